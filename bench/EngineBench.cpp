@@ -1,0 +1,63 @@
+// One calculation of each method per iteration, through the same entry point
+// as the window: the record is read from the boxes, the method runs, and the
+// result line text is built.
+#include <benchmark/benchmark.h>
+
+#include "workspace/CalculateCommand.h"
+#include "workspace/TextInputBoxes.h"
+
+namespace rezadiv {
+namespace {
+
+class ResultLineFrontend : public CalcFrontend {
+public:
+    void InfoBox(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    void ShowResult(double thickness) override { line = ResultLineText(thickness); }
+    int RegionIndex() const override { return 0; }
+    std::string line;
+};
+
+// Inputs for which every method computes a thickness rather than refusing.
+void PrepareComputingInputs(TextInputBoxes& boxes, int type) {
+    switch (type) {
+        case 1:
+            boxes.SetText(AirTemp, "5");
+            boxes.SetText(CoolantTemp, "150");
+            break;
+        case 2:
+            boxes.SetText(AirTemp, "20");
+            boxes.SetText(CoolantTemp, "5");
+            boxes.SetText(Humidity, "60");
+            break;
+        case 3:
+            boxes.SetText(CoolantTemp, "150");
+            boxes.SetText(GivenSurfaceTemp, "45");
+            break;
+        case 4:
+            boxes.SetText(AirTemp, "-20");
+            break;
+        default:  // the channel example of the start screen
+            break;
+    }
+}
+
+void BM_Calculate(benchmark::State& bench) {
+    const int type = static_cast<int>(bench.range(0));
+    CalcState state;
+    state.CurCalcType = type;
+    TextInputBoxes boxes;
+    PrepareComputingInputs(boxes, type);
+    ResultLineFrontend frontend;
+    for (auto _ : bench) {
+        RunCalculateCommand(state, boxes, frontend);
+        benchmark::DoNotOptimize(frontend.line.data());
+    }
+    bench.SetLabel(frontend.line);
+}
+
+BENCHMARK(BM_Calculate)->DenseRange(1, 5)->ArgName("type");
+
+}  // namespace
+}  // namespace rezadiv
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/CalcRecord.h"
+
+namespace rezadiv {
+
+// What a calculation method needs of the program around it: the window, the
+// headless tool and the tests each supply one.
+class CalcFrontend {
+public:
+    virtual ~CalcFrontend() = default;
+
+    // Shows a message and returns once the user has read it.
+    virtual void InfoBox(std::string_view text) = 0;
+    // Shows the insulation thickness, in metres, on the result line.
+    virtual void ShowResult(double thickness) = 0;
+    // The selected item of the region list, 0 to 5.
+    virtual int RegionIndex() const = 0;
+};
+
+// The options of the calculation type on the screen.
+struct CalcOptions {
+    bool indoors = false;
+    bool metalCover = false;
+    bool over5000Hours = false;
+};
+
+// Everything a method works on: the record of the current type, its options
+// and the front end.
+struct CalcContext {
+    CalcRecord& record;
+    CalcOptions options;
+    CalcFrontend& frontend;
+};
+
+}  // namespace rezadiv

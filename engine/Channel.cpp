@@ -1,0 +1,161 @@
+#include "engine/Channel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/ChannelTables.h"
+#include "engine/Conductivity.h"
+#include "engine/Constants.h"
+#include "engine/DiameterSolver.h"
+#include "engine/Messages.h"
+#include "engine/MethodOutcome.h"
+#include "engine/TableInterpolation.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr double ConvergenceLimit = 0.01;
+constexpr int MaxIterations = 30;
+constexpr double LossMargin = 1.15;
+// Room that the channel needs beside and above the insulated pipes, m.
+constexpr double WidthAllowance = 0.3;
+constexpr double HeightAllowance = 0.15;
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+ChannelInputs ChannelInputsOf(const CalcRecord& r) {
+    return {r[GroundTemp],    r[GroundConductivity], r[ChannelDepth], r[ChannelHeight],
+            r[ChannelWidth],  r[PairDiameter],       r[SupplyTemp],   r[ReturnTemp]};
+}
+
+double ChannelRegionCoefficient(int region) {
+    // See the type-1 method: an index the region list cannot give falls back
+    // to the first region instead of reading outside the table.
+    return ChannelRegionCoefficients[(region >= 0 && region < RegionCount) ? region : 0];
+}
+
+}  // namespace
+
+ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
+    const double alpha = ChannelSurfaceAlpha;
+    const double h = in.height;
+    const double b = in.width;
+    const double d = in.pipeDiameter;
+    const double t1 = in.supplyTemp;
+    const double t2 = in.returnTemp;
+
+    ChannelSolution s{};
+    s.valid = true;
+    // The channel air meets the wall through the channel's equivalent diameter 2bh/(b + h).
+    s.channelResistance = (b + h) / (TwoPi * alpha * b * h);
+    s.groundResistance = (std::log(3.5 * in.depth / h) + 0.25 * std::log(h / b)) /
+                         ((5.7 + 0.5 * b / h) * in.groundConductivity);
+
+    double ratio = 1.5;
+    double ts1 = (in.groundTemp + t2) / 2.0;
+    double ts2 = ts1;
+    double change = 1.0;
+    int n = 0;
+    while (change > ConvergenceLimit) {
+        if (++n > MaxIterations) {
+            break;
+        }
+        s.iterations = n;
+        const double q1 = q / ratio;
+        if (!(ratio > 0.0 && q1 > 0.0 && std::isfinite(q1))) {
+            s.valid = false;
+            break;
+        }
+        const double tch = in.groundTemp +
+                           LossMargin * q1 * ratio * (s.channelResistance + s.groundResistance);
+        const double lambda1 = InsulationConductivity((t1 + ts1) / 2.0);
+        const double lambda2 = InsulationConductivity((t2 + ts2) / 2.0);
+        const double r1 = (t1 - tch) / q1;
+        const double x = std::log(d) + TwoPi * lambda1 * r1;
+        const double y = 2.0 * lambda1 / alpha;
+        const double outer = SolveOuterDiameter(x, y, d);
+        if (!(outer / d > 0.0 && std::isfinite(outer))) {
+            s.valid = false;
+            break;
+        }
+        const double ri1 = std::log(outer / d) / (TwoPi * lambda1);
+        const double ri2 = std::log(outer / d) / (TwoPi * lambda2);
+        const double rs = 1.0 / (Pi * alpha * outer);
+        const double q2 = (t2 - tch) / (ri2 + rs);
+
+        const double ts1New = t1 - q1 * ri1;
+        const double ts2New = t2 - q2 * ri2;
+        ts1 = (ts1 + ts1New) / 2.0;
+        ts2 = (ts2 + ts2New) / 2.0;
+        change = std::max(std::fabs(ts1 - ts1New), std::fabs(ts2 - ts2New));
+
+        const double ratioNew = (q1 + q2) / q1;
+        ratio = (ratio + ratioNew) / 2.0;
+        if (std::fabs(ratio - ratioNew) > change) {
+            change = std::fabs(ratio - ratioNew);
+        }
+        s.channelAirTemp = tch;
+        s.outerDiameter = outer;
+        s.supplyLoss = q1;
+        s.returnLoss = q2;
+        s.lossRatio = ratio;
+    }
+    if (!AllFinite({s.outerDiameter, s.supplyLoss, s.returnLoss})) {
+        s.valid = false;
+    }
+    return s;
+}
+
+void CalcChannel(CalcContext& ctx) {
+    CalcRecord& r = ctx.record;
+    r[ChannelAlpha] = ChannelSurfaceAlpha;
+    const ChannelInputs in = ChannelInputsOf(r);
+
+    if (in.height / 2.0 >= in.depth) {
+        StopWithMessage(ctx, messages::ChannelAboveGround);
+        return;
+    }
+    if (!(in.height > 0.0 && in.width > 0.0 && in.depth > 0.0 && in.groundConductivity > 0.0)) {
+        StopWithMessage(ctx, messages::ChannelSizesNotPositive);
+        return;
+    }
+    std::string message;
+    const NormTable& table = ctx.options.over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
+    const double q0 = InterpolateByDiameter(table, in.pipeDiameter, in.supplyTemp, message);
+    if (q0 == 0.0) {
+        StopWithMessage(ctx, message);
+        return;
+    }
+    const double q = q0 * ChannelRegionCoefficient(ctx.frontend.RegionIndex());
+
+    // The diameter solver starts from value 3 of the record.
+    r[PipeDiameter] = in.pipeDiameter;
+    const ChannelSolution s = SolveChannel(in, q);
+    const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
+    if (!s.valid || !std::isfinite(thickness)) {
+        StopWithMessage(ctx, messages::ChannelNoSolution);
+        return;
+    }
+    r[SupplyLoss] = s.supplyLoss;
+    r[ReturnLoss] = s.returnLoss;
+    r[PairThickness] = thickness;
+    r[Thickness] = thickness;
+
+    if (thickness < 0.0) {
+        StopWithMessage(ctx, messages::ChannelMismatch);
+        return;
+    }
+    if (2.0 * s.outerDiameter + WidthAllowance > in.width) {
+        ctx.frontend.InfoBox(messages::ChannelTooNarrow);
+    }
+    if (s.outerDiameter + HeightAllowance > in.height) {
+        ctx.frontend.InfoBox(messages::ChannelTooLow);
+    }
+    ctx.frontend.ShowResult(thickness);
+}
+
+}  // namespace rezadiv

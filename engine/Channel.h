@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/CalcFrontend.h"
+
+namespace rezadiv {
+
+struct ChannelInputs {
+    double groundTemp;          // t_gr, °C
+    double groundConductivity;  // λ_gr, W/(m·°C)
+    double depth;               // H, m, to the axis of the channel
+    double height;              // h, m
+    double width;               // b, m
+    double pipeDiameter;        // d, m, both pipes
+    double supplyTemp;          // t1, °C
+    double returnTemp;          // t2, °C
+};
+
+// The state that the coupled iteration over the two pipes ends with.
+struct ChannelSolution {
+    double channelResistance;  // air to channel wall, m·°C/W
+    double groundResistance;   // soil, m·°C/W
+    double channelAirTemp;     // t_ch of the last iteration, °C
+    double outerDiameter;      // D, m
+    double supplyLoss;         // q1, W/m
+    double returnLoss;         // q2, W/m
+    double lossRatio;          // E after damping
+    int iterations;
+    // False when an iteration left the physical domain (a loss, the loss
+    // ratio or D/d at or below zero, or a value that is not a number).
+    bool valid;
+};
+
+// Heat-transfer coefficient of every surface inside the channel, W/(m²·°C).
+inline constexpr double ChannelSurfaceAlpha = 11.0;
+
+// Finds the common outer diameter of the insulation at which the two pipes
+// together lose `norm` W/m.
+ChannelSolution SolveChannel(const ChannelInputs& in, double norm);
+
+// Type 5: the common insulation thickness of the supply and return pipes of a
+// two-pipe heat network in a non-walk-through channel.
+void CalcChannel(CalcContext& ctx);
+
+}  // namespace rezadiv

@@ -1,0 +1,69 @@
+#include "engine/Condensation.h"
+
+#include <cmath>
+
+#include "engine/DiameterSolver.h"
+#include "engine/Messages.h"
+#include "engine/MethodOutcome.h"
+#include "engine/TableInterpolation.h"
+#include "engine/VapourPressureTables.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr double InsulationLambda = 0.04;
+
+}  // namespace
+
+bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& message) {
+    const double saturation = InterpolateTable(SatPressureTable, 1.0, airTemp, message);
+    const double pressure = saturation * humidity * 0.01;
+    // Below the first pressure of the table the dew point lies under -40 °C;
+    // the lookup's own message would speak of a coolant, so say what it means.
+    if (!(pressure >= DewPointTable.At(0, 1))) {
+        message = messages::DewPointBelowTable;
+        return false;
+    }
+    dewPoint = InterpolateTable(DewPointTable, 1.0, pressure, message);
+    return true;
+}
+
+void CalcCondensation(CalcContext& ctx) {
+    CalcRecord& r = ctx.record;
+    const double airTemp = r[AirTemp];
+    const double coolantTemp = r[CoolantTemp];
+    const double humidity = r[Humidity];
+    const double d = r[PipeDiameter];
+
+    if (airTemp < coolantTemp) {
+        RefuseInputs(ctx, messages::NoCondensation);
+        return;
+    }
+    if (!(airTemp >= -40.0 && airTemp <= 50.0)) {
+        RefuseInputs(ctx, messages::AirTempRange);
+        return;
+    }
+    if (!(humidity >= 10.0 && humidity <= 95.0)) {
+        RefuseInputs(ctx, messages::HumidityRange);
+        return;
+    }
+    if (!(d > 0.0)) {
+        RefuseInputs(ctx, messages::DiameterNotPositive);
+        return;
+    }
+    r[SurfaceAlpha] = ctx.options.metalCover ? 5.0 : 7.0;
+
+    double dewPoint = 0.0;
+    std::string message;
+    if (!DewPointOf(airTemp, humidity, dewPoint, message)) {
+        StopWithMessage(ctx, message);
+        return;
+    }
+    const double a = std::log(d);
+    const double b = -2.0 * InsulationLambda * (dewPoint - coolantTemp) /
+                     ((airTemp - dewPoint) * r[SurfaceAlpha]);
+    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d), d);
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/CalcFrontend.h"
+
+namespace rezadiv {
+
+// The thermal resistance per metre that keeps the standing water of a pipe
+// from freezing for the given time, with the terms it is built from.
+struct FreezingBalance {
+    double innerDiameter;  // m
+    double waterArea;      // m² per metre of pipe
+    double steelArea;      // m² per metre of pipe
+    double coolingTerm;    // X1
+    double freezingTerm;   // X2
+    double resistance;     // R, m·°C/W
+};
+
+FreezingBalance FreezingBalanceOf(double airTemp, double pipeDiameter, double wallThicknessMm,
+                                  double waterTemp, double noFlowHours);
+
+// Type 4: the thickness that keeps standing water from freezing in the pipe
+// for the given time without flow.
+void CalcFreezing(CalcContext& ctx);
+
+}  // namespace rezadiv

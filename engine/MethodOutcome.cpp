@@ -1,0 +1,31 @@
+#include "engine/MethodOutcome.h"
+
+#include <cmath>
+
+#include "engine/Messages.h"
+
+namespace rezadiv {
+
+void RefuseInputs(CalcContext& ctx, std::string_view message) {
+    ctx.frontend.ShowResult(0.0);
+    ctx.record[Thickness] = 0.0;
+    ctx.frontend.InfoBox(message);
+}
+
+void StopWithMessage(CalcContext& ctx, std::string_view message) {
+    ctx.frontend.InfoBox(message);
+    ctx.record[Thickness] = 0.0;
+    ctx.frontend.ShowResult(0.0);
+}
+
+void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter) {
+    const double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    if (!std::isfinite(thickness)) {
+        StopWithMessage(ctx, messages::Infeasible);
+        return;
+    }
+    ctx.record[Thickness] = thickness;
+    ctx.frontend.ShowResult(thickness);
+}
+
+}  // namespace rezadiv

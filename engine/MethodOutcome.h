@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/CalcFrontend.h"
+
+namespace rezadiv {
+
+// Refuses the inputs before anything is computed: the result line goes to
+// zero first, then the message.
+void RefuseInputs(CalcContext& ctx, std::string_view message);
+
+// Stops a calculation that has started: the message first, then a zero result.
+void StopWithMessage(CalcContext& ctx, std::string_view message);
+
+// Stores and shows the thickness that follows from the insulation's outer
+// diameter, or stops with the infeasibility message when it is not a finite
+// number.
+void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter);
+
+}  // namespace rezadiv

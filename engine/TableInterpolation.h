@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/NormTable.h"
+
+namespace rezadiv {
+
+inline constexpr int StdPipeCount = 25;
+
+// Outer diameters of the standard pipes, m, in the order of the diameter picker.
+extern const std::array<double, StdPipeCount> StdOuterDiameters;
+// The nominal bore, m, that the normative tables list for each of them.
+extern const std::array<double, StdPipeCount> StdNominalBores;
+
+// The row key that a non-standard outer diameter gets: beyond every table,
+// so the lookup refuses it with its diameter message.
+inline constexpr double NonStandardBore = 2.0;
+
+// Nominal bore of the standard pipe within 1 mm of the outer diameter.
+double NominalBoreOf(double outerDiameter);
+
+// Bilinear interpolation at (rowKey, colKey). Returns 0.0 when a key lies
+// outside the table and leaves the range message for the user in `message`.
+double InterpolateTable(const NormTable& table, double rowKey, double colKey,
+                        std::string& message);
+
+// InterpolateTable keyed by the nominal bore of a standard pipe.
+double InterpolateByDiameter(const NormTable& table, double outerDiameter, double colKey,
+                             std::string& message);
+
+}  // namespace rezadiv

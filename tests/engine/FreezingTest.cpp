@@ -1,0 +1,97 @@
+#include "engine/Freezing.h"
+
+#include <gtest/gtest.h>
+
+#include "support/MethodRunner.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::RunMethod;
+
+testing::MethodRun RunFreezing(double airTemp, double diameter, double wallMm, double waterTemp,
+                               double hours) {
+    return RunMethod(CalcFreezing, {{AirTemp, airTemp},
+                                    {PipeDiameter, diameter},
+                                    {WallThickness, wallMm},
+                                    {WaterTemp, waterTemp},
+                                    {NoFlowHours, hours},
+                                    {Thickness, 0.05}});
+}
+
+TEST(FreezingTest, BalanceTermsOfTheWorkedExample) {
+    const FreezingBalance f = FreezingBalanceOf(-20.0, 0.108, 5.0, 20.0, 20.0);
+    EXPECT_NEAR(f.innerDiameter, 0.098, 1e-15);
+    EXPECT_NEAR(f.waterArea, 7.5430e-3, 5e-8);
+    EXPECT_NEAR(f.steelArea, 1.6179e-3, 5e-8);
+    EXPECT_NEAR(f.coolingTerm, 6.99165, 5e-6);
+    EXPECT_NEAR(f.freezingTerm, 8.74774, 5e-6);
+    EXPECT_NEAR(f.resistance, 1.461301, 5e-7);
+}
+
+struct FreezingCase {
+    const char* name;
+    double airTemp;
+    double diameter;
+    double wallMm;
+    double waterTemp;
+    double hours;
+    double thicknessMm;
+};
+
+class FreezingExampleTest : public ::testing::TestWithParam<FreezingCase> {};
+
+TEST_P(FreezingExampleTest, MatchesTheWorkedExample) {
+    const auto& c = GetParam();
+    auto [record, frontend] = RunFreezing(c.airTemp, c.diameter, c.wallMm, c.waterTemp, c.hours);
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_EQ(record[SurfaceAlpha], 29.0);
+    EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
+    EXPECT_EQ(frontend.results, std::vector<double>{record[Thickness]});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FreezingExampleTest,
+    ::testing::Values(FreezingCase{"TwentyHours", -20.0, 0.108, 5.0, 20.0, 20.0, 22.576},
+                      FreezingCase{"TwoHours", -20.0, 0.108, 5.0, 20.0, 2.0, 0.628},
+                      FreezingCase{"SmallPipeHardFrost", -40.0, 0.057, 3.5, 5.0, 10.0, 170.86},
+                      FreezingCase{"JustBelowZeroRuns", -0.1, 0.108, 5.0, 20.0, 2000.0,
+                                   19.463}),
+    [](const auto& info) { return info.param.name; });
+
+struct FreezingRefusal {
+    const char* name;
+    double airTemp;
+    double diameter;
+    double hours;
+    const char* message;
+    double alpha;
+};
+
+class FreezingRefusalTest : public ::testing::TestWithParam<FreezingRefusal> {};
+
+TEST_P(FreezingRefusalTest, ShowsTheMessageAndZero) {
+    const auto& c = GetParam();
+    auto [record, frontend] = RunFreezing(c.airTemp, c.diameter, 5.0, 20.0, c.hours);
+    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_EQ(record[Thickness], 0.0);
+    EXPECT_EQ(record[SurfaceAlpha], c.alpha);
+}
+
+constexpr const char* Infeasible = "Заданы невыполнимые условия";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FreezingRefusalTest,
+    ::testing::Values(
+        FreezingRefusal{"AirAtZero", 0.0, 0.108, 20.0, "При заданных условиях замерзание исключено",
+                        0.0},
+        FreezingRefusal{"BarePipeHoldsOut", -20.0, 0.108, 1.0, Infeasible, 29.0},
+        FreezingRefusal{"MoreThanTenDiameters", -20.0, 0.108, 200.0, Infeasible, 29.0},
+        FreezingRefusal{"NoTimeWithoutFlow", -20.0, 0.108, 0.0, Infeasible, 29.0},
+        FreezingRefusal{"ZeroDiameter", -20.0, 0.0, 20.0,
+                        "Ошибка в исходных данных\nДиаметр трубы должен быть больше нуля", 0.0}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rezadiv

@@ -1,0 +1,120 @@
+#include "engine/NormFlux.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Messages.h"
+#include "support/MethodRunner.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::RunMethod;
+
+struct NormFluxCase {
+    const char* name;
+    double airTemp;
+    double diameter;  // m
+    double coolantTemp;
+    CalcOptions options;
+    int region;
+    double norm;         // value 6 after the region coefficient
+    double alpha;        // value 2
+    double thicknessMm;  // value 5 in mm
+};
+
+class NormFluxExampleTest : public ::testing::TestWithParam<NormFluxCase> {};
+
+TEST_P(NormFluxExampleTest, MatchesTheWorkedExample) {
+    const auto& c = GetParam();
+    auto [record, frontend] = RunMethod(
+        CalcNormFlux, {{AirTemp, c.airTemp}, {PipeDiameter, c.diameter}, {CoolantTemp, c.coolantTemp}},
+        c.options, c.region);
+
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_NEAR(record[HeatLossNorm], c.norm, 1e-9);
+    EXPECT_EQ(record[SurfaceAlpha], c.alpha);
+    EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-4);
+    ASSERT_EQ(frontend.results.size(), 1u);
+    EXPECT_EQ(frontend.results[0], record[Thickness]);
+}
+
+constexpr CalcOptions OutdoorsOver5000{false, false, true};
+constexpr CalcOptions OutdoorsUpTo5000{false, false, false};
+constexpr CalcOptions IndoorsMetalUpTo5000{true, true, false};
+constexpr CalcOptions IndoorsNonMetalUpTo5000{true, false, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, NormFluxExampleTest,
+    ::testing::Values(
+        NormFluxCase{"OutdoorsEuropean", 5.0, 0.108, 150.0, OutdoorsOver5000, 0, 50.0, 29.0,
+                     58.564},
+        NormFluxCase{"IndoorsUralMetal", 20.0, 0.057, 90.0, IndoorsMetalUpTo5000, 1, 21.756,
+                     6.0, 28.188},
+        NormFluxCase{"IndoorsUralNonMetal", 20.0, 0.057, 90.0, IndoorsNonMetalUpTo5000, 1,
+                     21.756, 11.0, 31.494},
+        NormFluxCase{"OutdoorsFarNorthLargestPipe", -20.0, 0.325, 300.0, OutdoorsUpTo5000, 5,
+                     211.2, 29.0, 104.811},
+        NormFluxCase{"IndoorCoefficientOfEastSiberia", 20.0, 0.108, 100.0,
+                     IndoorsNonMetalUpTo5000, 3, 35.0 * 0.96, 11.0, 41.085},
+        NormFluxCase{"FirstOutdoorColumnAccepted", 5.0, 0.108, 20.0, OutdoorsOver5000, 0, 9.0,
+                     29.0, 22.537},
+        NormFluxCase{"FirstIndoorColumnAccepted", 20.0, 0.108, 50.0, IndoorsNonMetalUpTo5000, 0,
+                     16.0, 11.0, 26.608}),
+    [](const auto& info) { return info.param.name; });
+
+struct NormFluxRefusal {
+    const char* name;
+    double airTemp;
+    double diameter;
+    double coolantTemp;
+    CalcOptions options;
+    const char* message;
+    bool alphaSet;
+};
+
+class NormFluxRefusalTest : public ::testing::TestWithParam<NormFluxRefusal> {};
+
+TEST_P(NormFluxRefusalTest, ShowsTheMessageAndZero) {
+    const auto& c = GetParam();
+    auto [record, frontend] = RunMethod(CalcNormFlux,
+                                        {{AirTemp, c.airTemp},
+                                         {PipeDiameter, c.diameter},
+                                         {CoolantTemp, c.coolantTemp},
+                                         {Thickness, 0.05},  // an earlier result
+                                         {HeatLossNorm, 20.0}},
+                                        c.options);
+
+    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_EQ(record[Thickness], 0.0);
+    EXPECT_EQ(record[SurfaceAlpha] != 0.0, c.alphaSet);
+    EXPECT_EQ(record[HeatLossNorm], c.alphaSet ? 0.0 : 20.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, NormFluxRefusalTest,
+    ::testing::Values(
+        NormFluxRefusal{"AirAsWarmAsCoolant", 150.0, 0.108, 150.0, OutdoorsOver5000,
+                        "При заданных условиях тепловые потери исключены", false},
+        NormFluxRefusal{"CoolantBelowOutdoorTable", 5.0, 0.108, 10.0, OutdoorsOver5000,
+                        "Температура теплоносителя\nдолжна быть от 20C до 300C", true},
+        NormFluxRefusal{"CoolantBelowIndoorTable", 5.0, 0.108, 20.0, IndoorsMetalUpTo5000,
+                        "Температура теплоносителя\nдолжна быть от 50C до 300C", true},
+        NormFluxRefusal{"NonStandardDiameter", 5.0, 0.1, 150.0, OutdoorsOver5000,
+                        "Диаметр трубы должен быть от 0.015м до 0.300м", true},
+        NormFluxRefusal{"ZeroDiameter", 5.0, 0.0, 150.0, OutdoorsOver5000,
+                        "Диаметр трубы должен быть от 0.015м до 0.300м", true},
+        NormFluxRefusal{"BothOutOfRange", 5.0, 0.1, 400.0, OutdoorsOver5000,
+                        "Температура теплоносителя\nдолжна быть от 20C до 300C", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(NormFluxTest, ALooseNormGivesANegativeThicknessAsIs) {
+    // A norm above what the bare pipe loses: the thickness is shown negative.
+    auto [record, frontend] = RunMethod(
+        CalcNormFlux, {{AirTemp, 19.5}, {PipeDiameter, 0.325}, {CoolantTemp, 20.0}}, OutdoorsUpTo5000);
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_LT(record[Thickness], 0.0);
+}
+
+}  // namespace
+}  // namespace rezadiv

@@ -1,0 +1,87 @@
+#include "engine/SurfaceTemp.h"
+
+#include <gtest/gtest.h>
+
+#include "support/MethodRunner.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::RunMethod;
+
+struct SurfaceTempCase {
+    const char* name;
+    double airTemp;
+    double coolantTemp;
+    double surfaceTemp;
+    double diameter;
+    bool metal;
+    double alpha;
+    double thicknessMm;
+};
+
+class SurfaceTempExampleTest : public ::testing::TestWithParam<SurfaceTempCase> {};
+
+TEST_P(SurfaceTempExampleTest, MatchesTheWorkedExample) {
+    const auto& c = GetParam();
+    auto [record, frontend] = RunMethod(CalcSurfaceTemp,
+                                        {{AirTemp, c.airTemp},
+                                         {CoolantTemp, c.coolantTemp},
+                                         {GivenSurfaceTemp, c.surfaceTemp},
+                                         {PipeDiameter, c.diameter}},
+                                        {false, c.metal, false});
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_EQ(record[SurfaceAlpha], c.alpha);
+    EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
+    EXPECT_EQ(frontend.results, std::vector<double>{record[Thickness]});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SurfaceTempExampleTest,
+    ::testing::Values(
+        SurfaceTempCase{"NonMetalCover", 20.0, 150.0, 45.0, 0.108, false, 11.0, 14.82},
+        SurfaceTempCase{"MetalCover", 20.0, 150.0, 45.0, 0.108, true, 6.0, 25.39},
+        SurfaceTempCase{"HotLargePipe", 25.0, 300.0, 40.0, 0.325, false, 11.0, 75.23}),
+    [](const auto& info) { return info.param.name; });
+
+struct SurfaceTempRefusal {
+    const char* name;
+    double airTemp;
+    double coolantTemp;
+    double surfaceTemp;
+    double diameter;
+    const char* message;
+};
+
+class SurfaceTempRefusalTest : public ::testing::TestWithParam<SurfaceTempRefusal> {};
+
+TEST_P(SurfaceTempRefusalTest, ShowsTheMessageAndZero) {
+    const auto& c = GetParam();
+    auto [record, frontend] = RunMethod(CalcSurfaceTemp, {{AirTemp, c.airTemp},
+                                                          {CoolantTemp, c.coolantTemp},
+                                                          {GivenSurfaceTemp, c.surfaceTemp},
+                                                          {PipeDiameter, c.diameter},
+                                                          {Thickness, 0.05}});
+    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_EQ(record[Thickness], 0.0);
+    EXPECT_EQ(record[SurfaceAlpha], 0.0);
+}
+
+constexpr const char* BelowAir =
+    "Температура на поверхности ниже температуры среды\n Расчет невозможен";
+constexpr const char* NotNeeded = "При заданном перепаде температур\n изоляция не нужна";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SurfaceTempRefusalTest,
+    ::testing::Values(
+        SurfaceTempRefusal{"SurfaceAtAirTemp", 20.0, 150.0, 20.0, 0.108, BelowAir},
+        SurfaceTempRefusal{"SurfaceBelowAir", 20.0, 150.0, 15.0, 0.108, BelowAir},
+        SurfaceTempRefusal{"SurfaceAtCoolantTemp", 20.0, 150.0, 150.0, 0.108, NotNeeded},
+        SurfaceTempRefusal{"BothFailFirstWins", 20.0, 10.0, 15.0, 0.108, BelowAir},
+        SurfaceTempRefusal{"NegativeDiameter", 20.0, 150.0, 45.0, -0.108,
+                           "Ошибка в исходных данных\nДиаметр трубы должен быть больше нуля"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rezadiv

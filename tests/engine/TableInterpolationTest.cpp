@@ -1,0 +1,102 @@
+#include "engine/TableInterpolation.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "engine/ChannelTables.h"
+#include "engine/NormFluxTables.h"
+
+namespace rezadiv {
+namespace {
+
+struct LookupCase {
+    const char* name;
+    const NormTable* table;
+    double outerDiameter;
+    double temp;
+    double value;         // 0.0 when refused
+    const char* message;  // the range message when refused
+};
+
+class DiameterLookupTest : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(DiameterLookupTest, InterpolatesOrRefusesWithItsMessage) {
+    const auto& c = GetParam();
+    std::string message = "untouched";
+    EXPECT_NEAR(InterpolateByDiameter(*c.table, c.outerDiameter, c.temp, message), c.value, 1e-12);
+    EXPECT_EQ(message, c.message);
+}
+
+constexpr const char* Untouched = "untouched";
+constexpr const char* OutdoorTempRange = "Температура теплоносителя\nдолжна быть от 20C до 300C";
+constexpr const char* IndoorTempRange = "Температура теплоносителя\nдолжна быть от 50C до 300C";
+constexpr const char* BoreRange = "Диаметр трубы должен быть от 0.015м до 0.300м";
+
+INSTANTIATE_TEST_SUITE_P(
+    NormTables, DiameterLookupTest,
+    ::testing::Values(
+        LookupCase{"ExactEntry", &NormOutdoorOver5000, 0.108, 100.0, 34.0, Untouched},
+        LookupCase{"BetweenColumns", &NormOutdoorOver5000, 0.108, 120.0, 40.4, Untouched},
+        LookupCase{"FirstRowFirstColumn", &NormOutdoorOver5000, 0.015, 20.0, 4.0, Untouched},
+        LookupCase{"LastRowLastColumn", &NormOutdoorOver5000, 0.325, 300.0, 191.0, Untouched},
+        LookupCase{"IndoorBetweenColumns", &NormIndoorUpTo5000, 0.057, 90.0, 22.2, Untouched},
+        LookupCase{"WithinOneMillimetre", &NormOutdoorOver5000, 0.1085, 100.0, 34.0, Untouched},
+        LookupCase{"InterpolatedRowAsStored", &NormIndoorOver5000, 0.194, 300.0, 133.5,
+                   Untouched},
+        LookupCase{"NonStandardDiameter", &NormOutdoorOver5000, 0.1, 100.0, 0.0, BoreRange},
+        LookupCase{"BelowOutdoorTemps", &NormOutdoorOver5000, 0.108, 10.0, 0.0,
+                   OutdoorTempRange},
+        LookupCase{"AboveOutdoorTemps", &NormOutdoorUpTo5000, 0.108, 300.5, 0.0,
+                   OutdoorTempRange},
+        LookupCase{"BelowIndoorTemps", &NormIndoorOver5000, 0.108, 20.0, 0.0, IndoorTempRange},
+        LookupCase{"BothOutNamesTheTemperature", &NormOutdoorOver5000, 0.1, 10.0, 0.0,
+                   OutdoorTempRange},
+        LookupCase{"TemperatureNotANumber", &NormOutdoorOver5000, 0.108,
+                   std::numeric_limits<double>::quiet_NaN(), 0.0, OutdoorTempRange},
+        LookupCase{"ChannelBelowFirstBore", &ChannelNormUpTo5000, 0.015, 65.0, 0.0,
+                   "Диаметр трубы должен быть от 0.025м до 0.300м"},
+        LookupCase{"ChannelColumnsAreSupplyTemps", &ChannelNormOver5000, 0.159, 90.0, 50.0,
+                   Untouched},
+        LookupCase{"ChannelBelowSupplyTemps", &ChannelNormOver5000, 0.159, 60.0, 0.0,
+                   "Температура теплоносителя\nдолжна быть от 65C до 110C"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(NominalBoreTest, MapsEveryStandardPipeAndNothingElse) {
+    for (int k = 0; k < StdPipeCount; ++k) {
+        EXPECT_EQ(NominalBoreOf(StdOuterDiameters[k]), StdNominalBores[k]) << k;
+    }
+    EXPECT_EQ(NominalBoreOf(0.1), NonStandardBore);
+    EXPECT_EQ(NominalBoreOf(0.0), NonStandardBore);
+    EXPECT_EQ(NominalBoreOf(-0.108), NonStandardBore);
+}
+
+TEST(InterpolateTableTest, FollowsTheOrderOfOperationsOfTheNorms) {
+    // Keys and values chosen so that another order of operations changes the last bits.
+    constexpr double values[] = {0.0, 0.1, 0.7,  //
+                                 1.0, 0.3, 0.9,  //
+                                 3.0, 3.0, 1.1};
+    const NormTable table{values, 3, 3};
+    const double x = 5.0 / 3.0;
+    const double y = 0.3;
+    const double low = 0.3 + (x - 1.0) * (3.0 - 0.3) / (3.0 - 1.0);
+    const double high = 0.9 + (x - 1.0) * (1.1 - 0.9) / (3.0 - 1.0);
+    std::string message;
+    EXPECT_EQ(InterpolateTable(table, x, y, message), low + (y - 0.1) * (high - low) / (0.7 - 0.1));
+}
+
+TEST(InterpolateTableTest, KeyAtTheFirstKeyGivesTheFirstRow) {
+    constexpr double values[] = {0.0, 10.0, 20.0,  //
+                                 1.0, 5.0,  7.0,   //
+                                 2.0, 9.0,  11.0};
+    const NormTable table{values, 3, 3};
+    std::string message;
+    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.0, 10.0, message), 5.0);
+    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.0, 15.0, message), 6.0);
+    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.5, 20.0, message), 9.0);
+    EXPECT_TRUE(message.empty());
+}
+
+}  // namespace
+}  // namespace rezadiv

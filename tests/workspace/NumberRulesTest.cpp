@@ -1,0 +1,189 @@
+#include "workspace/NumberRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "engine/TextFormat.h"
+
+namespace rezadiv {
+namespace {
+
+// Runs a test under a named locale and restores the process locale after it.
+class ScopedLocaleTest : public ::testing::Test {
+protected:
+    void Use(const char* name) {
+        if (std::setlocale(LC_ALL, name) == nullptr) {
+            GTEST_FAIL() << name << " is not installed (scripts/install-deps.sh generates it)";
+        }
+    }
+    void SetUp() override { saved_ = std::setlocale(LC_ALL, nullptr); }
+    void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+
+private:
+    std::string saved_;
+};
+
+class CLocale : public ScopedLocaleTest {
+protected:
+    void SetUp() override {
+        ScopedLocaleTest::SetUp();
+        Use("C");
+    }
+};
+
+class DecimalCommaLocale : public ScopedLocaleTest {
+protected:
+    void SetUp() override {
+        ScopedLocaleTest::SetUp();
+        Use("ru_RU.UTF-8");
+    }
+};
+
+struct BoxTextCase {
+    const char* name;
+    const char* text;
+    double value;
+    const char* format;
+    const char* writtenBack;
+};
+
+class BoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(BoxTextTest, ReadsFormatsAndWritesBack) {
+    const auto& c = GetParam();
+    const std::string prepared = PrepareBoxText(c.text);
+    const double value = ReadLeadingNumber(prepared);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(ReadBoxNumber(c.text), c.value);
+    const FieldNumberFormat format = MakeFieldFormat(prepared);
+    EXPECT_EQ(format.Text(), c.format);
+    EXPECT_EQ(WriteFieldValue(format, value), c.writtenBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxTextTest,
+    ::testing::Values(
+        BoxTextCase{"WholeNumber", "20", 20.0, "%1.0f", "20"},
+        BoxTextCase{"ThreeDecimals", "0,345", 0.345, "%5.3f", "0,345"},
+        BoxTextCase{"OneDecimal", "5,0", 5.0, "%3.1f", "5,0"},
+        BoxTextCase{"NormBox", "20,0", 20.0, "%3.1f", "20,0"},
+        BoxTextCase{"TrailingLetters", "12abc", 12.0, "%1.0f", "12"},
+        BoxTextCase{"Empty", "", 0.0, "%1.0f", "0"},
+        BoxTextCase{"OnlyTheFirstCommaIsAPoint", "1,5,7", 1.5, "%5.3f", "1,500"},
+        BoxTextCase{"CutAtBracket", "108 (100)", 108.0, "%1.0f", "108"},
+        BoxTextCase{"CutAtBracketAfterDecimals", "12,34(56)", 12.34, "%4.2f", "12,34"},
+        BoxTextCase{"DecimalPointTyped", "20.5", 20.5, "%3.1f", "20,5"},
+        BoxTextCase{"LeadingBlanks", " \t-7,25", -7.25, "%4.2f", "-7,25"},
+        BoxTextCase{"PlusSign", "+5", 5.0, "%1.0f", "5"},
+        BoxTextCase{"BarePointFraction", "-,5", -0.5, "%3.1f", "-0,5"},
+        BoxTextCase{"Exponent", "1e3", 1000.0, "%1.0f", "1000"},
+        BoxTextCase{"ExponentWithoutDigits", "1e+", 1.0, "%1.0f", "1"},
+        BoxTextCase{"LonePoint", ".", 0.0, "%2.0f", " 0"},
+        BoxTextCase{"LoneMinus", "-", 0.0, "%1.0f", "0"},
+        BoxTextCase{"Infinity", "inf", 0.0, "%1.0f", "0"},
+        BoxTextCase{"NegativeInfinity", "-inf", 0.0, "%1.0f", "0"},
+        BoxTextCase{"NotANumber", "nan", 0.0, "%1.0f", "0"},
+        BoxTextCase{"Hexadecimal", "0x1A", 0.0, "%1.0f", "0"},
+        BoxTextCase{"HexadecimalFloat", "0x1p3", 0.0, "%1.0f", "0"},
+        BoxTextCase{"Word", "абв", 0.0, "%1.0f", "0"},
+        BoxTextCase{"Underflow", "1e-400", 0.0, "%1.0f", "0"},
+        BoxTextCase{"RoundsHalfToEven", "0,125", 0.125, "%5.3f", "0,125"},
+        BoxTextCase{"LongerThanNineteenCharacters", "123456789012345678901234567890,5",
+                    123456789012345678901234567890.5, "%3.1f",
+                    "123456789012345677877719597056,0"},
+        BoxTextCase{"TwelveDecimals", "0,123456789012", 0.123456789012, "%14.12f",
+                    "0,123456789012"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(NumberRulesTest, NumbersBeyondADoubleReadAsTheLargest) {
+    EXPECT_EQ(ReadBoxNumber("1e400"), DBL_MAX);
+    EXPECT_EQ(ReadBoxNumber("-1e400"), -DBL_MAX);
+    EXPECT_EQ(ReadBoxNumber("0,0001e99999999999999999"), DBL_MAX);
+    EXPECT_EQ(ReadBoxNumber("100000e-99999999999999999"), 0.0);
+}
+
+TEST_F(CLocale, HugeValuesWriteBackInFull) {
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%1.0f", 1e308);
+    EXPECT_EQ(WriteFieldValue(MakeFieldFormat("1"), 1e308), expected);
+    EXPECT_EQ(FormatFixed(-DBL_MAX, 1, 0).size(), 310u);
+}
+
+TEST(NumberRulesTest, ManyDecimalsNeverOverflow) {
+    const std::string text = "1," + std::string(5000, '5');
+    const FieldNumberFormat format = MakeFieldFormat(PrepareBoxText(text));
+    EXPECT_EQ(format.precision, 5000);
+    EXPECT_EQ(format.width, 5002);
+    const std::string written = WriteFieldValue(format, ReadBoxNumber(text));
+    EXPECT_EQ(written.size(), 5002u);
+    EXPECT_EQ(written.substr(0, 6), "1,5555");
+}
+
+TEST(NumberRulesTest, EmptyFormatWritesNothing) {
+    EXPECT_EQ(FieldNumberFormat{}.Text(), "");
+    EXPECT_EQ(WriteFieldValue(FieldNumberFormat{}, 12.5), "");
+}
+
+struct ResultLineCase {
+    const char* name;
+    double thickness;
+    const char* text;
+};
+
+class ResultLineTest : public ::testing::TestWithParam<ResultLineCase> {};
+
+TEST_P(ResultLineTest, ShowsMillimetresWithOneDecimal) {
+    EXPECT_EQ(ResultLineText(GetParam().thickness), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ResultLineTest,
+    ::testing::Values(
+        ResultLineCase{"Typical", 0.0456, "Толщина тепловой изоляции = 45,6 мм"},
+        ResultLineCase{"Zero", 0.0, "Толщина тепловой изоляции = 0,0 мм"},
+        ResultLineCase{"Negative", -0.00218, "Толщина тепловой изоляции = -2,2 мм"},
+        ResultLineCase{"ChannelExample", 0.029738808, "Толщина тепловой изоляции = 29,7 мм"},
+        ResultLineCase{"LargeThickness", 1.5, "Толщина тепловой изоляции = 1500,0 мм"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CLocale, ResultLineOfAHugeThicknessIsWhole) {
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%3.1f", 1e300 * 1000.0);
+    std::string number(expected);
+    number[number.find('.')] = ',';
+    EXPECT_EQ(ResultLineText(1e300), "Толщина тепловой изоляции = " + number + " мм");
+}
+
+TEST_F(CLocale, FormatsLikePrintf) {
+    const double values[] = {0.0,     -0.0,  0.5,      1.5,        2.5,     0.05,
+                             0.125,   1e22,  123.456,  -99.95,     1e-300,  4.35,
+                             2.675,   1e15 + 0.3, 0.045, 58.564477, -0.0005, 7.0 / 3.0};
+    for (double v : values) {
+        for (int precision = 0; precision <= 12; ++precision) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%*.*f", precision + 2, precision, v);
+            EXPECT_EQ(FormatFixed(v, precision + 2, precision), expected) << v << " " << precision;
+        }
+    }
+}
+
+TEST_F(DecimalCommaLocale, ReadingAndWritingIgnoreTheLocale) {
+    char probe[32];
+    std::snprintf(probe, sizeof probe, "%.1f", 20.5);
+    ASSERT_STREQ(probe, "20,5") << "the locale should print a decimal comma";
+
+    EXPECT_EQ(ReadBoxNumber("20.5"), 20.5);
+    EXPECT_EQ(ReadBoxNumber("20,5"), 20.5);
+    EXPECT_EQ(ReadBoxNumber("1,5,7"), 1.5);
+    EXPECT_EQ(MakeFieldFormat(PrepareBoxText("0,345")).Text(), "%5.3f");
+    EXPECT_EQ(WriteFieldValue(MakeFieldFormat("0.345"), 0.345), "0,345");
+    EXPECT_EQ(FormatFixed(0.108, 5, 3), "0.108");
+    EXPECT_EQ(ResultLineText(0.0456), "Толщина тепловой изоляции = 45,6 мм");
+}
+
+}  // namespace
+}  // namespace rezadiv

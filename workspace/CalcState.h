@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/CalcFrontend.h"
+#include "engine/CalcRecord.h"
+#include "workspace/FieldLayout.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+
+// Everything a calculation session keeps while the program runs: the type on
+// the screen, one record and one set of options per type, and the write-back
+// formats of the boxes. Nothing of it is saved.
+struct CalcState {
+    int CurCalcType = 0;
+    std::array<CalcRecord, CalcTypeCount> CalcRecords{};
+    // Type 2 is always calculated indoors.
+    std::array<int, CalcTypeCount> StatFlag{0, 0, 1, 0, 0, 0};
+    std::array<int, CalcTypeCount> TypeFlag{};
+    std::array<int, CalcTypeCount> TimeFlag{};
+    std::array<int, CalcTypeCount> DoneFlag{};
+    // Shared by all types: slot k holds the format of the text last read from box k.
+    std::array<FieldNumberFormat, CalcRecordSize> FieldFormat{};
+
+    CalcRecord& CurrentRecord() { return CalcRecords[CurCalcType]; }
+    const CalcRecord& CurrentRecord() const { return CalcRecords[CurCalcType]; }
+    // The options of the type on the screen, as the methods read them.
+    CalcOptions CurrentOptions() const;
+};
+
+}  // namespace rezadiv

@@ -1,0 +1,86 @@
+#include "workspace/FieldLayout.h"
+
+#include <utility>
+
+namespace rezadiv {
+
+namespace {
+
+struct FieldPlace {
+    int field;
+    int left;
+    int top;
+};
+
+template <std::size_t N>
+using TypeRows = std::array<FieldPlace, N>;
+
+// Every type lays its rows 32 pixels apart; types 1 to 3 leave the row at 104 empty.
+constexpr TypeRows<4> Type1{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {6, 416, 136}}};
+constexpr TypeRows<4> Type2{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {32, 416, 136}}};
+constexpr TypeRows<4> Type3{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {7, 416, 136}}};
+constexpr TypeRows<5> Type4{
+    {{1, 416, 8}, {3, 416, 40}, {8, 416, 72}, {11, 416, 104}, {16, 416, 136}}};
+constexpr TypeRows<8> Type5{{{17, 416, 8},
+                             {18, 416, 40},
+                             {19, 416, 72},
+                             {20, 416, 104},
+                             {21, 416, 136},
+                             {23, 416, 168},
+                             {24, 416, 200},
+                             {27, 416, 232}}};
+
+template <std::size_t N>
+constexpr void Place(FieldLayoutTable& left, FieldLayoutTable& top, int type,
+                     const TypeRows<N>& rows) {
+    for (const auto& row : rows) {
+        left[type][row.field] = row.left;
+        top[type][row.field] = row.top;
+    }
+}
+
+constexpr std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
+    FieldLayoutTable left{};
+    FieldLayoutTable top{};
+    Place(left, top, 1, Type1);
+    Place(left, top, 2, Type2);
+    Place(left, top, 3, Type3);
+    Place(left, top, 4, Type4);
+    Place(left, top, 5, Type5);
+    return {left, top};
+}
+
+constexpr auto Layout = BuildLayout();
+
+struct StartText {
+    int field;
+    std::string_view text;
+};
+
+constexpr std::array<StartText, 17> StartTexts{{
+    {1, "20"},   {3, "108"},    {4, "300"},    {6, "20,0"}, {7, "20"},
+    {8, "5,0"},  {11, "20"},    {16, "20"},    {17, "5"},   {18, "1,8"},
+    {19, "2,0"}, {20, "0,555"}, {21, "0,555"}, {23, "108"}, {24, "65"},
+    {27, "50"},  {32, "20"},
+}};
+
+}  // namespace
+
+const FieldLayoutTable FieldLeft = Layout.first;
+const FieldLayoutTable FieldTop = Layout.second;
+
+bool IsFieldShown(int calcType, int field) {
+    return calcType >= 0 && calcType < CalcTypeCount && field >= 0 && field < LayoutFieldCount &&
+           FieldLeft[calcType][field] != 0;
+}
+
+std::string_view FieldStartText(int field) {
+    for (const auto& start : StartTexts) {
+        if (start.field == field) {
+            return start.text;
+        }
+    }
+    return {};
+}
+
+}  // namespace rezadiv

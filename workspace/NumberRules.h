@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rezadiv {
+
+// The printf conversion "%<width>.<precision>f" with which a value is written
+// back into its box; an empty format writes an empty text.
+struct FieldNumberFormat {
+    int width = 0;
+    int precision = 0;
+    bool empty = true;
+
+    std::string Text() const;  // "%5.3f", or "" when empty
+    bool operator==(const FieldNumberFormat&) const = default;
+};
+
+// A box text made ready for reading: its first comma becomes a point, and it
+// is cut at the first "(".
+std::string PrepareBoxText(std::string_view text);
+
+// The leading decimal number of a text (blanks skipped; sign, digits, point,
+// exponent), or 0 when it has none. The same in every locale. "inf", "nan"
+// and hexadecimal texts are not decimal numbers; a number too large for a
+// double reads as the largest one of its sign.
+double ReadLeadingNumber(std::string_view text);
+
+// The value of a box text: PrepareBoxText, then ReadLeadingNumber.
+double ReadBoxNumber(std::string_view text);
+
+// The write-back format of a prepared box text: "%1.0f" without a point,
+// otherwise "%<p+2>.<p>f" with p the count of characters after the first point.
+FieldNumberFormat MakeFieldFormat(std::string_view preparedText);
+
+// A value written back into its box: formatted, then the first point made a comma.
+std::string WriteFieldValue(const FieldNumberFormat& format, double value);
+
+// The first point of a text made a comma.
+std::string WithDecimalComma(std::string text);
+
+// The result line for a thickness in metres: "Толщина тепловой изоляции = 45,6 мм".
+std::string ResultLineText(double thickness);
+
+}  // namespace rezadiv
