@@ -28,8 +28,8 @@ bool AllFinite(std::initializer_list<double> values) {
 }
 
 ChannelInputs ChannelInputsOf(const CalcRecord& r) {
-    return {r[GroundTemp],    r[GroundConductivity], r[ChannelDepth], r[ChannelHeight],
-            r[ChannelWidth],  r[PairDiameter],       r[SupplyTemp],   r[ReturnTemp]};
+    return {r[GroundTemp],   r[GroundConductivity], r[ChannelDepth], r[ChannelHeight],
+            r[ChannelWidth], r[PairDiameter],       r[SupplyTemp],   r[ReturnTemp]};
 }
 
 double ChannelRegionCoefficient(int region) {
@@ -70,8 +70,8 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
             s.valid = false;
             break;
         }
-        const double tch = in.groundTemp +
-                           LossMargin * q1 * ratio * (s.channelResistance + s.groundResistance);
+        const double tch =
+            in.groundTemp + LossMargin * q1 * ratio * (s.channelResistance + s.groundResistance);
         const double lambda1 = InsulationConductivity((t1 + ts1) / 2.0);
         const double lambda2 = InsulationConductivity((t2 + ts2) / 2.0);
         const double r1 = (t1 - tch) / q1;

@@ -11,11 +11,11 @@ namespace rezadiv {
 
 namespace {
 
-constexpr double SurfaceAlphaOutdoors = 29.0;  // W/(m²·°C)
-constexpr double InsulationLambda = 0.04;      // W/(m·°C)
-constexpr double SteelDensity = 7850.0;        // kg/m³
-constexpr double SteelHeatCapacity = 0.135;    // W·h/(kg·°C)
-constexpr double WaterDensity = 1000.0;        // kg/m³
+constexpr double SurfaceAlphaOutdoors = 29.0;      // W/(m²·°C)
+constexpr double InsulationLambda = 0.04;          // W/(m·°C)
+constexpr double SteelDensity = 7850.0;            // kg/m³
+constexpr double SteelHeatCapacity = 0.135;        // W·h/(kg·°C)
+constexpr double WaterDensity = 1000.0;            // kg/m³
 constexpr double WaterHeatCapacity = 4.187 / 3.6;  // W·h/(kg·°C)
 constexpr double LatentHeat = 334.0 / 3.6;         // W·h/kg
 constexpr double FreezingTemp = 0.0;               // °C

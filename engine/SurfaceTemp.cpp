@@ -32,8 +32,8 @@ void CalcSurfaceTemp(CalcContext& ctx) {
 
     const double lambda = InsulationConductivity((coolantTemp + surfaceTemp) * 0.5);
     const double a = std::log(d);
-    const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) /
-                     ((surfaceTemp - airTemp) * r[SurfaceAlpha]);
+    const double b =
+        -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * r[SurfaceAlpha]);
     FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d), d);
 }
 

@@ -7,12 +7,12 @@
 namespace rezadiv {
 
 const std::array<double, StdPipeCount> StdOuterDiameters{
-    0.015, 0.018, 0.021, 0.028, 0.035, 0.042, 0.045, 0.048, 0.057, 0.06, 0.064, 0.07, 0.076,
+    0.015, 0.018, 0.021, 0.028, 0.035, 0.042, 0.045, 0.048, 0.057, 0.06,  0.064, 0.07,  0.076,
     0.089, 0.102, 0.108, 0.114, 0.133, 0.14,  0.159, 0.169, 0.194, 0.219, 0.273, 0.325,
 };
 
 const std::array<double, StdPipeCount> StdNominalBores{
-    0.015, 0.015, 0.015, 0.02, 0.025, 0.032, 0.04, 0.04,  0.05,  0.05, 0.05, 0.065, 0.065,
+    0.015, 0.015, 0.015, 0.02, 0.025, 0.032, 0.04, 0.04, 0.05,  0.05, 0.05, 0.065, 0.065,
     0.08,  0.08,  0.1,   0.1,  0.125, 0.125, 0.15, 0.15, 0.175, 0.2,  0.25, 0.3,
 };
 
@@ -71,7 +71,8 @@ double InterpolateTable(const NormTable& t, double x, double y, std::string& mes
     // computed this way and must be met to the last digit.
     const double p = t.At(i - 1, 0);
     const double r = t.At(i, 0);
-    const double low = t.At(i - 1, j - 1) + (x - p) * (t.At(i, j - 1) - t.At(i - 1, j - 1)) / (r - p);
+    const double low =
+        t.At(i - 1, j - 1) + (x - p) * (t.At(i, j - 1) - t.At(i - 1, j - 1)) / (r - p);
     const double high = t.At(i - 1, j) + (x - p) * (t.At(i, j) - t.At(i - 1, j)) / (r - p);
     return low + (y - t.At(0, j - 1)) * (high - low) / (t.At(0, j) - t.At(0, j - 1));
 }

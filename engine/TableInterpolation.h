@@ -23,8 +23,7 @@ double NominalBoreOf(double outerDiameter);
 
 // Bilinear interpolation at (rowKey, colKey). Returns 0.0 when a key lies
 // outside the table and leaves the range message for the user in `message`.
-double InterpolateTable(const NormTable& table, double rowKey, double colKey,
-                        std::string& message);
+double InterpolateTable(const NormTable& table, double rowKey, double colKey, std::string& message);
 
 // InterpolateTable keyed by the nominal bore of a standard pipe.
 double InterpolateByDiameter(const NormTable& table, double outerDiameter, double colKey,

@@ -11,7 +11,9 @@ namespace rezadiv {
 namespace {
 
 // Diameters are typed in millimetres and kept in metres.
-bool IsDiameterField(int field) { return field == PipeDiameter || field == PairDiameter; }
+bool IsDiameterField(int field) {
+    return field == PipeDiameter || field == PairDiameter;
+}
 
 }  // namespace
 

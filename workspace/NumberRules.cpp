@@ -9,7 +9,9 @@ namespace rezadiv {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The blanks that the C library skips before a number.
 bool IsBlank(char c) {
@@ -109,7 +111,9 @@ double ReadLeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-double ReadBoxNumber(std::string_view text) { return ReadLeadingNumber(PrepareBoxText(text)); }
+double ReadBoxNumber(std::string_view text) {
+    return ReadLeadingNumber(PrepareBoxText(text));
+}
 
 FieldNumberFormat MakeFieldFormat(std::string_view preparedText) {
     const auto point = preparedText.find('.');

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChannelCase{"Over5000Hours", {}, true, 0, 11, 38.065, {TooNarrow}},
         ChannelCase{"FarNorth", {}, false, 5, 11, 34.572, {TooNarrow}},
         ChannelCase{"RoomyChannel", {1.8, 2.0, 0.6, 0.7}, false, 0, 11, 30.671, {}},
-        ChannelCase{"LowWideChannel", {1.8, 2.0, 0.3, 1.0, 0.108, 90.0}, true, 2, 10, 47.543,
-                    {TooLow}}),
+        ChannelCase{
+            "LowWideChannel", {1.8, 2.0, 0.3, 1.0, 0.108, 90.0}, true, 2, 10, 47.543, {TooLow}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ChannelTest, StartScreenIterationMatchesTheWorkedExample) {
@@ -96,8 +96,7 @@ TEST(ChannelTest, StartScreenIterationMatchesTheWorkedExample) {
 
 TEST(ChannelTest, StoresTheLossesOfBothPipes) {
     auto [record, frontend] = RunMethod(CalcChannel, ChannelSetup{}.Fields());
-    const ChannelSolution s =
-        SolveChannel({5.0, 1.8, 2.0, 0.555, 0.555, 0.108, 65.0, 50.0}, 39.0);
+    const ChannelSolution s = SolveChannel({5.0, 1.8, 2.0, 0.555, 0.555, 0.108, 65.0, 50.0}, 39.0);
     EXPECT_EQ(record[SupplyLoss], s.supplyLoss);
     EXPECT_EQ(record[ReturnLoss], s.returnLoss);
 }
@@ -169,8 +168,7 @@ TEST(ChannelTest, NegativeThicknessIsAnInputError) {
 }
 
 TEST(ChannelTest, WarningsComeBeforeTheResult) {
-    auto [record, frontend] =
-        RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.3, 0.5}.Fields());
+    auto [record, frontend] = RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.3, 0.5}.Fields());
     EXPECT_EQ(frontend.messages, (std::vector<std::string>{TooNarrow, TooLow}));
     EXPECT_EQ(frontend.events, (std::vector<std::string>{"box", "box", "result"}));
     EXPECT_GT(record[Thickness], 0.0);

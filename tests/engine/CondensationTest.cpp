@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         CondensationCase{"ColdBrine", 25.0, 80.0, -10.0, 0.057, NonMetal, 21.3034, 7.0, 33.61},
         CondensationCase{"CoolantAboveDewPointIsNegative", 20.0, 60.0, 15.0, 0.108, NonMetal,
                          12.0056, 7.0, -2.18},
-        CondensationCase{"EqualTemperaturesGoOn", 20.0, 60.0, 20.0, 0.108, NonMetal, 12.0056,
-                         7.0, -6.06},
+        CondensationCase{"EqualTemperaturesGoOn", 20.0, 60.0, 20.0, 0.108, NonMetal, 12.0056, 7.0,
+                         -6.06},
         CondensationCase{"WarmestAirAccepted", 50.0, 95.0, 10.0, 0.108, NonMetal, 48.9686, 7.0,
                          125.626}),
     [](const auto& info) { return info.param.name; });
@@ -121,18 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
         CondensationRefusal{"ZeroDiameter", 20.0, 60.0, 5.0, 0.0,
                             "Ошибка в исходных данных\nДиаметр трубы должен быть больше нуля",
                             false},
-        CondensationRefusal{"ColdDryAirBelowDewTable", -30.0, 10.0, -50.0, 0.108, BelowTable,
-                            true},
-        CondensationRefusal{"ColdestAirAnyHumidity", -40.0, 95.0, -50.0, 0.108, BelowTable,
-                            true}),
+        CondensationRefusal{"ColdDryAirBelowDewTable", -30.0, 10.0, -50.0, 0.108, BelowTable, true},
+        CondensationRefusal{"ColdestAirAnyHumidity", -40.0, 95.0, -50.0, 0.108, BelowTable, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CondensationTest, RangeEndsAreAccepted) {
     for (double humidity : {10.0, 95.0}) {
-        auto run = RunMethod(CalcCondensation,
-                             {{AirTemp, 20.0}, {Humidity, humidity}, {CoolantTemp, 5.0},
-                              {PipeDiameter, 0.108}},
-                             Metal);
+        auto run = RunMethod(
+            CalcCondensation,
+            {{AirTemp, 20.0}, {Humidity, humidity}, {CoolantTemp, 5.0}, {PipeDiameter, 0.108}},
+            Metal);
         EXPECT_TRUE(run.frontend.messages.empty()) << humidity;
     }
     auto warmest = RunMethod(

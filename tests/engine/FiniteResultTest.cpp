@@ -28,8 +28,16 @@ public:
 
     // A temperature-like value: mostly ordinary, sometimes extreme.
     double Value(double low, double high) {
-        static constexpr double extremes[] = {0.0,     -0.0,    1e-300,  -1e-300, 1e300, -1e300,
-                                              DBL_MAX, -DBL_MAX, 1e-7,   -1e-7,
+        static constexpr double extremes[] = {0.0,
+                                              -0.0,
+                                              1e-300,
+                                              -1e-300,
+                                              1e300,
+                                              -1e300,
+                                              DBL_MAX,
+                                              -DBL_MAX,
+                                              1e-7,
+                                              -1e-7,
                                               std::numeric_limits<double>::infinity(),
                                               std::numeric_limits<double>::quiet_NaN()};
         const int pick = Uniform(0, 19);
@@ -62,7 +70,8 @@ struct MethodInputs {
 };
 
 std::vector<FieldValue> NormFluxInputs(InputSource& in) {
-    return {{AirTemp, in.Value(-60, 400)}, {PipeDiameter, in.Diameter()},
+    return {{AirTemp, in.Value(-60, 400)},
+            {PipeDiameter, in.Diameter()},
             {CoolantTemp, in.Value(-60, 400)}};
 }
 
@@ -81,8 +90,10 @@ std::vector<FieldValue> SurfaceTempInputs(InputSource& in) {
 }
 
 std::vector<FieldValue> FreezingInputs(InputSource& in) {
-    return {{AirTemp, in.Value(-60, 5)},     {PipeDiameter, in.Diameter()},
-            {WallThickness, in.Value(0, 20)}, {WaterTemp, in.Value(-5, 100)},
+    return {{AirTemp, in.Value(-60, 5)},
+            {PipeDiameter, in.Diameter()},
+            {WallThickness, in.Value(0, 20)},
+            {WaterTemp, in.Value(-5, 100)},
             {NoFlowHours, in.Value(-5, 500)}};
 }
 

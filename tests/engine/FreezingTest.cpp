@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FreezingCase{"TwentyHours", -20.0, 0.108, 5.0, 20.0, 20.0, 22.576},
                       FreezingCase{"TwoHours", -20.0, 0.108, 5.0, 20.0, 2.0, 0.628},
                       FreezingCase{"SmallPipeHardFrost", -40.0, 0.057, 3.5, 5.0, 10.0, 170.86},
-                      FreezingCase{"JustBelowZeroRuns", -0.1, 0.108, 5.0, 20.0, 2000.0,
-                                   19.463}),
+                      FreezingCase{"JustBelowZeroRuns", -0.1, 0.108, 5.0, 20.0, 2000.0, 19.463}),
     [](const auto& info) { return info.param.name; });
 
 struct FreezingRefusal {

@@ -26,9 +26,10 @@ class NormFluxExampleTest : public ::testing::TestWithParam<NormFluxCase> {};
 
 TEST_P(NormFluxExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunMethod(
-        CalcNormFlux, {{AirTemp, c.airTemp}, {PipeDiameter, c.diameter}, {CoolantTemp, c.coolantTemp}},
-        c.options, c.region);
+    auto [record, frontend] =
+        RunMethod(CalcNormFlux,
+                  {{AirTemp, c.airTemp}, {PipeDiameter, c.diameter}, {CoolantTemp, c.coolantTemp}},
+                  c.options, c.region);
 
     EXPECT_TRUE(frontend.messages.empty());
     EXPECT_NEAR(record[HeatLossNorm], c.norm, 1e-9);
@@ -45,21 +46,20 @@ constexpr CalcOptions IndoorsNonMetalUpTo5000{true, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NormFluxExampleTest,
-    ::testing::Values(
-        NormFluxCase{"OutdoorsEuropean", 5.0, 0.108, 150.0, OutdoorsOver5000, 0, 50.0, 29.0,
-                     58.564},
-        NormFluxCase{"IndoorsUralMetal", 20.0, 0.057, 90.0, IndoorsMetalUpTo5000, 1, 21.756,
-                     6.0, 28.188},
-        NormFluxCase{"IndoorsUralNonMetal", 20.0, 0.057, 90.0, IndoorsNonMetalUpTo5000, 1,
-                     21.756, 11.0, 31.494},
-        NormFluxCase{"OutdoorsFarNorthLargestPipe", -20.0, 0.325, 300.0, OutdoorsUpTo5000, 5,
-                     211.2, 29.0, 104.811},
-        NormFluxCase{"IndoorCoefficientOfEastSiberia", 20.0, 0.108, 100.0,
-                     IndoorsNonMetalUpTo5000, 3, 35.0 * 0.96, 11.0, 41.085},
-        NormFluxCase{"FirstOutdoorColumnAccepted", 5.0, 0.108, 20.0, OutdoorsOver5000, 0, 9.0,
-                     29.0, 22.537},
-        NormFluxCase{"FirstIndoorColumnAccepted", 20.0, 0.108, 50.0, IndoorsNonMetalUpTo5000, 0,
-                     16.0, 11.0, 26.608}),
+    ::testing::Values(NormFluxCase{"OutdoorsEuropean", 5.0, 0.108, 150.0, OutdoorsOver5000, 0, 50.0,
+                                   29.0, 58.564},
+                      NormFluxCase{"IndoorsUralMetal", 20.0, 0.057, 90.0, IndoorsMetalUpTo5000, 1,
+                                   21.756, 6.0, 28.188},
+                      NormFluxCase{"IndoorsUralNonMetal", 20.0, 0.057, 90.0,
+                                   IndoorsNonMetalUpTo5000, 1, 21.756, 11.0, 31.494},
+                      NormFluxCase{"OutdoorsFarNorthLargestPipe", -20.0, 0.325, 300.0,
+                                   OutdoorsUpTo5000, 5, 211.2, 29.0, 104.811},
+                      NormFluxCase{"IndoorCoefficientOfEastSiberia", 20.0, 0.108, 100.0,
+                                   IndoorsNonMetalUpTo5000, 3, 35.0 * 0.96, 11.0, 41.085},
+                      NormFluxCase{"FirstOutdoorColumnAccepted", 5.0, 0.108, 20.0, OutdoorsOver5000,
+                                   0, 9.0, 29.0, 22.537},
+                      NormFluxCase{"FirstIndoorColumnAccepted", 20.0, 0.108, 50.0,
+                                   IndoorsNonMetalUpTo5000, 0, 16.0, 11.0, 26.608}),
     [](const auto& info) { return info.param.name; });
 
 struct NormFluxRefusal {
@@ -110,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NormFluxTest, ALooseNormGivesANegativeThicknessAsIs) {
     // A norm above what the bare pipe loses: the thickness is shown negative.
-    auto [record, frontend] = RunMethod(
-        CalcNormFlux, {{AirTemp, 19.5}, {PipeDiameter, 0.325}, {CoolantTemp, 20.0}}, OutdoorsUpTo5000);
+    auto [record, frontend] =
+        RunMethod(CalcNormFlux, {{AirTemp, 19.5}, {PipeDiameter, 0.325}, {CoolantTemp, 20.0}},
+                  OutdoorsUpTo5000);
     EXPECT_TRUE(frontend.messages.empty());
     EXPECT_LT(record[Thickness], 0.0);
 }

@@ -36,13 +36,14 @@ TEST_P(SurfaceTempExampleTest, MatchesTheWorkedExample) {
     EXPECT_EQ(frontend.results, std::vector<double>{record[Thickness]});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SurfaceTempExampleTest,
-    ::testing::Values(
-        SurfaceTempCase{"NonMetalCover", 20.0, 150.0, 45.0, 0.108, false, 11.0, 14.82},
-        SurfaceTempCase{"MetalCover", 20.0, 150.0, 45.0, 0.108, true, 6.0, 25.39},
-        SurfaceTempCase{"HotLargePipe", 25.0, 300.0, 40.0, 0.325, false, 11.0, 75.23}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, SurfaceTempExampleTest,
+                         ::testing::Values(SurfaceTempCase{"NonMetalCover", 20.0, 150.0, 45.0,
+                                                           0.108, false, 11.0, 14.82},
+                                           SurfaceTempCase{"MetalCover", 20.0, 150.0, 45.0, 0.108,
+                                                           true, 6.0, 25.39},
+                                           SurfaceTempCase{"HotLargePipe", 25.0, 300.0, 40.0, 0.325,
+                                                           false, 11.0, 75.23}),
+                         [](const auto& info) { return info.param.name; });
 
 struct SurfaceTempRefusal {
     const char* name;

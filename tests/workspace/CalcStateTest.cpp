@@ -71,22 +71,22 @@ TEST_P(FieldLayoutTest, ShowsExactlyItsFieldsInTheirRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FieldLayoutTest,
-    ::testing::Values(
-        TypeLayoutCase{"NoneChosen", 0, {}},
-        TypeLayoutCase{"NormFlux", 1, {{1, 72}, {3, 104}, {4, 136}, {6, 200}}},
-        TypeLayoutCase{"Condensation", 2, {{1, 72}, {3, 104}, {4, 136}, {32, 200}}},
-        TypeLayoutCase{"SurfaceTemp", 3, {{1, 72}, {3, 104}, {4, 136}, {7, 200}}},
-        TypeLayoutCase{"Freezing", 4, {{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}}},
-        TypeLayoutCase{"Channel",
-                       5,
-                       {{17, 72},
-                        {18, 104},
-                        {19, 136},
-                        {20, 168},
-                        {21, 200},
-                        {23, 232},
-                        {24, 264},
-                        {27, 296}}}),
+    ::testing::Values(TypeLayoutCase{"NoneChosen", 0, {}},
+                      TypeLayoutCase{"NormFlux", 1, {{1, 72}, {3, 104}, {4, 136}, {6, 200}}},
+                      TypeLayoutCase{"Condensation", 2, {{1, 72}, {3, 104}, {4, 136}, {32, 200}}},
+                      TypeLayoutCase{"SurfaceTemp", 3, {{1, 72}, {3, 104}, {4, 136}, {7, 200}}},
+                      TypeLayoutCase{
+                          "Freezing", 4, {{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}}},
+                      TypeLayoutCase{"Channel",
+                                     5,
+                                     {{17, 72},
+                                      {18, 104},
+                                      {19, 136},
+                                      {20, 168},
+                                      {21, 200},
+                                      {23, 232},
+                                      {24, 264},
+                                      {27, 296}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FieldLayoutTest, OutOfRangeTypesAndFieldsAreNotShown) {
@@ -98,10 +98,9 @@ TEST(FieldLayoutTest, OutOfRangeTypesAndFieldsAreNotShown) {
 
 TEST(FieldLayoutTest, BoxesStartWithTheDesignedTexts) {
     const std::vector<std::pair<int, const char*>> expected{
-        {1, "20"},   {3, "108"},    {4, "300"},    {6, "20,0"}, {7, "20"},  {8, "5,0"},
-        {11, "20"},  {16, "20"},    {17, "5"},     {18, "1,8"}, {19, "2,0"}, {20, "0,555"},
-        {21, "0,555"}, {23, "108"}, {24, "65"},    {27, "50"},  {32, "20"},  {2, ""},
-        {5, ""},     {22, ""},      {26, ""}};
+        {1, "20"},  {3, "108"}, {4, "300"},  {6, "20,0"}, {7, "20"},     {8, "5,0"},    {11, "20"},
+        {16, "20"}, {17, "5"},  {18, "1,8"}, {19, "2,0"}, {20, "0,555"}, {21, "0,555"}, {23, "108"},
+        {24, "65"}, {27, "50"}, {32, "20"},  {2, ""},     {5, ""},       {22, ""},      {26, ""}};
     for (const auto& [field, text] : expected) {
         EXPECT_EQ(FieldStartText(field), text) << field;
     }

@@ -65,10 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                         4,
                         {"При заданных условиях замерзание исключено"},
                         "Толщина тепловой изоляции = 0,0 мм"},
-        StartScreenCase{"Channel",
-                        5,
-                        {"Ширина канала недостаточна"},
-                        "Толщина тепловой изоляции = 29,7 мм"}),
+        StartScreenCase{
+            "Channel", 5, {"Ширина канала недостаточна"}, "Толщина тепловой изоляции = 29,7 мм"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CalculateCommandTest, ReadsDiametersInMetresAndWritesThemBackInMillimetres) {

@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxTextCase{"Underflow", "1e-400", 0.0, "%1.0f", "0"},
         BoxTextCase{"RoundsHalfToEven", "0,125", 0.125, "%5.3f", "0,125"},
         BoxTextCase{"LongerThanNineteenCharacters", "123456789012345678901234567890,5",
-                    123456789012345678901234567890.5, "%3.1f",
-                    "123456789012345677877719597056,0"},
+                    123456789012345678901234567890.5, "%3.1f", "123456789012345677877719597056,0"},
         BoxTextCase{"TwelveDecimals", "0,123456789012", 0.123456789012, "%14.12f",
                     "0,123456789012"}),
     [](const auto& info) { return info.param.name; });
@@ -159,9 +158,9 @@ TEST_F(CLocale, ResultLineOfAHugeThicknessIsWhole) {
 }
 
 TEST_F(CLocale, FormatsLikePrintf) {
-    const double values[] = {0.0,     -0.0,  0.5,      1.5,        2.5,     0.05,
-                             0.125,   1e22,  123.456,  -99.95,     1e-300,  4.35,
-                             2.675,   1e15 + 0.3, 0.045, 58.564477, -0.0005, 7.0 / 3.0};
+    const double values[] = {0.0,   -0.0,       0.5,     1.5,       2.5,     0.05,
+                             0.125, 1e22,       123.456, -99.95,    1e-300,  4.35,
+                             2.675, 1e15 + 0.3, 0.045,   58.564477, -0.0005, 7.0 / 3.0};
     for (double v : values) {
         for (int precision = 0; precision <= 12; ++precision) {
             char expected[512];

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/ToolRunner.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::RunTool;
+
+struct SingleRunCase {
+    const char* name;
+    const char* arguments;
+    const char* out;
+    int status;
+};
+
+class SingleRunTest : public ::testing::TestWithParam<SingleRunCase> {};
+
+TEST_P(SingleRunTest, PrintsWhatTheWindowShows) {
+    const auto result = RunTool(GetParam().arguments);
+    EXPECT_EQ(result.out, GetParam().out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SingleRunTest,
+    ::testing::Values(
+        SingleRunCase{"ChannelStartScreen", "5",
+                      "Ширина канала недостаточна\nТолщина тепловой изоляции = 29,7 мм\n", 0},
+        SingleRunCase{"ChannelByName", "channel --region 'Районы Крайнего Севера'",
+                      "Ширина канала недостаточна\nТолщина тепловой изоляции = 34,6 мм\n", 0},
+        SingleRunCase{"ChannelRoomy", "5 --height 0,6 --width 0.7",
+                      "Толщина тепловой изоляции = 30,7 мм\n", 0},
+        SingleRunCase{"NormFluxStartScreen", "1", "Толщина тепловой изоляции = 64,8 мм\n", 0},
+        SingleRunCase{"NormFluxExample",
+                      "norm-flux --air 5 --coolant 150 --hours over-5000 --diameter 108",
+                      "Толщина тепловой изоляции = 58,6 мм\n", 0},
+        SingleRunCase{"NegativeValue", "4 --air -20", "Толщина тепловой изоляции = 22,6 мм\n", 0},
+        SingleRunCase{"CondensationRefused", "2",
+                      "При заданном перепаде температур\n конденсация исключена\n"
+                      "Толщина тепловой изоляции = 0,0 мм\n",
+                      1},
+        SingleRunCase{"CondensationMetal", "2 --air 20 --humidity 60 --coolant 5 --cover metal",
+                      "Толщина тепловой изоляции = 6,6 мм\n", 0},
+        SingleRunCase{"SurfaceTemp", "surface-temp --coolant 150 --surface 45 --location indoors",
+                      "Толщина тепловой изоляции = 14,8 мм\n", 0}),
+    [](const auto& info) { return info.param.name; });
+
+struct UsageErrorCase {
+    const char* name;
+    const char* arguments;
+    const char* problem;  // part of the message on standard error
+};
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageErrorCase> {};
+
+TEST_P(UsageErrorTest, ExplainsOnStandardErrorAndComputesNothing) {
+    const auto result = RunTool(GetParam().arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(GetParam().problem), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Usage:"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, UsageErrorTest,
+    ::testing::Values(UsageErrorCase{"NoType", "", "TYPE is missing"},
+                      UsageErrorCase{"UnknownType", "6", "unknown TYPE '6'"},
+                      UsageErrorCase{"UnknownOption", "1 --pressure 5", "--pressure"},
+                      UsageErrorCase{"MissingValue", "1 --air", "--air"},
+                      UsageErrorCase{"NotANumber", "1 --air 20abc", "--air needs a number"},
+                      UsageErrorCase{"InfinityIsNotANumber", "1 --air inf", "--air needs a number"},
+                      UsageErrorCase{"HexIsNotANumber", "1 --air 0x10", "--air needs a number"},
+                      UsageErrorCase{"ValueTheTypeDoesNotUse", "4 --coolant 90",
+                                     "--coolant is not used by type 4"},
+                      UsageErrorCase{"OptionTheTypeDoesNotUse", "3 --hours over-5000",
+                                     "--hours is not used by type 3"},
+                      UsageErrorCase{"TypeTwoStaysIndoors", "2 --location outdoors",
+                                     "always calculated indoors"},
+                      UsageErrorCase{"UnknownRegion", "1 --region Москва", "--region takes"},
+                      UsageErrorCase{"BatchWithType", "1 --batch -", "--batch takes"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CliJsonTest, HoldsEveryNumberOfTheRecord) {
+    const auto result = RunTool("2 --json");
+    EXPECT_EQ(result.status, 1);
+    const auto json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["type"], 2);
+    EXPECT_EQ(json["thickness_m"], 0.0);
+    EXPECT_EQ(json["result_line"], "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_EQ(json["messages"],
+              nlohmann::json::array({"При заданном перепаде температур\n конденсация исключена"}));
+    ASSERT_EQ(json["values"].size(), 32u);
+    for (int k = 1; k <= 32; ++k) {
+        EXPECT_TRUE(json["values"][std::to_string(k)].is_number()) << k;
+    }
+    EXPECT_EQ(json["values"]["3"], 0.108);
+    EXPECT_EQ(json["values"]["32"], 20.0);
+}
+
+TEST(CliJsonTest, ThicknessHasFullPrecision) {
+    const auto result = RunTool("5 --json");
+    EXPECT_EQ(result.status, 0);
+    const auto json = nlohmann::json::parse(result.out);
+    EXPECT_NEAR(json["thickness_m"].get<double>(), 0.029738808, 1e-9);
+    EXPECT_EQ(json["values"]["5"], json["thickness_m"]);
+    EXPECT_EQ(json["values"]["22"], 11.0);
+    EXPECT_GT(json["values"]["29"].get<double>(), 0.0);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+constexpr const char* BatchWithBadRow =
+    "type,air,coolant,hours,height,width\n"
+    "1,5,150,over-5000,,\n"
+    "freezing,-20,90,,,\n"  // freezing has no coolant
+    "5,,,,\"0,6\",0.7\n";
+
+TEST(CliBatchTest, ABadRowKeepsItsPlaceInTheCsv) {
+    const auto result = RunTool("--batch -", BatchWithBadRow);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(
+        Lines(result.out),
+        (std::vector<std::string>{"type,air,coolant,hours,height,width,thickness_mm,messages,error",
+                                  "1,5,150,over-5000,,,\"58,6\",,",
+                                  "freezing,-20,90,,,,,,--coolant is not used by type 4",
+                                  "5,,,,\"0,6\",0.7,\"30,7\",,"}));
+}
+
+TEST(CliBatchTest, ABadRowKeepsItsPlaceInJsonLines) {
+    const auto result = RunTool("--batch - --json", BatchWithBadRow);
+    EXPECT_EQ(result.status, 2);
+    const auto lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(nlohmann::json::parse(lines[i])["row"], i + 1);
+    }
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["error"], "--coolant is not used by type 4");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["result_line"],
+              "Толщина тепловой изоляции = 30,7 мм");
+}
+
+TEST(CliBatchTest, RefusalsAreComputedRowsWithTheirMessages) {
+    const auto result = RunTool("--batch -", "type\n2\n5\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "type,thickness_mm,messages,error\n"
+              "2,\"0,0\",\"При заданном перепаде температур\n конденсация исключена\",\n"
+              "5,\"29,7\",Ширина канала недостаточна,\n");
+}
+
+struct BadFileCase {
+    const char* name;
+    const char* csv;
+    const char* problem;
+};
+
+class CliBadBatchFileTest : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(CliBadBatchFileTest, StopsBeforeAnyRow) {
+    const auto result = RunTool("--batch -", GetParam().csv);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(GetParam().problem), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliBadBatchFileTest,
+    ::testing::Values(BadFileCase{"Empty", "", "no header"},
+                      BadFileCase{"NoTypeColumn", "air\n5\n", "no 'type' column"},
+                      BadFileCase{"UnknownColumn", "type,pressure\n1,2\n", "unknown column"},
+                      BadFileCase{"RepeatedColumn", "type,air,air\n1,2,3\n", "appears twice"},
+                      BadFileCase{"UnclosedQuote", "type,air\n1,\"5\n", "malformed"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CliLocaleTest, SameResultsUnderTheRussianLocale) {
+    for (const char* arguments :
+         {"1 --air 20.5 --json", "3 --coolant 150,5 --surface 45", "5 --depth 2.5 --json"}) {
+        const auto c = RunTool(arguments, "", "LC_ALL=C");
+        const auto russian = RunTool(arguments, "", "LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8");
+        EXPECT_EQ(russian.out, c.out) << arguments;
+        EXPECT_EQ(russian.status, c.status) << arguments;
+        EXPECT_EQ(russian.err, "") << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace rezadiv
