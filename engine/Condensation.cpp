@@ -1,8 +1,6 @@
 #include "engine/Condensation.h"
 
-#include <cmath>
-
-#include "engine/DiameterSolver.h"
+#include "engine/HeldSurface.h"
 #include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TableInterpolation.h"
@@ -60,10 +58,7 @@ void CalcCondensation(CalcContext& ctx) {
         StopWithMessage(ctx, message);
         return;
     }
-    const double a = std::log(d);
-    const double b = -2.0 * InsulationLambda * (dewPoint - coolantTemp) /
-                     ((airTemp - dewPoint) * r[SurfaceAlpha]);
-    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d), d);
+    FinishHeldSurface(ctx, InsulationLambda, coolantTemp, dewPoint, airTemp);
 }
 
 }  // namespace rezadiv

@@ -1,9 +1,7 @@
 #include "engine/SurfaceTemp.h"
 
-#include <cmath>
-
 #include "engine/Conductivity.h"
-#include "engine/DiameterSolver.h"
+#include "engine/HeldSurface.h"
 #include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 
@@ -31,10 +29,7 @@ void CalcSurfaceTemp(CalcContext& ctx) {
     r[SurfaceAlpha] = ctx.options.metalCover ? 6.0 : 11.0;
 
     const double lambda = InsulationConductivity((coolantTemp + surfaceTemp) * 0.5);
-    const double a = std::log(d);
-    const double b =
-        -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * r[SurfaceAlpha]);
-    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d), d);
+    FinishHeldSurface(ctx, lambda, coolantTemp, surfaceTemp, airTemp);
 }
 
 }  // namespace rezadiv
