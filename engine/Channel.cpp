@@ -136,7 +136,7 @@ void CalcChannel(CalcContext& ctx) {
     r[PipeDiameter] = in.pipeDiameter;
     const ChannelSolution s = SolveChannel(in, q);
     const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
-    if (!s.valid || !std::isfinite(thickness)) {
+    if (!s.valid || !IsShowableThickness(thickness)) {
         StopWithMessage(ctx, messages::ChannelNoSolution);
         return;
     }

@@ -66,7 +66,8 @@ void CalcFreezing(CalcContext& ctx) {
     const double thickness = (SolveOuterDiameter(a, b, d) - d) * 0.5;
 
     // A negative thickness means the bare pipe already holds out that long.
-    if (!(thickness >= 0.0 && thickness <= MaxThicknessInDiameters * d)) {
+    if (!(thickness >= 0.0 && thickness <= MaxThicknessInDiameters * d) ||
+        !IsShowableThickness(thickness)) {
         StopWithMessage(ctx, messages::Infeasible);
         return;
     }

@@ -18,9 +18,13 @@ void StopWithMessage(CalcContext& ctx, std::string_view message) {
     ctx.frontend.ShowResult(0.0);
 }
 
+bool IsShowableThickness(double thickness) {
+    return std::isfinite(thickness * 1000.0);
+}
+
 void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter) {
     const double thickness = (outerDiameter - pipeDiameter) * 0.5;
-    if (!std::isfinite(thickness)) {
+    if (!IsShowableThickness(thickness)) {
         StopWithMessage(ctx, messages::Infeasible);
         return;
     }

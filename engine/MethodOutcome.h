@@ -13,9 +13,12 @@ void RefuseInputs(CalcContext& ctx, std::string_view message);
 // Stops a calculation that has started: the message first, then a zero result.
 void StopWithMessage(CalcContext& ctx, std::string_view message);
 
+// True when a thickness in metres can be stored and shown in millimetres.
+bool IsShowableThickness(double thickness);
+
 // Stores and shows the thickness that follows from the insulation's outer
 // diameter, or stops with the infeasibility message when it is not a finite
-// number.
+// number of millimetres.
 void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter);
 
 }  // namespace rezadiv

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, run and test Rezadiv.
 # Idempotent: when everything is present it only checks and returns.
+# Usage: install-deps.sh [--fuzz]   (--fuzz adds clang and libFuzzer)
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     fonts-liberation2 fontconfig locales
     xvfb xauth poppler-utils
 )
+if [[ ${1:-} == --fuzz ]]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

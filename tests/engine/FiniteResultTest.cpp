@@ -34,6 +34,8 @@ public:
                                               -1e-300,
                                               1e300,
                                               -1e300,
+                                              1e306,
+                                              5e307,
                                               DBL_MAX,
                                               -DBL_MAX,
                                               1e-7,
@@ -117,7 +119,8 @@ TEST_P(FiniteResultTest, NeverStoresOrShowsANonFiniteThickness) {
         const auto fields = GetParam().draw(source);
         auto [record, frontend] =
             RunMethod(GetParam().method, fields, source.Options(), source.Uniform(0, 5));
-        ASSERT_TRUE(std::isfinite(record[Thickness])) << "run " << run;
+        // Shown in millimetres, so a thousand times the value must be finite too.
+        ASSERT_TRUE(std::isfinite(record[Thickness] * 1000.0)) << "run " << run;
         ASSERT_EQ(frontend.results.size(), 1u) << "run " << run;
         ASSERT_EQ(frontend.results.back(), record[Thickness]) << "run " << run;
         for (const auto& message : frontend.messages) {
