@@ -25,6 +25,8 @@ PixelsPerMillimetre ScaleOf(const QPaintDevice& device) {
 QFont MakeFont(const ReportFont& spec) {
     QFont font(spec.family);
     font.setStyleHint(QFont::SansSerif);
+    // Lines break where the face's design widths say, at every resolution, as on paper.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPointSizeF(spec.points);
     font.setBold(spec.bold);
     font.setUnderline(spec.underline);
