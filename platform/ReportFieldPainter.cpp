@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QPaintDevice>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace rezadiv {
 
@@ -12,6 +14,10 @@ namespace {
 constexpr double MillimetresPerInch = 25.4;
 // Wide enough that a growing field never breaks its line.
 constexpr double UnboundedWidth = 1.0e7;
+// A line that overruns its fixed field by no more than this share of the
+// width is set a little tighter rather than broken: the form cuts some of its
+// caption widths that close to their text.
+constexpr double TightenLimit = 0.01;
 
 struct PixelsPerMillimetre {
     double x;
@@ -33,10 +39,31 @@ QFont MakeFont(const ReportFont& spec) {
     return font;
 }
 
+double WidestParagraph(const QFont& font, const QPaintDevice* device, const QString& text) {
+    const QFontMetricsF metrics(font, device);
+    double widest = 0.0;
+    for (const QString& paragraph : text.split(QChar('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(paragraph));
+    }
+    return widest;
+}
+
+void TightenToWidth(QFont& font, const QPaintDevice* device, const QString& text, double width) {
+    const double widest = WidestParagraph(font, device, text);
+    if (widest > width && widest <= width * (1.0 + TightenLimit)) {
+        // Rounded down so that the tightened line surely fits.
+        const double percent = std::floor(1000.0 * width / widest) / 10.0;
+        font.setLetterSpacing(QFont::PercentageSpacing, percent);
+    }
+}
+
 void PaintText(QPainter& painter, const ReportField& field, const QString& text, bool wrap) {
     const QPaintDevice* device = painter.device();
     const PixelsPerMillimetre scale = ScaleOf(*device);
-    const QFont font = MakeFont(field.font);
+    QFont font = MakeFont(field.font);
+    if (wrap) {
+        TightenToWidth(font, device, text, field.place.width * scale.x);
+    }
     // The layout breaks lines only at the Unicode line separator.
     QString laidOut = text;
     laidOut.replace(QChar('\n'), QChar::LineSeparator);

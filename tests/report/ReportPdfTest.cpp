@@ -196,6 +196,20 @@ TEST_F(ReportPdfTest, WrapsTheLongCaptionOfRowSevenInsideItsField) {
     EXPECT_EQ(LineAt(words, 131.2, 156.1), "5,0");
 }
 
+TEST_F(ReportPdfTest, ChannelCaptionsOtherThanRowSevenTakeOneLineInsideTheirWidth) {
+    constexpr double left = 27.5, right = left + 99.7;
+    constexpr std::array rowTops{99.5, 108.0, 116.4, 124.9, 133.3, 141.8, 165.1, 173.6};
+    const auto words = PrintedReport(CalculatedState(5), "Урал");
+    for (const double top : rowTops) {
+        const auto caption = WordsIn(words, left - 0.5, top - Tolerance, right, top + 5.0);
+        ASSERT_FALSE(caption.empty()) << top;
+        for (const PdfWord& w : caption) {
+            EXPECT_NEAR(w.top, top, 0.1) << w.text.toStdString();
+            EXPECT_LE(w.right, right) << w.text.toStdString();
+        }
+    }
+}
+
 class RegionTextTest : public ReportPdfTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RegionTextTest, PrintsTheRegionPickersEntry) {
