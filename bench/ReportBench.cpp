@@ -20,6 +20,18 @@
 namespace rezadiv {
 namespace {
 
+// The report draws through Qt, which needs an application; no display is used.
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "report_bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+        std::setlocale(LC_ALL, "");
+    }
+}
+
 class QuietFrontend : public CalcFrontend {
 public:
     void InfoBox(std::string_view) override {}
@@ -38,6 +50,7 @@ CalcState ChannelState() {
 }
 
 void BM_ReportPdf(benchmark::State& bench) {
+    EnsureApplication();
     const CalcState state = ChannelState();
     const std::string_view region = ReportRegionName(0);
     QTemporaryDir dir;
@@ -79,6 +92,7 @@ void PrintFontSampler(const QString& path, const std::vector<QFont>& fonts) {
 }
 
 void BM_FontSamplerPdf(benchmark::State& bench) {
+    EnsureApplication();
     QTemporaryDir dir;
     const QString path = dir.filePath("sampler.pdf");
     const std::vector<QFont> fonts = FormFonts();
@@ -93,12 +107,4 @@ BENCHMARK(BM_FontSamplerPdf)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace rezadiv
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_ALL, "");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

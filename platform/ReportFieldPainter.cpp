@@ -28,14 +28,14 @@ PixelsPerMillimetre ScaleOf(const QPaintDevice& device) {
     return {device.logicalDpiX() / MillimetresPerInch, device.logicalDpiY() / MillimetresPerInch};
 }
 
-QFont MakeFont(const ReportFont& spec) {
-    QFont font(spec.family);
+QFont MakeFont(const ReportFont& face) {
+    QFont font(face.family);
     font.setStyleHint(QFont::SansSerif);
     // Lines break where the face's design widths say, at every resolution, as on paper.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(face.points);
+    font.setBold(face.bold);
+    font.setUnderline(face.underline);
     return font;
 }
 
