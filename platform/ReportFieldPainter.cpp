@@ -1,0 +1,124 @@
+#include "platform/ReportFieldPainter.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPaintDevice>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace rezadiv {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+// Wide enough that a growing field never breaks its line.
+constexpr double UnboundedWidth = 1.0e7;
+// A line that overruns its fixed field by no more than this share of the
+// width is set a little tighter rather than broken: the form cuts some of its
+// caption widths that close to their text.
+constexpr double TightenLimit = 0.01;
+
+struct PixelsPerMillimetre {
+    double x;
+    double y;
+};
+
+PixelsPerMillimetre ScaleOf(const QPaintDevice& device) {
+    return {device.logicalDpiX() / MillimetresPerInch, device.logicalDpiY() / MillimetresPerInch};
+}
+
+QFont MakeFont(const ReportFont& face) {
+    QFont font(face.family);
+    font.setStyleHint(QFont::SansSerif);
+    // Lines break where the face's design widths say, at every resolution, as on paper.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(face.points);
+    font.setBold(face.bold);
+    font.setUnderline(face.underline);
+    return font;
+}
+
+double WidestParagraph(const QFont& font, const QPaintDevice* device, const QString& text) {
+    const QFontMetricsF metrics(font, device);
+    double widest = 0.0;
+    for (const QString& paragraph : text.split(QChar('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(paragraph));
+    }
+    return widest;
+}
+
+void TightenToWidth(QFont& font, const QPaintDevice* device, const QString& text, double width) {
+    const double widest = WidestParagraph(font, device, text);
+    if (widest > width && widest <= width * (1.0 + TightenLimit)) {
+        // Rounded down so that the tightened line surely fits.
+        const double percent = std::floor(1000.0 * width / widest) / 10.0;
+        font.setLetterSpacing(QFont::PercentageSpacing, percent);
+    }
+}
+
+void PaintText(QPainter& painter, const ReportField& field, const QString& text, bool wrap) {
+    const QPaintDevice* device = painter.device();
+    const PixelsPerMillimetre scale = ScaleOf(*device);
+    QFont font = MakeFont(field.font);
+    if (wrap) {
+        TightenToWidth(font, device, text, field.place.width * scale.x);
+    }
+    // The layout breaks lines only at the Unicode line separator.
+    QString laidOut = text;
+    laidOut.replace(QChar('\n'), QChar::LineSeparator);
+
+    QTextLayout layout(laidOut, font, device);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+
+    const double pitch = field.linePitch > 0.0 ? field.linePitch * scale.y
+                                               : QFontMetricsF(font, device).lineSpacing();
+    const double width = wrap ? field.place.width * scale.x : UnboundedWidth;
+    double y = 0.0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0.0, y));
+        y += pitch;
+    }
+    layout.endLayout();
+
+    painter.setPen(Qt::black);
+    layout.draw(&painter, QPointF(field.place.left * scale.x, field.place.top * scale.y));
+}
+
+void PaintRule(QPainter& painter, const ReportField& field) {
+    const PixelsPerMillimetre scale = ScaleOf(*painter.device());
+    const QFontMetricsF metrics(MakeFont(field.font), painter.device());
+    const double y = field.place.top * scale.y + metrics.ascent() + metrics.underlinePos();
+    const QRectF line(field.place.left * scale.x, y, field.place.width * scale.x,
+                      metrics.lineWidth());
+    painter.fillRect(line, Qt::black);
+}
+
+}  // namespace
+
+QString PrintDateText(const QDate& date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+void PaintReportField(QPainter& painter, const ReportField& field, const QDate& printDate) {
+    switch (field.kind) {
+        case ReportFieldKind::Fixed:
+            PaintText(painter, field, field.text, true);
+            break;
+        case ReportFieldKind::Growing:
+            PaintText(painter, field, field.text, false);
+            break;
+        case ReportFieldKind::PrintDate:
+            PaintText(painter, field, PrintDateText(printDate), false);
+            break;
+        case ReportFieldKind::Rule:
+            PaintRule(painter, field);
+            break;
+    }
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,199 @@
+#include "report/ReportContent.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/TextFormat.h"
+#include "report/ReportTexts.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr std::string_view Blank = " ";
+constexpr int ChannelType = 5;
+constexpr int InputRowCount = 9;
+constexpr double Millimetres = 1000.0;
+
+enum class RowValue { None, Record, Hours };
+
+struct InputRow {
+    std::string_view caption = Blank;
+    RowValue value = RowValue::None;
+    int field = 0;
+    double scale = 1.0;
+};
+
+constexpr InputRow ValueRow(std::string_view caption, int field, double scale = 1.0) {
+    return {caption, RowValue::Record, field, scale};
+}
+constexpr InputRow HoursRow() {
+    return {"Число часов работы в год", RowValue::Hours};
+}
+constexpr InputRow NoteRow(std::string_view caption) {
+    return {caption};
+}
+
+constexpr InputRow DiameterRow = ValueRow("Диаметр трубопровода (мм)", PipeDiameter, Millimetres);
+constexpr InputRow CoolantRow = ValueRow("Температура теплоносителя (0С)", CoolantTemp);
+constexpr InputRow AirRow = ValueRow("Температура окружающего воздуха (0С)", AirTemp);
+
+using InputRows = std::array<InputRow, InputRowCount>;
+
+// Rows not listed stay blank.
+const std::array<InputRows, CalcTypeCount> InputRowsByType{{
+    {},
+    {DiameterRow, CoolantRow, AirRow, HoursRow(),
+     ValueRow("Плотность теплового потока (Вт/м)", HeatLossNorm)},
+    {DiameterRow, CoolantRow, AirRow,
+     ValueRow("Относительная влажность окружающего воздуха (%)", Humidity)},
+    {DiameterRow, CoolantRow, AirRow,
+     ValueRow("Заданная температура на поверхности (0С)", GivenSurfaceTemp)},
+    {DiameterRow, ValueRow("Толщина стенки трубы (мм)", WallThickness),
+     ValueRow("Начальная температура воды (0С)", WaterTemp),
+     ValueRow("Температура окружающего воздуха (0С)", AirTemp),
+     ValueRow("Заданное время прекращения движения воды (час)", NoFlowHours), InputRow{},
+     NoteRow("Примечание: расчет проводится для стальных трубопроводов")},
+    {ValueRow("Диаметры подающего и обратного трубопроводов (мм)", PairDiameter, Millimetres),
+     ValueRow("Температура теплоносителя в подающем трубопроводе (0С)", SupplyTemp),
+     ValueRow("Температура теплоносителя в обратном трубопроводе (0С)", ReturnTemp),
+     ValueRow("Глубина заложения канала до оси канала (м)", ChannelDepth),
+     ValueRow("Высота канала (м)", ChannelHeight), ValueRow("Ширина канала (м)", ChannelWidth),
+     ValueRow("Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
+              GroundTemp),
+     ValueRow("Коэффициент теплопроводности грунта (м)", GroundConductivity), HoursRow()},
+}};
+
+struct ResultRow {
+    const char* nameField;
+    const char* valueField;
+    InputRow pipe;     // types 1 to 4
+    InputRow channel;  // type 5
+};
+
+const std::array<ResultRow, 3> ResultRows{{
+    {"QRResName", "QRRes",
+     ValueRow("Расчетная толщина тепловой изоляции (мм)", Thickness, Millimetres),
+     ValueRow("Расчетная толщина для подающего и обратного трубопроводов (мм)", Thickness,
+              Millimetres)},
+    {"QRQDir",
+     "QRResQDir",
+     {},
+     ValueRow("Тепловые потери подающего трубопровода (Вт/м)", SupplyLoss)},
+    {"QRQReDir",
+     "QRResQReDir",
+     {},
+     ValueRow("Тепловые потери обратного трубопровода (Вт/м)", ReturnLoss)},
+}};
+
+struct OptionTexts {
+    std::string_view set;
+    std::string_view unset;
+    std::string_view For(int flag) const { return flag != 0 ? set : unset; }
+};
+
+constexpr OptionTexts LocationTexts{"В помещении", "На открытом воздухе"};
+constexpr OptionTexts CoverTexts{"Металл", "Неметаллическое"};
+constexpr OptionTexts HoursTexts{"свыше 5000 часов", "не более 5000 часов"};
+
+std::optional<int> ReadCount(std::string_view& text) {
+    int count = 0;
+    bool any = false;
+    while (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+        count = count * 10 + (text.front() - '0');
+        any = true;
+        text.remove_prefix(1);
+    }
+    return any ? std::optional<int>(count) : std::nullopt;
+}
+
+struct FixedConversion {
+    int width = 0;
+    int precision = 6;
+};
+
+std::optional<FixedConversion> ParseFixedConversion(std::string_view format) {
+    if (format.empty() || format.front() != '%') {
+        return std::nullopt;
+    }
+    format.remove_prefix(1);
+    FixedConversion conversion;
+    conversion.width = ReadCount(format).value_or(0);
+    if (!format.empty() && format.front() == '.') {
+        format.remove_prefix(1);
+        conversion.precision = ReadCount(format).value_or(0);
+    }
+    if (format != "f") {
+        return std::nullopt;
+    }
+    return conversion;
+}
+
+void SetField(ReportPage& page, const char* name, std::string_view text) {
+    page.SetText(QString::fromUtf8(name),
+                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::string RowValueText(const InputRow& row, const CalcRecord& record, int hoursFlag) {
+    switch (row.value) {
+        case RowValue::Record:
+            return FormatReportValue(ReportValueFormat, record[row.field] * row.scale);
+        case RowValue::Hours:
+            return std::string(HoursTexts.For(hoursFlag));
+        case RowValue::None:
+            break;
+    }
+    return std::string(Blank);
+}
+
+void FillCharacteristics(ReportPage& page, const CalcState& state, int type,
+                         std::string_view regionText) {
+    const bool channel = type == ChannelType;
+    SetField(page, "QRCon", channel ? "Труба (подающая и обратная)" : "Труба");
+    SetField(page, "QRStat",
+             channel ? "В непроходном канале" : LocationTexts.For(state.StatFlag[type]));
+    SetField(page, "QRType", channel ? CoverTexts.unset : CoverTexts.For(state.TypeFlag[type]));
+    SetField(page, "QRRegion", regionText);
+}
+
+void FillInputRows(ReportPage& page, const CalcState& state, int type) {
+    const InputRows& rows = InputRowsByType[type];
+    for (int n = 0; n < InputRowCount; ++n) {
+        const std::string suffix = std::to_string(n + 1);
+        SetField(page, ("QRN" + suffix).c_str(), rows[n].caption);
+        SetField(page, ("QRD" + suffix).c_str(),
+                 RowValueText(rows[n], state.CalcRecords[type], state.TimeFlag[type]));
+    }
+}
+
+void FillResults(ReportPage& page, const CalcState& state, int type) {
+    for (const ResultRow& result : ResultRows) {
+        const InputRow& row = type == ChannelType ? result.channel : result.pipe;
+        SetField(page, result.nameField, row.caption);
+        SetField(page, result.valueField,
+                 RowValueText(row, state.CalcRecords[type], state.TimeFlag[type]));
+    }
+}
+
+}  // namespace
+
+std::string FormatReportValue(std::string_view format, double value) {
+    const auto conversion = ParseFixedConversion(format);
+    if (!conversion) {
+        return {};
+    }
+    return WithDecimalComma(FormatFixed(value, conversion->width, conversion->precision));
+}
+
+void BuildReport(ReportPage& page, const CalcState& state, std::string_view regionText) {
+    // A state can only hold types 0 to 5; type 0 has no rows to print.
+    const int type =
+        state.CurCalcType >= 0 && state.CurCalcType < CalcTypeCount ? state.CurCalcType : 0;
+    SetField(page, "QRRegName", ReportTypeHeading(type));
+    FillCharacteristics(page, state, type, regionText);
+    FillInputRows(page, state, type);
+    FillResults(page, state, type);
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,22 @@
+#include "report/ReportPrinting.h"
+
+#include "report/ReportContent.h"
+#include "report/ReportFormLayout.h"
+
+namespace rezadiv {
+
+void RepButtonClick(ReportPage& page, const CalcState& state, std::string_view regionText,
+                    PrintDialogPort& dialog) {
+    BuildReport(page, state, regionText);
+    if (dialog.Exec() == PrintChoice::Confirmed) {
+        page.Print(dialog.Printer());
+    }
+}
+
+bool WriteReportPdf(const CalcState& state, std::string_view regionText, const QString& path) {
+    ReportPage page = MakeReportPage();
+    BuildReport(page, state, regionText);
+    return page.PrintToPdf(path);
+}
+
+}  // namespace rezadiv

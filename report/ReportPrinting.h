@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "platform/ReportPage.h"
+#include "report/PrintDialogPort.h"
+#include "workspace/CalcState.h"
+
+namespace rezadiv {
+
+// The print-report command: fills `page` for the type on the screen, asks
+// `dialog`, and once confirmed prints the page once on the chosen printer.
+// A cancelled dialog prints nothing; printer failures are left to the
+// printing system to report.
+void RepButtonClick(ReportPage& page, const CalcState& state, std::string_view regionText,
+                    PrintDialogPort& dialog);
+
+// Writes the report of the type on the screen of `state` into a PDF file at
+// `path`: the same page as printed. False when the file could not be written.
+// Needs a running QGuiApplication.
+bool WriteReportPdf(const CalcState& state, std::string_view regionText, const QString& path);
+
+}  // namespace rezadiv

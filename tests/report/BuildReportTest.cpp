@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "CalculatedStates.h"
+#include "report/ReportContent.h"
+#include "report/ReportFormLayout.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::Calculate;
+using testing::CalculatedState;
+
+constexpr const char* B = " ";  // a field that the type does not use
+
+std::string TextOf(const ReportPage& page, const std::string& name) {
+    return page.Text(QString::fromStdString(name)).toStdString();
+}
+
+void ExpectRows(const ReportPage& page, const std::array<const char*, 9>& captions,
+                const std::array<const char*, 9>& values) {
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(TextOf(page, "QRN" + std::to_string(n)), captions[n - 1]) << "row " << n;
+        EXPECT_EQ(TextOf(page, "QRD" + std::to_string(n)), values[n - 1]) << "row " << n;
+    }
+}
+
+struct ContentCase {
+    const char* name;
+    int type;
+    const char* heading;
+    std::array<const char*, 3> object;  // QRCon, QRStat, QRType
+    std::array<const char*, 9> captions;
+    std::array<const char*, 9> values;
+    std::array<const char*, 6>
+        results;  // QRResName, QRRes, QRQDir, QRResQDir, QRQReDir, QRResQReDir
+};
+
+void PrintTo(const ContentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::array<const char*, 6> ResultNames{"QRResName", "QRRes",    "QRQDir",
+                                             "QRResQDir", "QRQReDir", "QRResQReDir"};
+constexpr const char* ThicknessCaption = "Расчетная толщина тепловой изоляции (мм)";
+
+class BuildReportContentTest : public ::testing::TestWithParam<ContentCase> {};
+
+TEST_P(BuildReportContentTest, FillsEveryFieldOfTheType) {
+    const auto& c = GetParam();
+    ReportPage page = MakeReportPage();
+    BuildReport(page, CalculatedState(c.type), "Урал");
+
+    EXPECT_EQ(TextOf(page, "QRRegName"), c.heading);
+    EXPECT_EQ(TextOf(page, "QRCon"), c.object[0]);
+    EXPECT_EQ(TextOf(page, "QRStat"), c.object[1]);
+    EXPECT_EQ(TextOf(page, "QRType"), c.object[2]);
+    EXPECT_EQ(TextOf(page, "QRRegion"), "Урал");
+    ExpectRows(page, c.captions, c.values);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(TextOf(page, ResultNames[i]), c.results[i]) << ResultNames[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, BuildReportContentTest,
+    ::testing::Values(
+        ContentCase{"NormFlux",
+                    1,
+                    "Расчет толщины изоляции\n по нормам плотности теплового потока",
+                    {"Труба", "На открытом воздухе", "Неметаллическое"},
+                    {"Диаметр трубопровода (мм)", "Температура теплоносителя (0С)",
+                     "Температура окружающего воздуха (0С)", "Число часов работы в год",
+                     "Плотность теплового потока (Вт/м)", B, B, B, B},
+                    {"108,0", "150,0", "5,0", "не более 5000 часов", "57,0", B, B, B, B},
+                    {ThicknessCaption, "48,6", B, B, B, B}},
+        ContentCase{"Condensation",
+                    2,
+                    "Расчет толщины изоляции\n с целью предотвращения конденсации влаги\n на "
+                    "поверхности изоляции",
+                    {"Труба", "В помещении", "Неметаллическое"},
+                    {"Диаметр трубопровода (мм)", "Температура теплоносителя (0С)",
+                     "Температура окружающего воздуха (0С)",
+                     "Относительная влажность окружающего воздуха (%)", B, B, B, B, B},
+                    {"108,0", "5,0", "20,0", "60,0", B, B, B, B, B},
+                    {ThicknessCaption, "4,8", B, B, B, B}},
+        ContentCase{"SurfaceTemp",
+                    3,
+                    "Расчет толщины изоляции\n по заданной температуре\n на поверхности изоляции",
+                    {"Труба", "На открытом воздухе", "Неметаллическое"},
+                    {"Диаметр трубопровода (мм)", "Температура теплоносителя (0С)",
+                     "Температура окружающего воздуха (0С)",
+                     "Заданная температура на поверхности (0С)", B, B, B, B, B},
+                    {"108,0", "150,0", "20,0", "45,0", B, B, B, B, B},
+                    {ThicknessCaption, "14,8", B, B, B, B}},
+        ContentCase{"Freezing",
+                    4,
+                    "Расчет толщины изоляции\n с целью предотвращения\n замерзания воды в "
+                    "трубопроводе",
+                    {"Труба", "На открытом воздухе", "Неметаллическое"},
+                    {"Диаметр трубопровода (мм)", "Толщина стенки трубы (мм)",
+                     "Начальная температура воды (0С)", "Температура окружающего воздуха (0С)",
+                     "Заданное время прекращения движения воды (час)", B,
+                     "Примечание: расчет проводится для стальных трубопроводов", B, B},
+                    {"108,0", "5,0", "10,0", "-20,0", "15,0", B, B, B, B},
+                    {ThicknessCaption, "20,1", B, B, B, B}},
+        ContentCase{
+            "Channel",
+            5,
+            "Расчет толщины изоляции\n трубопроводов тепловых сетей\n двухтрубной "
+            "канальной прокладки",
+            {"Труба (подающая и обратная)", "В непроходном канале", "Неметаллическое"},
+            {"Диаметры подающего и обратного трубопроводов (мм)",
+             "Температура теплоносителя в подающем трубопроводе (0С)",
+             "Температура теплоносителя в обратном трубопроводе (0С)",
+             "Глубина заложения канала до оси канала (м)", "Высота канала (м)", "Ширина канала (м)",
+             "Температура грунта или окружающего воздуха при глубине заложения менее "
+             "0,7м (0С)",
+             "Коэффициент теплопроводности грунта (м)", "Число часов работы в год"},
+            {"108,0", "65,0", "50,0", "2,0", "0,6", "0,8", "5,0", "1,8", "не более 5000 часов"},
+            {"Расчетная толщина для подающего и обратного трубопроводов (мм)", "30,8",
+             "Тепловые потери подающего трубопровода (Вт/м)", "23,2",
+             "Тепловые потери обратного трубопровода (Вт/м)", "15,8"}}),
+    [](const auto& info) { return info.param.name; });
+
+const std::array<const char*, 12> NumberFields{"QRD1", "QRD2",  "QRD3",      "QRD4",
+                                               "QRD5", "QRD6",  "QRD7",      "QRD8",
+                                               "QRD9", "QRRes", "QRResQDir", "QRResQReDir"};
+
+class UncalculatedTypeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(UncalculatedTypeTest, PrintsZeroForEveryNumber) {
+    CalcState state;
+    state.CurCalcType = GetParam();
+    ReportPage page = MakeReportPage();
+    BuildReport(page, state, "Европейские районы");
+    int numbers = 0;
+    for (const char* name : NumberFields) {
+        const std::string text = TextOf(page, name);
+        if (text != B && text.find("5000") == std::string::npos) {
+            EXPECT_EQ(text, "0,0") << name;
+            ++numbers;
+        }
+    }
+    EXPECT_GE(numbers, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, UncalculatedTypeTest, ::testing::Range(1, 6));
+
+TEST(BuildReportTest, PrintsTheRecordOfTheLastCalculationWithTheOptionsAsTheyAreNow) {
+    CalcState state = CalculatedState(1);
+    state.StatFlag[1] = 1;
+    state.TypeFlag[1] = 1;
+    state.TimeFlag[1] = 1;
+    ReportPage page = MakeReportPage();
+    BuildReport(page, state, "Урал");
+    EXPECT_EQ(TextOf(page, "QRStat"), "В помещении");
+    EXPECT_EQ(TextOf(page, "QRType"), "Металл");
+    EXPECT_EQ(TextOf(page, "QRD4"), "свыше 5000 часов");
+    EXPECT_EQ(TextOf(page, "QRD5"), "57,0");
+    EXPECT_EQ(TextOf(page, "QRRes"), "48,6");
+}
+
+TEST(BuildReportTest, ChannelPrintsItsOwnLocationAndCoverWhateverItsFlagsHold) {
+    CalcState state = CalculatedState(5);
+    state.StatFlag[5] = 1;
+    state.TypeFlag[5] = 1;
+    state.TimeFlag[5] = 1;
+    ReportPage page = MakeReportPage();
+    BuildReport(page, state, "Урал");
+    EXPECT_EQ(TextOf(page, "QRStat"), "В непроходном канале");
+    EXPECT_EQ(TextOf(page, "QRType"), "Неметаллическое");
+    EXPECT_EQ(TextOf(page, "QRD9"), "свыше 5000 часов");
+}
+
+TEST(BuildReportTest, PrintsTheRecordOfTheTypeOnTheScreen) {
+    CalcState state = CalculatedState(1);
+    Calculate(state, 2);
+    state.CurCalcType = 1;
+    ReportPage page = MakeReportPage();
+    BuildReport(page, state, "Урал");
+    EXPECT_EQ(TextOf(page, "QRD2"), "150,0");
+    EXPECT_EQ(TextOf(page, "QRN4"), "Число часов работы в год");
+}
+
+TEST(BuildReportTest, EveryCommandOverwritesWhatTheLastOneFilled) {
+    CalcState state = CalculatedState(5);
+    ReportPage page = MakeReportPage();
+    BuildReport(page, state, "Урал");
+
+    Calculate(state, 4);
+    BuildReport(page, state, "Урал");
+    ExpectRows(page,
+               {"Диаметр трубопровода (мм)", "Толщина стенки трубы (мм)",
+                "Начальная температура воды (0С)", "Температура окружающего воздуха (0С)",
+                "Заданное время прекращения движения воды (час)", B,
+                "Примечание: расчет проводится для стальных трубопроводов", B, B},
+               {"108,0", "5,0", "10,0", "-20,0", "15,0", B, B, B, B});
+    EXPECT_EQ(TextOf(page, "QRResName"), ThicknessCaption);
+    EXPECT_EQ(TextOf(page, "QRQDir"), B);
+    EXPECT_EQ(TextOf(page, "QRResQReDir"), B);
+    EXPECT_EQ(TextOf(page, "QRCon"), "Труба");
+
+    Calculate(state, 1);
+    BuildReport(page, state, "Урал");
+    EXPECT_EQ(TextOf(page, "QRN7"), B);
+}
+
+}  // namespace
+}  // namespace rezadiv

@@ -1,0 +1,85 @@
+#include "PdfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace rezadiv::testing {
+
+namespace {
+
+constexpr double MillimetresPerPoint = 25.4 / 72.0;
+
+QString RunPoppler(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed on " << arguments.join(' ').toStdString()
+                      << ": " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString UnescapeXml(QString text) {
+    text.replace("&quot;", "\"");
+    text.replace("&apos;", "'");
+    text.replace("&lt;", "<");
+    text.replace("&gt;", ">");
+    text.replace("&amp;", "&");
+    return text;
+}
+
+}  // namespace
+
+std::vector<PdfWord> ReadPdfWords(const QString& path) {
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const QString html = RunPoppler("pdftotext", {"-bbox", path, "-"});
+    std::vector<PdfWord> words;
+    for (const auto& m : word.globalMatch(html)) {
+        words.push_back({UnescapeXml(m.captured(5)), m.captured(1).toDouble() * MillimetresPerPoint,
+                         m.captured(2).toDouble() * MillimetresPerPoint,
+                         m.captured(3).toDouble() * MillimetresPerPoint,
+                         m.captured(4).toDouble() * MillimetresPerPoint});
+    }
+    return words;
+}
+
+PdfPages ReadPdfPages(const QString& path) {
+    const QString info = RunPoppler("pdfinfo", {path});
+    PdfPages pages;
+    if (const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(info); m.hasMatch()) {
+        pages.count = m.captured(1).toInt();
+    }
+    if (const auto m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
+        m.hasMatch()) {
+        pages.width = m.captured(1).toDouble() * MillimetresPerPoint;
+        pages.height = m.captured(2).toDouble() * MillimetresPerPoint;
+    }
+    return pages;
+}
+
+std::vector<PdfWord> WordsIn(const std::vector<PdfWord>& words, double left, double top,
+                             double right, double bottom) {
+    std::vector<PdfWord> inside;
+    for (const PdfWord& w : words) {
+        if (w.left >= left && w.left <= right && w.top >= top && w.top <= bottom) {
+            inside.push_back(w);
+        }
+    }
+    return inside;
+}
+
+QString JoinedText(const std::vector<PdfWord>& words) {
+    QStringList texts;
+    for (const PdfWord& w : words) {
+        texts << w.text;
+    }
+    return texts.join(' ');
+}
+
+}  // namespace rezadiv::testing

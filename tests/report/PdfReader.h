@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace rezadiv::testing {
+
+// A word of a PDF page as poppler finds it, in millimetres from the sheet's
+// top-left corner.
+struct PdfWord {
+    QString text;
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+struct PdfPages {
+    int count = 0;
+    double width = 0.0;  // of the first page, millimetres
+    double height = 0.0;
+};
+
+// The words of every page of a PDF file, in reading order.
+std::vector<PdfWord> ReadPdfWords(const QString& path);
+
+PdfPages ReadPdfPages(const QString& path);
+
+// The words whose top-left corner lies in the given box.
+std::vector<PdfWord> WordsIn(const std::vector<PdfWord>& words, double left, double top,
+                             double right, double bottom);
+
+// The texts of `words` joined by single spaces.
+QString JoinedText(const std::vector<PdfWord>& words);
+
+}  // namespace rezadiv::testing
