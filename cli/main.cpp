@@ -12,13 +12,14 @@
 #include "cli/CalcRequest.h"
 #include "cli/HeadlessCalculation.h"
 #include "cli/OutcomeJson.h"
+#include "cli/ReportFile.h"
 
 namespace {
 
 using namespace rezadiv::cli;
 
 constexpr const char* Usage =
-    "Usage: rezadiv-calc TYPE [options] [--json]\n"
+    "Usage: rezadiv-calc TYPE [options] [--json] [--report FILE.pdf]\n"
     "       rezadiv-calc --batch FILE [--json]\n"
     "       rezadiv-calc --help | --version";
 
@@ -45,6 +46,7 @@ int UsageError(const std::string& problem) {
 struct Arguments {
     std::string type;
     std::string batchFile;
+    std::string reportFile;
     bool json = false;
     std::map<std::string, std::string> settings;
 };
@@ -76,6 +78,12 @@ int RunSingle(const Arguments& args) {
         }
     }
     const CalcOutcome outcome = RunHeadless(request);
+    if (!args.reportFile.empty()) {
+        if (auto error = WriteReportFile(outcome, args.reportFile)) {
+            std::cerr << "rezadiv-calc: " << *error << '\n';
+            return 2;
+        }
+    }
     if (args.json) {
         std::cout << OutcomeJson(outcome).dump() << '\n';
     } else {
@@ -85,7 +93,7 @@ int RunSingle(const Arguments& args) {
 }
 
 int RunBatchFile(const Arguments& args) {
-    if (!args.type.empty() || !args.settings.empty()) {
+    if (!args.type.empty() || !args.settings.empty() || !args.reportFile.empty()) {
         return UsageError("--batch takes its types and values from the file only");
     }
     const BatchOutput output = args.json ? BatchOutput::JsonLines : BatchOutput::Csv;
@@ -116,6 +124,7 @@ int main(int argc, char** argv) {
     app.add_option("--batch", args.batchFile,
                    "one calculation per CSV row; - reads standard input");
     app.add_flag("--json", args.json, "write JSON instead of text");
+    app.add_option("--report", args.reportFile, "also write the report page into this PDF file");
     std::map<std::string, std::string> values;
     for (const auto name : SettingNames()) {
         app.add_option("--" + std::string(name), values[std::string(name)]);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,18 @@ ToolResult RunTool(const std::string& arguments, const std::string& input,
                       WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
     std::filesystem::remove_all(dir);
     return result;
+}
+
+std::string ShellOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            output.append(buffer, n);
+        }
+        ::pclose(pipe);
+    }
+    return output;
 }
 
 }  // namespace rezadiv::testing

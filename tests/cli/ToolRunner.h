@@ -15,4 +15,7 @@ struct ToolResult {
 ToolResult RunTool(const std::string& arguments, const std::string& input = "",
                    const std::string& environment = "");
 
+// The standard output of a shell command.
+std::string ShellOutput(const std::string& command);
+
 }  // namespace rezadiv::testing

@@ -1,0 +1,10 @@
+#include "cli/ReportFile.h"
+
+namespace rezadiv::cli {
+
+// Built without Qt: there is no page to draw.
+std::optional<std::string> WriteReportFile(const CalcOutcome&, const std::string&) {
+    return std::string("this build has no report (it was built without Qt)");
+}
+
+}  // namespace rezadiv::cli
