@@ -1,0 +1,23 @@
+# Desktop integration and the Debian package.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/rezadiv.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/rezadiv.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME rezadiv)
+set(CPACK_PACKAGE_VENDOR "Rezadiv")
+set(CPACK_PACKAGE_CONTACT "Rezadiv developers <rezadiv@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "thickness of glass-fibre pipe insulation by SNiP 41-03-2003")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A desktop calculator for designers of pipeline insulation made of glass-fibre pipe\n"
+    "cylinders, with a one-page printed report and the headless tool rezadiv-calc.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY rezadiv)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# Library dependencies come from the binaries themselves; the report and the
+# window need the metric-compatible fonts and Qt's platform plugins.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+include(CPack)
