@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
@@ -337,12 +338,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     QPalette face = palette();
     face.setColor(QPalette::Window, colors::ButtonFace);
     setPalette(face);
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
     CreateDesign();
     ConnectHandlers();
     FormCreate();
+}
+
+// The window opens in the middle of the screen, frame included, which is
+// known only once the window exists.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_ || event->spontaneous()) {
+        return;
+    }
+    placed_ = true;
+    if (const QScreen* screen = this->screen()) {
+        const QRect frame = frameGeometry();
+        move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
 }
 
 // Children are stacked in the order of their creation: the picture lowest,

@@ -160,6 +160,9 @@ public:
     QComboBox* DiaList = nullptr;
     QComboBox* TempList = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateDesign();
     void CreateLabels();
@@ -181,6 +184,7 @@ private:
     void PlacePicker(QComboBox& picker, int field);
 
     rezadiv::CalcState state_;
+    bool placed_ = false;
 };
 
 // The main window of the running program.
