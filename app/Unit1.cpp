@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -36,6 +38,17 @@ QString Q(std::string_view text) {
 const QImage& BackgroundPicture() {
     static const QImage picture(QStringLiteral(":/rezadiv/background.jpg"));
     return picture;
+}
+
+// Decoded once and kept by the toolkit, which frees it with the application.
+QIcon WindowIcon() {
+    const QString key = QStringLiteral(":/rezadiv/icon.png");
+    QPixmap icon;
+    if (!QPixmapCache::find(key, &icon)) {
+        icon.load(key);
+        QPixmapCache::insert(key, icon);
+    }
+    return QIcon(icon);
 }
 
 struct FontDesign {
@@ -321,23 +334,20 @@ rezadiv::platform::Label* MakeLabel(QWidget* parent, const char* name, const QRe
     return label;
 }
 
-QComboBox* MakePicker(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* list = Place(new QComboBox(parent), name, geometry, false);
-    list->setFont(MakeFont(InputFont));
-    return list;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     LoadResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа тепловых расчетов"));
-    setWindowIcon(QIcon(QStringLiteral(":/rezadiv/icon.png")));
+    setWindowIcon(WindowIcon());
     setFixedSize(ClientWidth, ClientHeight);
     QPalette face = palette();
     face.setColor(QPalette::Window, colors::ButtonFace);
     setPalette(face);
+    // Panels, boxes and lists take the window's face unless they have their
+    // own; setting it here, before they exist, spares each a change of face.
+    setFont(MakeFont(InputFont));
     CreateDesign();
     ConnectHandlers();
     FormCreate();
@@ -394,14 +404,12 @@ void TForm1::CreateTypePanels() {
 }
 
 void TForm1::CreateInputPanels() {
-    const QFont font = MakeFont(InputFont);
     for (const auto& d : InputDesigns) {
         const QString number = QString::number(d.field);
         Panel* panel = new Panel(this);
         panel->setObjectName(QStringLiteral("Panel") + number);
         panel->setGeometry(0, 0, d.panelWidth, InputPanelHeight);
         panel->hide();
-        panel->setFont(font);
         panel->SetCaption(QString::fromUtf8(d.caption));
         panel->SetHint(QString::fromUtf8(d.panelHint));
 
@@ -427,7 +435,6 @@ void TForm1::CreateOptionPanels() {
             MakeLabel(panel, d.labelName, d.labelGeometry, font, colors::Maroon, d.wordWrap, true);
     }
     RegK_Pan = Place(new Panel(this), "RegK_Pan", {16, 296, 367, 26}, false);
-    RegK_Pan->setFont(MakeFont(InputFont));
     RegK_Pan->SetTextColor(colors::Maroon);
     RegK_Pan->SetCaption(QStringLiteral(" Расчетный регион"));
     RegK_List = Place(new QComboBox(RegK_Pan), "RegK_List", {120, 1, 241, 23}, true);
@@ -464,8 +471,8 @@ void TForm1::CreateCommands() {
 }
 
 void TForm1::CreatePickers() {
-    DiaList = MakePicker(this, "DiaList", {704, 536, 80, 23});
-    TempList = MakePicker(this, "TempList", {448, 536, 57, 23});
+    DiaList = Place(new QComboBox(this), "DiaList", {704, 536, 80, 23}, false);
+    TempList = Place(new QComboBox(this), "TempList", {448, 536, 57, 23}, false);
     for (std::string_view temperature : rezadiv::SupplyTempItems) {
         TempList->addItem(Q(temperature));
     }

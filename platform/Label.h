@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 class QFontMetrics;
 
 namespace rezadiv::platform {
@@ -31,7 +33,7 @@ public:
     void SetTransparent(bool transparent);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
-    QColor TextColor() const;
+    const QColor& TextColor() const { return textColor_; }
     void SetTextColor(const QColor& color);
     // The fill behind the text when the label is not transparent.
     void SetColor(const QColor& color);
@@ -46,17 +48,31 @@ signals:
     void MouseMove();
 
 protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    struct PlacedLine {
+        QString text;
+        int left;
+    };
+    // Breaking and measuring shape the text, so it is done once per change.
+    const std::vector<PlacedLine>& Layout() const;
+    void Relayout();
+
     QString caption_;
     int tag_ = 0;
     bool transparent_ = false;
     bool wordWrap_ = false;
     bool pressed_ = false;
+    QColor textColor_{0, 0, 0};
+    QColor color_;
+    mutable std::vector<PlacedLine> layout_;
+    mutable bool layoutValid_ = false;
 };
 
 }  // namespace rezadiv::platform

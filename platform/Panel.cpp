@@ -19,9 +19,8 @@ void Panel::SetCaption(const QString& caption) {
 }
 
 void Panel::SetTextColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    textColor_ = color;
+    update();
 }
 
 void Panel::paintEvent(QPaintEvent*) {
@@ -41,7 +40,7 @@ void Panel::paintEvent(QPaintEvent*) {
     // The caption starts right inside the bevel; designed captions bring
     // their own leading blank.
     const QFontMetrics metrics(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(textColor_);
     const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
     painter.drawText(1, baseline, caption_);
 }

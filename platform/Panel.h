@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ public:
     bool ShowHint() const { return hint_.Shown(); }
     void SetShowHint(bool shown) { hint_.SetShown(*this, shown); }
 
+    const QColor& TextColor() const { return textColor_; }
     void SetTextColor(const QColor& color);
 
 protected:
@@ -35,6 +37,7 @@ private:
     QString caption_;
     Bevel bevel_;
     Hint hint_;
+    QColor textColor_{0, 0, 0};
 };
 
 }  // namespace rezadiv::platform
