@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 fontconfig locales
+    fonts-liberation2 fonts-dejavu-core fontconfig locales
     xvfb xauth poppler-utils
 )
 
