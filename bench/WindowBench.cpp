@@ -67,7 +67,9 @@ void ShowFirstPaint(benchmark::State& state, Make make) {
     }
 }
 
-void BM_ShowEmptyWindow(benchmark::State& state) { ShowFirstPaint(state, EmptyWindow); }
+void BM_ShowEmptyWindow(benchmark::State& state) {
+    ShowFirstPaint(state, EmptyWindow);
+}
 void BM_ShowForm1(benchmark::State& state) {
     ShowFirstPaint(state, [] { return std::make_unique<TForm1>(); });
 }

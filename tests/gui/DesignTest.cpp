@@ -30,6 +30,17 @@ TEST_F(DesignTest, WindowIsFixedCaptionedAndCentredOnTheScreen) {
     EXPECT_LE((screenCentre - windowCentre).manhattanLength(), 2);
 }
 
+TEST_F(DesignTest, BackgroundPictureCoversItsImageWithoutScaling) {
+    const QImage& picture = form->Fon_Image->Picture();
+    EXPECT_EQ(picture.size(), QSize(786, 555));
+    EXPECT_EQ(picture.size(), form->Fon_Image->size());
+    // Light beige paper, with no transparency.
+    const QColor paper = picture.pixelColor(200, 280);
+    EXPECT_GT(paper.red(), paper.blue());
+    EXPECT_GT(paper.lightness(), 180);
+    EXPECT_FALSE(picture.hasAlphaChannel());
+}
+
 struct PlaceCase {
     const char* name;
     QRect geometry;  // in the client area, or in the panel for what a panel holds
