@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev libcsv-dev
-    fonts-liberation2 fontconfig locales
+    fonts-liberation2 fonts-dejavu-core fontconfig locales
     xvfb xauth poppler-utils
 )
 if [[ ${1:-} == --fuzz ]]; then

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/CalcFrontend.h"
+#include "platform/Edit.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
+#include "workspace/CalcState.h"
+#include "workspace/InputBoxes.h"
+
+class QComboBox;
+class QPushButton;
+
+// The main window: the left column with the product captions, the menu and
+// the calculation-type labels, and the right half with the heading, the
+// information pages and the input screen of the chosen type. Its handlers
+// drive the calculation state of the whole program.
+class TForm1 : public QWidget, public rezadiv::CalcFrontend, public rezadiv::InputBoxes {
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 792;
+    static constexpr int ClientHeight = 558;
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The calculation state: the type on the screen, its records and options.
+    const rezadiv::CalcState& State() const { return state_; }
+
+    // CalcFrontend
+    void InfoBox(std::string_view text) override;
+    void ShowResult(double thickness) override;
+    int RegionIndex() const override;
+
+    // InputBoxes, over InputEdits
+    std::string Text(int field) const override;
+    void SetText(int field, const std::string& text) override;
+
+    void FormCreate();
+    void RegLab1Click() { SelectCalcType(1); }
+    void RegLab2Click() { SelectCalcType(2); }
+    void RegLab3Click() { SelectCalcType(3); }
+    void RegLab4Click() { SelectCalcType(4); }
+    void RegLab5Click() { SelectCalcType(5); }
+    void SetupCalcScreen();
+    void HideCalcScreen();
+    void Button2Click();
+    void RepButtonClick();
+    void Stat_LabClick();
+    void Type_LabClick();
+    void TimeLabClick();
+    void RegK_ListClick() {}
+    void Edit3Click() { OpenDiaList(rezadiv::PipeDiameter); }
+    void Edit23Click() { OpenDiaList(rezadiv::PairDiameter); }
+    void DiaListClick();
+    void Edit24Click();
+    void TempListClick();
+    void Edit4KeyUp();
+
+    // The print-report command that the report window puts behind RepButton.
+    std::function<void()> ReportCommand;
+
+    // The field whose box the diameter list was last opened for.
+    int DiaListTarget = 0;
+
+    // The controls by field number; empty where a field has no box.
+    std::array<rezadiv::platform::Panel*, rezadiv::CalcRecordSize> InputPanels{};
+    std::array<rezadiv::platform::Edit*, rezadiv::CalcRecordSize> InputEdits{};
+
+    using Label = rezadiv::platform::Label;
+    using Panel = rezadiv::platform::Panel;
+    using Edit = rezadiv::platform::Edit;
+
+    rezadiv::platform::Image* Fon_Image = nullptr;
+    Label* Shadow_Lab = nullptr;
+    Label* Label9 = nullptr;
+    Label* Label6 = nullptr;
+    Label* Label7 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label5 = nullptr;
+    Label* Label4 = nullptr;
+    Label* Label8 = nullptr;
+    Label* Head_Lab = nullptr;
+    Label* Res_Lab = nullptr;
+
+    Panel* Panel22 = nullptr;
+    Label* RegLab3 = nullptr;
+    Panel* Panel33 = nullptr;
+    Label* RegLab2 = nullptr;
+    Panel* Panel2 = nullptr;
+    Label* RegLab5 = nullptr;
+    Panel* Panel26 = nullptr;
+    Label* RegLab1 = nullptr;
+    Panel* Panel34 = nullptr;
+    Label* RegLab4 = nullptr;
+
+    Panel* Panel1 = nullptr;
+    Edit* Edit1 = nullptr;
+    Panel* Panel3 = nullptr;
+    Edit* Edit3 = nullptr;
+    Panel* Panel4 = nullptr;
+    Edit* Edit4 = nullptr;
+    Panel* Panel6 = nullptr;
+    Edit* Edit6 = nullptr;
+    Panel* Panel7 = nullptr;
+    Edit* Edit7 = nullptr;
+    Panel* Panel8 = nullptr;
+    Edit* Edit8 = nullptr;
+    Panel* Panel11 = nullptr;
+    Edit* Edit11 = nullptr;
+    Panel* Panel16 = nullptr;
+    Edit* Edit16 = nullptr;
+    Panel* Panel17 = nullptr;
+    Edit* Edit17 = nullptr;
+    Panel* Panel18 = nullptr;
+    Edit* Edit18 = nullptr;
+    Panel* Panel19 = nullptr;
+    Edit* Edit19 = nullptr;
+    Panel* Panel20 = nullptr;
+    Edit* Edit20 = nullptr;
+    Panel* Panel21 = nullptr;
+    Edit* Edit21 = nullptr;
+    Panel* Panel23 = nullptr;
+    Edit* Edit23 = nullptr;
+    Panel* Panel24 = nullptr;
+    Edit* Edit24 = nullptr;
+    Panel* Panel27 = nullptr;
+    Edit* Edit27 = nullptr;
+    Panel* Panel32 = nullptr;
+    Edit* Edit32 = nullptr;
+
+    Panel* Con_Panel = nullptr;
+    Label* Con_Lab = nullptr;
+    Panel* Stat_Pan = nullptr;
+    Label* Stat_Lab = nullptr;
+    Panel* Type_Panel = nullptr;
+    Label* Type_Lab = nullptr;
+    Panel* TimePan = nullptr;
+    Label* TimeLab = nullptr;
+    Panel* RegK_Pan = nullptr;
+    QComboBox* RegK_List = nullptr;
+
+    rezadiv::platform::Memo* Memo1 = nullptr;
+    rezadiv::platform::Memo* Memo2 = nullptr;
+    rezadiv::platform::Memo* Memo3 = nullptr;
+    rezadiv::platform::Memo* Memo4 = nullptr;
+
+    QPushButton* Button2 = nullptr;
+    QPushButton* RepButton = nullptr;
+    QComboBox* DiaList = nullptr;
+    QComboBox* TempList = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateDesign();
+    void CreateLabels();
+    void CreateTypePanels();
+    void CreateInputPanels();
+    void CreateOptionPanels();
+    void CreateMemos();
+    void CreateCommands();
+    void CreatePickers();
+    void ConnectHandlers();
+
+    void SelectCalcType(int calcType);
+    void PlaceInputPanels(int calcType);
+    void ShowOptionPanels(int calcType);
+    void FillDiaList(int calcType);
+    void SetSurfaceTempHint(std::string_view hint);
+    double Edit4Temperature() const;
+    void OpenDiaList(int field);
+    void PlacePicker(QComboBox& picker, int field);
+
+    rezadiv::CalcState state_;
+    bool placed_ = false;
+};
+
+// The main window of the running program.
+extern TForm1* Form1;

@@ -1,0 +1,145 @@
+// What the main window costs beside an empty window of the same size, both
+// on the offscreen platform: creating and showing one until it has been
+// painted for the first time.
+//
+//   window_bench                 both timings side by side, and their ratio
+//   window_bench --rss=form1     resident memory with the main window at rest
+//   window_bench --rss=empty     the same with an empty window
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/Unit1.h"
+#include "platform/Application.h"
+
+namespace {
+
+// Notes the first paint of a window.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& window) { window.installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Shows a window and returns once it is painted; the painting of its
+// children happens in the same pass as its own.
+void ShowUntilPainted(QWidget& window) {
+    PaintWatch watch(window);
+    window.show();
+    while (!watch.painted) {
+        QCoreApplication::processEvents();
+    }
+}
+
+std::unique_ptr<QWidget> EmptyWindow() {
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(TForm1::ClientWidth, TForm1::ClientHeight);
+    return window;
+}
+
+template <typename Make>
+void ShowFirstPaint(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto window = make();
+        ShowUntilPainted(*window);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_ShowEmptyWindow(benchmark::State& state) {
+    ShowFirstPaint(state, EmptyWindow);
+}
+void BM_ShowForm1(benchmark::State& state) {
+    ShowFirstPaint(state, [] { return std::make_unique<TForm1>(); });
+}
+
+BENCHMARK(BM_ShowEmptyWindow)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_ShowForm1)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Prints the console table, then how many times the empty window the main window costs.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double empty = times_["BM_ShowEmptyWindow/min_time:2.000/manual_time"];
+        const double form = times_["BM_ShowForm1/min_time:2.000/manual_time"];
+        if (empty > 0 && form > 0) {
+            std::printf("Form1 / empty window: %.2fx\n", form / empty);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// The window shown and left at rest for a moment, as a user sees it.
+int ReportResidentMemory(const std::string& which) {
+    std::unique_ptr<QWidget> window =
+        which == "form1" ? std::unique_ptr<QWidget>(std::make_unique<TForm1>()) : EmptyWindow();
+    ShowUntilPainted(*window);
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    std::printf("%s: VmRSS %ld kB\n", which.c_str(), ResidentKilobytes());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    rezadiv::platform::Application application(argc, argv);
+    application.Initialize();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rss=", 6) == 0) {
+            return ReportResidentMemory(argv[i] + 6);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

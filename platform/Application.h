@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+
+namespace rezadiv::platform {
+
+// The application object: hints, title and help file of the program, and a
+// message loop that lets an exception out of an event handler end the loop
+// and reach the caller of Run instead of unwinding through the toolkit.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    // Tool tips of the whole program show only while hints are on.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool on) { showHint_ = on; }
+
+    // Sets the look that the window is designed for: style and faces.
+    void Initialize();
+
+    QString Title() const { return applicationName(); }
+    void SetTitle(const QString& title) { setApplicationName(title); }
+    const QString& HelpFile() const { return helpFile_; }
+    void SetHelpFile(const QString& file) { helpFile_ = file; }
+
+    // Runs the message loop until the last window closes; rethrows an
+    // exception that escaped an event handler.
+    int Run();
+    // Shows the message of an exception in the standard error box.
+    void ShowException(const std::exception& error);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool showHint_ = false;
+    QString helpFile_;
+    std::exception_ptr escaped_;
+};
+
+}  // namespace rezadiv::platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/Hint.h"
+
+namespace rezadiv::platform {
+
+// A one-line text box that reports clicks and key releases.
+class Edit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit Edit(QWidget* parent);
+
+    const QString& HintText() const { return hint_.Text(); }
+    void SetHint(const QString& text) { hint_.SetText(*this, text); }
+    bool ShowHint() const { return hint_.Shown(); }
+    void SetShowHint(bool shown) { hint_.SetShown(*this, shown); }
+
+signals:
+    void Click();
+    void KeyUp(int key);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    Hint hint_;
+};
+
+}  // namespace rezadiv::platform

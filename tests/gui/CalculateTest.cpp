@@ -1,0 +1,141 @@
+// The calculate button on the window: the boxes read, the method run, the
+// result line and the information boxes as the user sees them.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+namespace rezadiv::testing {
+namespace {
+
+struct StartCase {
+    const char* name;
+    int type;
+    QStringList messages;
+    const char* resultLine;
+};
+
+class CalculateStartTest : public WindowFixture, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CalculateStartTest, CalculatesTheDesignedStartTexts) {
+    const auto& c = GetParam();
+    ChooseType(c.type);
+    Calculate();
+    EXPECT_EQ(boxes.TakeTexts(), c.messages);
+    EXPECT_EQ(form->Res_Lab->Caption(), c.resultLine);
+    EXPECT_EQ(form->State().DoneFlag[c.type], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, CalculateStartTest,
+    ::testing::Values(
+        StartCase{"NormFlux", 1, {}, "Толщина тепловой изоляции = 64,8 мм"},
+        StartCase{"Condensation",
+                  2,
+                  {"При заданном перепаде температур\n конденсация исключена"},
+                  "Толщина тепловой изоляции = 0,0 мм"},
+        StartCase{"SurfaceTemp",
+                  3,
+                  {"Температура на поверхности ниже температуры среды\n Расчет невозможен"},
+                  "Толщина тепловой изоляции = 0,0 мм"},
+        StartCase{"Freezing",
+                  4,
+                  {"При заданных условиях замерзание исключено"},
+                  "Толщина тепловой изоляции = 0,0 мм"},
+        StartCase{
+            "Channel", 5, {"Ширина канала недостаточна"}, "Толщина тепловой изоляции = 29,7 мм"}),
+    [](const auto& info) { return info.param.name; });
+
+using CalculateTest = WindowFixture;
+
+TEST_F(CalculateTest, NormFluxWritesTheNormAndTheBoxesBackInTheirFormats) {
+    ChooseType(1);
+    Type(form->Edit1, "20.50");
+    Type(form->Edit4, "150(max)");
+    Calculate();
+    EXPECT_EQ(form->Edit1->text(), "20,50");
+    EXPECT_EQ(form->Edit3->text(), "108");
+    EXPECT_EQ(form->Edit4->text(), "150");
+    // One decimal, as the box held "20,0" when it was read.
+    EXPECT_EQ(form->Edit6->text(), "57,0");
+    EXPECT_EQ(form->State().CalcRecords[1][PipeDiameter], 0.108);
+    EXPECT_EQ(form->State().CalcRecords[1][AirTemp], 20.5);
+}
+
+TEST_F(CalculateTest, TheRegionPickedInTheListScalesTheNorm) {
+    ChooseType(1);
+    Calculate();
+    const QString european = form->Edit6->text();
+    Pick(form->RegK_List, "Районы Крайнего Севера");
+    EXPECT_EQ(form->RegionIndex(), 5);
+    Calculate();
+    EXPECT_NE(form->Edit6->text(), european);
+    // The region is one choice for the whole program.
+    ChooseType(5);
+    EXPECT_EQ(form->RegK_List->currentIndex(), 5);
+}
+
+TEST_F(CalculateTest, ARefusedNormFluxLeavesZeroAfterAnEarlierResult) {
+    ChooseType(1);
+    Calculate();
+    ASSERT_EQ(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 64,8 мм");
+    Type(form->Edit1, "300");
+    Calculate();
+    EXPECT_EQ(boxes.TakeTexts(), QStringList{"При заданных условиях тепловые потери исключены"});
+    EXPECT_EQ(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_EQ(form->State().CalcRecords[1][Thickness], 0.0);
+}
+
+TEST_F(CalculateTest, PressingTwiceGivesTheSameResultAndTexts) {
+    ChooseType(1);
+    Type(form->Edit1, "1,5,7");
+    Calculate();
+    const QString result = form->Res_Lab->Caption();
+    QStringList texts;
+    for (auto* box : {form->Edit1, form->Edit3, form->Edit4, form->Edit6}) {
+        texts.append(box->text());
+    }
+    EXPECT_EQ(texts[0], "1,500");
+    Calculate();
+    EXPECT_EQ(form->Res_Lab->Caption(), result);
+    EXPECT_EQ(form->Edit1->text(), texts[0]);
+    EXPECT_EQ(form->Edit6->text(), texts[3]);
+}
+
+TEST_F(CalculateTest, OtherTypesLeaveTheirBoxesAsTyped) {
+    ChooseType(2);
+    Type(form->Edit1, "20.0");
+    Type(form->Edit4, "5");
+    Type(form->Edit32, "60abc");
+    Calculate();
+    EXPECT_TRUE(boxes.Empty());
+    EXPECT_EQ(form->Edit1->text(), "20.0");
+    EXPECT_EQ(form->Edit32->text(), "60abc");
+    EXPECT_EQ(form->State().CalcRecords[2][Humidity], 60.0);
+    EXPECT_NE(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
+}
+
+TEST_F(CalculateTest, TheReportButtonRunsTheReportCommand) {
+    ChooseType(3);
+    int runs = 0;
+    form->ReportCommand = [&runs] { ++runs; };
+    QTest::mouseClick(form->RepButton, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(CalculateTest, InformationBoxIsModalCentredWithOneOkAndKeepsLineBreaks) {
+    form->InfoBox("Ошибка в исходных данных\nПроверьте соответствие");
+    const auto shown = boxes.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Information");
+    EXPECT_EQ(shown[0].text, "Ошибка в исходных данных\nПроверьте соответствие");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+    EXPECT_EQ(shown[0].buttons, QStringList{"OK"});
+    EXPECT_LE((shown[0].geometry.center() - shown[0].screen.center()).manhattanLength(), 2);
+}
+
+}  // namespace
+}  // namespace rezadiv::testing

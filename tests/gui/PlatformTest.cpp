@@ -1,0 +1,131 @@
+// The widget layer on its own: caption breaking, clicks, hints and the
+// application object.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+
+namespace rezadiv::platform {
+namespace {
+
+struct BreakCase {
+    const char* name;
+    const char* caption;
+    int widthInChars;  // in widths of "x"
+    bool wordWrap;
+    QStringList lines;
+};
+
+class BreakLinesTest : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(BreakLinesTest, BreaksAtBlanksAndLineBreaks) {
+    const auto& c = GetParam();
+    // A monospaced face makes the widths countable.
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QString(c.widthInChars, u'x'));
+    EXPECT_EQ(Label::BreakLines(QString::fromUtf8(c.caption), metrics, width, c.wordWrap), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BreakLinesTest,
+    ::testing::Values(
+        BreakCase{"FitsOnOneLine", "ab cd", 5, true, {"ab cd"}},
+        BreakCase{"BreaksBeforeTheWordThatOverflows", "ab cd ef", 5, true, {"ab cd", "ef"}},
+        BreakCase{"DropsTheBlanksAtABreak", "ab   cd", 4, true, {"ab", "cd"}},
+        BreakCase{"KeepsLeadingBlanksOfAParagraph",
+                  "Расчет\n по нормам",
+                  20,
+                  true,
+                  {"Расчет", " по нормам"}},
+        BreakCase{"ALongWordStandsAlone", "a verylongword b", 6, true, {"a", "verylongword", "b"}},
+        BreakCase{"KeepsTrailingBlanks", "Методические   ", 20, true, {"Методические   "}},
+        BreakCase{"EmptyLinesStay", "a\n\nb", 5, true, {"a", "", "b"}},
+        BreakCase{"WithoutWrapOnlyLineBreaksCount",
+                  "Объект\nтруба и ещё",
+                  3,
+                  false,
+                  {"Объект", "труба и ещё"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LabelTest, ClicksOnlyWhenPressedAndReleasedOnIt) {
+    QWidget window;
+    window.resize(200, 100);
+    Label label(&window);
+    label.setGeometry(0, 0, 100, 30);
+    window.show();
+    int clicks = 0;
+    QObject::connect(&label, &Label::Click, [&clicks] { ++clicks; });
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(&label, Qt::RightButton);
+    EXPECT_EQ(clicks, 1);
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ControlHintTest, ShowsAsToolTipOnlyWhileSwitchedOnForControlAndApplication) {
+    auto& application = *static_cast<Application*>(QApplication::instance());
+    QWidget window;
+    window.resize(200, 100);
+    Panel panel(&window);
+    panel.setGeometry(0, 0, 100, 30);
+    panel.SetHint(QStringLiteral("Для справки"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The tip on show before the pointer rests on the panel stays when the
+    // panel shows none of its own.
+    const auto hover = [&] {
+        const QPoint global = panel.mapToGlobal(QPoint(5, 5));
+        QToolTip::showText(global, QStringLiteral("-"), &window);
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), global);
+        QApplication::sendEvent(&panel, &event);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(hover(), "Для справки");
+    panel.SetShowHint(false);
+    EXPECT_EQ(hover(), "-");
+    EXPECT_EQ(panel.HintText(), "Для справки");
+    panel.SetShowHint(true);
+    application.SetShowHint(false);
+    EXPECT_EQ(hover(), "-");
+    application.SetShowHint(true);
+    EXPECT_EQ(hover(), "Для справки");
+    QToolTip::hideText();
+}
+
+TEST(ApplicationTest, AnExceptionFromAHandlerEndsTheLoopAndReachesTheCaller) {
+    auto& application = *static_cast<Application*>(QApplication::instance());
+    QTimer::singleShot(0, [] { throw std::runtime_error("broken handler"); });
+    EXPECT_THROW(application.Run(), std::runtime_error);
+    // The loop runs again normally afterwards.
+    QTimer::singleShot(0, [&application] { application.exit(7); });
+    EXPECT_EQ(application.Run(), 7);
+}
+
+TEST(ApplicationTest, KeepsTitleAndHelpFile) {
+    auto& application = *static_cast<Application*>(QApplication::instance());
+    application.SetTitle(QStringLiteral("Rezadiv"));
+    application.SetHelpFile(QStringLiteral("ViroRuda.hlp"));
+    EXPECT_EQ(application.Title(), "Rezadiv");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Rezadiv");
+    EXPECT_EQ(application.HelpFile(), "ViroRuda.hlp");
+}
+
+}  // namespace
+}  // namespace rezadiv::platform

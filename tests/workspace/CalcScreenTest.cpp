@@ -1,0 +1,93 @@
+#include "workspace/CalcScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/TableInterpolation.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+namespace {
+
+struct HintCase {
+    const char* name;
+    int statFlag;
+    int typeFlag;
+    const char* coolantText;
+    const char* hint;
+};
+
+class SurfaceTempHintTest : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(SurfaceTempHintTest, RecommendsBySiteCoverAndCoolant) {
+    const auto& c = GetParam();
+    EXPECT_EQ(SurfaceTempHint(c.statFlag, c.typeFlag, HintCoolantTemp(c.coolantText)), c.hint);
+}
+
+// Indoors only the coolant counts, read up to the first comma; outdoors only the cover.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SurfaceTempHintTest,
+    ::testing::Values(HintCase{"IndoorsHot", 1, 0, "150", "Рекомендуется +45С"},
+                      HintCase{"IndoorsJustOver", 1, 1, "101", "Рекомендуется +45С"},
+                      HintCase{"IndoorsAtLimit", 1, 0, "100", "Рекомендуется +35С"},
+                      HintCase{"IndoorsCommaEndsNumber", 1, 0, "100,5", "Рекомендуется +35С"},
+                      HintCase{"IndoorsCommaDecimalsDropped", 1, 0, "150,5", "Рекомендуется +45С"},
+                      HintCase{"IndoorsPointIsDecimal", 1, 0, "100.5", "Рекомендуется +45С"},
+                      HintCase{"IndoorsEmpty", 1, 0, "", "Рекомендуется +35С"},
+                      HintCase{"IndoorsNoNumber", 1, 0, "abc", "Рекомендуется +35С"},
+                      HintCase{"OutdoorsMetal", 0, 1, "300", "Рекомендуется +55С"},
+                      HintCase{"OutdoorsNonMetal", 0, 0, "300", "Рекомендуется +60С"},
+                      HintCase{"OutdoorsIgnoresCoolant", 0, 0, "20", "Рекомендуется +60С"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalcScreenTest, DiameterItemsAreTheStandardDiametersInMillimetres) {
+    ASSERT_EQ(DiameterItems.size(), StdOuterDiameters.size());
+    for (std::size_t i = 0; i < DiameterItems.size(); ++i) {
+        EXPECT_DOUBLE_EQ(ReadBoxNumber(DiameterItems[i]) * 0.001, StdOuterDiameters[i]) << i;
+    }
+    EXPECT_EQ(DiameterItems[FirstDiameterItem(5)], "42");
+    for (int type = 0; type < 5; ++type) {
+        EXPECT_EQ(FirstDiameterItem(type), 0) << type;
+    }
+}
+
+struct ScreenPartsCase {
+    const char* name;
+    int type;
+    bool locationAndCover;
+    bool regionAndHours;
+    int regionTop;
+};
+
+class ScreenPartsTest : public ::testing::TestWithParam<ScreenPartsCase> {};
+
+TEST_P(ScreenPartsTest, ShowsTheOptionsOfItsMethod) {
+    const auto& c = GetParam();
+    EXPECT_EQ(ShowsLocationAndCover(c.type), c.locationAndCover);
+    EXPECT_EQ(ShowsRegionAndHours(c.type), c.regionAndHours);
+    if (c.regionAndHours) {
+        EXPECT_EQ(RegionPanelTop(c.type), c.regionTop);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ScreenPartsTest,
+                         ::testing::Values(ScreenPartsCase{"NoneChosen", 0, false, false, 0},
+                                           ScreenPartsCase{"NormFlux", 1, true, true, 338},
+                                           ScreenPartsCase{"Condensation", 2, true, false, 0},
+                                           ScreenPartsCase{"SurfaceTemp", 3, true, false, 0},
+                                           ScreenPartsCase{"Freezing", 4, false, false, 0},
+                                           ScreenPartsCase{"Channel", 5, false, true, 402}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CalcScreenTest, OptionCaptionsFollowTheirFlag) {
+    EXPECT_EQ(StatCaption(1), "Расположение\nв помещении");
+    EXPECT_EQ(StatCaption(0), "Расположение\nна открытом воздухе");
+    EXPECT_EQ(TypeCaption(1), "Покрытие\nметалл");
+    EXPECT_EQ(TypeCaption(0), "Покрытие\nнеметалл");
+    EXPECT_EQ(TimeCaption(1), "Число часов работы\nсвыше 5000 в год");
+    EXPECT_EQ(TimeCaption(0), "Число часов работы\nне более 5000 в год");
+}
+
+}  // namespace
+}  // namespace rezadiv

@@ -1,0 +1,73 @@
+#include "workspace/CalcScreen.h"
+
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+
+const std::array<std::string_view, CalcTypeCount> TypeHeadings{
+    "Программа расчетов тепловой изоляции\n с применением\nцилиндров из стекловолокна",
+    "Расчет толщины изоляции\n по нормам плотности теплового потока",
+    "Расчет толщины изоляции\n с целью предотвращения конденсации влаги\n на поверхности изоляции",
+    "Расчет толщины изоляции\n по заданной температуре\n на поверхности изоляции",
+    "Расчет толщины изоляции\n с целью предотвращения\n замерзания воды в трубопроводе",
+    "Расчет толщины изоляции\n трубопроводов тепловых сетей\n двухтрубной канальной прокладки",
+};
+
+const std::array<std::string_view, 25> DiameterItems{
+    "15", "18",  "21",  "28",  "35",  "42",  "45",  "48",  "57",  "60",  "64",  "70",  "76",
+    "89", "102", "108", "114", "133", "140", "159", "169", "194", "219", "273", "325",
+};
+
+const std::array<std::string_view, 6> RegionItems{
+    "Европейские районы", "Урал",           "Западная Сибирь",
+    "Восточная Сибирь",   "Дальний Восток", "Районы Крайнего Севера",
+};
+
+const std::array<std::string_view, 3> SupplyTempItems{"65", "90", "110"};
+
+int FirstDiameterItem(int calcType) {
+    return calcType == 5 ? 5 : 0;
+}
+
+bool ShowsLocationAndCover(int calcType) {
+    return calcType >= 1 && calcType <= 3;
+}
+
+bool ShowsRegionAndHours(int calcType) {
+    return calcType == 1 || calcType == 5;
+}
+
+int RegionPanelTop(int calcType) {
+    return calcType == 5 ? 402 : 338;
+}
+
+std::string_view StatCaption(int statFlag) {
+    return statFlag == 1 ? "Расположение\nв помещении" : "Расположение\nна открытом воздухе";
+}
+
+std::string_view TypeCaption(int typeFlag) {
+    return typeFlag == 1 ? "Покрытие\nметалл" : "Покрытие\nнеметалл";
+}
+
+std::string_view TimeCaption(int timeFlag) {
+    return timeFlag == 1 ? "Число часов работы\nсвыше 5000 в год"
+                         : "Число часов работы\nне более 5000 в год";
+}
+
+double HintCoolantTemp(std::string_view coolantText) {
+    return ReadLeadingNumber(coolantText);
+}
+
+std::string_view IndoorSurfaceTempHint(double coolantTemp) {
+    return coolantTemp > 100 ? "Рекомендуется +45С" : "Рекомендуется +35С";
+}
+
+std::string_view OutdoorSurfaceTempHint(int typeFlag) {
+    return typeFlag == 1 ? "Рекомендуется +55С" : "Рекомендуется +60С";
+}
+
+std::string_view SurfaceTempHint(int statFlag, int typeFlag, double coolantTemp) {
+    return statFlag == 1 ? IndoorSurfaceTempHint(coolantTemp) : OutdoorSurfaceTempHint(typeFlag);
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "workspace/FieldLayout.h"
+
+namespace rezadiv {
+
+// What the input screen of each calculation type shows, apart from its input
+// rows (FieldLayout.h). The window, the headless tool and the report share it.
+
+// The heading over the right half: the program title at index 0, then the
+// heading of each type. "\n" breaks a line.
+extern const std::array<std::string_view, CalcTypeCount> TypeHeadings;
+
+// The standard outer pipe diameters in millimetres offered by the diameter picker.
+extern const std::array<std::string_view, 25> DiameterItems;
+
+// The channel network of type 5 is laid only for pipes from 42 mm up.
+int FirstDiameterItem(int calcType);
+
+// The region list, in the order of the regional coefficients.
+extern const std::array<std::string_view, 6> RegionItems;
+
+// The supply temperatures of a heat network, in °C.
+extern const std::array<std::string_view, 3> SupplyTempItems;
+
+// Types 1 to 3 depend on where the pipe lies and on its cover.
+bool ShowsLocationAndCover(int calcType);
+// Types 1 and 5 depend on the region and the operating hours.
+bool ShowsRegionAndHours(int calcType);
+
+// Where the region panel stands on the screens that show it; type 5 has more
+// input rows, so its panel sits lower.
+inline constexpr int RegionPanelLeft = 398;
+int RegionPanelTop(int calcType);
+
+// The captions of the option labels for a flag of 1 or 0.
+std::string_view StatCaption(int statFlag);
+std::string_view TypeCaption(int typeFlag);
+std::string_view TimeCaption(int timeFlag);
+
+// The coolant temperature in the form the recommendation reads it: the
+// leading number of the raw box text, so that a comma ends the number.
+double HintCoolantTemp(std::string_view coolantText);
+
+// The recommended surface temperature shown as the hint of the type-3 surface
+// temperature box.
+std::string_view IndoorSurfaceTempHint(double coolantTemp);
+std::string_view OutdoorSurfaceTempHint(int typeFlag);
+std::string_view SurfaceTempHint(int statFlag, int typeFlag, double coolantTemp);
+
+}  // namespace rezadiv
