@@ -10,6 +10,9 @@
 
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
+#include "report/ReportPrinting.h"
+#include "report/SystemPrintDialog.h"
+#include "report/Unit2.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalculateCommand.h"
 
@@ -626,9 +629,11 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::RepButtonClick() {
-    if (ReportCommand) {
-        ReportCommand();
+    if (!PrintDialog1) {
+        PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
+    rezadiv::RepButtonClick(rezadiv::Form2->QuickRep1, state_,
+                            RegK_List->currentText().toStdString(), *PrintDialog1);
 }
 
 void TForm1::Stat_LabClick() {

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "report/PrintDialogPort.h"
 #include "workspace/CalcState.h"
 #include "workspace/InputBoxes.h"
 
@@ -65,8 +66,9 @@ public:
     void TempListClick();
     void Edit4KeyUp();
 
-    // The print-report command that the report window puts behind RepButton.
-    std::function<void()> ReportCommand;
+    // The print dialog of the report; the system's own, made at the first
+    // print command (tests put a stand-in here).
+    std::unique_ptr<rezadiv::PrintDialogPort> PrintDialog1;
 
     // The field whose box the diameter list was last opened for.
     int DiaListTarget = 0;

@@ -1,10 +1,10 @@
 #include <QString>
-#include <QWidget>
 
 #include <exception>
 
 #include "app/Unit1.h"
 #include "platform/Application.h"
+#include "report/Unit2.h"
 
 int main(int argc, char** argv) {
     rezadiv::platform::Application application(argc, argv);
@@ -17,15 +17,16 @@ int main(int argc, char** argv) {
 
         TForm1 mainWindow;
         Form1 = &mainWindow;
-        // Stands in for the report window until the report page is built;
-        // like the report window it is never shown.
-        QWidget reportWindow;
-        reportWindow.setObjectName(QStringLiteral("Form2"));
+        // The report window carries the report page; it is never shown.
+        rezadiv::TForm2 reportWindow;
+        rezadiv::Form2 = &reportWindow;
 
         mainWindow.show();
         application.Run();
+        rezadiv::Form2 = nullptr;
         Form1 = nullptr;
     } catch (const std::exception& error) {
+        rezadiv::Form2 = nullptr;
         Form1 = nullptr;
         application.ShowException(error);
     }

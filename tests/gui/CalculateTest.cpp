@@ -118,14 +118,6 @@ TEST_F(CalculateTest, OtherTypesLeaveTheirBoxesAsTyped) {
     EXPECT_NE(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
 }
 
-TEST_F(CalculateTest, TheReportButtonRunsTheReportCommand) {
-    ChooseType(3);
-    int runs = 0;
-    form->ReportCommand = [&runs] { ++runs; };
-    QTest::mouseClick(form->RepButton, Qt::LeftButton);
-    EXPECT_EQ(runs, 1);
-}
-
 TEST_F(CalculateTest, InformationBoxIsModalCentredWithOneOkAndKeepsLineBreaks) {
     form->InfoBox("Ошибка в исходных данных\nПроверьте соответствие");
     const auto shown = boxes.Take();

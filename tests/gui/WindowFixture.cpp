@@ -8,12 +8,16 @@ namespace rezadiv::testing {
 
 void WindowFixture::SetUp() {
     form = std::make_unique<TForm1>();
+    reportForm = std::make_unique<TForm2>();
+    Form2 = reportForm.get();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void WindowFixture::TearDown() {
     form.reset();
+    Form2 = nullptr;
+    reportForm.reset();
     const auto left = boxes.TakeTexts();
     EXPECT_TRUE(left.isEmpty()) << "unexpected boxes: " << left.join(" | ").toStdString();
 }

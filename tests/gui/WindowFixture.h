@@ -10,6 +10,7 @@
 
 #include "ModalBoxes.h"
 #include "app/Unit1.h"
+#include "report/Unit2.h"
 
 namespace rezadiv::testing {
 
@@ -30,6 +31,8 @@ protected:
     static QStringList Items(const QComboBox* list);
 
     std::unique_ptr<TForm1> form;
+    // The report window that the program creates beside the main window.
+    std::unique_ptr<TForm2> reportForm;
     ModalBoxes boxes;
 };
 

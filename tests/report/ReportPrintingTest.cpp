@@ -7,6 +7,7 @@
 
 #include "CalculatedStates.h"
 #include "PdfReader.h"
+#include "support/ScriptedPrintDialog.h"
 #include "report/ReportTexts.h"
 #include "report/Unit2.h"
 
@@ -14,31 +15,9 @@ namespace rezadiv {
 namespace {
 
 using testing::CalculatedState;
+using testing::ScriptedPrintDialog;
 using testing::ReadPdfPages;
 using testing::ReadPdfWords;
-
-// The user's answer to the print dialog, given in advance; the chosen
-// printer writes a PDF file.
-class ScriptedPrintDialog : public PrintDialogPort {
-public:
-    ScriptedPrintDialog(PrintChoice choice, const QString& path)
-        : choice_(choice), printer_(QPrinter::HighResolution) {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(path);
-    }
-
-    PrintChoice Exec() override {
-        ++shown;
-        return choice_;
-    }
-    QPrinter& Printer() override { return printer_; }
-
-    int shown = 0;
-
-private:
-    PrintChoice choice_;
-    QPrinter printer_;
-};
 
 class ReportPrintingTest : public ::testing::Test {
 protected:

@@ -1,0 +1,60 @@
+// "Печать отчета" on the window: the report of the type on the screen, after
+// the print dialog, printed once on the printer chosen there.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "report/PdfReader.h"
+#include "report/Unit2.h"
+#include "support/ScriptedPrintDialog.h"
+
+namespace rezadiv::testing {
+namespace {
+
+class ReportButtonTest : public WindowFixture {
+protected:
+    ScriptedPrintDialog& Answer(PrintChoice choice) {
+        auto dialog = std::make_unique<ScriptedPrintDialog>(choice, path);
+        auto& answer = *dialog;
+        form->PrintDialog1 = std::move(dialog);
+        return answer;
+    }
+    void PrintReport() { QTest::mouseClick(form->RepButton, Qt::LeftButton); }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("report.pdf");
+};
+
+TEST_F(ReportButtonTest, CancelledDialogPrintsNothing) {
+    ChooseType(5);
+    Calculate();
+    EXPECT_EQ(boxes.TakeTexts(), QStringList{"Ширина канала недостаточна"});
+    auto& dialog = Answer(PrintChoice::Cancelled);
+    PrintReport();
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ReportButtonTest, ConfirmedDialogPrintsTheCalculationOnScreenOnce) {
+    ChooseType(1);
+    Pick(form->RegK_List, QStringLiteral("Урал"));
+    Calculate();
+    auto& dialog = Answer(PrintChoice::Confirmed);
+    PrintReport();
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(ReadPdfPages(path).count, 1);
+    const QString text = JoinedText(ReadPdfWords(path));
+    EXPECT_TRUE(text.contains(QStringLiteral("Урал"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("нормам плотности теплового потока")));
+    // The norm of the region (116 x 0,98 W/m) and the thickness, from the record.
+    EXPECT_TRUE(text.contains(QStringLiteral("113,7"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("66,8"))) << text.toStdString();
+    // The report window carries the page but never shows itself.
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+}  // namespace
+}  // namespace rezadiv::testing
