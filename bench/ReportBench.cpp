@@ -13,7 +13,7 @@
 
 #include "report/ReportFormLayout.h"
 #include "report/ReportPrinting.h"
-#include "report/ReportTexts.h"
+#include "workspace/CalcScreen.h"
 #include "workspace/CalculateCommand.h"
 #include "workspace/TextInputBoxes.h"
 
@@ -52,7 +52,7 @@ CalcState ChannelState() {
 void BM_ReportPdf(benchmark::State& bench) {
     EnsureApplication();
     const CalcState state = ChannelState();
-    const std::string_view region = ReportRegionName(0);
+    const std::string_view region = RegionItems[0];
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     for (auto _ : bench) {

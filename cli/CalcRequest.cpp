@@ -5,7 +5,7 @@
 
 #include "engine/NormFluxTables.h"
 #include "workspace/FieldLayout.h"
-#include "workspace/RegionNames.h"
+#include "workspace/CalcScreen.h"
 
 namespace rezadiv::cli {
 
@@ -82,7 +82,7 @@ std::optional<int> ParseRegion(std::string_view value) {
         return value[0] - '0';
     }
     for (int i = 0; i < RegionCount; ++i) {
-        if (value == RegionNames[i]) {
+        if (value == RegionItems[i]) {
             return i;
         }
     }

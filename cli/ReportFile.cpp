@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "report/ReportPrinting.h"
-#include "workspace/RegionNames.h"
+#include "workspace/CalcScreen.h"
 
 namespace rezadiv::cli {
 
@@ -25,7 +25,7 @@ std::optional<std::string> WriteReportFile(const CalcOutcome& outcome, const std
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
 
-    const auto region = RegionNames[static_cast<std::size_t>(outcome.region)];
+    const auto region = RegionItems[static_cast<std::size_t>(outcome.region)];
     if (!WriteReportPdf(outcome.state, region, QString::fromStdString(path))) {
         return "cannot write the report to '" + path + "'";
     }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/TextFormat.h"
-#include "report/ReportTexts.h"
+#include "workspace/CalcScreen.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -190,7 +190,7 @@ void BuildReport(ReportPage& page, const CalcState& state, std::string_view regi
     // A state can only hold types 0 to 5; type 0 has no rows to print.
     const int type =
         state.CurCalcType >= 0 && state.CurCalcType < CalcTypeCount ? state.CurCalcType : 0;
-    SetField(page, "QRRegName", ReportTypeHeading(type));
+    SetField(page, "QRRegName", TypeHeadings[static_cast<std::size_t>(type)]);
     FillCharacteristics(page, state, type, regionText);
     FillInputRows(page, state, type);
     FillResults(page, state, type);

@@ -8,7 +8,7 @@
 #include "CalculatedStates.h"
 #include "PdfReader.h"
 #include "support/ScriptedPrintDialog.h"
-#include "report/ReportTexts.h"
+#include "workspace/CalcScreen.h"
 #include "report/Unit2.h"
 
 namespace rezadiv {
@@ -32,7 +32,7 @@ TEST_F(ReportPrintingTest, CancelledDialogPrintsNothingButTheFormKeepsItsTexts) 
     RepButtonClick(form.QuickRep1, state, "Урал", dialog);
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(form.QuickRep1.Text("QRRegName").toStdString(), ReportTypeHeading(2));
+    EXPECT_EQ(form.QuickRep1.Text("QRRegName").toStdString(), TypeHeadings[2]);
     EXPECT_FALSE(form.isVisible());
 }
 
