@@ -1,8 +1,10 @@
 # Desktop integration and the Debian package.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/rezadiv.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/ru.rezadiv.Rezadiv.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/rezadiv.metainfo.xml
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/ru.rezadiv.Rezadiv.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/app/resources/icon.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps RENAME rezadiv.png)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rezadiv)
@@ -15,6 +17,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rezadiv)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Library dependencies come from the binaries themselves; the report and the
 # window need the metric-compatible fonts of the designed faces.
