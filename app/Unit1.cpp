@@ -1,12 +1,15 @@
 #include "app/Unit1.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <cstdlib>
 
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
@@ -319,6 +322,46 @@ const OptionDesign OptionDesigns[] = {
      true},
 };
 
+// The four information pages share one rectangle and show one at a time.
+// Their texts are compiled in, so the pages never miss a file at run time.
+const QRect PageGeometry{382, 58, 395, 449};
+
+struct PageDesign {
+    TForm1::Memo* TForm1::*memo;
+    const char* name;
+    bool verticalScrollBar;
+    const QColor* color;  // none: the system's window colour
+    const char* text;
+};
+
+const PageDesign PageDesigns[] = {
+    {&TForm1::Memo1, "Memo1", false, &colors::White, ":/pages/Memo1.txt"},
+    {&TForm1::Memo2, "Memo2", true, &colors::White, ":/pages/Memo2.txt"},
+    {&TForm1::Memo3, "Memo3", true, nullptr, ":/pages/Memo3.txt"},
+    {&TForm1::Memo4, "Memo4", true, nullptr, ":/pages/Memo4.txt"},
+};
+
+// A page file ends its last line; the page shows no empty line after it.
+QString PageText(const char* resource) {
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// The menu labels in the order of their numbers in the lift effect.
+constexpr TForm1::Label* TForm1::*MenuLabels[] = {&TForm1::Label1, &TForm1::Label2, &TForm1::Label3,
+                                                  &TForm1::Label4, &TForm1::Label5};
+
+TForm1::Label* MenuLabel(const TForm1& form, int number) {
+    return form.*MenuLabels[number - 1];
+}
+
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const QRect& geometry, bool visible) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -451,15 +494,20 @@ void TForm1::CreateOptionPanels() {
 }
 
 void TForm1::CreateMemos() {
-    const QRect page{382, 58, 395, 449};
     const QFont font = PixelFont("Arial", 12);
-    int number = 1;
-    for (auto* memo : {&Memo1, &Memo2, &Memo3, &Memo4}) {
-        const QByteArray name = "Memo" + QByteArray::number(number);
-        *memo =
-            Place(new rezadiv::platform::Memo(this, number != 1), name.constData(), page, false);
-        (*memo)->setFont(font);
-        ++number;
+    for (const auto& d : PageDesigns) {
+        Memo* memo = new Memo(this, d.verticalScrollBar);
+        memo->setObjectName(QString::fromLatin1(d.name));
+        memo->hide();
+        // Face and size first: the text is laid out once, for the page's width.
+        memo->setFont(font);
+        memo->setGeometry(PageGeometry);
+        if (d.color) {
+            memo->SetColor(*d.color);
+        }
+        memo->SetTextColor(colors::Black);
+        memo->setPlainText(PageText(d.text));
+        this->*d.memo = memo;
     }
 }
 
@@ -499,6 +547,17 @@ void TForm1::ConnectHandlers() {
     connect(DiaList, &QComboBox::activated, this, &TForm1::DiaListClick);
     connect(TempList, &QComboBox::activated, this, &TForm1::TempListClick);
     connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
+    connect(Label1, &Label::Click, this, &TForm1::Label1Click);
+    connect(Label3, &Label::Click, this, &TForm1::Label3Click);
+    connect(Label2, &Label::Click, this, &TForm1::Label2Click);
+    connect(Label5, &Label::Click, this, &TForm1::Label5Click);
+    connect(Label4, &Label::Click, this, &TForm1::Label4Click);
+    connect(Label1, &Label::MouseMove, this, &TForm1::Label1MouseMove);
+    connect(Label2, &Label::MouseMove, this, &TForm1::Label2MouseMove);
+    connect(Label3, &Label::MouseMove, this, &TForm1::Label3MouseMove);
+    connect(Label4, &Label::MouseMove, this, &TForm1::Label4MouseMove);
+    connect(Label5, &Label::MouseMove, this, &TForm1::Label5MouseMove);
+    connect(Fon_Image, &rezadiv::platform::Image::MouseMove, this, &TForm1::Fon_ImageMouseMove);
 }
 
 void TForm1::FormCreate() {
@@ -710,4 +769,52 @@ void TForm1::DiaListClick() {
 void TForm1::TempListClick() {
     Edit24->setText(TempList->currentText());
     TempList->hide();
+}
+
+// The page takes the place of the input screen; the type on the screen and
+// every record stay, so choosing the type again brings its values back.
+void TForm1::ShowPage(const Label& menuLabel, Memo& page) {
+    HideCalcScreen();
+    page.show();
+    for (Memo* memo : {Memo1, Memo2, Memo3, Memo4}) {
+        if (memo != &page) {
+            memo->hide();
+        }
+    }
+    // The heading's first line stays empty; the caption keeps its trailing
+    // blanks, which shift it left of the middle.
+    Head_Lab->SetCaption(QStringLiteral("\n") + menuLabel.Caption());
+}
+
+// The program keeps nothing between runs, so it ends without asking and
+// without closing the window first.
+void TForm1::Label4Click() {
+    std::exit(0);
+}
+
+// A label lifts once, when the pointer first reaches it, and stays lifted
+// until the pointer reaches the background picture: moving straight from
+// one label onto another, a page or a panel leaves the first one up and the
+// other one flat.
+void TForm1::LiftMenuLabel(int number) {
+    if (HoverItem != 0) {
+        return;
+    }
+    Label* label = MenuLabel(*this, number);
+    HoverItem = number;
+    label->move(label->x() - 2, label->y() - 2);
+    // The shadow stands 2 px right of and below the label's resting place.
+    Shadow_Lab->SetCaption(label->Caption());
+    Shadow_Lab->setGeometry(label->x() + 4, label->y() + 4, label->width(), Shadow_Lab->height());
+    Shadow_Lab->show();
+}
+
+void TForm1::Fon_ImageMouseMove() {
+    if (HoverItem == 0) {
+        return;
+    }
+    Label* label = MenuLabel(*this, HoverItem);
+    label->move(label->x() + 2, label->y() + 2);
+    Shadow_Lab->hide();
+    HoverItem = 0;
 }

@@ -66,12 +66,28 @@ public:
     void TempListClick();
     void Edit4KeyUp();
 
+    // The menu of the left column: four information pages and the exit.
+    void Label1Click() { ShowPage(*Label1, *Memo1); }
+    void Label3Click() { ShowPage(*Label3, *Memo3); }
+    void Label2Click() { ShowPage(*Label2, *Memo2); }
+    void Label5Click() { ShowPage(*Label5, *Memo4); }
+    [[noreturn]] void Label4Click();
+    void Label1MouseMove() { LiftMenuLabel(1); }
+    void Label2MouseMove() { LiftMenuLabel(2); }
+    void Label3MouseMove() { LiftMenuLabel(3); }
+    void Label4MouseMove() { LiftMenuLabel(4); }
+    void Label5MouseMove() { LiftMenuLabel(5); }
+    void Fon_ImageMouseMove();
+
     // The print dialog of the report; the system's own, made at the first
     // print command (tests put a stand-in here).
     std::unique_ptr<rezadiv::PrintDialogPort> PrintDialog1;
 
     // The field whose box the diameter list was last opened for.
     int DiaListTarget = 0;
+
+    // The number of the menu label that is lifted now, 0 when none is.
+    int HoverItem = 0;
 
     // The controls by field number; empty where a field has no box.
     std::array<rezadiv::platform::Panel*, rezadiv::CalcRecordSize> InputPanels{};
@@ -80,6 +96,7 @@ public:
     using Label = rezadiv::platform::Label;
     using Panel = rezadiv::platform::Panel;
     using Edit = rezadiv::platform::Edit;
+    using Memo = rezadiv::platform::Memo;
 
     rezadiv::platform::Image* Fon_Image = nullptr;
     Label* Shadow_Lab = nullptr;
@@ -152,10 +169,10 @@ public:
     Panel* RegK_Pan = nullptr;
     QComboBox* RegK_List = nullptr;
 
-    rezadiv::platform::Memo* Memo1 = nullptr;
-    rezadiv::platform::Memo* Memo2 = nullptr;
-    rezadiv::platform::Memo* Memo3 = nullptr;
-    rezadiv::platform::Memo* Memo4 = nullptr;
+    Memo* Memo1 = nullptr;
+    Memo* Memo2 = nullptr;
+    Memo* Memo3 = nullptr;
+    Memo* Memo4 = nullptr;
 
     QPushButton* Button2 = nullptr;
     QPushButton* RepButton = nullptr;
@@ -184,6 +201,8 @@ private:
     double Edit4Temperature() const;
     void OpenDiaList(int field);
     void PlacePicker(QComboBox& picker, int field);
+    void ShowPage(const Label& menuLabel, Memo& page);
+    void LiftMenuLabel(int number);
 
     rezadiv::CalcState state_;
     bool placed_ = false;

@@ -1,12 +1,13 @@
 #include "platform/Memo.h"
 
+#include <QPalette>
+
 namespace rezadiv::platform {
 
 Memo::Memo(QWidget* parent, bool verticalScrollBar) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setFrameShape(QFrame::NoFrame);
-    // The lines are broken by hand for the page's width.
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
@@ -17,6 +18,18 @@ QStringList Memo::Lines() const {
 
 void Memo::SetLines(const QStringList& lines) {
     setPlainText(lines.join(u'\n'));
+}
+
+void Memo::SetColor(const QColor& color) {
+    QPalette fill = palette();
+    fill.setColor(QPalette::Base, color);
+    setPalette(fill);
+}
+
+void Memo::SetTextColor(const QColor& color) {
+    QPalette text = palette();
+    text.setColor(QPalette::Text, color);
+    setPalette(text);
 }
 
 }  // namespace rezadiv::platform

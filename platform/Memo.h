@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QStringList>
 
 namespace rezadiv::platform {
 
-// A read-only page of text lines without a border, broken by hand.
+// A read-only page of text lines without a border. Its lines are broken by
+// hand to fit the page; a line too wide for it (in a wider stand-in face)
+// wraps at the page's edge rather than disappearing behind it.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -14,6 +17,10 @@ public:
 
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
+
+    // The fill behind the text and the colour of the text.
+    void SetColor(const QColor& color);
+    void SetTextColor(const QColor& color);
 };
 
 }  // namespace rezadiv::platform
