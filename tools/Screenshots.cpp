@@ -1,6 +1,6 @@
 // Draws the pictures of the README from the real program: the main window on
-// each calculation type, calculated with inputs that need no message box, and
-// the report page of the channel calculation.
+// each calculation type, calculated with inputs that need no message box, an
+// information page, and the report page of the channel calculation.
 // Usage: rezadiv_screenshots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         ok = form.grab().save(out.filePath(screen.file)) && ok;
     }
+    form.Label2Click();
+    QApplication::processEvents();
+    ok = form.grab().save(out.filePath("page-recommendations.png")) && ok;
     ok = rezadiv::WriteReportPdf(form.State(), rezadiv::RegionItems[0],
                                  out.filePath("report-channel.pdf")) &&
          ok;
