@@ -786,10 +786,11 @@ void TForm1::ShowPage(const Label& menuLabel, Memo& page) {
     Head_Lab->SetCaption(QStringLiteral("\n") + menuLabel.Caption());
 }
 
-// The program keeps nothing between runs, so it ends without asking and
-// without closing the window first.
+// The program keeps nothing between runs, so it ends at once: no question,
+// no closing of the window, no clean-up handlers (whose only work would be
+// freeing memory that the process returns anyway).
 void TForm1::Label4Click() {
-    std::exit(0);
+    std::_Exit(0);
 }
 
 // A label lifts once, when the pointer first reaches it, and stays lifted
