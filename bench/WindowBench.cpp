@@ -5,6 +5,9 @@
 //   window_bench                 both timings side by side, and their ratio
 //   window_bench --rss=form1     resident memory with the main window at rest
 //   window_bench --rss=empty     the same with an empty window
+//   window_bench --first-paint=form1|empty
+//                                shows one window and ends the process at its
+//                                first paint, for timing a whole start-up
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -126,6 +129,15 @@ int ReportResidentMemory(const std::string& which) {
     return 0;
 }
 
+// Ends the process as soon as the window is painted, so that a script can time
+// the whole start: loading the libraries, the application, the window.
+[[noreturn]] void ExitAtFirstPaint(const std::string& which) {
+    std::unique_ptr<QWidget> window =
+        which == "form1" ? std::unique_ptr<QWidget>(std::make_unique<TForm1>()) : EmptyWindow();
+    ShowUntilPainted(*window);
+    std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +147,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rss=", 6) == 0) {
             return ReportResidentMemory(argv[i] + 6);
+        }
+        if (std::strncmp(argv[i], "--first-paint=", 14) == 0) {
+            ExitAtFirstPaint(argv[i] + 14);
         }
     }
     benchmark::Initialize(&argc, argv);

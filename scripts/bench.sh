@@ -25,6 +25,26 @@ if [[ -x $build/bench/window_bench ]]; then
     # It prints its own ratio beside the table.
     "$build/bench/window_bench" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' |
         grep -E '^(BM_|Form1)' | sed 's/^/  /'
+    echo "== whole start, process start to first paint (20 runs each, interleaved)"
+    total_form=0 total_empty=0
+    for ((run = 0; run < 20; run++)); do
+        for which in form1 empty; do
+            start=$(date +%s%N)
+            "$build/bench/window_bench" --first-paint=$which 2>/dev/null
+            elapsed=$(($(date +%s%N) - start))
+            if [[ $which == form1 ]]; then
+                total_form=$((total_form + elapsed))
+            else
+                total_empty=$((total_empty + elapsed))
+            fi
+        done
+    done
+    awk -v f="$total_form" -v e="$total_empty" 'BEGIN {
+        printf "  program with Form1    %8.1f ms\n  program, empty window %8.1f ms\n  ratio %.2fx\n",
+               f / 20e6, e / 20e6, f / e }'
+    for which in form1 empty; do
+        "$build/bench/window_bench" --rss=$which 2>/dev/null | sed 's/^/  resident memory at rest, /'
+    done
 fi
 
 if [[ -x $build/bench/report_bench ]]; then
