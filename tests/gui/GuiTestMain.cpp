@@ -3,16 +3,13 @@
 // as the program adopts it.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Application.h"
+#include "support/EnvironmentLocale.h"
 
 int main(int argc, char** argv) {
-    if (std::setlocale(LC_ALL, "") == nullptr) {
-        const char* wanted = std::getenv("LC_ALL");
-        std::fprintf(stderr, "The locale '%s' is not installed.\n", wanted ? wanted : "");
+    if (!rezadiv::testing::AdoptEnvironmentLocale()) {
         return 1;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
+
+#include "support/EnvironmentLocale.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (std::setlocale(LC_ALL, "") == nullptr) {
-        const char* wanted = std::getenv("LC_ALL");
-        std::fprintf(stderr, "The locale '%s' is not installed.\n", wanted ? wanted : "");
+    if (!rezadiv::testing::AdoptEnvironmentLocale()) {
         return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
