@@ -39,43 +39,45 @@ QFont MakeFont(const ReportFont& face) {
     return font;
 }
 
-double WidestParagraph(const QFont& font, const QPaintDevice* device, const QString& text) {
-    const QFontMetricsF metrics(font, device);
+// The widest paragraph of a laid-out text, trailing blanks included; the
+// layout keeps its shaping for the lines laid out after this.
+double WidestParagraph(QTextLayout& layout) {
+    QTextOption measure(Qt::AlignLeft);
+    measure.setWrapMode(QTextOption::NoWrap);
+    measure.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(measure);
     double widest = 0.0;
-    for (const QString& paragraph : text.split(QChar('\n'))) {
-        widest = std::max(widest, metrics.horizontalAdvance(paragraph));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(UnboundedWidth);
+        widest = std::max(widest, line.naturalTextWidth());
     }
+    layout.endLayout();
     return widest;
 }
 
-void TightenToWidth(QFont& font, const QPaintDevice* device, const QString& text, double width) {
-    const double widest = WidestParagraph(font, device, text);
+// A line that overruns its field by a hair is set a little tighter: true
+// when `font` got a tighter spacing.
+bool TightenToWidth(QTextLayout& layout, QFont& font, double width) {
+    const double widest = WidestParagraph(layout);
     if (widest > width && widest <= width * (1.0 + TightenLimit)) {
         // Rounded down so that the tightened line surely fits.
         const double percent = std::floor(1000.0 * width / widest) / 10.0;
         font.setLetterSpacing(QFont::PercentageSpacing, percent);
+        return true;
     }
+    return false;
 }
 
-void PaintText(QPainter& painter, const ReportField& field, const QString& text, bool wrap) {
+void SetAndDraw(QPainter& painter, const ReportField& field, QTextLayout& layout, double width,
+                bool wrap) {
     const QPaintDevice* device = painter.device();
     const PixelsPerMillimetre scale = ScaleOf(*device);
-    QFont font = MakeFont(field.font);
-    if (wrap) {
-        TightenToWidth(font, device, text, field.place.width * scale.x);
-    }
-    // The layout breaks lines only at the Unicode line separator.
-    QString laidOut = text;
-    laidOut.replace(QChar('\n'), QChar::LineSeparator);
-
-    QTextLayout layout(laidOut, font, device);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
-
     const double pitch = field.linePitch > 0.0 ? field.linePitch * scale.y
-                                               : QFontMetricsF(font, device).lineSpacing();
-    const double width = wrap ? field.place.width * scale.x : UnboundedWidth;
+                                               : QFontMetricsF(layout.font(), device).lineSpacing();
     double y = 0.0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -84,9 +86,27 @@ void PaintText(QPainter& painter, const ReportField& field, const QString& text,
         y += pitch;
     }
     layout.endLayout();
-
     painter.setPen(Qt::black);
     layout.draw(&painter, QPointF(field.place.left * scale.x, field.place.top * scale.y));
+}
+
+void PaintText(QPainter& painter, const ReportField& field, const QString& text, bool wrap) {
+    QPaintDevice* device = painter.device();
+    QFont font = MakeFont(field.font);
+    // The layout breaks lines only at the Unicode line separator.
+    QString laidOut = text;
+    laidOut.replace(QChar('\n'), QChar::LineSeparator);
+    const double width = wrap ? field.place.width * ScaleOf(*device).x : UnboundedWidth;
+
+    // The text is shaped once, for measuring and for setting alike; only a
+    // tightened text is shaped again.
+    QTextLayout layout(laidOut, font, device);
+    if (wrap && TightenToWidth(layout, font, width)) {
+        QTextLayout tight(laidOut, font, device);
+        SetAndDraw(painter, field, tight, width, wrap);
+        return;
+    }
+    SetAndDraw(painter, field, layout, width, wrap);
 }
 
 void PaintRule(QPainter& painter, const ReportField& field) {
