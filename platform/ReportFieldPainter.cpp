@@ -33,6 +33,9 @@ QFont MakeFont(const ReportFont& face) {
     font.setStyleHint(QFont::SansSerif);
     // Lines break where the face's design widths say, at every resolution, as on paper.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Every text of the report is the program's own and lies in the face;
+    // no other face is looked up for missing characters.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSizeF(face.points);
     font.setBold(face.bold);
     font.setUnderline(face.underline);
@@ -69,23 +72,29 @@ bool TightenToWidth(QTextLayout& layout, QFont& font, double width) {
     return false;
 }
 
-void SetAndDraw(QPainter& painter, const ReportField& field, QTextLayout& layout, double width,
-                bool wrap) {
-    const QPaintDevice* device = painter.device();
-    const PixelsPerMillimetre scale = ScaleOf(*device);
+// Sets the lines of the text at the field's pitch; returns how many it made.
+int SetLines(const ReportField& field, QTextLayout& layout, const QPaintDevice* device,
+             double width, bool wrap) {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
-    const double pitch = field.linePitch > 0.0 ? field.linePitch * scale.y
+    const double pitch = field.linePitch > 0.0 ? field.linePitch * ScaleOf(*device).y
                                                : QFontMetricsF(layout.font(), device).lineSpacing();
+    int lines = 0;
     double y = 0.0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0.0, y));
         y += pitch;
+        ++lines;
     }
     layout.endLayout();
+    return lines;
+}
+
+void Draw(QPainter& painter, const ReportField& field, const QTextLayout& layout) {
+    const PixelsPerMillimetre scale = ScaleOf(*painter.device());
     painter.setPen(Qt::black);
     layout.draw(&painter, QPointF(field.place.left * scale.x, field.place.top * scale.y));
 }
@@ -98,15 +107,23 @@ void PaintText(QPainter& painter, const ReportField& field, const QString& text,
     laidOut.replace(QChar('\n'), QChar::LineSeparator);
     const double width = wrap ? field.place.width * ScaleOf(*device).x : UnboundedWidth;
 
-    // The text is shaped once, for measuring and for setting alike; only a
-    // tightened text is shaped again.
+    // The text is shaped once, for setting and measuring alike; only a
+    // tightened text is shaped again. A text that needed no break of its own
+    // fits as it is.
     QTextLayout layout(laidOut, font, device);
-    if (wrap && TightenToWidth(layout, font, width)) {
-        QTextLayout tight(laidOut, font, device);
-        SetAndDraw(painter, field, tight, width, wrap);
+    const int lines = SetLines(field, layout, device, width, wrap);
+    if (!wrap || lines == laidOut.count(QChar::LineSeparator) + 1) {
+        Draw(painter, field, layout);
         return;
     }
-    SetAndDraw(painter, field, layout, width, wrap);
+    if (TightenToWidth(layout, font, width)) {
+        QTextLayout tight(laidOut, font, device);
+        SetLines(field, tight, device, width, wrap);
+        Draw(painter, field, tight);
+        return;
+    }
+    SetLines(field, layout, device, width, wrap);
+    Draw(painter, field, layout);
 }
 
 void PaintRule(QPainter& painter, const ReportField& field) {
