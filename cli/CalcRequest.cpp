@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/NormFluxTables.h"
-#include "workspace/FieldLayout.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/FieldLayout.h"
 
 namespace rezadiv::cli {
 

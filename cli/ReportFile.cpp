@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 
+#include <fstream>
+
 #include "report/ReportPrinting.h"
+#include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
 
 namespace rezadiv::cli {
@@ -12,6 +15,22 @@ namespace {
 // Qt's own remarks (a missing runtime folder, a painter that cannot start)
 // would only repeat, less clearly, the one message the tool gives.
 void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// The PDF printer does not report a write that failed half-way (a full disk);
+// a complete PDF ends with its end-of-file marker.
+bool EndsLikeAPdf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    constexpr std::string_view Marker = "%%EOF";
+    const auto size = static_cast<std::streamoff>(file.tellg());
+    const std::streamoff tail = 16;
+    if (!file || size < tail) {
+        return false;
+    }
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    file.seekg(size - tail);
+    file.read(end.data(), tail);
+    return file && end.find(Marker) != std::string::npos;
+}
 
 }  // namespace
 
@@ -26,8 +45,15 @@ std::optional<std::string> WriteReportFile(const CalcOutcome& outcome, const std
     const QGuiApplication application(argc, argv);
 
     const auto region = RegionItems[static_cast<std::size_t>(outcome.region)];
-    if (!WriteReportPdf(outcome.state, region, QString::fromStdString(path))) {
-        return "cannot write the report to '" + path + "'";
+    const auto problem = WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
+        const bool drawn =
+            WriteReportPdf(outcome.state, region, QString::fromStdString(temporary.string()));
+        return drawn && EndsLikeAPdf(temporary)
+                   ? std::nullopt
+                   : std::optional<std::string>("the page could not be written completely");
+    });
+    if (problem) {
+        return "cannot write the report to '" + path + "': " + *problem;
     }
     return std::nullopt;
 }

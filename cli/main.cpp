@@ -1,8 +1,10 @@
 // rezadiv-calc: the calculations of the window, without the window.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -13,10 +15,12 @@
 #include "cli/HeadlessCalculation.h"
 #include "cli/OutcomeJson.h"
 #include "cli/ReportFile.h"
+#include "workspace/AtomicFile.h"
 
 namespace {
 
 using namespace rezadiv::cli;
+using rezadiv::SystemReason;
 
 constexpr const char* Usage =
     "Usage: rezadiv-calc TYPE [options] [--json] [--report FILE.pdf]\n"
@@ -46,10 +50,33 @@ int UsageError(const std::string& problem) {
 struct Arguments {
     std::string type;
     std::string batchFile;
-    std::string reportFile;
+    std::optional<std::string> reportFile;
+    std::optional<std::string> separator;
     bool json = false;
     std::map<std::string, std::string> settings;
 };
+
+// The separator named on the command line: "," ";" or "tab".
+std::optional<char> ParseSeparator(const std::string& text) {
+    if (text == "," || text == ";" || text == "\t") {
+        return text[0];
+    }
+    if (text == "tab") {
+        return '\t';
+    }
+    return std::nullopt;
+}
+
+// A full disk or a closed pipe behind standard output is a failure too.
+int WithOutputChecked(int status) {
+    if (std::cout.flush()) {
+        return status;
+    }
+    const int error = errno;
+    std::cerr << "rezadiv-calc: cannot write the output: "
+              << (error != 0 ? SystemReason(error) : std::string("the stream failed")) << '\n';
+    return 2;
+}
 
 void PrintPlain(const CalcOutcome& outcome) {
     for (const auto& message : outcome.messages) {
@@ -78,8 +105,11 @@ int RunSingle(const Arguments& args) {
         }
     }
     const CalcOutcome outcome = RunHeadless(request);
-    if (!args.reportFile.empty()) {
-        if (auto error = WriteReportFile(outcome, args.reportFile)) {
+    if (args.separator) {
+        return UsageError("--separator is for the CSV of --batch");
+    }
+    if (args.reportFile) {
+        if (auto error = WriteReportFile(outcome, *args.reportFile)) {
             std::cerr << "rezadiv-calc: " << *error << '\n';
             return 2;
         }
@@ -93,18 +123,24 @@ int RunSingle(const Arguments& args) {
 }
 
 int RunBatchFile(const Arguments& args) {
-    if (!args.type.empty() || !args.settings.empty() || !args.reportFile.empty()) {
+    if (!args.type.empty() || !args.settings.empty() || args.reportFile) {
         return UsageError("--batch takes its types and values from the file only");
     }
-    const BatchOutput output = args.json ? BatchOutput::JsonLines : BatchOutput::Csv;
-    if (args.batchFile == "-") {
-        return RunBatch(std::cin, std::cout, std::cerr, output);
+    BatchSettings settings;
+    settings.file = args.batchFile;
+    settings.output = args.json ? BatchOutput::JsonLines : BatchOutput::Csv;
+    if (args.separator) {
+        settings.separator = ParseSeparator(*args.separator);
+        if (!settings.separator) {
+            return UsageError("--separator takes ',', ';' or tab, not '" + *args.separator + "'");
+        }
+        if (args.json) {
+            return UsageError("--separator is for the CSV output, not --json");
+        }
     }
-    std::ifstream file(args.batchFile, std::ios::binary);
-    if (!file) {
-        return UsageError("cannot read '" + args.batchFile + "'");
-    }
-    return RunBatch(file, std::cout, std::cerr, output);
+    // Only a person watching a terminal wants to see how far a long batch is.
+    settings.progress = ::isatty(STDERR_FILENO) ? &std::cerr : nullptr;
+    return RunBatch(settings, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -125,6 +161,8 @@ int main(int argc, char** argv) {
                    "one calculation per CSV row; - reads standard input");
     app.add_flag("--json", args.json, "write JSON instead of text");
     app.add_option("--report", args.reportFile, "also write the report page into this PDF file");
+    app.add_option("--separator", args.separator,
+                   "separator of the CSV written by --batch: ',', ';' or tab");
     std::map<std::string, std::string> values;
     for (const auto name : SettingNames()) {
         app.add_option("--" + std::string(name), values[std::string(name)]);
@@ -145,5 +183,5 @@ int main(int argc, char** argv) {
             args.settings[std::string(name)] = values[std::string(name)];
         }
     }
-    return app.count("--batch") > 0 ? RunBatchFile(args) : RunSingle(args);
+    return WithOutputChecked(app.count("--batch") > 0 ? RunBatchFile(args) : RunSingle(args));
 }

@@ -155,7 +155,7 @@ TEST(CliBatchTest, ABadRowKeepsItsPlaceInJsonLines) {
 
 TEST(CliBatchTest, RefusalsAreComputedRowsWithTheirMessages) {
     const auto result = RunTool("--batch -", "type\n2\n5\n");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out,
               "type,thickness_mm,messages,error\n"
               "2,\"0,0\",\"При заданном перепаде температур\n конденсация исключена\",\n"
