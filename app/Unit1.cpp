@@ -569,7 +569,7 @@ void TForm1::FormCreate() {
     Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[0]));
 }
 
-void TForm1::InfoBox(std::string_view text) {
+void TForm1::InfoBox(std::string_view text, rezadiv::MessageSeverity) {
     rezadiv::platform::ShowInformationBox(Q(text));
 }
 
@@ -684,6 +684,7 @@ void TForm1::HideCalcScreen() {
 }
 
 void TForm1::Button2Click() {
+    state_.Region = RegionIndex();
     rezadiv::RunCalculateCommand(state_, *this, *this);
 }
 

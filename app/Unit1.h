@@ -37,9 +37,10 @@ public:
     const rezadiv::CalcState& State() const { return state_; }
 
     // CalcFrontend
-    void InfoBox(std::string_view text) override;
+    void InfoBox(std::string_view text, rezadiv::MessageSeverity severity) override;
     void ShowResult(double thickness) override;
-    int RegionIndex() const override;
+    // The selected item of the region list, 0 to 5.
+    int RegionIndex() const;
 
     // InputBoxes, over InputEdits
     std::string Text(int field) const override;

@@ -11,9 +11,10 @@ namespace {
 
 class ResultLineFrontend : public CalcFrontend {
 public:
-    void InfoBox(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    void InfoBox(std::string_view text, MessageSeverity) override {
+        benchmark::DoNotOptimize(text.data());
+    }
     void ShowResult(double thickness) override { line = ResultLineText(thickness); }
-    int RegionIndex() const override { return 0; }
     std::string line;
 };
 

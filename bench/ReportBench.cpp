@@ -34,9 +34,8 @@ void EnsureApplication() {
 
 class QuietFrontend : public CalcFrontend {
 public:
-    void InfoBox(std::string_view) override {}
+    void InfoBox(std::string_view, MessageSeverity) override {}
     void ShowResult(double) override {}
-    int RegionIndex() const override { return 0; }
 };
 
 // The channel report: every row of the page is filled.

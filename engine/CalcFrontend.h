@@ -6,6 +6,10 @@
 
 namespace rezadiv {
 
+// A warning leaves the thickness standing; a stop ends the calculation with
+// a thickness of zero.
+enum class MessageSeverity { Warning, Stop };
+
 // What a calculation method needs of the program around it: the window, the
 // headless tool and the tests each supply one.
 class CalcFrontend {
@@ -13,11 +17,9 @@ public:
     virtual ~CalcFrontend() = default;
 
     // Shows a message and returns once the user has read it.
-    virtual void InfoBox(std::string_view text) = 0;
+    virtual void InfoBox(std::string_view text, MessageSeverity severity) = 0;
     // Shows the insulation thickness, in metres, on the result line.
     virtual void ShowResult(double thickness) = 0;
-    // The selected item of the region list, 0 to 5.
-    virtual int RegionIndex() const = 0;
 };
 
 // The options of the calculation type on the screen.
@@ -25,6 +27,7 @@ struct CalcOptions {
     bool indoors = false;
     bool metalCover = false;
     bool over5000Hours = false;
+    int region = 0;  // the item of the region list, 0 to 5
 };
 
 // Everything a method works on: the record of the current type, its options

@@ -135,7 +135,7 @@ void CalcChannel(CalcContext& ctx) {
         StopWithMessage(ctx, message);
         return;
     }
-    const double q = q0 * ChannelRegionCoefficient(ctx.frontend.RegionIndex());
+    const double q = q0 * ChannelRegionCoefficient(ctx.options.region);
 
     // The diameter solver starts from value 3 of the record.
     r[PipeDiameter] = in.pipeDiameter;
@@ -159,10 +159,10 @@ void CalcChannel(CalcContext& ctx) {
         return;
     }
     if (2.0 * s.outerDiameter + WidthAllowance > in.width) {
-        ctx.frontend.InfoBox(messages::ChannelTooNarrow);
+        ctx.frontend.InfoBox(messages::ChannelTooNarrow, MessageSeverity::Warning);
     }
     if (s.outerDiameter + HeightAllowance > in.height) {
-        ctx.frontend.InfoBox(messages::ChannelTooLow);
+        ctx.frontend.InfoBox(messages::ChannelTooLow, MessageSeverity::Warning);
     }
     ctx.frontend.ShowResult(thickness);
 }

@@ -56,9 +56,4 @@ inline std::string ChannelAirAboveReturn(double channelAirTemp) {
 inline constexpr std::string_view ChannelTooNarrow = "Ширина канала недостаточна";
 inline constexpr std::string_view ChannelTooLow = "Высота канала недостаточна";
 
-// Warnings leave the thickness standing; every other message ends a calculation.
-inline bool IsWarning(std::string_view message) {
-    return message == ChannelTooNarrow || message == ChannelTooLow;
-}
-
 }  // namespace rezadiv::messages

@@ -9,11 +9,11 @@ namespace rezadiv {
 void RefuseInputs(CalcContext& ctx, std::string_view message) {
     ctx.frontend.ShowResult(0.0);
     ctx.record[Thickness] = 0.0;
-    ctx.frontend.InfoBox(message);
+    ctx.frontend.InfoBox(message, MessageSeverity::Stop);
 }
 
 void StopWithMessage(CalcContext& ctx, std::string_view message) {
-    ctx.frontend.InfoBox(message);
+    ctx.frontend.InfoBox(message, MessageSeverity::Stop);
     ctx.record[Thickness] = 0.0;
     ctx.frontend.ShowResult(0.0);
 }

@@ -52,7 +52,7 @@ void CalcNormFlux(CalcContext& ctx) {
         return;
     }
     r[HeatLossNorm] =
-        RegionCoefficient(ctx.options.indoors, ctx.frontend.RegionIndex()) * r[HeatLossNorm];
+        RegionCoefficient(ctx.options.indoors, ctx.options.region) * r[HeatLossNorm];
 
     const double meanTemp = ctx.options.indoors ? (coolantTemp + 40.0) * 0.5 : coolantTemp * 0.5;
     const double lambda = InsulationConductivity(meanTemp);

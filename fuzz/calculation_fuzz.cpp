@@ -16,9 +16,7 @@ using namespace rezadiv;
 
 class CheckingFrontend : public CalcFrontend {
 public:
-    explicit CheckingFrontend(int region) : region_(region) {}
-
-    void InfoBox(std::string_view text) override {
+    void InfoBox(std::string_view text, MessageSeverity) override {
         if (text.empty()) {
             Fail("an empty message");
         }
@@ -32,15 +30,10 @@ public:
             Fail("the result line holds no number");
         }
     }
-    int RegionIndex() const override { return region_; }
-
     static void Fail(const char* what) {
         std::fprintf(stderr, "fuzz check failed: %s\n", what);
         std::abort();
     }
-
-private:
-    int region_;
 };
 
 }  // namespace
@@ -57,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.StatFlag[t] = t == 2 ? 1 : data[1] & 1;
     state.TypeFlag[t] = (data[1] >> 1) & 1;
     state.TimeFlag[t] = (data[1] >> 2) & 1;
-    CheckingFrontend frontend((data[1] >> 3) % 6);
+    state.Region = (data[1] >> 3) % 6;
+    CheckingFrontend frontend;
 
     TextInputBoxes boxes;
     std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);

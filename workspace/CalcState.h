@@ -20,6 +20,8 @@ struct CalcState {
     std::array<int, CalcTypeCount> TypeFlag{};
     std::array<int, CalcTypeCount> TimeFlag{};
     std::array<int, CalcTypeCount> DoneFlag{};
+    // The item of the region list; one list serves every type that reads it.
+    int Region = 0;
     // Shared by all types: slot k holds the format of the text last read from box k.
     std::array<FieldNumberFormat, CalcRecordSize> FieldFormat{};
 

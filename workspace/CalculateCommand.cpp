@@ -15,6 +15,49 @@ bool IsDiameterField(int field) {
     return field == PipeDiameter || field == PairDiameter;
 }
 
+// Passes every call on to the real front end and keeps a copy in the outcome.
+class RecordingFrontend : public CalcFrontend {
+public:
+    RecordingFrontend(CalcFrontend& shown, CalcOutcome& outcome)
+        : shown_(shown), outcome_(outcome) {}
+
+    void InfoBox(std::string_view text, MessageSeverity severity) override {
+        outcome_.messages.push_back({std::string(text), severity});
+        outcome_.stopped = outcome_.stopped || severity == MessageSeverity::Stop;
+        shown_.InfoBox(text, severity);
+    }
+    void ShowResult(double thickness) override {
+        outcome_.resultLine = ResultLineText(thickness);
+        shown_.ShowResult(thickness);
+    }
+
+private:
+    CalcFrontend& shown_;
+    CalcOutcome& outcome_;
+};
+
+void RunMethod(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
+    CalcContext ctx{state.CurrentRecord(), state.CurrentOptions(), frontend};
+    switch (state.CurCalcType) {
+        case 1:
+            CalcNormFlux(ctx);
+            WriteInputs(state, boxes, frontend);
+            break;
+        case 2:
+            CalcCondensation(ctx);
+            break;
+        case 3:
+            CalcSurfaceTemp(ctx);
+            break;
+        case 4:
+            CalcFreezing(ctx);
+            break;
+        case 5:
+            CalcChannel(ctx);
+            break;
+    }
+}
+
 }  // namespace
 
 void ReadInputs(CalcState& state, const InputBoxes& boxes) {
@@ -44,34 +87,22 @@ void WriteInputs(const CalcState& state, InputBoxes& boxes, CalcFrontend& fronte
     frontend.ShowResult(record[Thickness]);
 }
 
-void RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
+CalcOutcome RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
+    CalcOutcome outcome;
     const int type = state.CurCalcType;
+    outcome.type = type;
     // The button exists only while a type is on the screen.
     if (type < 1 || type >= CalcTypeCount) {
-        return;
+        return outcome;
     }
     ReadInputs(state, boxes);
     state.DoneFlag[type] = 1;
 
-    CalcContext ctx{state.CurrentRecord(), state.CurrentOptions(), frontend};
-    switch (type) {
-        case 1:
-            CalcNormFlux(ctx);
-            WriteInputs(state, boxes, frontend);
-            break;
-        case 2:
-            CalcCondensation(ctx);
-            break;
-        case 3:
-            CalcSurfaceTemp(ctx);
-            break;
-        case 4:
-            CalcFreezing(ctx);
-            break;
-        case 5:
-            CalcChannel(ctx);
-            break;
-    }
+    RecordingFrontend recorder(frontend, outcome);
+    RunMethod(state, boxes, recorder);
+    outcome.record = state.CurrentRecord();
+    outcome.thickness = outcome.record[Thickness];
+    return outcome;
 }
 
 }  // namespace rezadiv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CalcFrontend.h"
+#include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"
 #include "workspace/InputBoxes.h"
 
@@ -15,6 +16,8 @@ void ReadInputs(CalcState& state, const InputBoxes& boxes);
 void WriteInputs(const CalcState& state, InputBoxes& boxes, CalcFrontend& frontend);
 
 // The calculate button: read the boxes, mark the type calculated, run its method.
-void RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend);
+// The front end sees every message and result as the method raises it; the
+// returned outcome holds the same, for whatever is shown after the run.
+CalcOutcome RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend);
 
 }  // namespace rezadiv

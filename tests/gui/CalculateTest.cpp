@@ -129,7 +129,8 @@ TEST_F(CalculateTest, OtherTypesLeaveTheirBoxesAsTyped) {
 }
 
 TEST_F(CalculateTest, InformationBoxIsModalCentredWithOneOkAndKeepsLineBreaks) {
-    form->InfoBox("Ошибка в исходных данных\nПроверьте соответствие");
+    form->InfoBox("Ошибка в исходных данных\nПроверьте соответствие",
+                  rezadiv::MessageSeverity::Stop);
     const auto shown = boxes.Take();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "Information");

@@ -35,8 +35,9 @@ void Calculate(CalcState& state, int type, int region) {
     for (const auto& [field, text] : ComputingInputs(type)) {
         boxes.SetText(field, text);
     }
-    RecordingFrontend frontend(region);
+    RecordingFrontend frontend;
     state.CurCalcType = type;
+    state.Region = region;
     RunCalculateCommand(state, boxes, frontend);
 }
 

@@ -11,24 +11,19 @@ namespace rezadiv::testing {
 // A front end that remembers what a method showed, in order.
 class RecordingFrontend : public CalcFrontend {
 public:
-    explicit RecordingFrontend(int region = 0) : region_(region) {}
-
-    void InfoBox(std::string_view text) override {
+    void InfoBox(std::string_view text, MessageSeverity severity) override {
         messages.emplace_back(text);
+        severities.push_back(severity);
         events.push_back("box");
     }
     void ShowResult(double thickness) override {
         results.push_back(thickness);
         events.push_back("result");
     }
-    int RegionIndex() const override { return region_; }
-
     std::vector<std::string> messages;
+    std::vector<MessageSeverity> severities;
     std::vector<double> results;
     std::vector<std::string> events;
-
-private:
-    int region_;
 };
 
 }  // namespace rezadiv::testing

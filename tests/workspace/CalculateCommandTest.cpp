@@ -18,7 +18,8 @@ class CalculateCommandTest : public ::testing::Test {
 protected:
     void Calculate(int type) {
         state.CurCalcType = type;
-        frontend = RecordingFrontend(region);
+        state.Region = region;
+        frontend = RecordingFrontend();
         RunCalculateCommand(state, boxes, frontend);
     }
     std::string ResultLine() const {

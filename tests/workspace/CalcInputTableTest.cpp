@@ -1,0 +1,80 @@
+#include "workspace/CalcInputTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "workspace/FieldLayout.h"
+
+namespace rezadiv {
+namespace {
+
+struct ReadsCase {
+    const char* name;
+    const char* input;
+    std::vector<int> types;
+};
+
+class TypesReadingTest : public ::testing::TestWithParam<ReadsCase> {};
+
+TEST_P(TypesReadingTest, NamesTheTypesWhoseScreenShowsTheInput) {
+    const auto& c = GetParam();
+    const InputSpec* input = FindInput(c.input);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(TypesReading(*input), c.types);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TypesReadingTest,
+    ::testing::Values(
+        ReadsCase{"Air", "air", {1, 2, 3, 4}}, ReadsCase{"Diameter", "diameter", {1, 2, 3, 4, 5}},
+        ReadsCase{"Coolant", "coolant", {1, 2, 3}}, ReadsCase{"Surface", "surface", {3}},
+        ReadsCase{"Wall", "wall", {4}}, ReadsCase{"NoFlowHours", "no-flow-hours", {4}},
+        ReadsCase{"Ground", "ground", {5}}, ReadsCase{"Humidity", "humidity", {2}},
+        ReadsCase{"Location", "location", {1, 2, 3}}, ReadsCase{"Cover", "cover", {1, 2, 3}},
+        ReadsCase{"Hours", "hours", {1, 5}}, ReadsCase{"Region", "region", {1, 5}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalcInputTable, EveryBoxOfEveryTypeIsOneValueOfTheTable) {
+    for (int type = 1; type < CalcTypeCount; ++type) {
+        std::set<int> fromTable;
+        for (const InputSpec& input : InputTable()) {
+            if (const int field = InputField(input, type)) {
+                fromTable.insert(field);
+            }
+        }
+        std::set<int> shown;
+        for (int field = 1; field < LayoutFieldCount; ++field) {
+            // Type 1 shows the norm it finds; nobody types it.
+            if (IsFieldShown(type, field) && field != 6) {
+                shown.insert(field);
+            }
+        }
+        EXPECT_EQ(fromTable, shown) << "type " << type;
+    }
+}
+
+TEST(CalcInputTable, DiameterIsThePairDiameterOnTheChannel) {
+    const InputSpec& diameter = *FindInput("diameter");
+    EXPECT_EQ(InputField(diameter, 1), 3);
+    EXPECT_EQ(InputField(diameter, 5), 23);
+    EXPECT_EQ(InputField(diameter, 0), 0);
+}
+
+TEST(CalcInputTable, ReadsTheWordsOfChoicesAndRegions) {
+    EXPECT_EQ(ParseChoiceWord(*FindInput("location"), "indoors"), true);
+    EXPECT_EQ(ParseChoiceWord(*FindInput("location"), "outdoors"), false);
+    EXPECT_EQ(ParseChoiceWord(*FindInput("cover"), "non-metal"), false);
+    EXPECT_EQ(ParseChoiceWord(*FindInput("hours"), "over-5000"), true);
+    EXPECT_EQ(ParseChoiceWord(*FindInput("hours"), "indoors"), std::nullopt);
+    EXPECT_EQ(ParseChoiceWord(*FindInput("air"), "indoors"), std::nullopt);
+    EXPECT_EQ(ParseRegion("5"), 5);
+    EXPECT_EQ(ParseRegion("6"), std::nullopt);
+    EXPECT_EQ(ParseRegion(""), std::nullopt);
+    EXPECT_EQ(FindInput("nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace rezadiv

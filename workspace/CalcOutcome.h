@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/CalcFrontend.h"
+#include "engine/CalcRecord.h"
+
+namespace rezadiv {
+
+// One message a method showed, with the severity the method gave it.
+struct CalcMessage {
+    std::string text;
+    MessageSeverity severity = MessageSeverity::Stop;
+
+    bool operator==(const CalcMessage&) const = default;
+};
+
+// What one run of a method came to, as every front end shows it.
+struct CalcOutcome {
+    int type = 0;
+    double thickness = 0.0;             // m, value 5 of the record
+    CalcRecord record{};                // the record of the type after the run
+    std::vector<CalcMessage> messages;  // in the order the method raised them
+    std::string resultLine;             // the last text of the result line
+    bool stopped = false;               // a message ended the calculation
+
+    // The message texts alone, in order.
+    std::vector<std::string> MessageTexts() const;
+};
+
+}  // namespace rezadiv
