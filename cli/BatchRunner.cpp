@@ -10,7 +10,6 @@
 #include "cli/BatchText.h"
 #include "cli/CalcRequest.h"
 #include "cli/CsvTable.h"
-#include "cli/HeadlessCalculation.h"
 #include "cli/OutcomeJson.h"
 #include "engine/TextFormat.h"
 #include "workspace/AtomicFile.h"
@@ -30,7 +29,7 @@ constexpr int UsageProblem = 2;
 std::optional<std::string> CheckHeader(const CsvRow& header) {
     std::set<std::string> seen;
     for (const auto& name : header) {
-        if (name != TypeColumn && !IsSettingName(name)) {
+        if (name != TypeColumn && !FindInput(name)) {
             return "unknown column '" + name + "'";
         }
         if (!seen.insert(name).second) {
@@ -134,13 +133,13 @@ private:
     }
 
     // The request of one data row, or its usage message.
-    std::variant<CalcRequest, std::string> RowRequest(const CsvRow& row) const {
+    std::variant<CalcInputs, std::string> RowRequest(const CsvRow& row) const {
         if (row.size() != header_.size()) {
             return "the row has " + std::to_string(row.size()) + " cells, the header " +
                    std::to_string(header_.size());
         }
         const std::string& typeText = row[typeAt_];
-        CalcRequest request;
+        CalcInputs request;
         const auto type = ParseCalcType(typeText);
         if (!type) {
             return typeText.empty() ? std::string("the type is missing")
@@ -162,8 +161,8 @@ private:
         ++rowNumber_;
         auto request = RowRequest(row);
         RowResult result;
-        if (auto* valid = std::get_if<CalcRequest>(&request)) {
-            result = RunHeadless(*valid);
+        if (auto* valid = std::get_if<CalcInputs>(&request)) {
+            result = RunCalculation(*valid).outcome;
             if (std::get<CalcOutcome>(result).stopped) {
                 status_ = std::max(status_, SomeStopped);
             }
@@ -184,7 +183,7 @@ private:
         cells.resize(header_.size());
         if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
             cells.push_back(ThicknessMm(outcome->thickness));
-            cells.push_back(JoinLines(outcome->messages));
+            cells.push_back(JoinLines(outcome->MessageTexts()));
             cells.emplace_back();
         } else {
             cells.insert(cells.end(), {"", "", std::get<std::string>(result)});

@@ -34,7 +34,7 @@ bool EndsLikeAPdf(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::string> WriteReportFile(const CalcOutcome& outcome, const std::string& path) {
+std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string& path) {
     // The page is drawn with Qt's fonts and painter, which need an application
     // object; the tool never shows a window, so the offscreen platform serves.
     qInstallMessageHandler(DropQtMessages);
@@ -44,10 +44,10 @@ std::optional<std::string> WriteReportFile(const CalcOutcome& outcome, const std
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
 
-    const auto region = RegionItems[static_cast<std::size_t>(outcome.region)];
+    const auto region = RegionItems[static_cast<std::size_t>(run.state.Region)];
     const auto problem = WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
         const bool drawn =
-            WriteReportPdf(outcome.state, region, QString::fromStdString(temporary.string()));
+            WriteReportPdf(run.state, region, QString::fromStdString(temporary.string()));
         return drawn && EndsLikeAPdf(temporary)
                    ? std::nullopt
                    : std::optional<std::string>("the page could not be written completely");

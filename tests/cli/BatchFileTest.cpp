@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/CalcRequest.h"
 #include "cli/ToolRunner.h"
+#include "workspace/CalcInputTable.h"
 
 namespace rezadiv {
 namespace {
@@ -146,6 +151,57 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchStatusCase{"OneUsageError", "type,air\n1,5\n1,x\n", 2},
                       BatchStatusCase{"UsageErrorOutweighsAStop", "type,air\n1,x\n2,\n", 2}),
     [](const auto& info) { return info.param.name; });
+
+// A value every input accepts.
+std::string SampleValue(const InputSpec& input) {
+    switch (input.kind) {
+        case InputKind::Choice:
+            return std::string(input.setWord);
+        case InputKind::Region:
+            return "Урал";
+        case InputKind::Value:
+            break;
+    }
+    return "1.5";
+}
+
+TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
+    // One row per input and type, only that input's cell filled; an empty
+    // cell of an input the type does not read is no error.
+    std::string csv = "type";
+    for (const InputSpec& input : InputTable()) {
+        csv += "," + std::string(input.name);
+    }
+    csv += "\n";
+    std::vector<std::string> expected;
+    for (const InputSpec& input : InputTable()) {
+        for (int type = 1; type <= 5; ++type) {
+            csv += std::to_string(type);
+            for (const InputSpec& column : InputTable()) {
+                csv += "," + (&column == &input ? SampleValue(input) : "");
+            }
+            csv += "\n";
+            CalcInputs inputs;
+            inputs.type = type;
+            expected.push_back(
+                cli::ApplySetting(inputs, input.name, SampleValue(input)).value_or(""));
+        }
+    }
+    const auto result = RunTool("--batch - --json", csv);
+    EXPECT_EQ(result.status, 2);
+    std::istringstream lines(result.out);
+    std::size_t row = 0;
+    std::size_t refused = 0;
+    for (std::string line; std::getline(lines, line); ++row) {
+        ASSERT_LT(row, expected.size());
+        const auto json = nlohmann::json::parse(line);
+        EXPECT_EQ(json.value("error", ""), expected[row]) << line;
+        refused += json.contains("error") ? 1 : 0;
+    }
+    EXPECT_EQ(row, expected.size());
+    // 19 inputs read by 34 pairs of input and type; the rest are refused.
+    EXPECT_EQ(refused, expected.size() - 34);
+}
 
 struct FullOutputCase {
     const char* name;
