@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "workspace/AtomicFile.h"
@@ -42,8 +43,17 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// An unnamed file that disappears with its last descriptor.
+// An unnamed file that disappears with its last descriptor, in the folder
+// for temporary files ($TMPDIR).
 int UnnamedTemporaryFile() {
+    std::error_code error;
+    const auto folder = std::filesystem::temp_directory_path(error);
+    if (!error) {
+        const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            return fd;
+        }
+    }
     FILE* file = std::tmpfile();
     if (!file) {
         return -1;
