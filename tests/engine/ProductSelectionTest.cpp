@@ -16,6 +16,11 @@
 #include "support/RecordingFrontend.h"
 
 namespace rezadiv {
+
+void PrintTo(const Cylinder& c, std::ostream* os) {
+    *os << c.innerDiameterMm << "x" << c.thicknessMm;
+}
+
 namespace {
 
 using testing::CalcMethod;

@@ -1,0 +1,66 @@
+#include "workspace/CylinderText.h"
+
+#include "engine/TextFormat.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+// One decimal, as the result line shows the thickness.
+std::string Number(double value) {
+    return WithDecimalComma(FormatFixed(value, 0, 1));
+}
+
+std::string Verdict(bool holds) {
+    return holds ? "условие выполняется" : "условие не выполняется";
+}
+
+// The figures of a check, on the line below the cylinder.
+std::string Figures(const HeatLossCheck& c) {
+    return "q = " + Number(c.heatFlux) + " Вт/м (норма " + Number(c.norm) +
+           "), tпов = " + Number(c.surfaceTemp) + " °C";
+}
+
+std::string Figures(const CondensationCheck& c) {
+    return "tпов = " + Number(c.surfaceTemp) + " °C (точка росы " + Number(c.dewPoint) +
+           " °C), q = " + Number(c.heatFlux) + " Вт/м";
+}
+
+std::string Figures(const SurfaceTempCheck& c) {
+    return "tпов = " + Number(c.surfaceTemp) + " °C (задано " + Number(c.givenSurfaceTemp) +
+           " °C), q = " + Number(c.heatFlux) + " Вт/м";
+}
+
+std::string Figures(const FreezingCheck& c) {
+    return "до замерзания без движения " + Number(c.allowedHours) + " ч (задано " +
+           Number(c.noFlowHours) + " ч)";
+}
+
+std::string Figures(const ChannelCheck& c) {
+    std::string text = "q1 + q2 = " + Number(c.supplyHeatFlux + c.returnHeatFlux) +
+                       " Вт/м (норма " + Number(c.norm) + ")";
+    if (c.channelTooNarrow) {
+        text += c.channelTooLow ? ", канал узок и низок" : ", канал узок";
+    } else if (c.channelTooLow) {
+        text += ", канал низок";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
+    if (!proposal.note.empty()) {
+        return {"Подбор цилиндра:", proposal.note};
+    }
+    if (!proposal.cylinder || !proposal.check) {
+        return {};
+    }
+    const Cylinder& c = *proposal.cylinder;
+    return {"Цилиндр " + std::to_string(c.innerDiameterMm) + "×" + std::to_string(c.thicknessMm) +
+                " мм: " + Verdict(Holds(*proposal.check)),
+            std::visit([](const auto& check) { return Figures(check); }, *proposal.check)};
+}
+
+}  // namespace rezadiv
