@@ -72,5 +72,5 @@ if [[ -x $build/bench/report_bench ]]; then
         END { if (empty > 0) printf "  ratio %.2fx\n", report / empty }'
 fi
 
-echo "== batch of 10,000 rows (target: under 0.5 s)"
+echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: under 5 s, peak under 50 MB)"
 "$root/bench/batch_bench.sh" "$build/cli/rezadiv-calc" | sed 's/^/  /'

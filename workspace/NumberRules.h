@@ -26,6 +26,10 @@ std::string PrepareBoxText(std::string_view text);
 // double reads as the largest one of its sign.
 double ReadLeadingNumber(std::string_view text);
 
+// True when the whole text is one decimal number: a sign, digits with a point
+// or a comma, an exponent; nothing before or after it.
+bool IsWholeDecimalNumber(std::string_view text);
+
 // The value of a box text: PrepareBoxText, then ReadLeadingNumber.
 double ReadBoxNumber(std::string_view text);
 
