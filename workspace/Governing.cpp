@@ -42,23 +42,20 @@ void RunAll(PipeRun& run, const PipeInputs& inputs) {
     }
 }
 
-// The largest thickness among the criteria that ran to the end; the first wins a tie.
-void ChooseGoverning(PipeRun& run) {
+}  // namespace
+
+std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria) {
+    std::optional<std::size_t> governing;
     double largest = 0.0;
-    for (std::size_t i = 0; i < run.criteria.size(); ++i) {
-        const CalcOutcome& outcome = run.criteria[i].outcome;
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        const CalcOutcome& outcome = criteria[i].outcome;
         if (!outcome.stopped && outcome.thickness > largest) {
             largest = outcome.thickness;
-            run.governing = i;
+            governing = i;
         }
     }
-    run.thickness = largest;
-    run.stopped = !run.criteria.empty() &&
-                  std::all_of(run.criteria.begin(), run.criteria.end(),
-                              [](const CriterionRun& c) { return c.outcome.stopped; });
+    return governing;
 }
-
-}  // namespace
 
 bool IsPipeCalculation(int calculation) {
     return calculation >= AllCriteria && calculation < CalcTypeCount;
@@ -111,7 +108,11 @@ PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs) {
     } else if (IsPipeCalculation(calculation)) {
         RunCriterion(run, InputsForType(inputs, calculation));
     }
-    ChooseGoverning(run);
+    run.governing = GoverningIndex(run.criteria);
+    run.thickness = run.governing ? run.criteria[*run.governing].outcome.thickness : 0.0;
+    run.stopped = !run.criteria.empty() &&
+                  std::all_of(run.criteria.begin(), run.criteria.end(),
+                              [](const CriterionRun& c) { return c.outcome.stopped; });
     return run;
 }
 

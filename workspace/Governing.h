@@ -55,6 +55,10 @@ struct PipeRun {
     bool AnyStopped() const;
 };
 
+// The criterion that governs: the largest thickness above zero among those
+// that ran without stopping, the first of them on a tie; none without one.
+std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria);
+
 // Runs the pipe's calculation: one type (1 to 5) or all criteria.
 PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs);
 
