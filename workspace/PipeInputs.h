@@ -16,7 +16,8 @@ namespace rezadiv {
 // names them. An input not given keeps the start value of the window, as on
 // the command line.
 struct PipeInputs {
-    std::map<std::string, double, std::less<>> values;  // "air" -> 5, "diameter" -> 108
+    using Map = std::map<std::string, double, std::less<>>;
+    Map values;  // "air" -> 5, "diameter" -> 108
     std::optional<bool> indoors;
     std::optional<bool> metalCover;
     std::optional<bool> over5000Hours;
