@@ -63,6 +63,14 @@ PipeRow StoppedPipe() {
     return row;
 }
 
+// Condensation needs no insulation on this one.
+PipeRow DryPipe() {
+    PipeRow row;
+    row.calculation = 2;
+    row.inputs.values = {{"air", 25}, {"coolant", 10}};
+    return row;
+}
+
 struct CellCase {
     const char* name;
     PipeRow (*row)();
@@ -116,6 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{
             "StoppedGoverning", StoppedPipe, "Определяющий критерий", "расчет не выполнен", {}},
         CellCase{"ChannelCylinders", ChannelPipe, "Цилиндр", "108×40", {}},
+        CellCase{"CheckOfTheCylinder",
+                 ChannelPipe,
+                 "Проверка",
+                 "выполняется: q1 + q2 = 19,9 + 13,7 = 33,7 Вт/м (норма 39,0)",
+                 {}},
+        CellCase{"SingleTypeSaysWhyNoCylinder",
+                 DryPipe,
+                 "Цилиндр",
+                 "изоляция по этому условию не требуется",
+                 {}},
+        CellCase{"NoCheckWithoutACylinder", DryPipe, "Проверка", "", {}},
         CellCase{"ChannelCountsBothPipes", ChannelPipe, "Количество цилиндров", "6", 6.0},
         CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
                  ComputeRow(ChannelPipe()).volumeM3},
