@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -14,8 +13,10 @@ namespace rezadiv {
 
 namespace {
 
-std::string Reason(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+using Failure = std::optional<std::string>;
+
+std::string Reason(int error) {
+    return std::strerror(error);
 }
 
 // The permissions a new file would get: rw for everyone the umask lets through.
@@ -33,7 +34,7 @@ mode_t NewFileMode() {
 }
 
 // An existing target keeps its permissions; a new one gets the usual ones.
-mode_t TargetMode(const std::string& target) {
+mode_t TargetMode(const std::filesystem::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         return st.st_mode & 07777;
@@ -41,99 +42,102 @@ mode_t TargetMode(const std::string& target) {
     return NewFileMode();
 }
 
-WriteError SyncFile(const std::string& path, const std::string& target) {
+Failure SyncFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        return Reason(target, errno);
+        return Reason(errno);
     }
     const int synced = ::fsync(fd);
     const int error = errno;
     if (::close(fd) != 0 || synced != 0) {
-        return Reason(target, synced != 0 ? error : errno);
+        return Reason(synced != 0 ? error : errno);
     }
     return std::nullopt;
 }
 
 // The rename is durable only once the folder itself is on disk.
 void SyncFolder(const std::filesystem::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-WriteError CheckTarget(const std::string& target) {
+Failure CheckTarget(const std::filesystem::path& target) {
     if (target.empty()) {
-        return std::string("no file name given");
+        return std::string("no file name was given");
     }
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec)) {
-        return target + ": is a folder";
+        return std::string("it is a folder");
+    }
+    return std::nullopt;
+}
+
+Failure WriteAll(const std::filesystem::path& path, std::string_view contents) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        return Reason(errno);
+    }
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Reason(error);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        return Reason(errno);
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-WriteError ReplaceFileAtomically(const std::string& target,
-                                 const std::function<WriteError(const std::string&)>& write) {
-    if (WriteError bad = CheckTarget(target)) {
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target,
+                                               const FileFiller& fill) {
+    if (Failure bad = CheckTarget(target)) {
         return bad;
     }
-    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    std::string pattern = target + ".tmp-XXXXXX";
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX"));
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        return Reason(target, errno);
+        return Reason(errno);
     }
-    const std::string temp(name.data());
-    const mode_t mode = TargetMode(target);
-    ::fchmod(fd, mode);
+    const std::filesystem::path temp(name.data());
+    ::fchmod(fd, TargetMode(target));
     ::close(fd);
 
-    WriteError error = write(temp);
-    if (!error) {
-        error = SyncFile(temp, target);
+    Failure failure = fill(temp);
+    if (!failure) {
+        failure = SyncFile(temp);
     }
-    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = Reason(target, errno);
+    if (!failure && ::rename(temp.c_str(), target.c_str()) != 0) {
+        failure = Reason(errno);
     }
-    if (error) {
+    if (failure) {
         ::unlink(temp.c_str());
-        return error;
+        return failure;
     }
     SyncFolder(folder);
     return std::nullopt;
 }
 
-WriteError WriteFileAtomically(const std::string& target, std::string_view contents) {
-    return ReplaceFileAtomically(target, [&](const std::string& temp) -> WriteError {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) {
-            return Reason(target, errno);
-        }
-        std::size_t done = 0;
-        while (done < contents.size()) {
-            const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                const int error = errno;
-                ::close(fd);
-                return Reason(target, error);
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        if (::close(fd) != 0) {
-            return Reason(target, errno);
-        }
-        return std::nullopt;
-    });
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target,
+                                               std::string_view contents) {
+    return WriteFileAtomically(
+        target, [&](const std::filesystem::path& temp) { return WriteAll(temp, contents); });
 }
 
 }  // namespace rezadiv

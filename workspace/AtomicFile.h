@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,17 +8,20 @@
 
 namespace rezadiv {
 
-// What went wrong while writing a file, for the user; nothing when it is written.
-using WriteError = std::optional<std::string>;
+// Every function returns nothing on success and the reason of a failure
+// otherwise. The new contents go into a temporary file beside the target,
+// which is flushed to the disk and then renamed over it; until then the
+// target, or its absence, stays as it was, and a failed temporary file is removed.
 
-// Writes `target` so that it is either the old file or the whole new one:
-// `write` fills a temporary file beside the target (it gets that file's path),
-// which is then flushed to disk and renamed over the target. On any failure
-// the temporary file is removed and the target is left as it was.
-WriteError ReplaceFileAtomically(const std::string& target,
-                                 const std::function<WriteError(const std::string&)>& write);
+// Writes `contents` as the whole new file.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target,
+                                               std::string_view contents);
 
-// The same for a file whose whole content is at hand.
-WriteError WriteFileAtomically(const std::string& target, std::string_view contents);
+// For writers that open the file themselves (a workbook): `fill` writes the
+// new file under the name it is given and returns its own failure, if any.
+using FileFiller =
+    std::function<std::optional<std::string>(const std::filesystem::path& temporary)>;
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target,
+                                               const FileFiller& fill);
 
 }  // namespace rezadiv
