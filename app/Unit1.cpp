@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "app/CylinderLine.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
 #include "report/ReportPrinting.h"
@@ -419,6 +420,7 @@ void TForm1::CreateDesign() {
     Fon_Image = Place(new rezadiv::platform::Image(this), "Fon_Image", {3, 0, 786, 555}, true);
     Fon_Image->SetPicture(BackgroundPicture());
     CreateLabels();
+    Cyl_Lab = rezadiv::MakeCylinderLine(this);
     CreateTypePanels();
     CreateInputPanels();
     CreateOptionPanels();
@@ -612,6 +614,7 @@ void TForm1::SetupCalcScreen() {
             rezadiv::SurfaceTempHint(state_.StatFlag[3], state_.TypeFlag[3], Edit4Temperature()));
     }
     Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[t]));
+    Cyl_Lab->hide();
     PlaceInputPanels(t);
     RepButton->show();
     Button2->show();
@@ -677,15 +680,19 @@ void TForm1::HideCalcScreen() {
             panel->hide();
         }
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Button2, RepButton, Res_Lab, Stat_Pan, Con_Panel, Type_Panel, TimePan, RegK_Pan}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Button2, RepButton, Res_Lab, Cyl_Lab, Stat_Pan, Con_Panel,
+                                         Type_Panel, TimePan, RegK_Pan}) {
         control->hide();
     }
 }
 
 void TForm1::Button2Click() {
     state_.Region = RegionIndex();
-    rezadiv::RunCalculateCommand(state_, *this, *this);
+    // Whatever the last calculation proposed goes before a message can come.
+    Cyl_Lab->hide();
+    const rezadiv::CalcOutcome outcome = rezadiv::RunCalculateCommand(state_, *this, *this);
+    rezadiv::ShowCylinderLine(*Cyl_Lab, outcome.proposal, InputPanels);
 }
 
 void TForm1::RepButtonClick() {
