@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "workspace/CylinderText.h"
+
 namespace rezadiv {
 namespace {
 
@@ -145,6 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "При заданных условиях тепловые потери исключены",
                  {}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(CheckCell, VerdictAndTheFiguresTheWindowShowsForTheCylinder) {
+    const PipeRow row = ChannelPipe();
+    CalcInputs alone;
+    alone.type = 5;
+    alone.texts = {{ChannelWidth, "0,8"}};
+    const std::vector<std::string> lines = ProposalLines(RunCalculation(alone).outcome.proposal);
+    ASSERT_EQ(lines.size(), 2u);
+    const PipeResult result = ComputeRow(row);
+    EXPECT_EQ(CellText(Column("Проверка"), {0, row, result}), "выполняется: " + lines[1]);
+}
 
 struct EditCase {
     const char* name;
