@@ -67,5 +67,5 @@ done | awk -F, '
               if ($1 ~ /Edit/) printf "   rows computed per edit: %s", $NF
               printf "\n" }'
 
-echo "== batch of 10,000 rows (target: under 0.5 s)"
+echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: under 5 s, peak under 50 MB)"
 "$root/bench/batch_bench.sh" "$build/cli/rezadiv-calc" | sed 's/^/  /'

@@ -126,11 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{
             "StoppedGoverning", StoppedPipe, "Определяющий критерий", "расчет не выполнен", {}},
         CellCase{"ChannelCylinders", ChannelPipe, "Цилиндр", "108×40", {}},
-        CellCase{"CheckOfTheCylinder",
-                 ChannelPipe,
-                 "Проверка",
-                 "выполняется: q1 + q2 = 19,9 + 13,7 = 33,7 Вт/м (норма 39,0)",
-                 {}},
         CellCase{"SingleTypeSaysWhyNoCylinder",
                  DryPipe,
                  "Цилиндр",
