@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of bench/ and prints the figures we hold ourselves to:
 # time per calculation, the main window against the floor of its design (and
-# an empty window), the report page against an empty page, and batch rows per
-# second.
+# an empty window), the report page against an empty page, the pipe list, and
+# batch rows per second.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -71,6 +71,18 @@ if [[ -x $build/bench/report_bench ]]; then
                      if ($1 ~ /FontSampler/) empty = t; if ($1 ~ /ReportPdf/) report = t }
         END { if (empty > 0) printf "  ratio %.2fx\n", report / empty }'
 fi
+
+echo "== pipe list (targets: 1,000 pipes opened and computed under 50 ms, their XLSX under 0.5 s,"
+echo "   one edited cell of 10,000 pipes recomputes 1 row)"
+# The CSV report takes one set of counters per run, so the edit runs alone.
+for which in 'Open|Xlsx' 'Edit'; do
+    "$build/bench/project_bench" --benchmark_filter="$which" --benchmark_format=csv 2>/dev/null
+done | awk -F, '
+    /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
+              if (unit == "us") t /= 1000; else if (unit == "ns") t /= 1e6
+              printf "  %-24s %10.3f ms", $1, t
+              if ($1 ~ /Edit/) printf "   rows computed per edit: %s", $NF
+              printf "\n" }'
 
 echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: under 5 s, peak under 50 MB)"
 "$root/bench/batch_bench.sh" "$build/cli/rezadiv-calc" | sed 's/^/  /'

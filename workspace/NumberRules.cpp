@@ -137,6 +137,19 @@ double ReadBoxNumber(std::string_view text) {
     return ReadLeadingNumber(PrepareBoxText(text));
 }
 
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (!IsWholeDecimalNumber(text)) {
+        return std::nullopt;
+    }
+    return ReadBoxNumber(text);
+}
+
 FieldNumberFormat MakeFieldFormat(std::string_view preparedText) {
     const auto point = preparedText.find('.');
     if (point == std::string_view::npos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ bool IsWholeDecimalNumber(std::string_view text);
 
 // The value of a box text: PrepareBoxText, then ReadLeadingNumber.
 double ReadBoxNumber(std::string_view text);
+
+// The value of a text that is one whole decimal number, blanks around it
+// allowed, read as a box reads it; nothing for any other text. For cells
+// edited in place, where a stray character must not read as 0.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // The write-back format of a prepared box text: "%1.0f" without a point,
 // otherwise "%<p+2>.<p>f" with p the count of characters after the first point.

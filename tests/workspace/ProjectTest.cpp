@@ -1,0 +1,172 @@
+#include "workspace/Project.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace rezadiv {
+namespace {
+
+struct CountCase {
+    const char* name;
+    double length;
+    int calculation;
+    int cylinders;
+};
+
+class CylinderCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CylinderCountTest, WholeCylindersWithoutAFloatingPointExtra) {
+    const auto& c = GetParam();
+    EXPECT_EQ(CylinderCount(c.length, c.calculation), c.cylinders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CylinderCountTest,
+                         ::testing::Values(CountCase{"ExactlyThree", 3.6, AllCriteria, 3},
+                                           CountCase{"ExactlySix", 7.2, 1, 6},
+                                           CountCase{"AHairOverTakesOneMore", 3.61, 1, 4},
+                                           CountCase{"ShortPipeTakesOne", 0.1, 3, 1},
+                                           CountCase{"NoLengthNoCylinders", 0.0, 1, 0},
+                                           CountCase{"ChannelHasTwoPipes", 3.6, 5, 6},
+                                           CountCase{"ChannelOddLength", 1.3, 5, 4}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(InsulationVolume, RingAreaTimesLengthTwiceForAChannel) {
+    const double ring = std::numbers::pi / 4 * (0.168 * 0.168 - 0.108 * 0.108);
+    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, AllCriteria), ring * 10.0);
+    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, 5), 2 * ring * 10.0);
+    EXPECT_EQ(InsulationVolume(0.108, 30, 0.0, 1), 0.0);
+}
+
+PipeRow Row(std::string mark, double length, int calculation, PipeInputs::Map values = {}) {
+    PipeRow row;
+    row.mark = std::move(mark);
+    row.lengthM = length;
+    row.calculation = calculation;
+    row.inputs.values = std::move(values);
+    return row;
+}
+
+TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
+    const PipeRow row = Row("Т1", 12.5, AllCriteria);
+    const PipeResult r = ComputeRow(row);
+    ASSERT_TRUE(r.product.cylinder.has_value());
+    EXPECT_EQ(r.governing, 1);
+    EXPECT_EQ(r.cylinders, 11);
+    EXPECT_DOUBLE_EQ(*r.volumeM3,
+                     InsulationVolume(0.108, r.product.cylinder->thicknessMm, 12.5, AllCriteria));
+}
+
+TEST(ComputeRow, NothingToOrderWithoutACylinder) {
+    const PipeResult none = ComputeRow(Row("В1", 10, AllCriteria, {{"coolant", 20}}));
+    EXPECT_FALSE(none.product.cylinder.has_value());
+    EXPECT_EQ(none.product.note, "изоляция по этим критериям не требуется");
+    EXPECT_FALSE(none.cylinders.has_value());
+    EXPECT_FALSE(none.volumeM3.has_value());
+    EXPECT_EQ(none.thicknessM, 0.0);
+    EXPECT_FALSE(none.governing.has_value());
+
+    const PipeResult stopped = ComputeRow(Row("Т2", 10, 1, {{"air", 300}}));
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_FALSE(stopped.cylinders.has_value());
+    EXPECT_EQ(stopped.messages.size(), 1u);
+    EXPECT_TRUE(stopped.product.note.empty());
+}
+
+class ProjectEdits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        project.Insert(0, Row("Т1", 10, AllCriteria));
+        project.Insert(1, Row("Т2", 20, 1, {{"diameter", 57}}));
+        project.Insert(2, Row("К1", 30, 5, {{"width", 0.8}}));
+    }
+    std::vector<std::string> Marks() const {
+        std::vector<std::string> marks;
+        for (std::size_t i = 0; i < project.RowCount(); ++i) {
+            marks.push_back(project.Row(i).mark);
+        }
+        return marks;
+    }
+    Project project;
+};
+
+TEST_F(ProjectEdits, ReplaceRecomputesOnlyThatRowAndReturnsTheOldOne) {
+    const PipeResult untouched = project.Result(2);
+    const std::size_t before = project.ComputeCount();
+    PipeRow edited = project.Row(1);
+    edited.inputs.values["diameter"] = 219;
+    const PipeRow old = project.Replace(1, edited);
+    EXPECT_EQ(project.ComputeCount(), before + 1);
+    EXPECT_EQ(old.inputs.Given("diameter"), 57);
+    EXPECT_EQ(project.Row(1), edited);
+    EXPECT_EQ(project.Result(1).product.cylinder->innerDiameterMm, 219);
+    EXPECT_EQ(project.Result(2).thicknessM, untouched.thicknessM);
+
+    project.Replace(1, old);
+    EXPECT_EQ(project.Result(1).product.cylinder->innerDiameterMm, 57);
+}
+
+TEST_F(ProjectEdits, RemoveAndInsertRestoreTheList) {
+    const PipeRow removed = project.Remove(0);
+    EXPECT_EQ(removed.mark, "Т1");
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т2", "К1"}));
+    project.Insert(0, removed);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т1", "Т2", "К1"}));
+}
+
+TEST_F(ProjectEdits, MoveIsUndoneByTheOppositeMoveWithoutRecomputing) {
+    const std::size_t before = project.ComputeCount();
+    const double channelThickness = project.Result(2).thicknessM;
+    project.Move(0, 2);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т2", "К1", "Т1"}));
+    EXPECT_EQ(project.Result(1).thicknessM, channelThickness);
+    project.Move(2, 0);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т1", "Т2", "К1"}));
+    project.Move(2, 1);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т1", "К1", "Т2"}));
+    EXPECT_EQ(project.ComputeCount(), before);
+}
+
+TEST_F(ProjectEdits, SetHeaderReturnsTheOldHeader) {
+    project.SetHeader({"Котельная", "Иванов", "Петров"});
+    const ProjectHeader old = project.SetHeader({"Котельная №2", "Иванов", "Петров"});
+    EXPECT_EQ(old.object, "Котельная");
+    EXPECT_EQ(project.Header().object, "Котельная №2");
+}
+
+TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
+    Project project;
+    project.Insert(0, Row("1", 10, AllCriteria, {{"diameter", 219}}));
+    project.Insert(1, Row("2", 3.6, AllCriteria, {{"diameter", 57}}));
+    project.Insert(2, Row("3", 7, AllCriteria, {{"diameter", 219}}));
+    project.Insert(3, Row("4", 5, AllCriteria, {{"diameter", 57}, {"coolant", 120}}));
+    project.Insert(4, Row("5", 5, AllCriteria, {{"coolant", 20}}));
+    project.Insert(5, Row("6", 2.4, 5, {{"diameter", 57}, {"width", 0.8}}));
+
+    std::map<CylinderSize, std::pair<int, double>, decltype(&SmallerSize)> expected(&SmallerSize);
+    for (std::size_t i = 0; i < project.RowCount(); ++i) {
+        const PipeResult& r = project.Result(i);
+        if (r.product.cylinder) {
+            auto& [count, volume] = expected[*r.product.cylinder];
+            count += *r.cylinders;
+            volume += *r.volumeM3;
+        }
+    }
+    const auto totals = project.Totals();
+    ASSERT_EQ(totals.size(), expected.size());
+    ASSERT_GE(totals.size(), 3u);
+    auto it = expected.begin();
+    for (const CylinderTotal& t : totals) {
+        EXPECT_EQ(t.size, it->first);
+        EXPECT_EQ(t.cylinders, it->second.first);
+        EXPECT_DOUBLE_EQ(t.volumeM3, it->second.second);
+        ++it;
+    }
+    EXPECT_EQ(totals.back().size.innerDiameterMm, 219);
+    EXPECT_EQ(totals.back().cylinders, 9 + 6);
+}
+
+}  // namespace
+}  // namespace rezadiv

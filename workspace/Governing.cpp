@@ -1,0 +1,132 @@
+#include "workspace/Governing.h"
+
+#include <algorithm>
+
+#include "workspace/FieldLayout.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr std::string_view SurfaceName = "surface";
+// Freezing is checked by all criteria only when this is given.
+constexpr std::string_view NoFlowHoursName = "no-flow-hours";
+
+double InputOrStart(const PipeInputs& inputs, std::string_view name) {
+    return ValueOrStart(inputs, *FindInput(name));
+}
+
+void RunCriterion(PipeRun& run, CalcInputs inputs) {
+    const int type = inputs.type;
+    run.criteria.push_back({type, RunCalculation(inputs).outcome});
+}
+
+// The criteria in their order, each when it applies.
+void RunAll(PipeRun& run, const PipeInputs& inputs) {
+    const double air = InputOrStart(inputs, "air");
+    const double coolant = InputOrStart(inputs, "coolant");
+    const CalcOptions options = OptionsOrStart(inputs, AllCriteria);
+
+    if (coolant > air) {
+        RunCriterion(run, InputsForType(inputs, 1));
+    }
+    const double surface = RecommendedSurfaceTemp(options.indoors, options.metalCover, coolant);
+    if (coolant > surface) {
+        CalcInputs surfaceInputs = InputsForType(inputs, 3);
+        surfaceInputs.texts.emplace_back(GivenSurfaceTemp, BoxTextOf(surface));
+        RunCriterion(run, std::move(surfaceInputs));
+    }
+    if (coolant < air && options.indoors) {
+        RunCriterion(run, InputsForType(inputs, 2));
+    }
+    if (air < 0 && inputs.Given(NoFlowHoursName)) {
+        RunCriterion(run, InputsForType(inputs, 4));
+    }
+}
+
+}  // namespace
+
+std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria) {
+    std::optional<std::size_t> governing;
+    double largest = 0.0;
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        const CalcOutcome& outcome = criteria[i].outcome;
+        if (!outcome.stopped && outcome.thickness > largest) {
+            largest = outcome.thickness;
+            governing = i;
+        }
+    }
+    return governing;
+}
+
+bool IsPipeCalculation(int calculation) {
+    return calculation >= AllCriteria && calculation < CalcTypeCount;
+}
+
+bool CalculationReads(int calculation, const InputSpec& input) {
+    if (calculation != AllCriteria) {
+        return ReadsInput(input, calculation);
+    }
+    if (input.name == SurfaceName) {
+        return false;
+    }
+    for (const int type : {1, 2, 3, 4}) {
+        if (ReadsInput(input, type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
+                                  const InputSpec& input) {
+    if (!CalculationReads(calculation, input)) {
+        return std::nullopt;
+    }
+    if (calculation == AllCriteria && input.name == NoFlowHoursName) {
+        return inputs.Given(input.name);
+    }
+    return ValueOrStart(inputs, input);
+}
+
+double RecommendedSurfaceTemp(bool indoors, bool metalCover, double coolantTemp) {
+    if (indoors) {
+        return coolantTemp > 100 ? 45.0 : 35.0;
+    }
+    return metalCover ? 55.0 : 60.0;
+}
+
+const CriterionRun* PipeRun::Governing() const {
+    return governing ? &criteria[*governing] : nullptr;
+}
+
+std::vector<CalcMessage> PipeRun::Messages() const {
+    std::vector<CalcMessage> all;
+    for (const CriterionRun& c : criteria) {
+        all.insert(all.end(), c.outcome.messages.begin(), c.outcome.messages.end());
+    }
+    return all;
+}
+
+bool PipeRun::AnyStopped() const {
+    return std::any_of(criteria.begin(), criteria.end(),
+                       [](const CriterionRun& c) { return c.outcome.stopped; });
+}
+
+PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs) {
+    PipeRun run;
+    run.calculation = calculation;
+    if (calculation == AllCriteria) {
+        RunAll(run, inputs);
+    } else if (IsPipeCalculation(calculation)) {
+        RunCriterion(run, InputsForType(inputs, calculation));
+    }
+    run.governing = GoverningIndex(run.criteria);
+    run.thickness = run.governing ? run.criteria[*run.governing].outcome.thickness : 0.0;
+    run.stopped = !run.criteria.empty() &&
+                  std::all_of(run.criteria.begin(), run.criteria.end(),
+                              [](const CriterionRun& c) { return c.outcome.stopped; });
+    return run;
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "workspace/CalcInputTable.h"
+#include "workspace/CalcOutcome.h"
+#include "workspace/PipeInputs.h"
+
+namespace rezadiv {
+
+// The calculation of a pipe by every criterion that applies to it. Types 1 to
+// 5 are the single calculations; this value stands beside them.
+inline constexpr int AllCriteria = 0;
+
+// True for AllCriteria and the types 1 to 5.
+bool IsPipeCalculation(int calculation);
+
+// True when the calculation reads the input. The calculation by all criteria
+// reads every input of types 1 to 4 except the given surface temperature,
+// which it sets itself.
+bool CalculationReads(int calculation, const InputSpec& input);
+
+// The value the calculation reads for an input: the one given, else the
+// start value; none when it does not read the input, nor, by all criteria,
+// for the no-flow hours when they are not given (freezing is then not checked).
+std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
+                                  const InputSpec& input);
+
+// The surface temperature the window recommends for a location, cover and
+// coolant: indoors 45 °C above a coolant of 100 °C, else 35 °C; outdoors
+// 55 °C under a metal cover, else 60 °C.
+double RecommendedSurfaceTemp(bool indoors, bool metalCover, double coolantTemp);
+
+// One criterion that applied, run exactly as its type runs.
+struct CriterionRun {
+    int type = 0;
+    CalcOutcome outcome;
+};
+
+// What a pipe's calculation came to. For a single type, the one run; by all
+// criteria, every criterion that applied, in the order norms (1), surface
+// temperature (3), condensation (2), freezing (4).
+struct PipeRun {
+    int calculation = AllCriteria;
+    std::vector<CriterionRun> criteria;
+    // The criterion that sets the thickness: the largest thickness among the
+    // criteria that ran without stopping, the first of them on a tie. None
+    // when no thickness above zero came out.
+    std::optional<std::size_t> governing;
+    double thickness = 0.0;  // m; the governing criterion's, 0 without one
+    // No criterion ran to the end although one applied: every one of them stopped.
+    bool stopped = false;
+
+    const CriterionRun* Governing() const;
+    // Every message of every criterion, in order.
+    std::vector<CalcMessage> Messages() const;
+    // True when any criterion stopped with a message.
+    bool AnyStopped() const;
+};
+
+// The criterion that governs: the largest thickness above zero among those
+// that ran without stopping, the first of them on a tie; none without one.
+std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria);
+
+// Runs the pipe's calculation: one type (1 to 5) or all criteria.
+PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs);
+
+}  // namespace rezadiv

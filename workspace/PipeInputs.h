@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/CalcFrontend.h"
+#include "workspace/CalcInputTable.h"
+#include "workspace/Calculation.h"
+
+namespace rezadiv {
+
+// The inputs of one pipe as numbers and options, named as the input table
+// names them. An input not given keeps the start value of the window, as on
+// the command line.
+struct PipeInputs {
+    using Map = std::map<std::string, double, std::less<>>;
+    Map values;  // "air" -> 5, "diameter" -> 108
+    std::optional<bool> indoors;
+    std::optional<bool> metalCover;
+    std::optional<bool> over5000Hours;
+    std::optional<int> region;
+
+    bool operator==(const PipeInputs&) const = default;
+
+    // The value given under that name, if any.
+    std::optional<double> Given(std::string_view name) const;
+};
+
+// The options by their names in the input table.
+inline constexpr std::string_view LocationInput = "location";
+inline constexpr std::string_view CoverInput = "cover";
+inline constexpr std::string_view HoursInput = "hours";
+inline constexpr std::string_view RegionInput = "region";
+inline constexpr std::array<std::string_view, 4> OptionInputs{LocationInput, CoverInput, HoursInput,
+                                                              RegionInput};
+
+// The flag of the choice of that name (location, cover, hours), or nullptr.
+std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name);
+const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name);
+
+// True when the option of that name is given; ClearOption takes it away.
+bool IsOptionGiven(const PipeInputs& inputs, std::string_view name);
+void ClearOption(PipeInputs& inputs, std::string_view name);
+
+// The shortest text that the box rules read back as exactly this number.
+std::string BoxTextOf(double value);
+
+// The calculation of type 1 to 5 on these inputs: every value the type reads
+// goes into the box of its field, every option the type reads is passed on;
+// the inputs the type does not read are left out.
+CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
+
+// The value a calculation reads for the input: the one given, else the start
+// text of its first box.
+double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
+
+// The options as a calculation of that type (or AllCriteria, 0) reads them:
+// those given, the start options of the window for the others.
+CalcOptions OptionsOrStart(const PipeInputs& inputs, int calcType);
+
+}  // namespace rezadiv

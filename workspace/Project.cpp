@@ -1,0 +1,142 @@
+#include "workspace/Project.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rezadiv {
+
+namespace {
+
+// A channel carries two pipes of one size.
+int PipesPerRow(int calculation) {
+    return calculation == 5 ? 2 : 1;
+}
+
+}  // namespace
+
+int CylinderCount(double lengthM, int calculation) {
+    const double perPipe = std::ceil(lengthM / CylinderLengthM - 1e-9);
+    return static_cast<int>(std::max(perPipe, 0.0)) * PipesPerRow(calculation);
+}
+
+double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, int calculation) {
+    const double d = pipeDiameterM;
+    const double outer = d + 2.0 * thicknessMm / 1000.0;
+    return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);
+}
+
+PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run) {
+    PipeResult result;
+    result.thicknessM = run.thickness;
+    if (const CriterionRun* governing = run.Governing()) {
+        result.governing = governing->type;
+    }
+    result.messages = run.Messages();
+    result.stopped = run.stopped;
+    result.anyStopped = run.AnyStopped();
+    result.product = ProposeProduct(run);
+    if (const auto& cylinder = result.product.cylinder) {
+        result.cylinders = CylinderCount(row.lengthM, row.calculation);
+        result.volumeM3 = InsulationVolume(result.product.pipeDiameterM, cylinder->thicknessMm,
+                                           row.lengthM, row.calculation);
+    }
+    return result;
+}
+
+PipeResult ComputeRow(const PipeRow& row) {
+    return SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs));
+}
+
+void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result) {
+    if (!result.product.cylinder) {
+        return;
+    }
+    const CylinderSize size = *result.product.cylinder;
+    auto it = std::lower_bound(
+        totals.begin(), totals.end(), size,
+        [](const CylinderTotal& t, const CylinderSize& s) { return SmallerSize(t.size, s); });
+    if (it == totals.end() || it->size != size) {
+        it = totals.insert(it, CylinderTotal{size, 0, 0.0});
+    }
+    it->cylinders += result.cylinders.value_or(0);
+    it->volumeM3 += result.volumeM3.value_or(0.0);
+}
+
+PipeRow WithCalculation(PipeRow row, int calculation) {
+    row.calculation = calculation;
+    PipeInputs& in = row.inputs;
+    std::erase_if(in.values, [&](const auto& entry) {
+        const InputSpec* input = FindInput(entry.first);
+        return input == nullptr || !CalculationReads(calculation, *input);
+    });
+    for (const std::string_view name : OptionInputs) {
+        if (!CalculationReads(calculation, *FindInput(name))) {
+            ClearOption(in, name);
+        }
+    }
+    if (calculation == 2 && in.indoors == false) {
+        in.indoors.reset();
+    }
+    return row;
+}
+
+Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {
+    rows_.reserve(rows.size());
+    for (PipeRow& row : rows) {
+        rows_.push_back(Computed(std::move(row)));
+    }
+}
+
+ProjectHeader Project::SetHeader(ProjectHeader header) {
+    std::swap(header_, header);
+    return header;
+}
+
+Project::Entry Project::Computed(PipeRow row) {
+    ++computeCount_;
+    PipeResult result = ComputeRow(row);
+    return {std::move(row), std::move(result)};
+}
+
+void Project::Insert(std::size_t index, PipeRow row) {
+    index = std::min(index, rows_.size());
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Computed(std::move(row)));
+}
+
+PipeRow Project::Remove(std::size_t index) {
+    PipeRow removed = std::move(rows_.at(index).row);
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+    return removed;
+}
+
+PipeRow Project::Replace(std::size_t index, PipeRow row) {
+    Entry& entry = rows_.at(index);
+    PipeRow old = std::move(entry.row);
+    entry = Computed(std::move(row));
+    return old;
+}
+
+void Project::Move(std::size_t from, std::size_t to) {
+    const auto first = rows_.begin();
+    const auto f = static_cast<std::ptrdiff_t>(from);
+    const auto t = static_cast<std::ptrdiff_t>(to);
+    if (from >= rows_.size() || to >= rows_.size() || from == to) {
+        return;
+    }
+    if (from < to) {
+        std::rotate(first + f, first + f + 1, first + t + 1);
+    } else {
+        std::rotate(first + t, first + f, first + f + 1);
+    }
+}
+
+std::vector<CylinderTotal> Project::Totals() const {
+    std::vector<CylinderTotal> totals;
+    for (const Entry& entry : rows_) {
+        AddToTotals(totals, entry.result);
+    }
+    return totals;
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "workspace/CalcOutcome.h"
+#include "workspace/Governing.h"
+#include "workspace/PipeInputs.h"
+#include "workspace/PipeProduct.h"
+
+namespace rezadiv {
+
+// The lines above and below the list of an object.
+struct ProjectHeader {
+    std::string object;
+    std::string designer;  // "Выполнил"
+    std::string checker;   // "Проверил"
+
+    bool operator==(const ProjectHeader&) const = default;
+};
+
+// One pipe of the list as the designer enters it.
+struct PipeRow {
+    std::string mark;  // "Т1-3"
+    std::string description;
+    double lengthM = 0.0;
+    int calculation = AllCriteria;  // AllCriteria or a type 1 to 5
+    PipeInputs inputs;
+
+    bool operator==(const PipeRow&) const = default;
+};
+
+// What a row comes to; never stored, always computed from the row.
+struct PipeResult {
+    double thicknessM = 0.0;       // required thickness, 0 when none
+    std::optional<int> governing;  // the type of the governing criterion
+    std::vector<CalcMessage> messages;
+    bool stopped = false;     // no thickness: the calculation stopped
+    bool anyStopped = false;  // some criterion stopped with a message
+    PipeProduct product;
+    std::optional<int> cylinders;    // count to order; none without a cylinder
+    std::optional<double> volumeM3;  // insulation volume; none without a cylinder
+};
+
+// Cylinders of one size over the whole object.
+struct CylinderTotal {
+    CylinderSize size;
+    int cylinders = 0;
+    double volumeM3 = 0.0;
+
+    bool operator==(const CylinderTotal&) const = default;
+};
+
+// A longer pipe is a typing error; its cylinder count still fits an int.
+inline constexpr double MaxPipeLengthM = 1e6;
+
+// Standard cylinders are 1.2 m long.
+inline constexpr double CylinderLengthM = 1.2;
+
+// The cylinders a pipe of this length takes, twice as many for the two pipes
+// of a channel: ceil(length / 1.2) with a tolerance, so 3.6 m takes 3.
+int CylinderCount(double lengthM, int calculation);
+
+// The insulation volume of a cylinder size on a pipe of outer diameter d (m):
+// pi/4 (Dc^2 - d^2) length, twice over for a channel.
+double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, int calculation);
+
+// Computes a row on its own.
+PipeResult ComputeRow(const PipeRow& row);
+// The result of a row whose calculation has already run.
+PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run);
+
+// The row with another calculation, keeping only the inputs that one reads
+// (and no "outdoors" for type 2, which is always indoors).
+PipeRow WithCalculation(PipeRow row, int calculation);
+
+// Adds a row's cylinders to totals kept sorted by diameter, then thickness.
+void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);
+
+// An object's pipe list. Every change recomputes only the row it touches, and
+// each returns what it took away, so an undo stack can put it back.
+class Project {
+public:
+    Project() = default;
+    // A project of these rows, every one computed.
+    Project(ProjectHeader header, std::vector<PipeRow> rows);
+
+    const ProjectHeader& Header() const { return header_; }
+    // Returns the header it replaced.
+    ProjectHeader SetHeader(ProjectHeader header);
+
+    std::size_t RowCount() const { return rows_.size(); }
+    const PipeRow& Row(std::size_t index) const { return rows_[index].row; }
+    const PipeResult& Result(std::size_t index) const { return rows_[index].result; }
+
+    // Inserts a row before `index` (RowCount() appends) and computes it.
+    void Insert(std::size_t index, PipeRow row);
+    // Removes the row and returns it.
+    PipeRow Remove(std::size_t index);
+    // Puts a new row in place of the one at `index`, computes it, and returns the old one.
+    PipeRow Replace(std::size_t index, PipeRow row);
+    // Moves the row at `from` so that it ends up at `to`; Move(to, from) undoes it.
+    void Move(std::size_t from, std::size_t to);
+
+    // Cylinders by size over every row, sorted by inner diameter, then thickness.
+    std::vector<CylinderTotal> Totals() const;
+
+    // How many row calculations this project has run since it was made.
+    std::size_t ComputeCount() const { return computeCount_; }
+
+private:
+    struct Entry {
+        PipeRow row;
+        PipeResult result;
+    };
+    Entry Computed(PipeRow row);
+
+    ProjectHeader header_;
+    std::vector<Entry> rows_;
+    std::size_t computeCount_ = 0;
+};
+
+}  // namespace rezadiv
