@@ -11,12 +11,6 @@ namespace rezadiv {
 
 namespace {
 
-// The name of each option in the input table.
-constexpr std::string_view LocationName = "location";
-constexpr std::string_view CoverName = "cover";
-constexpr std::string_view HoursName = "hours";
-constexpr std::string_view RegionName = "region";
-
 bool TypeReads(std::string_view name, int calcType) {
     const InputSpec* spec = FindInput(name);
     return spec != nullptr && ReadsInput(*spec, calcType);
@@ -27,6 +21,36 @@ bool TypeReads(std::string_view name, int calcType) {
 std::optional<double> PipeInputs::Given(std::string_view name) const {
     const auto it = values.find(name);
     return it == values.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name) {
+    if (name == LocationInput) {
+        return &inputs.indoors;
+    }
+    if (name == CoverInput) {
+        return &inputs.metalCover;
+    }
+    return name == HoursInput ? &inputs.over5000Hours : nullptr;
+}
+
+const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name) {
+    return ChoiceFlag(const_cast<PipeInputs&>(inputs), name);
+}
+
+bool IsOptionGiven(const PipeInputs& inputs, std::string_view name) {
+    if (name == RegionInput) {
+        return inputs.region.has_value();
+    }
+    const std::optional<bool>* flag = ChoiceFlag(inputs, name);
+    return flag != nullptr && flag->has_value();
+}
+
+void ClearOption(PipeInputs& inputs, std::string_view name) {
+    if (name == RegionInput) {
+        inputs.region.reset();
+    } else if (std::optional<bool>* flag = ChoiceFlag(inputs, name)) {
+        flag->reset();
+    }
 }
 
 std::string BoxTextOf(double value) {
@@ -48,18 +72,16 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
             out.texts.emplace_back(field, BoxTextOf(value));
         }
     }
-    if (TypeReads(LocationName, calcType)) {
-        out.indoors = inputs.indoors;
+    PipeInputs options = inputs;
+    for (const std::string_view name : OptionInputs) {
+        if (!TypeReads(name, calcType)) {
+            ClearOption(options, name);
+        }
     }
-    if (TypeReads(CoverName, calcType)) {
-        out.metalCover = inputs.metalCover;
-    }
-    if (TypeReads(HoursName, calcType)) {
-        out.over5000Hours = inputs.over5000Hours;
-    }
-    if (TypeReads(RegionName, calcType)) {
-        out.region = inputs.region;
-    }
+    out.indoors = options.indoors;
+    out.metalCover = options.metalCover;
+    out.over5000Hours = options.over5000Hours;
+    out.region = options.region;
     return out;
 }
 

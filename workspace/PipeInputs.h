@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,6 +29,22 @@ struct PipeInputs {
     // The value given under that name, if any.
     std::optional<double> Given(std::string_view name) const;
 };
+
+// The options by their names in the input table.
+inline constexpr std::string_view LocationInput = "location";
+inline constexpr std::string_view CoverInput = "cover";
+inline constexpr std::string_view HoursInput = "hours";
+inline constexpr std::string_view RegionInput = "region";
+inline constexpr std::array<std::string_view, 4> OptionInputs{LocationInput, CoverInput, HoursInput,
+                                                              RegionInput};
+
+// The flag of the choice of that name (location, cover, hours), or nullptr.
+std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name);
+const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name);
+
+// True when the option of that name is given; ClearOption takes it away.
+bool IsOptionGiven(const PipeInputs& inputs, std::string_view name);
+void ClearOption(PipeInputs& inputs, std::string_view name);
 
 // The shortest text that the box rules read back as exactly this number.
 std::string BoxTextOf(double value);

@@ -63,6 +63,31 @@ void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result) {
     it->volumeM3 += result.volumeM3.value_or(0.0);
 }
 
+PipeRow WithCalculation(PipeRow row, int calculation) {
+    row.calculation = calculation;
+    PipeInputs& in = row.inputs;
+    std::erase_if(in.values, [&](const auto& entry) {
+        const InputSpec* input = FindInput(entry.first);
+        return input == nullptr || !CalculationReads(calculation, *input);
+    });
+    for (const std::string_view name : OptionInputs) {
+        if (!CalculationReads(calculation, *FindInput(name))) {
+            ClearOption(in, name);
+        }
+    }
+    if (calculation == 2 && in.indoors == false) {
+        in.indoors.reset();
+    }
+    return row;
+}
+
+Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {
+    rows_.reserve(rows.size());
+    for (PipeRow& row : rows) {
+        rows_.push_back(Computed(std::move(row)));
+    }
+}
+
 ProjectHeader Project::SetHeader(ProjectHeader header) {
     std::swap(header_, header);
     return header;

@@ -69,6 +69,10 @@ PipeResult ComputeRow(const PipeRow& row);
 // The result of a row whose calculation has already run.
 PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run);
 
+// The row with another calculation, keeping only the inputs that one reads
+// (and no "outdoors" for type 2, which is always indoors).
+PipeRow WithCalculation(PipeRow row, int calculation);
+
 // Adds a row's cylinders to totals kept sorted by diameter, then thickness.
 void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);
 
@@ -76,6 +80,10 @@ void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);
 // each returns what it took away, so an undo stack can put it back.
 class Project {
 public:
+    Project() = default;
+    // A project of these rows, every one computed.
+    Project(ProjectHeader header, std::vector<PipeRow> rows);
+
     const ProjectHeader& Header() const { return header_; }
     // Returns the header it replaced.
     ProjectHeader SetHeader(ProjectHeader header);

@@ -1,0 +1,282 @@
+#include "workspace/ProjectJson.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace rezadiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small file in the form the program writes: every kind of field once.
+constexpr const char* TwoPipes = R"({
+  "format": "rezadiv-project",
+  "version": 1,
+  "object": "Котельная",
+  "designer": "Иванов",
+  "checker": "Петров",
+  "pipes": [
+    {
+      "mark": "Т1-3",
+      "description": "Подача \"отопление\"\n2 этаж",
+      "length_m": 12.5,
+      "calculation": "all",
+      "values": {
+        "air": -5,
+        "diameter": 108,
+        "no-flow-hours": 0.1
+      },
+      "location": "outdoors",
+      "cover": "metal",
+      "region": 3
+    },
+    {
+      "mark": "К1",
+      "description": "",
+      "length_m": 30,
+      "calculation": 5,
+      "values": {
+        "width": 0.8,
+        "supply": 90
+      },
+      "hours": "over-5000"
+    }
+  ]
+}
+)";
+
+std::vector<PipeRow> TwoPipeRows() {
+    PipeRow a;
+    a.mark = "Т1-3";
+    a.description = "Подача \"отопление\"\n2 этаж";
+    a.lengthM = 12.5;
+    a.inputs.values = {{"air", -5}, {"diameter", 108}, {"no-flow-hours", 0.1}};
+    a.inputs.indoors = false;
+    a.inputs.metalCover = true;
+    a.inputs.region = 3;
+    PipeRow b;
+    b.mark = "К1";
+    b.lengthM = 30;
+    b.calculation = 5;
+    b.inputs.values = {{"width", 0.8}, {"supply", 90}};
+    b.inputs.over5000Hours = true;
+    return {a, b};
+}
+
+TEST(ProjectJson, WritesTheFixedForm) {
+    EXPECT_EQ(ProjectJsonText({"Котельная", "Иванов", "Петров"}, TwoPipeRows()), TwoPipes);
+}
+
+TEST(ProjectJson, ReadsBackWhatItWrote) {
+    const ProjectFileRead read = ParseProjectJson(TwoPipes);
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->header, (ProjectHeader{"Котельная", "Иванов", "Петров"}));
+    EXPECT_EQ(read.file->rows, TwoPipeRows());
+}
+
+TEST(ProjectJson, NumbersSurviveSaveAndReopenToTheLastBit) {
+    PipeRow row;
+    row.mark = "x";
+    row.lengthM = 0.1 + 0.2;
+    row.inputs.values = {{"air", -1e-300},
+                         {"coolant", 123456789.123456789},
+                         {"diameter", 9.0e15 + 2},
+                         {"humidity", 1.0 / 3}};
+    const std::string once = ProjectJsonText({}, {row});
+    const ProjectFileRead read = ParseProjectJson(once);
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->rows.at(0), row);
+    EXPECT_EQ(ProjectJsonText({}, read.file->rows), once);
+}
+
+struct AcceptCase {
+    const char* name;
+    std::string text;
+    PipeInputs inputs;
+};
+
+class ProjectJsonAccepts : public ::testing::TestWithParam<AcceptCase> {};
+
+TEST_P(ProjectJsonAccepts, ReadsTheOtherSpellings) {
+    const ProjectFileRead read = ParseProjectJson(GetParam().text);
+    ASSERT_TRUE(read.file) << read.error;
+    ASSERT_EQ(read.file->rows.size(), 1u);
+    EXPECT_EQ(read.file->rows[0].inputs, GetParam().inputs);
+}
+
+std::string OnePipe(const std::string& pipe, const std::string& before = "") {
+    return before + R"({"format": "rezadiv-project", "version": 1, "pipes": [)" + pipe + "]}";
+}
+
+PipeInputs Region(int region) {
+    PipeInputs in;
+    in.region = region;
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectJsonAccepts,
+    ::testing::Values(
+        AcceptCase{"RegionByName",
+                   OnePipe(R"({"mark": "", "length_m": 1, "calculation": 1, "region": "Урал"})"),
+                   Region(1)},
+        AcceptCase{"ByteOrderMark",
+                   OnePipe(R"({"mark": "", "length_m": 1, "calculation": 5, "region": 4})",
+                           "\xEF\xBB\xBF"),
+                   Region(4)},
+        AcceptCase{"NoHeaderNoDescriptionNoValues",
+                   OnePipe(R"({"mark": "", "length_m": 0, "calculation": "all"})"),
+                   {}}),
+    [](const auto& info) { return info.param.name; });
+
+struct RefuseCase {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+class ProjectJsonRefuses : public ::testing::TestWithParam<RefuseCase> {};
+
+TEST_P(ProjectJsonRefuses, NamesWhatIsWrong) {
+    const ProjectFileRead read = ParseProjectJson(GetParam().text);
+    EXPECT_FALSE(read.file);
+    EXPECT_EQ(read.error, GetParam().error);
+}
+
+std::string Row(const std::string& fields) {
+    return OnePipe(R"({"mark": "Т1", "length_m": 10, )" + fields + "}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectJsonRefuses,
+    ::testing::Values(
+        RefuseCase{"NotJson", "{\n  \"format\": \"rezadiv-project\",\n  \"version\": 1,,\n}",
+                   "Файл не является файлом JSON: ошибка в строке 3, позиция 16"},
+        RefuseCase{"Empty", "", "Файл не является файлом JSON: ошибка в строке 1, позиция 1"},
+        RefuseCase{"NotAnObject", "[1, 2]", "Это не файл проекта: нужен объект JSON"},
+        RefuseCase{"OtherFormat", R"({"format": "other", "version": 1, "pipes": []})",
+                   "Это не файл проекта: поле \"format\" должно быть \"rezadiv-project\""},
+        RefuseCase{"NewerVersion", R"({"format": "rezadiv-project", "version": 2, "pipes": []})",
+                   "Файл записан более новой версией программы (версия формата 2, эта программа "
+                   "читает версию 1)"},
+        RefuseCase{"VersionAsText", R"({"format": "rezadiv-project", "version": "1", "pipes": []})",
+                   "Поле \"version\" должно быть целым числом от 1"},
+        RefuseCase{"UnknownTopField",
+                   R"({"format": "rezadiv-project", "version": 1, "pipes": [], "totals": 1})",
+                   "Неизвестное поле \"totals\""},
+        RefuseCase{"ObjectNotText",
+                   R"({"format": "rezadiv-project", "version": 1, "object": 5, "pipes": []})",
+                   "Поле \"object\" должно быть строкой"},
+        RefuseCase{"NoPipes", R"({"format": "rezadiv-project", "version": 1})",
+                   "Поле \"pipes\" должно быть списком труб"},
+        RefuseCase{"PipeNotObject", OnePipe("7"), "Строка 1: нужен объект с описанием трубы"},
+        RefuseCase{"NoLength", OnePipe(R"({"mark": "Т1", "calculation": 1})"),
+                   "Строка 1 (Т1): поле \"length_m\": поле не указано"},
+        RefuseCase{"NegativeLength", OnePipe(R"({"mark": "Т1", "length_m": -1, "calculation": 1})"),
+                   "Строка 1 (Т1): поле \"length_m\": нужна длина в метрах от 0 до 1000000"},
+        RefuseCase{"LengthAsText", Row(R"("calculation": 1, "length_m": "10")"),
+                   "Строка 1 (Т1): поле \"length_m\": нужна длина в метрах от 0 до 1000000"},
+        RefuseCase{"HugeNumberIsNotFinite", Row(R"("calculation": 1, "values": {"air": 1e999})"),
+                   "В файле есть число, которое больше любого допустимого"},
+        RefuseCase{"TypeSix", Row(R"("calculation": 6)"),
+                   "Строка 1 (Т1): поле \"calculation\": нужно \"all\" или число от 1 до 5"},
+        RefuseCase{"TypeByName", Row(R"("calculation": "norm-flux")"),
+                   "Строка 1 (Т1): поле \"calculation\": нужно \"all\" или число от 1 до 5"},
+        RefuseCase{"UnknownRowField", Row(R"("calculation": 1, "thickness_m": 0.05)"),
+                   "Строка 1 (Т1): неизвестное поле \"thickness_m\""},
+        RefuseCase{"UnknownValue", Row(R"("calculation": 1, "values": {"pressure": 5})"),
+                   "Строка 1 (Т1): поле \"values.pressure\": неизвестная величина"},
+        RefuseCase{"OptionAmongValues", Row(R"("calculation": 1, "values": {"region": 5})"),
+                   "Строка 1 (Т1): поле \"values.region\": неизвестная величина"},
+        RefuseCase{"ValueAsText", Row(R"("calculation": 1, "values": {"air": "5"})"),
+                   "Строка 1 (Т1): поле \"values.air\": нужно число"},
+        RefuseCase{"SurfaceOnAllCriteria",
+                   Row(R"("calculation": "all", "values": {"surface": 50})"),
+                   "Строка 1 (Т1): поле \"values.surface\": расчет \"all\" не использует эту "
+                   "величину; ее используют расчеты 3"},
+        RefuseCase{"RegionOnCondensation", Row(R"("calculation": 2, "region": 1)"),
+                   "Строка 1 (Т1): поле \"region\": расчет 2 не использует эту величину; ее "
+                   "используют расчеты \"all\", 1, 5"},
+        RefuseCase{"WallOnChannel", Row(R"("calculation": 5, "values": {"wall": 4})"),
+                   "Строка 1 (Т1): поле \"values.wall\": расчет 5 не использует эту величину; ее "
+                   "используют расчеты \"all\", 4"},
+        RefuseCase{"BadLocationWord", Row(R"("calculation": 1, "location": "inside")"),
+                   "Строка 1 (Т1): поле \"location\": нужно \"indoors\" или \"outdoors\""},
+        RefuseCase{"CondensationOutdoors", Row(R"("calculation": 2, "location": "outdoors")"),
+                   "Строка 1 (Т1): поле \"location\": расчет 2 всегда ведется в помещении"},
+        RefuseCase{"RegionSix", Row(R"("calculation": 1, "region": 6)"),
+                   "Строка 1 (Т1): поле \"region\": нужно число от 0 до 5 или название района"},
+        RefuseCase{"SecondRowNamed", OnePipe(R"({"mark": "А", "length_m": 1, "calculation": 1},
+                              {"mark": "Б", "length_m": 1, "calculation": 4, "cover": "metal"})"),
+                   "Строка 2 (Б): поле \"cover\": расчет 4 не использует эту величину; ее "
+                   "используют расчеты \"all\", 1, 2, 3"}),
+    [](const auto& info) { return info.param.name; });
+
+class ProjectFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("rezadiv-project-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    static std::string Contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::size_t FilesInDir() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+    }
+    fs::path dir;
+};
+
+TEST_F(ProjectFiles, SaveReopenSaveGivesTheSameBytes) {
+    const Project project({"Котельная", "Иванов", "Петров"}, TwoPipeRows());
+    const fs::path first = dir / "a.json";
+    const fs::path second = dir / "b.json";
+    ASSERT_FALSE(SaveProjectFile(project, first));
+    const ProjectFileRead read = ReadProjectFile(first);
+    ASSERT_TRUE(read.file) << read.error;
+    const Project reopened(read.file->header, read.file->rows);
+    ASSERT_FALSE(SaveProjectFile(reopened, second));
+    EXPECT_EQ(Contents(first), TwoPipes);
+    EXPECT_EQ(Contents(second), Contents(first));
+    EXPECT_EQ(reopened.Result(1).thicknessM, project.Result(1).thicknessM);
+}
+
+TEST_F(ProjectFiles, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const fs::path target = dir / "list.json";
+    ASSERT_FALSE(WriteFileAtomically(target, "old"));
+    const WriteError error = ReplaceFileAtomically(target, [](const std::string& temp) {
+        std::ofstream(temp) << "half";
+        return WriteError("disk full");
+    });
+    EXPECT_EQ(error, "disk full");
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(ProjectFiles, SaveRefusesPathsItCannotWrite) {
+    const Project project;
+    EXPECT_EQ(SaveProjectFile(project, ""), "no file name given");
+    EXPECT_TRUE(SaveProjectFile(project, (dir / "no" / "such.json").string()));
+    EXPECT_EQ(SaveProjectFile(project, dir.string()), dir.string() + ": is a folder");
+    EXPECT_EQ(FilesInDir(), 0u);
+}
+
+TEST_F(ProjectFiles, OpenRefusesWhatIsNotThere) {
+    const std::string missing = (dir / "missing.json").string();
+    EXPECT_EQ(ReadProjectFile(missing).error, "Файл не открывается: " + missing);
+    EXPECT_EQ(ReadProjectFile(dir.string()).error, "Файл не открывается: " + dir.string());
+}
+
+}  // namespace
+}  // namespace rezadiv

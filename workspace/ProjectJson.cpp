@@ -1,0 +1,407 @@
+#include "workspace/ProjectJson.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/NormFluxTables.h"
+#include "workspace/CalcScreen.h"
+
+namespace rezadiv {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Keys of the file, named once.
+namespace key {
+constexpr const char* Format = "format";
+constexpr const char* Version = "version";
+constexpr const char* Object = "object";
+constexpr const char* Designer = "designer";
+constexpr const char* Checker = "checker";
+constexpr const char* Pipes = "pipes";
+constexpr const char* Mark = "mark";
+constexpr const char* Description = "description";
+constexpr const char* Length = "length_m";
+constexpr const char* Calculation = "calculation";
+constexpr const char* Values = "values";
+}  // namespace key
+
+constexpr const char* AllWord = "all";
+// A pipe longer than this is a typing error, and its cylinder count must fit an int.
+constexpr double MaxLengthM = 1e6;
+
+// What a field must hold, as a refusal says it.
+constexpr const char* LengthRule = "нужна длина в метрах от 0 до 1000000";
+constexpr const char* CalculationRule = "нужно \"all\" или число от 1 до 5";
+constexpr const char* RegionRule = "нужно число от 0 до 5 или название района";
+
+// The row's calculation as the file spells it.
+std::string CalculationLabel(int calculation) {
+    return calculation == AllCriteria ? std::string("\"") + AllWord + "\""
+                                      : std::to_string(calculation);
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// The calculations that read an input, for a refusal that says where it belongs.
+std::string ReadersOf(const InputSpec& input) {
+    std::string list;
+    for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+        if (CalculationReads(c, input)) {
+            list += (list.empty() ? "" : ", ") + CalculationLabel(c);
+        }
+    }
+    return list;
+}
+
+std::string NotRead(int calculation, const InputSpec& input) {
+    return "расчет " + CalculationLabel(calculation) +
+           " не использует эту величину; ее используют расчеты " + ReadersOf(input);
+}
+
+// Refusals of one row: "Строка 3 (Т1-3), поле "length_m": ..."
+class RowErrors {
+public:
+    RowErrors(std::size_t index, const Json& row) : number_(index + 1) {
+        if (row.is_object()) {
+            const auto it = row.find(key::Mark);
+            if (it != row.end() && it->is_string()) {
+                mark_ = it->get<std::string>();
+            }
+        }
+    }
+    std::string Row(std::string_view what) const {
+        std::string where = "Строка " + std::to_string(number_);
+        if (!mark_.empty()) {
+            where += " (" + mark_ + ")";
+        }
+        return where + ": " + std::string(what);
+    }
+    std::string Field(std::string_view field, std::string_view what) const {
+        return Row("поле " + Quoted(field) + ": " + std::string(what));
+    }
+
+private:
+    std::size_t number_;
+    std::string mark_;
+};
+
+std::optional<double> FiniteNumber(const Json& value) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double v = value.get<double>();
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+std::optional<int> ParseCalculation(const Json& value) {
+    if (value.is_string() && value.get<std::string>() == AllWord) {
+        return AllCriteria;
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<long long>();
+        if (n >= 1 && n < CalcTypeCount) {
+            return static_cast<int>(n);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParseRegionValue(const Json& value) {
+    if (value.is_number_integer()) {
+        const auto n = value.get<long long>();
+        return n >= 0 && n < RegionCount ? std::optional<int>(static_cast<int>(n)) : std::nullopt;
+    }
+    return value.is_string() ? ParseRegion(value.get<std::string>()) : std::nullopt;
+}
+
+using Error = std::optional<std::string>;
+
+Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
+    if (!values.is_object()) {
+        return where.Field(key::Values, "нужен объект с величинами");
+    }
+    for (const auto& [name, value] : values.items()) {
+        const std::string field = std::string(key::Values) + "." + name;
+        const InputSpec* input = FindInput(name);
+        if (input == nullptr || input->kind != InputKind::Value) {
+            return where.Field(field, "неизвестная величина");
+        }
+        const auto number = FiniteNumber(value);
+        if (!number) {
+            return where.Field(field, "нужно число");
+        }
+        row.inputs.values.emplace(name, *number);
+    }
+    return std::nullopt;
+}
+
+Error ReadChoice(const Json& value, const std::string& name, const RowErrors& where,
+                 std::optional<bool>& flag) {
+    const InputSpec& input = *FindInput(name);
+    if (value.is_string()) {
+        flag = ParseChoiceWord(input, value.get<std::string>());
+    }
+    if (!flag) {
+        return where.Field(name,
+                           "нужно " + Quoted(input.setWord) + " или " + Quoted(input.clearWord));
+    }
+    return std::nullopt;
+}
+
+Error ReadRowKey(const std::string& name, const Json& value, const RowErrors& where, PipeRow& row) {
+    PipeInputs& in = row.inputs;
+    if (name == key::Mark || name == key::Description) {
+        if (!value.is_string()) {
+            return where.Field(name, "нужна строка");
+        }
+        (name == key::Mark ? row.mark : row.description) = value.get<std::string>();
+    } else if (name == key::Length) {
+        const auto length = FiniteNumber(value);
+        if (!length || *length < 0 || *length > MaxLengthM) {
+            return where.Field(name, LengthRule);
+        }
+        row.lengthM = *length;
+    } else if (name == key::Values) {
+        return ReadValues(value, where, row);
+    } else if (std::optional<bool>* flag = ChoiceFlag(in, name)) {
+        return ReadChoice(value, name, where, *flag);
+    } else if (name == RegionInput) {
+        in.region = ParseRegionValue(value);
+        if (!in.region) {
+            return where.Field(name, RegionRule);
+        }
+    } else if (name != key::Calculation) {
+        return where.Row("неизвестное поле " + Quoted(name));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadRow(std::size_t index, const Json& json, PipeRow& row) {
+    const RowErrors where(index, json);
+    if (!json.is_object()) {
+        return where.Row("нужен объект с описанием трубы");
+    }
+    for (const char* required : {key::Mark, key::Length, key::Calculation}) {
+        if (!json.contains(required)) {
+            return where.Field(required, "поле не указано");
+        }
+    }
+    const auto type = ParseCalculation(json.at(key::Calculation));
+    if (!type) {
+        return where.Field(key::Calculation, CalculationRule);
+    }
+    row.calculation = *type;
+    for (const auto& [name, value] : json.items()) {
+        if (Error bad = ReadRowKey(name, value, where, row)) {
+            return bad;
+        }
+    }
+    if (Error bad = CheckPipeRow(row)) {
+        return where.Row(*bad);
+    }
+    return std::nullopt;
+}
+
+Error CheckTopKeys(const Json& json) {
+    for (const auto& [name, value] : json.items()) {
+        static constexpr std::array<std::string_view, 6> Known{
+            key::Format, key::Version, key::Object, key::Designer, key::Checker, key::Pipes};
+        if (std::find(Known.begin(), Known.end(), name) == Known.end()) {
+            return "Неизвестное поле " + Quoted(name);
+        }
+    }
+    return std::nullopt;
+}
+
+Error CheckFormat(const Json& json) {
+    if (!json.is_object()) {
+        return std::string("Это не файл проекта: нужен объект JSON");
+    }
+    const auto format = json.find(key::Format);
+    if (format == json.end() || !format->is_string() || *format != ProjectFormatName) {
+        return "Это не файл проекта: поле \"format\" должно быть " + Quoted(ProjectFormatName);
+    }
+    const auto version = json.find(key::Version);
+    if (version == json.end() || !version->is_number_integer() || version->get<long long>() < 1) {
+        return std::string("Поле \"version\" должно быть целым числом от 1");
+    }
+    if (version->get<long long>() > ProjectFormatVersion) {
+        return "Файл записан более новой версией программы (версия формата " +
+               std::to_string(version->get<long long>()) + ", эта программа читает версию " +
+               std::to_string(ProjectFormatVersion) + ")";
+    }
+    return CheckTopKeys(json);
+}
+
+std::string ParseErrorText(std::string_view text, std::size_t byte) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "Файл не является файлом JSON: ошибка в строке " + std::to_string(line) + ", позиция " +
+           std::to_string(column);
+}
+
+// Whole numbers are written without a fraction: 108, not 108.0.
+Json Number(double value) {
+    if (std::trunc(value) == value && std::abs(value) < 9.0e15) {
+        return static_cast<long long>(value);
+    }
+    return value;
+}
+
+Json RowJson(const PipeRow& row) {
+    Json json{{key::Mark, row.mark},
+              {key::Description, row.description},
+              {key::Length, Number(row.lengthM)}};
+    json[key::Calculation] = row.calculation == AllCriteria ? Json(AllWord) : Json(row.calculation);
+    Json values = Json::object();
+    for (const InputSpec& input : InputTable()) {
+        if (const auto value = row.inputs.Given(input.name)) {
+            values[std::string(input.name)] = Number(*value);
+        }
+    }
+    json[key::Values] = std::move(values);
+    for (const std::string_view name : OptionInputs) {
+        const std::optional<bool>* flag = ChoiceFlag(row.inputs, name);
+        if (flag != nullptr && flag->has_value()) {
+            const InputSpec& input = *FindInput(name);
+            json[std::string(name)] = std::string(**flag ? input.setWord : input.clearWord);
+        } else if (name == RegionInput && row.inputs.region) {
+            json[std::string(name)] = *row.inputs.region;
+        }
+    }
+    return json;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckPipeRow(const PipeRow& row) {
+    if (!IsPipeCalculation(row.calculation)) {
+        return "поле \"calculation\": " + std::string(CalculationRule);
+    }
+    if (!std::isfinite(row.lengthM) || row.lengthM < 0 || row.lengthM > MaxLengthM) {
+        return "поле \"length_m\": " + std::string(LengthRule);
+    }
+    for (const auto& [name, value] : row.inputs.values) {
+        const InputSpec* input = FindInput(name);
+        if (input == nullptr || input->kind != InputKind::Value) {
+            return "поле \"values." + name + "\": неизвестная величина";
+        }
+        if (!CalculationReads(row.calculation, *input)) {
+            return "поле \"values." + name + "\": " + NotRead(row.calculation, *input);
+        }
+        if (!std::isfinite(value)) {
+            return "поле \"values." + name + "\": нужно число";
+        }
+    }
+    const PipeInputs& in = row.inputs;
+    for (const std::string_view name : OptionInputs) {
+        const InputSpec& input = *FindInput(name);
+        if (IsOptionGiven(in, name) && !CalculationReads(row.calculation, input)) {
+            return "поле " + Quoted(name) + ": " + NotRead(row.calculation, input);
+        }
+    }
+    if (in.region && (*in.region < 0 || *in.region >= RegionCount)) {
+        return "поле \"region\": " + std::string(RegionRule);
+    }
+    if (row.calculation == 2 && in.indoors == false) {
+        return "поле \"location\": расчет 2 всегда ведется в помещении";
+    }
+    return std::nullopt;
+}
+
+ProjectFileRead ParseProjectJson(std::string_view text) {
+    Json json;
+    try {
+        json = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        return {std::nullopt, ParseErrorText(text, e.byte)};
+    } catch (const Json::out_of_range&) {
+        // The parser rejects a number beyond a double without saying where.
+        return {std::nullopt, std::string("В файле есть число, которое больше любого допустимого")};
+    }
+    if (Error bad = CheckFormat(json)) {
+        return {std::nullopt, *bad};
+    }
+    ProjectFile file;
+    for (const auto& [name, text] : {std::pair{key::Object, &file.header.object},
+                                     std::pair{key::Designer, &file.header.designer},
+                                     std::pair{key::Checker, &file.header.checker}}) {
+        const auto it = json.find(name);
+        if (it != json.end() && !it->is_string()) {
+            return {std::nullopt, "Поле " + Quoted(name) + " должно быть строкой"};
+        }
+        *text = it != json.end() ? it->get<std::string>() : std::string();
+    }
+    const auto pipes = json.find(key::Pipes);
+    if (pipes == json.end() || !pipes->is_array()) {
+        return {std::nullopt, std::string("Поле \"pipes\" должно быть списком труб")};
+    }
+    file.rows.resize(pipes->size());
+    for (std::size_t i = 0; i < pipes->size(); ++i) {
+        if (Error bad = ReadRow(i, (*pipes)[i], file.rows[i])) {
+            return {std::nullopt, *bad};
+        }
+    }
+    return {std::move(file), {}};
+}
+
+ProjectFileRead ReadProjectFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        return {std::nullopt, "Файл не открывается: " + path};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return {std::nullopt, "Файл не читается: " + path};
+    }
+    return ParseProjectJson(text.str());
+}
+
+std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
+    Json json{{key::Format, ProjectFormatName},
+              {key::Version, ProjectFormatVersion},
+              {key::Object, header.object},
+              {key::Designer, header.designer},
+              {key::Checker, header.checker}};
+    Json pipes = Json::array();
+    for (const PipeRow& row : rows) {
+        pipes.push_back(RowJson(row));
+    }
+    json[key::Pipes] = std::move(pipes);
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string ProjectJsonText(const Project& project) {
+    std::vector<PipeRow> rows;
+    rows.reserve(project.RowCount());
+    for (std::size_t i = 0; i < project.RowCount(); ++i) {
+        rows.push_back(project.Row(i));
+    }
+    return ProjectJsonText(project.Header(), rows);
+}
+
+WriteError SaveProjectFile(const Project& project, const std::string& path) {
+    return WriteFileAtomically(path, ProjectJsonText(project));
+}
+
+}  // namespace rezadiv

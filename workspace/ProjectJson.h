@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workspace/AtomicFile.h"
+#include "workspace/Project.h"
+
+namespace rezadiv {
+
+// The project file: UTF-8 JSON holding the inputs of every pipe, never results.
+inline constexpr std::string_view ProjectFormatName = "rezadiv-project";
+inline constexpr int ProjectFormatVersion = 1;
+
+// What a project file holds, read and checked, before anything is computed.
+struct ProjectFile {
+    ProjectHeader header;
+    std::vector<PipeRow> rows;
+};
+
+// A file read whole, or the reason it was refused (naming the row and field).
+struct ProjectFileRead {
+    std::optional<ProjectFile> file;
+    std::string error;
+};
+
+// Checks the whole text and builds nothing unless all of it is sound.
+ProjectFileRead ParseProjectJson(std::string_view text);
+// Reads and checks the file at `path`.
+ProjectFileRead ReadProjectFile(const std::string& path);
+
+// The text of the file: keys in a fixed order, numbers as JSON numbers, so
+// that saving what was opened gives the same bytes.
+std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows);
+std::string ProjectJsonText(const Project& project);
+
+// Saves atomically: the old file stays whole until the new one is complete.
+WriteError SaveProjectFile(const Project& project, const std::string& path);
+
+// Why a row cannot stand in a project, naming the field; nothing when it can.
+// The same rule as the file: a calculation is given only the inputs it reads.
+std::optional<std::string> CheckPipeRow(const PipeRow& row);
+
+}  // namespace rezadiv
