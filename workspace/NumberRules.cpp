@@ -46,6 +46,32 @@ bool Overflows(std::string_view mantissa, std::string_view exponent) {
 
 }  // namespace
 
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    std::string number(text);
+    if (const auto comma = number.find(','); comma != std::string::npos) {
+        number[comma] = '.';
+    }
+    // from_chars takes a minus but no plus, and would read "inf" and "nan".
+    const std::size_t start = !number.empty() && number[0] == '+' ? 1 : 0;
+    const std::size_t body = start == 0 && !number.empty() && number[0] == '-' ? 1 : start;
+    if (body >= number.size() || !(IsDigit(number[body]) || number[body] == '.')) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const char* end = number.data() + number.size();
+    const auto result = std::from_chars(number.data() + start, end, value);
+    if (result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string FieldNumberFormat::Text() const {
     if (empty) {
         return {};

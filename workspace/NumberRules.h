@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ struct FieldNumberFormat {
     std::string Text() const;  // "%5.3f", or "" when empty
     bool operator==(const FieldNumberFormat&) const = default;
 };
+
+// The value of a text that is one decimal number and nothing else: blanks
+// around it, a sign, a point or a comma, an exponent. Nothing for any other
+// text, for "inf", "nan" and hexadecimal, and for a number beyond a double.
+// For cells edited in place, where a stray character must not read as 0.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // A box text made ready for reading: its first comma becomes a point, and it
 // is cut at the first "(".

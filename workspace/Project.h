@@ -53,6 +53,9 @@ struct CylinderTotal {
     bool operator==(const CylinderTotal&) const = default;
 };
 
+// A longer pipe is a typing error; its cylinder count still fits an int.
+inline constexpr double MaxPipeLengthM = 1e6;
+
 // Standard cylinders are 1.2 m long.
 inline constexpr double CylinderLengthM = 1.2;
 

@@ -34,9 +34,6 @@ constexpr const char* Values = "values";
 }  // namespace key
 
 constexpr const char* AllWord = "all";
-// A pipe longer than this is a typing error, and its cylinder count must fit an int.
-constexpr double MaxLengthM = 1e6;
-
 // What a field must hold, as a refusal says it.
 constexpr const char* LengthRule = "нужна длина в метрах от 0 до 1000000";
 constexpr const char* CalculationRule = "нужно \"all\" или число от 1 до 5";
@@ -167,7 +164,7 @@ Error ReadRowKey(const std::string& name, const Json& value, const RowErrors& wh
         (name == key::Mark ? row.mark : row.description) = value.get<std::string>();
     } else if (name == key::Length) {
         const auto length = FiniteNumber(value);
-        if (!length || *length < 0 || *length > MaxLengthM) {
+        if (!length || *length < 0 || *length > MaxPipeLengthM) {
             return where.Field(name, LengthRule);
         }
         row.lengthM = *length;
@@ -296,7 +293,7 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
     if (!IsPipeCalculation(row.calculation)) {
         return "поле \"calculation\": " + std::string(CalculationRule);
     }
-    if (!std::isfinite(row.lengthM) || row.lengthM < 0 || row.lengthM > MaxLengthM) {
+    if (!std::isfinite(row.lengthM) || row.lengthM < 0 || row.lengthM > MaxPipeLengthM) {
         return "поле \"length_m\": " + std::string(LengthRule);
     }
     for (const auto& [name, value] : row.inputs.values) {

@@ -98,6 +98,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "0,123456789012"}),
     [](const auto& info) { return info.param.name; });
 
+struct WholeNumberCase {
+    const char* name;
+    const char* text;
+    std::optional<double> value;
+};
+
+class WholeNumberTest : public ::testing::TestWithParam<WholeNumberCase> {};
+
+TEST_P(WholeNumberTest, ReadsOnlyATextThatIsOneNumber) {
+    EXPECT_EQ(ReadWholeNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberTest,
+                         ::testing::Values(WholeNumberCase{"Comma", "20,5", 20.5},
+                                           WholeNumberCase{"Point", "0.555", 0.555},
+                                           WholeNumberCase{"SignsAndBlanks", " -3 ", -3.0},
+                                           WholeNumberCase{"Plus", "+7", 7.0},
+                                           WholeNumberCase{"Exponent", "1,5e-3", 0.0015},
+                                           WholeNumberCase{"NoIntegerPart", ",5", 0.5},
+                                           WholeNumberCase{"Empty", "", std::nullopt},
+                                           WholeNumberCase{"TrailingText", "20 мм", std::nullopt},
+                                           WholeNumberCase{"TwoCommas", "1,2,3", std::nullopt},
+                                           WholeNumberCase{"Infinity", "inf", std::nullopt},
+                                           WholeNumberCase{"NotANumber", "-nan", std::nullopt},
+                                           WholeNumberCase{"Hexadecimal", "0x10", std::nullopt},
+                                           WholeNumberCase{"TwoSigns", "+-1", std::nullopt},
+                                           WholeNumberCase{"BeyondADouble", "1e400", std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(NumberRulesTest, NumbersBeyondADoubleReadAsTheLargest) {
     EXPECT_EQ(ReadBoxNumber("1e400"), DBL_MAX);
     EXPECT_EQ(ReadBoxNumber("-1e400"), -DBL_MAX);

@@ -1,0 +1,200 @@
+#include "workspace/ProjectColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace rezadiv {
+namespace {
+
+const ProjectColumn& Column(std::string_view caption) {
+    const auto columns = ProjectColumns();
+    const auto it = std::find_if(columns.begin(), columns.end(),
+                                 [&](const ProjectColumn& c) { return c.caption == caption; });
+    EXPECT_NE(it, columns.end()) << caption;
+    return *it;
+}
+
+TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
+    for (const InputSpec& input : InputTable()) {
+        const auto columns = ProjectColumns();
+        EXPECT_EQ(std::count_if(columns.begin(), columns.end(),
+                                [&](const ProjectColumn& c) { return c.input == input.name; }),
+                  1)
+            << input.name;
+    }
+    std::vector<std::string_view> captions;
+    for (const ProjectColumn& c : ProjectColumns()) {
+        captions.push_back(c.caption);
+    }
+    std::sort(captions.begin(), captions.end());
+    EXPECT_EQ(std::adjacent_find(captions.begin(), captions.end()), captions.end());
+    EXPECT_EQ(ColumnHeader(Column("Длина")), "Длина, м");
+    EXPECT_EQ(ColumnHeader(Column("Марка")), "Марка");
+}
+
+// Three rows that between them fill every kind of cell.
+PipeRow OutdoorPipe() {
+    PipeRow row;
+    row.mark = "Т1-3";
+    row.description = "Подача";
+    row.lengthM = 12.5;
+    row.inputs.values = {{"air", -5.5}, {"diameter", 57}};
+    row.inputs.metalCover = true;
+    row.inputs.region = 3;
+    return row;
+}
+
+PipeRow ChannelPipe() {
+    PipeRow row;
+    row.mark = "К1";
+    row.lengthM = 3.6;
+    row.calculation = 5;
+    row.inputs.values = {{"width", 0.8}};
+    return row;
+}
+
+PipeRow StoppedPipe() {
+    PipeRow row;
+    row.mark = "Х";
+    row.lengthM = 1;
+    row.calculation = 1;
+    row.inputs.values = {{"air", 300}};
+    return row;
+}
+
+struct CellCase {
+    const char* name;
+    PipeRow (*row)();
+    const char* column;
+    std::string text;
+    std::optional<double> number;
+};
+
+class CellTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CellTest, ShowsTheRowAsTheListDoes) {
+    const auto& c = GetParam();
+    const PipeRow row = c.row();
+    const PipeResult result = ComputeRow(row);
+    const ProjectCell cell{4, row, result};
+    EXPECT_EQ(CellText(Column(c.column), cell), c.text);
+    EXPECT_EQ(CellNumber(Column(c.column), cell), c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellTest,
+    ::testing::Values(
+        CellCase{"RowNumberCountsFromOne", OutdoorPipe, "№", "5", 5.0},
+        CellCase{"Mark", OutdoorPipe, "Марка", "Т1-3", {}},
+        CellCase{"LengthWithComma", OutdoorPipe, "Длина", "12,5", 12.5},
+        CellCase{"CalculationCaption", ChannelPipe, "Расчет", "канальная прокладка", {}},
+        CellCase{"GivenValue", OutdoorPipe, "Температура воздуха", "-5,5", -5.5},
+        CellCase{"StartValueWhereNotGiven", OutdoorPipe, "Температура теплоносителя", "300", 300.0},
+        CellCase{"InputTheCalculationDoesNotRead", OutdoorPipe, "Температура поверхности", "", {}},
+        CellCase{"ChannelReadsItsPairDiameter", ChannelPipe, "Диаметр трубы", "108", 108.0},
+        CellCase{"ChannelStartValue", ChannelPipe, "Высота канала", "0,555", 0.555},
+        CellCase{"LocationAtStart", OutdoorPipe, "Расположение", "на открытом воздухе", {}},
+        CellCase{"CoverGiven", OutdoorPipe, "Покрытие", "металл", {}},
+        CellCase{"RegionName", OutdoorPipe, "Район", "Восточная Сибирь", {}},
+        CellCase{"OptionNotRead", ChannelPipe, "Покрытие", "", {}},
+        CellCase{"ThicknessOneDecimal", ChannelPipe, "Толщина изоляции", "30,8",
+                 ComputeRow(ChannelPipe()).thicknessM * 1000},
+        CellCase{"StoppedHasNoThickness", StoppedPipe, "Толщина изоляции", "", {}},
+        CellCase{"GoverningCriterion",
+                 OutdoorPipe,
+                 "Определяющий критерий",
+                 "по нормам теплового потока",
+                 {}},
+        CellCase{
+            "StoppedGoverning", StoppedPipe, "Определяющий критерий", "расчет не выполнен", {}},
+        CellCase{"ChannelCylinders", ChannelPipe, "Цилиндр", "108×40", {}},
+        CellCase{"ChannelCountsBothPipes", ChannelPipe, "Количество цилиндров", "6", 6.0},
+        CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
+                 ComputeRow(ChannelPipe()).volumeM3},
+        CellCase{"StoppedHasNoVolume", StoppedPipe, "Объем изоляции", "", {}},
+        CellCase{"MessagesOnOneLine",
+                 StoppedPipe,
+                 "Сообщения",
+                 "При заданных условиях тепловые потери исключены",
+                 {}}),
+    [](const auto& info) { return info.param.name; });
+
+struct EditCase {
+    const char* name;
+    PipeRow (*row)();
+    const char* column;
+    const char* text;
+    const char* error;  // empty when the edit is taken
+    bool (*check)(const PipeRow&);
+};
+
+class EditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditTest, AppliesTheTypedTextOrSaysWhyNot) {
+    const auto& c = GetParam();
+    const PipeRow before = c.row();
+    const CellEdit edit = EditCell(Column(c.column), before, c.text);
+    EXPECT_EQ(edit.error, c.error);
+    ASSERT_EQ(edit.row.has_value(), std::string(c.error).empty());
+    if (edit.row) {
+        EXPECT_TRUE(c.check(*edit.row));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditTest,
+    ::testing::Values(
+        EditCase{"LengthWithComma", OutdoorPipe, "Длина", "7,25", "",
+                 [](const PipeRow& r) { return r.lengthM == 7.25; }},
+        EditCase{"NegativeLength", OutdoorPipe, "Длина", "-1",
+                 "Длина: нужна длина в метрах от 0 до 1000000", nullptr},
+        EditCase{"ValueWithComma", OutdoorPipe, "Температура воздуха", " 20,5 ", "",
+                 [](const PipeRow& r) { return r.inputs.Given("air") == 20.5; }},
+        EditCase{"EmptyValueGoesBackToStart", OutdoorPipe, "Температура воздуха", "", "",
+                 [](const PipeRow& r) {
+                     return !r.inputs.Given("air") && r.inputs.Given("diameter").has_value();
+                 }},
+        EditCase{"ValueWithText", OutdoorPipe, "Диаметр трубы", "57 мм",
+                 "Диаметр трубы: нужно число", nullptr},
+        EditCase{"ValueNotRead", OutdoorPipe, "Температура поверхности", "50",
+                 "Температура поверхности: расчет «по всем критериям» не использует эту величину",
+                 nullptr},
+        EditCase{"ChoiceInRussian", OutdoorPipe, "Расположение", "в помещении", "",
+                 [](const PipeRow& r) { return r.inputs.indoors == true; }},
+        EditCase{"ChoiceInTheToolsWords", OutdoorPipe, "Покрытие", "non-metal", "",
+                 [](const PipeRow& r) { return r.inputs.metalCover == false; }},
+        EditCase{"CondensationOnlyIndoors", [] { return WithCalculation(OutdoorPipe(), 2); },
+                 "Расположение", "на открытом воздухе",
+                 "Расположение: этот расчет всегда ведется в помещении", nullptr},
+        EditCase{"RegionByName", OutdoorPipe, "Район", "Урал", "",
+                 [](const PipeRow& r) { return r.inputs.region == 1; }},
+        EditCase{"RegionUnknown", OutdoorPipe, "Район", "Сибирь",
+                 "Район: нужен район из списка или число от 0 до 5", nullptr},
+        EditCase{"CalculationDropsWhatItDoesNotRead", OutdoorPipe, "Расчет", "против замерзания",
+                 "",
+                 [](const PipeRow& r) {
+                     return r.calculation == 4 && r.inputs.values.size() == 2 &&
+                            !r.inputs.metalCover && !r.inputs.region;
+                 }},
+        EditCase{"CalculationByNumber", ChannelPipe, "Расчет", "1", "",
+                 [](const PipeRow& r) { return r.calculation == 1 && r.inputs.values.empty(); }},
+        EditCase{"ComputedColumn", OutdoorPipe, "Толщина изоляции", "50",
+                 "Столбец «Толщина изоляции» вычисляется", nullptr}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CellChoices, OfferTheWordsTheCellsShowAndTakeBack) {
+    const PipeRow row = OutdoorPipe();
+    for (const ProjectColumn& column : ProjectColumns()) {
+        for (const std::string& choice : CellChoices(column)) {
+            const CellEdit edit = EditCell(column, row, choice);
+            ASSERT_TRUE(edit.row) << choice << ": " << edit.error;
+            const PipeResult result = ComputeRow(*edit.row);
+            EXPECT_EQ(CellText(column, {0, *edit.row, result}), choice);
+        }
+    }
+    EXPECT_EQ(CellChoices(Column("Район")).size(), 6u);
+}
+
+}  // namespace
+}  // namespace rezadiv
