@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/CalcRecord.h"
+#include "engine/MethodValues.h"
 
 namespace rezadiv {
 
@@ -31,11 +32,12 @@ struct CalcOptions {
 };
 
 // Everything a method works on: the record of the current type, its options
-// and the front end.
+// and the front end; the method leaves in `values` what it worked with.
 struct CalcContext {
     CalcRecord& record;
     CalcOptions options;
     CalcFrontend& frontend;
+    MethodValues values{};
 };
 
 }  // namespace rezadiv

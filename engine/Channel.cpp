@@ -18,10 +18,6 @@ namespace {
 
 constexpr double ConvergenceLimit = 0.01;
 constexpr int MaxIterations = 30;
-constexpr double LossMargin = 1.15;
-// Room that the channel needs beside and above the insulated pipes, m.
-constexpr double WidthAllowance = 0.3;
-constexpr double HeightAllowance = 0.15;
 
 bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -70,8 +66,8 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
             s.valid = false;
             break;
         }
-        const double tch =
-            in.groundTemp + LossMargin * q1 * ratio * (s.channelResistance + s.groundResistance);
+        const double tch = in.groundTemp + ChannelLossMargin * q1 * ratio *
+                                               (s.channelResistance + s.groundResistance);
         const double lambda1 = InsulationConductivity((t1 + ts1) / 2.0);
         const double lambda2 = InsulationConductivity((t2 + ts2) / 2.0);
         const double r1 = (t1 - tch) / q1;
@@ -103,6 +99,8 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
         s.supplyLoss = q1;
         s.returnLoss = q2;
         s.lossRatio = ratio;
+        s.supplyLambda = lambda1;
+        s.returnLambda = lambda2;
     }
     if (!AllFinite({s.outerDiameter, s.supplyLoss, s.returnLoss})) {
         s.valid = false;
@@ -135,6 +133,11 @@ void CalcChannel(CalcContext& ctx) {
     // The diameter solver starts from value 3 of the record.
     r[PipeDiameter] = in.pipeDiameter;
     const ChannelSolution s = SolveChannel(in, q);
+    ctx.values.supplyLambda = s.supplyLambda;
+    ctx.values.returnLambda = s.returnLambda;
+    ctx.values.channelResistance = s.channelResistance;
+    ctx.values.groundResistance = s.groundResistance;
+    ctx.values.norm = q;
     const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
     if (!s.valid || !IsShowableThickness(thickness)) {
         StopWithMessage(ctx, messages::ChannelNoSolution);
@@ -149,10 +152,10 @@ void CalcChannel(CalcContext& ctx) {
         StopWithMessage(ctx, messages::ChannelMismatch);
         return;
     }
-    if (2.0 * s.outerDiameter + WidthAllowance > in.width) {
+    if (2.0 * s.outerDiameter + ChannelWidthAllowance > in.width) {
         ctx.frontend.InfoBox(messages::ChannelTooNarrow, MessageSeverity::Warning);
     }
-    if (s.outerDiameter + HeightAllowance > in.height) {
+    if (s.outerDiameter + ChannelHeightAllowance > in.height) {
         ctx.frontend.InfoBox(messages::ChannelTooLow, MessageSeverity::Warning);
     }
     ctx.frontend.ShowResult(thickness);

@@ -24,6 +24,8 @@ struct ChannelSolution {
     double supplyLoss;         // q1, W/m
     double returnLoss;         // q2, W/m
     double lossRatio;          // E after damping
+    double supplyLambda;       // λ1 of the last iteration, W/(m·°C)
+    double returnLambda;       // λ2 of the last iteration, W/(m·°C)
     int iterations;
     // False when an iteration left the physical domain (a loss, the loss
     // ratio or D/d at or below zero, or a value that is not a number).
@@ -32,6 +34,11 @@ struct ChannelSolution {
 
 // Heat-transfer coefficient of every surface inside the channel, W/(m²·°C).
 inline constexpr double ChannelSurfaceAlpha = 11.0;
+// Margin on the loss of both pipes that heats the channel air.
+inline constexpr double ChannelLossMargin = 1.15;
+// Room that the channel needs beside and above the insulated pipes, m.
+inline constexpr double ChannelWidthAllowance = 0.3;
+inline constexpr double ChannelHeightAllowance = 0.15;
 
 // Finds the common outer diameter of the insulation at which the two pipes
 // together lose `norm` W/m.

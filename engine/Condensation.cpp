@@ -58,6 +58,8 @@ void CalcCondensation(CalcContext& ctx) {
         StopWithMessage(ctx, message);
         return;
     }
+    ctx.values.lambda = InsulationLambda;
+    ctx.values.dewPoint = dewPoint;
     FinishHeldSurface(ctx, InsulationLambda, coolantTemp, dewPoint, airTemp);
 }
 

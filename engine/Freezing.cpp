@@ -19,8 +19,7 @@ constexpr double WaterDensity = 1000.0;            // kg/m³
 constexpr double WaterHeatCapacity = 4.187 / 3.6;  // W·h/(kg·°C)
 constexpr double LatentHeat = 334.0 / 3.6;         // W·h/kg
 constexpr double FreezingTemp = 0.0;               // °C
-constexpr double TimeMargin = 1.15;
-constexpr double FrozenShare = 0.25;  // the share of the water allowed to freeze
+constexpr double FrozenShare = 0.25;               // the share of the water allowed to freeze
 constexpr double MaxThicknessInDiameters = 10.0;
 
 }  // namespace
@@ -39,7 +38,7 @@ FreezingBalance FreezingBalanceOf(double airTemp, double d, double wallThickness
                     ((waterTemp + FreezingTemp) - 2.0 * airTemp);
     f.freezingTerm =
         FrozenShare * f.waterArea * WaterDensity * LatentHeat / (FreezingTemp - airTemp);
-    f.resistance = TimeMargin * noFlowHours / (f.coolingTerm + f.freezingTerm);
+    f.resistance = FreezingTimeMargin * noFlowHours / (f.coolingTerm + f.freezingTerm);
     return f;
 }
 
@@ -60,6 +59,9 @@ void CalcFreezing(CalcContext& ctx) {
 
     const FreezingBalance f =
         FreezingBalanceOf(airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
+    ctx.values.lambda = InsulationLambda;
+    ctx.values.coolingTerm = f.coolingTerm;
+    ctx.values.freezingTerm = f.freezingTerm;
     const double surfaceFactor = 1.0 / (Pi * r[SurfaceAlpha]);
     const double a = std::log(d) + TwoPi * InsulationLambda * f.resistance;
     const double b = TwoPi * InsulationLambda * surfaceFactor;

@@ -15,6 +15,9 @@ struct FreezingBalance {
     double resistance;     // R, m·°C/W
 };
 
+// Factor on the time without flow that the insulation must hold out.
+inline constexpr double FreezingTimeMargin = 1.15;
+
 FreezingBalance FreezingBalanceOf(double airTemp, double pipeDiameter, double wallThicknessMm,
                                   double waterTemp, double noFlowHours);
 

@@ -51,11 +51,11 @@ void CalcNormFlux(CalcContext& ctx) {
         StopWithMessage(ctx, message);
         return;
     }
-    r[HeatLossNorm] =
-        RegionCoefficient(ctx.options.indoors, ctx.options.region) * r[HeatLossNorm];
+    r[HeatLossNorm] = RegionCoefficient(ctx.options.indoors, ctx.options.region) * r[HeatLossNorm];
 
     const double meanTemp = ctx.options.indoors ? (coolantTemp + 40.0) * 0.5 : coolantTemp * 0.5;
     const double lambda = InsulationConductivity(meanTemp);
+    ctx.values.lambda = lambda;
     const double q = r[HeatLossNorm];
     const double a = std::log(d) + TwoPi * lambda * (coolantTemp - airTemp) / q;
     const double b = 2.0 * lambda / r[SurfaceAlpha];

@@ -29,6 +29,7 @@ void CalcSurfaceTemp(CalcContext& ctx) {
     r[SurfaceAlpha] = ctx.options.metalCover ? 6.0 : 11.0;
 
     const double lambda = InsulationConductivity((coolantTemp + surfaceTemp) * 0.5);
+    ctx.values.lambda = lambda;
     FinishHeldSurface(ctx, lambda, coolantTemp, surfaceTemp, airTemp);
 }
 

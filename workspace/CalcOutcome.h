@@ -5,6 +5,7 @@
 
 #include "engine/CalcFrontend.h"
 #include "engine/CalcRecord.h"
+#include "engine/ProductSelection.h"
 
 namespace rezadiv {
 
@@ -24,6 +25,7 @@ struct CalcOutcome {
     std::vector<CalcMessage> messages;  // in the order the method raised them
     std::string resultLine;             // the last text of the result line
     bool stopped = false;               // a message ended the calculation
+    CylinderProposal proposal;          // the cylinder to order and its check, or why none
 
     // The message texts alone, in order.
     std::vector<std::string> MessageTexts() const;

@@ -36,7 +36,8 @@ private:
     CalcOutcome& outcome_;
 };
 
-void RunMethod(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
+// Returns the values the method worked with, for the check of a cylinder.
+MethodValues RunMethod(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
     CalcContext ctx{state.CurrentRecord(), state.CurrentOptions(), frontend};
     switch (state.CurCalcType) {
         case 1:
@@ -56,6 +57,7 @@ void RunMethod(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
             CalcChannel(ctx);
             break;
     }
+    return ctx.values;
 }
 
 }  // namespace
@@ -99,9 +101,10 @@ CalcOutcome RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFronten
     state.DoneFlag[type] = 1;
 
     RecordingFrontend recorder(frontend, outcome);
-    RunMethod(state, boxes, recorder);
+    const MethodValues values = RunMethod(state, boxes, recorder);
     outcome.record = state.CurrentRecord();
     outcome.thickness = outcome.record[Thickness];
+    outcome.proposal = ProposeCylinder(type, outcome.record, values, outcome.stopped);
     return outcome;
 }
 

@@ -9,6 +9,8 @@ namespace rezadiv {
 namespace {
 
 constexpr std::string_view SurfaceName = "surface";
+// Freezing is checked by all criteria only when this is given.
+constexpr std::string_view NoFlowHoursName = "no-flow-hours";
 
 double InputOrStart(const PipeInputs& inputs, std::string_view name) {
     return ValueOrStart(inputs, *FindInput(name));
@@ -37,7 +39,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs) {
     if (coolant < air && options.indoors) {
         RunCriterion(run, InputsForType(inputs, 2));
     }
-    if (air < 0 && inputs.Given("no-flow-hours")) {
+    if (air < 0 && inputs.Given(NoFlowHoursName)) {
         RunCriterion(run, InputsForType(inputs, 4));
     }
 }
@@ -74,6 +76,17 @@ bool CalculationReads(int calculation, const InputSpec& input) {
         }
     }
     return false;
+}
+
+std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
+                                  const InputSpec& input) {
+    if (!CalculationReads(calculation, input)) {
+        return std::nullopt;
+    }
+    if (calculation == AllCriteria && input.name == NoFlowHoursName) {
+        return inputs.Given(input.name);
+    }
+    return ValueOrStart(inputs, input);
 }
 
 double RecommendedSurfaceTemp(bool indoors, bool metalCover, double coolantTemp) {

@@ -23,6 +23,12 @@ bool IsPipeCalculation(int calculation);
 // which it sets itself.
 bool CalculationReads(int calculation, const InputSpec& input);
 
+// The value the calculation reads for an input: the one given, else the
+// start value; none when it does not read the input, nor, by all criteria,
+// for the no-flow hours when they are not given (freezing is then not checked).
+std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
+                                  const InputSpec& input);
+
 // The surface temperature the window recommends for a location, cover and
 // coolant: indoors 45 °C above a coolant of 100 °C, else 35 °C; outdoors
 // 55 °C under a metal cover, else 60 °C.

@@ -40,13 +40,20 @@ constexpr ProjectColumn Columns[] = {
     {K::Choice, "cover", "Покрытие", ""},
     {K::Choice, "hours", "Часов работы в год", ""},
     {K::Region, "region", "Район", ""},
-    {K::Thickness, "", "Толщина изоляции", "мм"},
+    {K::Thickness, "", "Толщина изоляции", "мм", 1},
     {K::Governing, "", "Определяющий критерий", ""},
     {K::Cylinder, "", "Цилиндр", "мм"},
     {K::Check, "", "Проверка", ""},
     {K::CylinderCount, "", "Количество цилиндров", "шт."},
-    {K::Volume, "", "Объем изоляции", "м³"},
+    {K::Volume, "", "Объем изоляции", "м³", 3},
     {K::Messages, "", "Сообщения", ""},
+};
+
+constexpr TotalsColumn Totals[] = {
+    {TotalKind::InnerDiameter, "Внутренний диаметр цилиндра", "мм", 0},
+    {TotalKind::Thickness, "Толщина цилиндра", "мм", 0},
+    {TotalKind::Count, "Количество", "шт.", 0},
+    {TotalKind::Volume, "Объем", "м³", 3},
 };
 
 constexpr std::array<std::string_view, CalcTypeCount> CalculationCaptions{
@@ -94,13 +101,6 @@ std::string GoverningText(const PipeResult& result) {
         return std::string(CalculationCaption(*result.governing));
     }
     return result.stopped ? "расчет не выполнен" : "не требуется";
-}
-
-std::optional<double> InputNumber(const ProjectColumn& column, const PipeRow& row) {
-    if (!CellApplies(column, row)) {
-        return std::nullopt;
-    }
-    return ValueOrStart(row.inputs, *FindInput(column.input));
 }
 
 std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
@@ -225,11 +225,53 @@ std::span<const ProjectColumn> ProjectColumns() {
     return Columns;
 }
 
+std::string WithUnit(std::string_view caption, std::string_view unit) {
+    return unit.empty() ? std::string(caption) : std::string(caption) + ", " + std::string(unit);
+}
+
 std::string ColumnHeader(const ProjectColumn& column) {
-    if (column.unit.empty()) {
-        return std::string(column.caption);
+    return WithUnit(column.caption, column.unit);
+}
+
+std::span<const TotalsColumn> TotalsColumns() {
+    return Totals;
+}
+
+std::string ColumnHeader(const TotalsColumn& column) {
+    return WithUnit(column.caption, column.unit);
+}
+
+CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals) {
+    CylinderTotal sum;
+    for (const CylinderTotal& t : totals) {
+        sum.cylinders += t.cylinders;
+        sum.volumeM3 += t.volumeM3;
     }
-    return std::string(column.caption) + ", " + std::string(column.unit);
+    return sum;
+}
+
+std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTotal& total) {
+    const bool sum = total.size == CylinderSize{};
+    switch (column.kind) {
+        case TotalKind::InnerDiameter:
+            return sum ? std::nullopt : std::optional<double>(total.size.innerDiameterMm);
+        case TotalKind::Thickness:
+            return sum ? std::nullopt : std::optional<double>(total.size.thicknessMm);
+        case TotalKind::Count:
+            return total.cylinders;
+        case TotalKind::Volume:
+            return total.volumeM3;
+    }
+    return std::nullopt;
+}
+
+std::string TotalText(const TotalsColumn& column, const CylinderTotal& total) {
+    const auto number = TotalNumber(column, total);
+    if (!number) {
+        return column.kind == TotalKind::InnerDiameter ? std::string(TotalsSumCaption)
+                                                       : std::string();
+    }
+    return Fixed(*number, column.decimals);
 }
 
 bool IsEditable(const ProjectColumn& column) {
@@ -269,8 +311,6 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
         case K::Choice:
         case K::Region:
             return OptionText(column, cell.row);
-        case K::Thickness:
-            return r.stopped ? std::string() : Fixed(r.thicknessM * 1000.0, 1);
         case K::Governing:
             return GoverningText(r);
         case K::Cylinder:
@@ -279,13 +319,14 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
                                       : r.product.note;
         case K::Check:
             return r.product.checkLine;
-        case K::Volume:
-            return r.volumeM3 ? Fixed(*r.volumeM3, 3) : std::string();
         case K::Messages:
             return JoinMessages(r.messages);
         default: {
             const auto number = CellNumber(column, cell);
-            return number ? Decimal(*number) : std::string();
+            if (!number) {
+                return {};
+            }
+            return column.decimals < 0 ? Decimal(*number) : Fixed(*number, column.decimals);
         }
     }
 }
@@ -298,7 +339,7 @@ std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell&
         case K::Length:
             return cell.row.lengthM;
         case K::Value:
-            return InputNumber(column, cell.row);
+            return ValueAsRead(cell.row.calculation, cell.row.inputs, *FindInput(column.input));
         case K::Thickness:
             return r.stopped ? std::nullopt : std::optional<double>(r.thicknessM * 1000.0);
         case K::CylinderCount:

@@ -36,6 +36,7 @@ struct ProjectColumn {
     std::string_view input;    // the input's name for values and options, else empty
     std::string_view caption;  // Russian
     std::string_view unit;     // Russian, empty for a text or a count without unit
+    int decimals = -1;         // digits shown after the comma; -1 shows a number as typed
 };
 
 // Every column in the order of the list.
@@ -77,6 +78,29 @@ struct CellEdit {
     std::string error;
 };
 CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text);
+
+// The materials summary: one line per cylinder size, and a last line of the sums.
+enum class TotalKind { InnerDiameter, Thickness, Count, Volume };
+
+struct TotalsColumn {
+    TotalKind kind;
+    std::string_view caption;
+    std::string_view unit;
+    int decimals;
+};
+
+std::span<const TotalsColumn> TotalsColumns();
+std::string ColumnHeader(const TotalsColumn& column);
+
+// The caption of the line of sums, in the first column.
+inline constexpr std::string_view TotalsSumCaption = "Итого";
+
+// The line of sums: every cylinder and every cubic metre, size left at zero.
+CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals);
+
+// A cell of the summary; the line of sums has no diameter and no thickness.
+std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTotal& total);
+std::string TotalText(const TotalsColumn& column, const CylinderTotal& total);
 
 // The short Russian name of a calculation: "по всем критериям", "против замерзания".
 std::string_view CalculationCaption(int calculation);

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace rezadiv {
+
+void PrintTo(const Cylinder& c, std::ostream* os) {
+    *os << c.innerDiameterMm << "x" << c.thicknessMm;
+}
+
 namespace {
 
 using Severity = MessageSeverity;
@@ -65,6 +71,50 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Ошибка в исходных данных\nКанал выходит на поверхность земли", Severity::Stop}},
                 true,
                 "Толщина тепловой изоляции = 0,0 мм"}),
+    [](const auto& info) { return info.param.name; });
+
+struct ProposalCase {
+    const char* name;
+    CalcInputs inputs;
+    std::optional<Cylinder> cylinder;
+    std::string note;
+};
+
+void PrintTo(const ProposalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OutcomeProposalTest : public ::testing::TestWithParam<ProposalCase> {};
+
+// Every front end takes the cylinder from the outcome of the one calculation call.
+TEST_P(OutcomeProposalTest, CarriesTheCylinderAndItsCheck) {
+    const auto& c = GetParam();
+    const CylinderProposal& proposal = RunCalculation(c.inputs).outcome.proposal;
+    EXPECT_EQ(proposal.cylinder, c.cylinder);
+    EXPECT_EQ(proposal.note, c.note);
+    ASSERT_EQ(proposal.check.has_value(), c.cylinder.has_value());
+    if (proposal.check) {
+        EXPECT_EQ(proposal.check->index(), static_cast<std::size_t>(c.inputs.type - 1));
+        EXPECT_TRUE(Holds(*proposal.check));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, OutcomeProposalTest,
+    ::testing::Values(
+        ProposalCase{"NormFlux", Inputs(1), Cylinder{108, 70}, ""},
+        ProposalCase{"Condensation", Inputs(2, {{CoolantTemp, "5"}, {Humidity, "60"}}),
+                     Cylinder{108, 20}, ""},
+        ProposalCase{"CondensationNotPossible", Inputs(2), std::nullopt, ""},
+        ProposalCase{"CoolantAboveTheDewPoint", Inputs(2, {{CoolantTemp, "15"}, {Humidity, "60"}}),
+                     std::nullopt, "изоляция по этому условию не требуется"},
+        ProposalCase{"SurfaceTemp", Inputs(3, {{GivenSurfaceTemp, "45"}}), Cylinder{108, 50}, ""},
+        ProposalCase{"SurfaceTempNonStandardPipe",
+                     Inputs(3, {{GivenSurfaceTemp, "45"}, {PipeDiameter, "100"}}), std::nullopt,
+                     "нет цилиндров для диаметра 100 мм"},
+        ProposalCase{"Freezing", Inputs(4, {{AirTemp, "-20"}}), Cylinder{108, 25}, ""},
+        ProposalCase{"ChannelWithAWarning", Inputs(5), Cylinder{108, 30}, ""},
+        ProposalCase{"ChannelStopped", Inputs(5, {{ChannelDepth, "0,2"}}), std::nullopt, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunCalculation, AppliesTheOptionsAndTheRegionGiven) {

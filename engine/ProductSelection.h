@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/CalcRecord.h"
+#include "engine/MethodValues.h"
+
+namespace rezadiv {
+
+// A glass-fibre cylinder of the manufacturer's range.
+struct Cylinder {
+    int innerDiameterMm = 0;
+    int thicknessMm = 0;
+
+    bool operator==(const Cylinder&) const = default;
+};
+
+// Type 1: heat loss through the cylinder against the regional norm.
+struct HeatLossCheck {
+    double heatFlux = 0.0;     // W/m
+    double norm = 0.0;         // W/m
+    double surfaceTemp = 0.0;  // °C
+    bool holds = false;        // heatFlux <= norm
+};
+
+// Type 2: the surface of the cylinder on a cold pipe against the dew point.
+struct CondensationCheck {
+    double heatFlux = 0.0;     // W/m, into the pipe
+    double surfaceTemp = 0.0;  // °C
+    double dewPoint = 0.0;     // °C
+    bool holds = false;        // surfaceTemp >= dewPoint
+};
+
+// Type 3: the surface of the cylinder on a hot pipe against the temperature asked for.
+struct SurfaceTempCheck {
+    double heatFlux = 0.0;          // W/m
+    double surfaceTemp = 0.0;       // °C
+    double givenSurfaceTemp = 0.0;  // °C
+    bool holds = false;             // surfaceTemp <= givenSurfaceTemp
+};
+
+// Type 4: how long the water may stand in the pipe with this cylinder.
+struct FreezingCheck {
+    double allowedHours = 0.0;  // h without flow before the water freezes
+    double noFlowHours = 0.0;   // h asked for
+    bool holds = false;         // allowedHours >= noFlowHours
+};
+
+// Type 5: the loss of both pipes of the channel, each with this cylinder.
+struct ChannelCheck {
+    double supplyHeatFlux = 0.0;  // W/m
+    double returnHeatFlux = 0.0;  // W/m
+    double norm = 0.0;            // W/m, both pipes together
+    double channelAirTemp = 0.0;  // °C
+    bool channelTooNarrow = false;
+    bool channelTooLow = false;
+    bool holds = false;  // supplyHeatFlux + returnHeatFlux <= norm
+};
+
+// The check of the calculation type that was run (the alternatives in type order).
+using InsulationCheck =
+    std::variant<HeatLossCheck, CondensationCheck, SurfaceTempCheck, FreezingCheck, ChannelCheck>;
+
+bool Holds(const InsulationCheck& check);
+
+// What to order after a calculation: a cylinder and its check, or a note why
+// there is none. A calculation that stopped proposes nothing at all.
+struct CylinderProposal {
+    std::optional<Cylinder> cylinder;
+    std::optional<InsulationCheck> check;  // present exactly when a cylinder is
+    std::string note;                      // why there is no cylinder; empty otherwise
+};
+
+// Chooses the cylinder for the record that a method of `type` (1 to 5) left,
+// with the values it worked with, and checks it on the pipe.
+CylinderProposal ProposeCylinder(int type, const CalcRecord& record, const MethodValues& values,
+                                 bool stopped);
+
+// The method's criterion for insulation of outer diameter `outerDiameter` (m)
+// on the pipe of the record; nothing for a type outside 1 to 5.
+std::optional<InsulationCheck> CheckInsulation(int type, const CalcRecord& record,
+                                               const MethodValues& values, double outerDiameter);
+
+}  // namespace rezadiv

@@ -1,0 +1,181 @@
+#include "workspace/ProjectXlsx.h"
+
+#include <xlsxwriter.h>
+
+#include <memory>
+
+#include "workspace/ProjectColumns.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr const char* ListSheet = "Ведомость";
+constexpr const char* MaterialsSheet = "Материалы";
+// Excel holds at most this many characters in a cell.
+constexpr std::size_t MaxCellBytes = 32767;
+
+// The number format of a column: "0.0" for one decimal, "General" as typed.
+std::string NumberFormat(int decimals) {
+    if (decimals < 0) {
+        return "General";
+    }
+    return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+// A text cut to what a cell holds, never inside a UTF-8 character.
+std::string CellString(std::string text) {
+    if (text.size() > MaxCellBytes) {
+        std::size_t end = MaxCellBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text.resize(end);
+    }
+    return text;
+}
+
+class Workbook {
+public:
+    explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {
+        if (book_ != nullptr) {
+            bold_ = workbook_add_format(book_);
+            format_set_bold(bold_);
+            header_ = workbook_add_format(book_);
+            format_set_bold(header_);
+            format_set_text_wrap(header_);
+            format_set_align(header_, LXW_ALIGN_VERTICAL_TOP);
+            format_set_border(header_, LXW_BORDER_THIN);
+        }
+    }
+    ~Workbook() {
+        if (book_ != nullptr) {
+            workbook_close(book_);
+        }
+    }
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    bool Opened() const { return book_ != nullptr; }
+    lxw_worksheet* AddSheet(const char* name) { return workbook_add_worksheet(book_, name); }
+    lxw_format* Bold() const { return bold_; }
+    lxw_format* Header() const { return header_; }
+    lxw_format* Numbers(int decimals) {
+        const std::string format = NumberFormat(decimals);
+        lxw_format* f = workbook_add_format(book_);
+        format_set_num_format(f, format.c_str());
+        return f;
+    }
+    lxw_error Close() {
+        const lxw_error error = workbook_close(book_);
+        book_ = nullptr;
+        return error;
+    }
+
+private:
+    lxw_workbook* book_;
+    lxw_format* bold_ = nullptr;
+    lxw_format* header_ = nullptr;
+};
+
+void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, std::string text,
+               lxw_format* format = nullptr) {
+    if (!text.empty()) {
+        worksheet_write_string(sheet, row, col, CellString(std::move(text)).c_str(), format);
+    }
+}
+
+double ColumnWidth(const ProjectColumn& column) {
+    switch (column.kind) {
+        case ColumnKind::RowNumber:
+            return 5;
+        case ColumnKind::Description:
+        case ColumnKind::Check:
+            return 30;
+        case ColumnKind::Messages:
+            return 50;
+        default:
+            return 14;
+    }
+}
+
+void WriteList(Workbook& book, const Project& project) {
+    lxw_worksheet* sheet = book.AddSheet(ListSheet);
+    const ProjectHeader& header = project.Header();
+    WriteText(sheet, 0, 0, "Объект: " + header.object, book.Bold());
+
+    constexpr lxw_row_t HeaderRow = 2;
+    const auto columns = ProjectColumns();
+    std::vector<lxw_format*> formats;
+    for (lxw_col_t c = 0; c < columns.size(); ++c) {
+        worksheet_set_column(sheet, c, c, ColumnWidth(columns[c]), nullptr);
+        WriteText(sheet, HeaderRow, c, ColumnHeader(columns[c]), book.Header());
+        formats.push_back(book.Numbers(columns[c].decimals));
+    }
+    worksheet_freeze_panes(sheet, HeaderRow + 1, 0);
+
+    lxw_row_t row = HeaderRow + 1;
+    for (std::size_t i = 0; i < project.RowCount(); ++i, ++row) {
+        const ProjectCell cell{i, project.Row(i), project.Result(i)};
+        for (lxw_col_t c = 0; c < columns.size(); ++c) {
+            if (const auto number = CellNumber(columns[c], cell)) {
+                worksheet_write_number(sheet, row, c, *number, formats[c]);
+            } else {
+                WriteText(sheet, row, c, CellText(columns[c], cell));
+            }
+        }
+    }
+    WriteText(sheet, row + 1, 1, "Выполнил: " + header.designer);
+    WriteText(sheet, row + 2, 1, "Проверил: " + header.checker);
+}
+
+void WriteMaterials(Workbook& book, const Project& project) {
+    lxw_worksheet* sheet = book.AddSheet(MaterialsSheet);
+    const auto columns = TotalsColumns();
+    std::vector<lxw_format*> formats;
+    for (lxw_col_t c = 0; c < columns.size(); ++c) {
+        worksheet_set_column(sheet, c, c, 16, nullptr);
+        WriteText(sheet, 0, c, ColumnHeader(columns[c]), book.Header());
+        formats.push_back(book.Numbers(columns[c].decimals));
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    std::vector<CylinderTotal> totals = project.Totals();
+    totals.push_back(SumOfTotals(totals));
+    lxw_row_t row = 1;
+    for (const CylinderTotal& total : totals) {
+        for (lxw_col_t c = 0; c < columns.size(); ++c) {
+            if (const auto number = TotalNumber(columns[c], total)) {
+                worksheet_write_number(sheet, row, c, *number, formats[c]);
+            } else {
+                WriteText(sheet, row, c, TotalText(columns[c], total), book.Bold());
+            }
+        }
+        ++row;
+    }
+}
+
+WriteError WriteWorkbook(const Project& project, const std::string& path) {
+    Workbook book(path);
+    if (!book.Opened()) {
+        return path + ": не удалось создать книгу";
+    }
+    WriteList(book, project);
+    WriteMaterials(book, project);
+    if (const lxw_error error = book.Close(); error != LXW_NO_ERROR) {
+        return path + ": " + lxw_strerror(error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+WriteError SaveProjectXlsx(const Project& project, const std::string& path) {
+    return ReplaceFileAtomically(path, [&](const std::string& temp) -> WriteError {
+        if (WriteError error = WriteWorkbook(project, temp)) {
+            return path + ": " + *error;
+        }
+        return std::nullopt;
+    });
+}
+
+}  // namespace rezadiv
