@@ -115,7 +115,13 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 PipeListWindow::~PipeListWindow() {
-    // The commands refer to the model; they go first.
+    // The widgets go while the model and the stack they refer to still stand;
+    // a header line that loses the focus as it goes makes no edit.
+    for (QLineEdit* edit : {object_, designer_, checker_}) {
+        edit->disconnect(this);
+    }
+    delete takeCentralWidget();
+    // The commands refer to the model; they go before it.
     undo_.clear();
 }
 
@@ -169,7 +175,12 @@ void PipeListWindow::CreateActions() {
     UndoAction = undo_.createUndoAction(this, QStringLiteral("Отменить"));
     UndoAction->setShortcut(QKeySequence::Undo);
     RedoAction = undo_.createRedoAction(this, QStringLiteral("Повторить"));
-    RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    // Ctrl+Y as well, where the system's own redo keys lack it.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    }
+    RedoAction->setShortcuts(redoKeys);
 }
 
 void PipeListWindow::CreateMenus() {
