@@ -109,16 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "на открытом воздухе", "в помещении", false}),
     [](const auto& info) { return info.param.name; });
 
-class PipeListEditTest : public PipeListFixture {
-protected:
-    std::vector<PipeRow> Rows() const {
-        std::vector<PipeRow> rows;
-        for (std::size_t r = 0; r < GetProject().RowCount(); ++r) {
-            rows.push_back(GetProject().Row(r));
-        }
-        return rows;
-    }
-};
+using PipeListEditTest = PipeListFixture;
 
 // An input the calculation does not read can be neither seen nor typed into.
 TEST_F(PipeListEditTest, InputsTheCalculationDoesNotReadAreClosed) {

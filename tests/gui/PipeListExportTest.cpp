@@ -97,10 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Exports, ExportTest,
 class PrintTest : public PipeListFixture {
 protected:
     ScriptedPrintDialog& Answer(PrintChoice choice) {
-        auto dialog = std::make_unique<ScriptedPrintDialog>(choice, path);
-        auto& answer = *dialog;
-        window->PrintDialog = std::move(dialog);
-        return answer;
+        return AnswerPrintDialog(window->PrintDialog, choice, path);
     }
     QString path = dir.filePath("printed.pdf");
 };

@@ -34,13 +34,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 
 class PipeListFileTest : public PipeListFixture {
 protected:
-    std::vector<PipeRow> Rows() const {
-        std::vector<PipeRow> rows;
-        for (std::size_t r = 0; r < GetProject().RowCount(); ++r) {
-            rows.push_back(GetProject().Row(r));
-        }
-        return rows;
-    }
     void ChangeLength(int row, const QString& text) { Edit(row, Column(ColumnKind::Length), text); }
 };
 

@@ -84,6 +84,14 @@ void PipeListFixture::Press(const QKeySequence& keys) {
     QTest::keyRelease(window->Table(), Qt::Key_Control, Qt::NoModifier);
 }
 
+std::vector<PipeRow> PipeListFixture::Rows() const {
+    std::vector<PipeRow> rows;
+    for (std::size_t r = 0; r < GetProject().RowCount(); ++r) {
+        rows.push_back(GetProject().Row(r));
+    }
+    return rows;
+}
+
 QString PipeListFixture::Cell(int row, int column) const {
     return window->Model().index(row, column).data().toString();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "ModalBoxes.h"
 #include "ScriptedListDialogs.h"
@@ -49,6 +50,7 @@ protected:
 
     QString Cell(int row, int column) const;
     const Project& GetProject() const { return window->Model().GetProject(); }
+    std::vector<PipeRow> Rows() const;
 
     QTemporaryDir dir;
     std::unique_ptr<PipeListWindow> window;
