@@ -55,5 +55,17 @@ if [[ -x $build/bench/report_bench ]]; then
         END { if (empty > 0) printf "  ratio %.2fx\n", report / empty }'
 fi
 
+if [[ -x $build/bench/pipe_list_bench ]]; then
+    echo "== pipe list (targets: an edit of one cell of 10,000 rows computes that row only;"
+    echo "   1,000 rows into PDF under 3 s)"
+    "$build/bench/pipe_list_bench" --benchmark_format=csv 2>/dev/null | awk -F, '
+        /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
+                  if (unit == "ns") t /= 1e6; else if (unit == "us") t /= 1e3
+                  else if (unit == "s") t *= 1e3
+                  printf "  %-40s %10.2f ms", $1, t
+                  if ($1 ~ /EditOneCell/) printf "   rows computed per edit: %s", $NF
+                  printf "\n" }'
+fi
+
 echo "== batch of 10,000 rows (target: under 0.5 s)"
 "$root/bench/batch_bench.sh" "$build/cli/rezadiv-calc" | sed 's/^/  /'
