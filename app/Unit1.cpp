@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/CylinderLine.h"
 #include "app/PipeListWindow.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
@@ -375,20 +376,23 @@ TForm1::Label* MenuLabel(const TForm1& form, int number) {
     return form.*MenuLabels[number - 1];
 }
 
-// The add-to-list button stands right-aligned with the report button, two
-// rows under the last input row of the screen, where no screen places anything.
+// The add-to-list button stands right-aligned with the report button, under
+// the room the cylinder line takes below the input rows, where no screen
+// places anything.
 constexpr int AddButtonWidth = 170;
 constexpr int AddButtonRight = 775;
-constexpr int RowPitch = 32;
+constexpr int AddButtonGap = 8;
 
-void PlaceAddButton(QPushButton& button, int calcType) {
+void PlaceAddButton(QPushButton& button, int calcType, int cylinderLineHeight) {
     int lastRow = 0;
     for (int k = 1; k < rezadiv::LayoutFieldCount; ++k) {
         if (rezadiv::IsFieldShown(calcType, k)) {
             lastRow = std::max(lastRow, rezadiv::FieldTop[calcType][k]);
         }
     }
-    button.move(AddButtonRight - button.width(), lastRow + rezadiv::FieldTopOffset + 2 * RowPitch);
+    const int rowsBottom = lastRow + rezadiv::FieldTopOffset + InputPanelHeight;
+    button.move(AddButtonRight - button.width(),
+                rowsBottom + AddButtonGap + cylinderLineHeight + AddButtonGap);
     button.show();
 }
 
@@ -449,6 +453,7 @@ void TForm1::CreateDesign() {
     Fon_Image = Place(new rezadiv::platform::Image(this), "Fon_Image", {3, 0, 786, 555}, true);
     Fon_Image->SetPicture(BackgroundPicture());
     CreateLabels();
+    Cyl_Lab = rezadiv::MakeCylinderLine(this);
     CreateTypePanels();
     CreateInputPanels();
     CreateOptionPanels();
@@ -650,10 +655,11 @@ void TForm1::SetupCalcScreen() {
             rezadiv::SurfaceTempHint(state_.StatFlag[3], state_.TypeFlag[3], Edit4Temperature()));
     }
     Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[t]));
+    Cyl_Lab->hide();
     PlaceInputPanels(t);
     RepButton->show();
     Button2->show();
-    PlaceAddButton(*AddButton, t);
+    PlaceAddButton(*AddButton, t, Cyl_Lab->height());
     Res_Lab->show();
     Stat_Lab->SetTag(state_.StatFlag[t]);
     Type_Lab->SetTag(state_.TypeFlag[t]);
@@ -717,7 +723,7 @@ void TForm1::HideCalcScreen() {
         }
     }
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, Res_Lab, Stat_Pan,
+         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, Res_Lab, Cyl_Lab, Stat_Pan,
                                          Con_Panel, Type_Panel, TimePan, RegK_Pan}) {
         control->hide();
     }
@@ -725,7 +731,10 @@ void TForm1::HideCalcScreen() {
 
 void TForm1::Button2Click() {
     state_.Region = RegionIndex();
-    rezadiv::RunCalculateCommand(state_, *this, *this);
+    // Whatever the last calculation proposed goes before a message can come.
+    Cyl_Lab->hide();
+    const rezadiv::CalcOutcome outcome = rezadiv::RunCalculateCommand(state_, *this, *this);
+    rezadiv::ShowCylinderLine(*Cyl_Lab, outcome.proposal, InputPanels);
 }
 
 void TForm1::RepButtonClick() {

@@ -127,6 +127,8 @@ public:
     Label* Label8 = nullptr;
     Label* Head_Lab = nullptr;
     Label* Res_Lab = nullptr;
+    // The cylinder to order after a calculation, under the input rows.
+    Label* Cyl_Lab = nullptr;
 
     Panel* Panel22 = nullptr;
     Label* RegLab3 = nullptr;

@@ -1,6 +1,6 @@
 // One calculation of each method per iteration, through the same entry point
-// as the window: the record is read from the boxes, the method runs, and the
-// result line text is built.
+// as the window: the record is read from the boxes, the method runs, the
+// result line text is built, and the standard cylinder is chosen and checked.
 #include <benchmark/benchmark.h>
 
 #include "workspace/CalculateCommand.h"
@@ -49,11 +49,13 @@ void BM_Calculate(benchmark::State& bench) {
     TextInputBoxes boxes;
     PrepareComputingInputs(boxes, type);
     ResultLineFrontend frontend;
+    bool holds = false;
     for (auto _ : bench) {
-        RunCalculateCommand(state, boxes, frontend);
-        benchmark::DoNotOptimize(frontend.line.data());
+        const CalcOutcome outcome = RunCalculateCommand(state, boxes, frontend);
+        holds = outcome.proposal.check && Holds(*outcome.proposal.check);
+        benchmark::DoNotOptimize(holds);
     }
-    bench.SetLabel(frontend.line);
+    bench.SetLabel(frontend.line + (holds ? ", cylinder holds" : ", no cylinder"));
 }
 
 BENCHMARK(BM_Calculate)->DenseRange(1, 5)->ArgName("type");

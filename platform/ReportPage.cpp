@@ -55,8 +55,15 @@ void ReportPage::Render(QPainter& painter, const QDate& printDate) const {
     }
 }
 
+void ReportPage::SetDocumentInfo(const QString& title, const QString& creator) {
+    title_ = title;
+    creator_ = creator;
+}
+
 bool ReportPage::Print(QPrinter& printer) const {
     ApplySetup(printer, setup_);
+    printer.setDocName(title_);
+    printer.setCreator(creator_);
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;

@@ -35,6 +35,12 @@ public:
     const std::vector<ReportField>& Fields() const { return fields_; }
     const ReportPageSetup& Setup() const { return setup_; }
 
+    // The title and the creator that a PDF of the page carries; the title
+    // also names the print job.
+    void SetDocumentInfo(const QString& title, const QString& creator);
+    const QString& Title() const { return title_; }
+    const QString& Creator() const { return creator_; }
+
     // Paints every field; the painter's origin must be the sheet's top-left corner.
     void Render(QPainter& painter, const QDate& printDate) const;
 
@@ -49,6 +55,8 @@ public:
 private:
     ReportPageSetup setup_;
     std::vector<ReportField> fields_;
+    QString title_;
+    QString creator_;
 };
 
 }  // namespace rezadiv

@@ -3,8 +3,11 @@
 #include <array>
 #include <optional>
 
+#include <QStringList>
+
 #include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -147,33 +150,73 @@ std::string RowValueText(const InputRow& row, const CalcRecord& record, int hour
     return std::string(Blank);
 }
 
-void FillCharacteristics(ReportPage& page, const CalcState& state, int type,
-                         std::string_view regionText) {
-    const bool channel = type == ChannelType;
+void FillCharacteristics(ReportPage& page, const ReportCalculation& calc) {
+    const bool channel = calc.type == ChannelType;
     SetField(page, "QRCon", channel ? "Труба (подающая и обратная)" : "Труба");
     SetField(page, "QRStat",
-             channel ? "В непроходном канале" : LocationTexts.For(state.StatFlag[type]));
-    SetField(page, "QRType", channel ? CoverTexts.unset : CoverTexts.For(state.TypeFlag[type]));
-    SetField(page, "QRRegion", regionText);
+             channel ? "В непроходном канале" : LocationTexts.For(calc.options.indoors));
+    SetField(page, "QRType", channel ? CoverTexts.unset : CoverTexts.For(calc.options.metalCover));
+    SetField(page, "QRRegion", calc.regionText);
 }
 
-void FillInputRows(ReportPage& page, const CalcState& state, int type) {
-    const InputRows& rows = InputRowsByType[type];
+void FillInputRows(ReportPage& page, const ReportCalculation& calc) {
+    const InputRows& rows = InputRowsByType[static_cast<std::size_t>(calc.type)];
     for (int n = 0; n < InputRowCount; ++n) {
         const std::string suffix = std::to_string(n + 1);
         SetField(page, ("QRN" + suffix).c_str(), rows[n].caption);
         SetField(page, ("QRD" + suffix).c_str(),
-                 RowValueText(rows[n], state.CalcRecords[type], state.TimeFlag[type]));
+                 RowValueText(rows[n], calc.outcome.record, calc.options.over5000Hours));
     }
 }
 
-void FillResults(ReportPage& page, const CalcState& state, int type) {
+void FillResults(ReportPage& page, const ReportCalculation& calc) {
     for (const ResultRow& result : ResultRows) {
-        const InputRow& row = type == ChannelType ? result.channel : result.pipe;
+        const InputRow& row = calc.type == ChannelType ? result.channel : result.pipe;
         SetField(page, result.nameField, row.caption);
         SetField(page, result.valueField,
-                 RowValueText(row, state.CalcRecords[type], state.TimeFlag[type]));
+                 RowValueText(row, calc.outcome.record, calc.options.over5000Hours));
     }
+}
+
+QString ProgramName() {
+    return QStringLiteral("Rezadiv " REZADIV_VERSION);
+}
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A message of a box on one line of the sheet.
+QString OneLine(std::string_view text) {
+    return Q(text).simplified();
+}
+
+// The lines one under the other; "нет" when there are none.
+QString LinesOrNone(const QStringList& lines) {
+    return lines.isEmpty() ? QStringLiteral("нет") : lines.join(u'\n');
+}
+
+// Below the closing rule: what to order, every message the run showed (a
+// refusal marked so that its zero cannot pass for a result), and the program.
+void FillProductBlock(ReportPage& page, const CalcOutcome& outcome) {
+    QStringList proposal;
+    for (const std::string& line : ProposalLines(outcome.proposal)) {
+        proposal.append(Q(line));
+    }
+    page.SetText(QStringLiteral("QRProduct"), LinesOrNone(proposal));
+
+    QStringList messages;
+    for (const CalcMessage& message : outcome.messages) {
+        const QString text = OneLine(message.text);
+        messages.append(message.severity == MessageSeverity::Stop
+                            ? QStringLiteral("Расчет не выполнен: ") + text
+                            : text);
+    }
+    if (outcome.type == 0) {
+        messages.append(QStringLiteral("Расчет не выполнялся"));
+    }
+    page.SetText(QStringLiteral("QRMessages"), LinesOrNone(messages));
+    page.SetText(QStringLiteral("QRProgram"), ProgramLine());
 }
 
 }  // namespace
@@ -186,14 +229,40 @@ std::string FormatReportValue(std::string_view format, double value) {
     return WithDecimalComma(FormatFixed(value, conversion->width, conversion->precision));
 }
 
-void BuildReport(ReportPage& page, const CalcState& state, std::string_view regionText) {
+QString ProgramLine() {
+    return ProgramName() + QStringLiteral(", расчет по СНиП 41-03-2003");
+}
+
+ReportCalculation ReportCalculationOf(const CalcState& state, std::string_view regionText) {
     // A state can only hold types 0 to 5; type 0 has no rows to print.
     const int type =
         state.CurCalcType >= 0 && state.CurCalcType < CalcTypeCount ? state.CurCalcType : 0;
-    SetField(page, "QRRegName", TypeHeadings[static_cast<std::size_t>(type)]);
-    FillCharacteristics(page, state, type, regionText);
-    FillInputRows(page, state, type);
-    FillResults(page, state, type);
+    ReportCalculation calc;
+    calc.type = type;
+    calc.options = {state.StatFlag[type] != 0, state.TypeFlag[type] != 0, state.TimeFlag[type] != 0,
+                    state.Region};
+    calc.regionText = regionText;
+    calc.outcome = state.LastOutcomes[type];
+    calc.outcome.record = state.CalcRecords[type];
+    return calc;
+}
+
+void BuildReport(ReportPage& page, const ReportCalculation& calculation) {
+    ReportCalculation calc = calculation;
+    if (calc.type < 0 || calc.type >= CalcTypeCount) {
+        calc.type = 0;
+    }
+    const std::string_view heading = TypeHeadings[static_cast<std::size_t>(calc.type)];
+    SetField(page, "QRRegName", heading);
+    FillCharacteristics(page, calc);
+    FillInputRows(page, calc);
+    FillResults(page, calc);
+    FillProductBlock(page, calc.outcome);
+    page.SetDocumentInfo(OneLine(heading), ProgramName());
+}
+
+void BuildReport(ReportPage& page, const CalcState& state, std::string_view regionText) {
+    BuildReport(page, ReportCalculationOf(state, regionText));
 }
 
 }  // namespace rezadiv

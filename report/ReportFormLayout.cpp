@@ -107,6 +107,22 @@ constexpr std::array FormFields{
     FormField{"QRQReDir", {27.5, 205.3, 99.7, 6.6}, 10, Face::Plain, Kind::Fixed, ""},
     FormField{"QRResQReDir", {131.2, 204.8, 12.4, 6.6}, 11, Face::Bold, Kind::Growing, ""},
     FormField{"QRLabel19", {25.4, 212.7, 171.7, 4.5}, 10, Face::Heading, Kind::Rule, ""},
+    // Below the rule: the cylinder to order and what the calculation said.
+    FormField{"QRProductHead",
+              {25.4, 221.0, 55.0, 4.5},
+              10,
+              Face::Heading,
+              Kind::Growing,
+              "Подбор стандартного цилиндра:"},
+    FormField{"QRProduct", {27.5, 227.4, 169.6, 8.7}, 10, Face::Plain, Kind::Fixed, ""},
+    FormField{"QRMessagesHead",
+              {25.4, 238.0, 35.0, 4.5},
+              10,
+              Face::Heading,
+              Kind::Growing,
+              "Сообщения расчета:"},
+    FormField{"QRMessages", {27.5, 244.4, 169.6, 17.5}, 10, Face::Plain, Kind::Fixed, ""},
+    FormField{"QRProgram", {25.4, 278.0, 80.0, 4.5}, 10, Face::Plain, Kind::Growing, ""},
 };
 
 ReportFont FontOf(const FormField& f) {

@@ -17,7 +17,7 @@ times() {
                printf "%s %.3f\n", $1, t }'
 }
 
-echo "== time per calculation (target: types 1-4 under 2 us, channel under 10 us)"
+echo "== time per calculation with its cylinder check (target: types 1-4 under 2 us, channel under 10 us)"
 times "$build/bench/engine_bench" | awk '{ printf "  %-24s %8.2f us\n", $1, $2 }'
 
 if [[ -x $build/bench/window_bench ]]; then

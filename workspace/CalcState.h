@@ -4,6 +4,7 @@
 
 #include "engine/CalcFrontend.h"
 #include "engine/CalcRecord.h"
+#include "workspace/CalcOutcome.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
 
@@ -24,6 +25,9 @@ struct CalcState {
     int Region = 0;
     // Shared by all types: slot k holds the format of the text last read from box k.
     std::array<FieldNumberFormat, CalcRecordSize> FieldFormat{};
+    // What the last calculation of each type came to: its messages and the
+    // cylinder it proposed, for the report; type 0 where none has run.
+    std::array<CalcOutcome, CalcTypeCount> LastOutcomes{};
 
     CalcRecord& CurrentRecord() { return CalcRecords[CurCalcType]; }
     const CalcRecord& CurrentRecord() const { return CalcRecords[CurCalcType]; }

@@ -105,6 +105,7 @@ CalcOutcome RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFronten
     outcome.record = state.CurrentRecord();
     outcome.thickness = outcome.record[Thickness];
     outcome.proposal = ProposeCylinder(type, outcome.record, values, outcome.stopped);
+    state.LastOutcomes[type] = outcome;
     return outcome;
 }
 

@@ -115,6 +115,7 @@ struct ScreenCase {
     const char* name;
     std::function<void(TForm1&)> show;
     bool calculation;  // a calculation screen, which shows the add button
+    bool calculated = false;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
@@ -149,6 +150,8 @@ TEST_P(NewControlsTest, CoverNothingTheDesignPlaces) {
     EXPECT_TRUE(form->List_Lab->isVisible());
     EXPECT_EQ(Covering(form->List_Lab), std::vector<std::string>{});
     EXPECT_EQ(form->AddButton->isVisible(), c.calculation);
+    // After a calculation the cylinder line stands between the rows and the button.
+    EXPECT_EQ(form->Cyl_Lab->isVisible(), c.calculated);
     if (c.calculation) {
         EXPECT_EQ(Covering(form->AddButton), std::vector<std::string>{});
         EXPECT_TRUE(QRect(0, 0, TForm1::ClientWidth, TForm1::ClientHeight)
@@ -189,7 +192,23 @@ INSTANTIATE_TEST_SUITE_P(
                                      Type(f, 1);
                                      f.Button2Click();
                                  },
-                                 true},
+                                 true, true},
+                      // The cylinder line stands under the rows of a calculated screen.
+                      ScreenCase{"ChannelCalculated",
+                                 [](TForm1& f) {
+                                     Type(f, 5);
+                                     f.Edit20->setText("0,6");
+                                     f.Edit21->setText("0,7");
+                                     f.Button2Click();
+                                 },
+                                 true, true},
+                      ScreenCase{"FreezingCalculated",
+                                 [](TForm1& f) {
+                                     Type(f, 4);
+                                     f.Edit1->setText("-20");
+                                     f.Button2Click();
+                                 },
+                                 true, true},
                       ScreenCase{"ChannelAfterAPage",
                                  [](TForm1& f) {
                                      Type(f, 5);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CalculatedStates.h"
 #include "report/ReportContent.h"
 #include "report/ReportFormLayout.h"
+#include "workspace/Calculation.h"
 
 namespace rezadiv {
 namespace {
@@ -131,7 +136,7 @@ const std::array<const char*, 12> NumberFields{"QRD1", "QRD2",  "QRD3",      "QR
 
 class UncalculatedTypeTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(UncalculatedTypeTest, PrintsZeroForEveryNumber) {
+TEST_P(UncalculatedTypeTest, PrintsZeroForEveryNumberAndSaysNoCalculationRan) {
     CalcState state;
     state.CurCalcType = GetParam();
     ReportPage page = MakeReportPage();
@@ -145,6 +150,9 @@ TEST_P(UncalculatedTypeTest, PrintsZeroForEveryNumber) {
         }
     }
     EXPECT_GE(numbers, 4);
+    // Its zeros cannot pass for a result.
+    EXPECT_EQ(TextOf(page, "QRProduct"), "нет");
+    EXPECT_EQ(TextOf(page, "QRMessages"), "Расчет не выполнялся");
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, UncalculatedTypeTest, ::testing::Range(1, 6));
@@ -206,6 +214,103 @@ TEST(BuildReportTest, EveryCommandOverwritesWhatTheLastOneFilled) {
     Calculate(state, 1);
     BuildReport(page, state, "Урал");
     EXPECT_EQ(TextOf(page, "QRN7"), B);
+}
+
+struct BlockCase {
+    const char* name;
+    int type;
+    std::vector<std::pair<int, std::string>> texts;
+    const char* product;
+    const char* messages;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+CalcRun RunWith(int type, std::vector<std::pair<int, std::string>> texts) {
+    CalcInputs inputs;
+    inputs.type = type;
+    inputs.texts = std::move(texts);
+    return RunCalculation(inputs);
+}
+
+class ReportBlockTest : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(ReportBlockTest, PrintsTheCylinderAndEveryMessageOfTheRun) {
+    const auto& c = GetParam();
+    ReportPage page = MakeReportPage();
+    BuildReport(page, RunWith(c.type, c.texts).state, "Урал");
+    EXPECT_EQ(TextOf(page, "QRProduct"), c.product);
+    EXPECT_EQ(TextOf(page, "QRMessages"), c.messages);
+    EXPECT_TRUE(QRegularExpression(R"(^Rezadiv \d+\.\d+\.\d+, расчет по СНиП 41-03-2003$)")
+                    .match(page.Text("QRProgram"))
+                    .hasMatch())
+        << TextOf(page, "QRProgram");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ReportBlockTest,
+    ::testing::Values(
+        BlockCase{"NormFlux",
+                  1,
+                  {},
+                  "Цилиндр 108×70 мм: условие выполняется\n"
+                  "q = 110,2 Вт/м (норма 116,0), tпов = 24,9 °C",
+                  "нет"},
+        BlockCase{"ChannelWarning",
+                  5,
+                  {},
+                  "Цилиндр 108×30 мм: условие выполняется\n"
+                  "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок",
+                  "Ширина канала недостаточна"},
+        BlockCase{"ChannelTwoWarnings",
+                  5,
+                  {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}},
+                  "Цилиндр 108×30 мм: условие выполняется\n"
+                  "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок",
+                  "Ширина канала недостаточна\nВысота канала недостаточна"},
+        BlockCase{"NoCylinderForThePipe",
+                  3,
+                  {{GivenSurfaceTemp, "45"}, {PipeDiameter, "100"}},
+                  "Подбор цилиндра:\nнет цилиндров для диаметра 100 мм",
+                  "нет"},
+        BlockCase{"Refused",
+                  1,
+                  {{AirTemp, "300"}},
+                  "нет",
+                  "Расчет не выполнен: При заданных условиях тепловые потери исключены"},
+        BlockCase{"RefusalOfSeveralLines",
+                  2,
+                  {},
+                  "нет",
+                  "Расчет не выполнен: При заданном перепаде температур конденсация исключена"}),
+    [](const auto& info) { return info.param.name; });
+
+// A calculation kept apart from the window (a pipe of a list) prints the same
+// sheet as the window's state after the same run.
+TEST(BuildReportTest, OneCalculationPrintsTheSamePageAsTheWindowState) {
+    for (int type = 1; type < CalcTypeCount; ++type) {
+        const CalcRun run = RunWith(type, {{AirTemp, "-20"}, {GivenSurfaceTemp, "45"}});
+        ReportPage fromState = MakeReportPage();
+        BuildReport(fromState, run.state, "Урал");
+        ReportPage fromCalculation = MakeReportPage();
+        BuildReport(fromCalculation,
+                    ReportCalculation{type, run.state.CurrentOptions(), "Урал", run.outcome});
+        for (const ReportField& field : fromState.Fields()) {
+            EXPECT_EQ(fromCalculation.Text(field.name), field.text)
+                << type << " " << field.name.toStdString();
+        }
+        EXPECT_EQ(fromCalculation.Title(), fromState.Title());
+    }
+}
+
+TEST(BuildReportTest, NamesTheCalculationAndTheProgramAsTheDocument) {
+    ReportPage page = MakeReportPage();
+    BuildReport(page, CalculatedState(4), "Урал");
+    EXPECT_EQ(page.Title(),
+              "Расчет толщины изоляции с целью предотвращения замерзания воды в трубопроводе");
+    EXPECT_TRUE(page.Creator().startsWith("Rezadiv ")) << page.Creator().toStdString();
 }
 
 }  // namespace

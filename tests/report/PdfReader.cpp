@@ -68,6 +68,16 @@ PdfPages ReadPdfPages(const QString& path) {
     return pages;
 }
 
+PdfInfo ReadPdfInfo(const QString& path) {
+    const QString info = RunPoppler("pdfinfo", {path});
+    const auto field = [&info](const QString& key) {
+        const QRegularExpression line("^" + key + R"(:\s+(.*)$)",
+                                      QRegularExpression::MultilineOption);
+        return line.match(info).captured(1).trimmed();
+    };
+    return {field("Title"), field("Creator")};
+}
+
 std::vector<PdfWord> WordsIn(const std::vector<PdfWord>& words, double left, double top,
                              double right, double bottom) {
     std::vector<PdfWord> inside;

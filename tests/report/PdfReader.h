@@ -27,6 +27,14 @@ std::vector<PdfWord> ReadPdfWords(const QString& path);
 
 PdfPages ReadPdfPages(const QString& path);
 
+// The document information of a PDF file.
+struct PdfInfo {
+    QString title;
+    QString creator;
+};
+
+PdfInfo ReadPdfInfo(const QString& path);
+
 // The words whose top-left corner lies in the given box.
 std::vector<PdfWord> WordsIn(const std::vector<PdfWord>& words, double left, double top,
                              double right, double bottom);

@@ -10,6 +10,7 @@
 #include "platform/ReportFieldPainter.h"
 #include "report/ReportContent.h"
 #include "report/ReportFormLayout.h"
+#include "workspace/Calculation.h"
 
 namespace rezadiv {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using testing::CalculatedState;
 using testing::JoinedText;
 using testing::PdfWord;
+using testing::ReadPdfInfo;
 using testing::ReadPdfPages;
 using testing::ReadPdfWords;
 using testing::WordsIn;
@@ -235,6 +237,60 @@ TEST_F(ReportPdfTest, GrowingFieldWidensToTheRightOfItsLeftEdge) {
     EXPECT_NEAR(value.front().left, left, 0.3);
     EXPECT_NEAR(value.back().top, value.front().top, 0.1);
     EXPECT_GT(value.back().right, left + width);
+}
+
+// The block below the closing rule, read back from the sheet.
+constexpr double RuleBottom = 217.2;
+
+CalcState StateAfter(int type, std::vector<std::pair<int, std::string>> texts) {
+    CalcInputs inputs;
+    inputs.type = type;
+    inputs.texts = std::move(texts);
+    return RunCalculation(inputs).state;
+}
+
+TEST_F(ReportPdfTest, PrintsTheCylinderTheWarningsAndTheProgramBelowTheRule) {
+    const auto words =
+        PrintedReport(StateAfter(5, {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}}), "Урал");
+    EXPECT_EQ(LineAt(words, 25.4, 221.0), "Подбор стандартного цилиндра:");
+    EXPECT_EQ(LineAt(words, 27.5, 227.4), "Цилиндр 108×30 мм: условие выполняется");
+    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 228.5, PageRight, 236.5)),
+              "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок");
+    EXPECT_EQ(LineAt(words, 25.4, 238.0), "Сообщения расчета:");
+    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 243.4, PageRight, 262.0)),
+              "Ширина канала недостаточна Высота канала недостаточна");
+    const QString program = LineAt(words, 25.4, 278.0);
+    EXPECT_TRUE(program.startsWith("Rezadiv ") && program.endsWith(", расчет по СНиП 41-03-2003"))
+        << program.toStdString();
+    // The block keeps below the rule, inside the page's margins.
+    const auto block = WordsIn(words, 0, RuleBottom - 5.0, PageRight, 297.0);
+    ASSERT_FALSE(block.empty());
+    for (const PdfWord& w : block) {
+        EXPECT_GT(w.top, RuleBottom) << w.text.toStdString();
+        EXPECT_LT(w.bottom, 287.0) << w.text.toStdString();
+        EXPECT_LT(w.right, PageRight) << w.text.toStdString();
+    }
+}
+
+TEST_F(ReportPdfTest, ARefusedCalculationSaysItWasNotDone) {
+    const auto words =
+        PrintedReport(StateAfter(5, {{ChannelHeight, "0,5"}, {GroundConductivity, "0"}}), "Урал");
+    EXPECT_EQ(LineAt(words, 27.5, 227.4), "нет");
+    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 243.4, PageRight, 262.0)),
+              "Расчет не выполнен: Ошибка в исходных данных Размеры и глубина канала, "
+              "теплопроводность грунта должны быть больше нуля");
+    EXPECT_EQ(LineAt(words, 131.2, 185.7), "0,0") << "the refused thickness stands as before";
+}
+
+TEST_F(ReportPdfTest, CarriesTheTitleAndTheCreator) {
+    const QString path = dir.filePath("titled.pdf");
+    BuildReport(page, CalculatedState(2), "Урал");
+    ASSERT_TRUE(page.PrintToPdf(path));
+    const auto info = ReadPdfInfo(path);
+    EXPECT_EQ(info.title,
+              "Расчет толщины изоляции с целью предотвращения конденсации влаги на поверхности "
+              "изоляции");
+    EXPECT_TRUE(info.creator.startsWith("Rezadiv ")) << info.creator.toStdString();
 }
 
 }  // namespace

@@ -7,17 +7,17 @@
 
 #include "CalculatedStates.h"
 #include "PdfReader.h"
+#include "report/Unit2.h"
 #include "support/ScriptedPrintDialog.h"
 #include "workspace/CalcScreen.h"
-#include "report/Unit2.h"
 
 namespace rezadiv {
 namespace {
 
 using testing::CalculatedState;
-using testing::ScriptedPrintDialog;
 using testing::ReadPdfPages;
 using testing::ReadPdfWords;
+using testing::ScriptedPrintDialog;
 
 class ReportPrintingTest : public ::testing::Test {
 protected:

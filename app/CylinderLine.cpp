@@ -1,0 +1,57 @@
+#include "app/CylinderLine.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+#include <algorithm>
+
+#include "platform/Fonts.h"
+#include "workspace/CylinderText.h"
+
+namespace rezadiv {
+
+namespace {
+
+// Across the right half, as the result line.
+constexpr int LineLeft = 384;
+constexpr int LineWidth = 393;
+constexpr int GapBelowInputs = 8;
+constexpr int MaxLines = 2;
+
+int LowestPanelBottom(std::span<platform::Panel* const> panels) {
+    int bottom = 0;
+    for (const platform::Panel* panel : panels) {
+        if (panel && panel->isVisibleTo(panel->parentWidget())) {
+            bottom = std::max(bottom, panel->y() + panel->height());
+        }
+    }
+    return bottom;
+}
+
+}  // namespace
+
+platform::Label* MakeCylinderLine(QWidget* window) {
+    auto* line = new platform::Label(window);
+    line->setObjectName(QStringLiteral("Cyl_Lab"));
+    line->setFont(platform::PixelFont("Arial", 12, true));
+    line->SetTextColor(platform::colors::Maroon);
+    line->SetTransparent(true);
+    line->SetWordWrap(false);
+    line->resize(LineWidth, QFontMetrics(line->font()).height() * MaxLines);
+    line->hide();
+    return line;
+}
+
+void ShowCylinderLine(platform::Label& line, const CylinderProposal& proposal,
+                      std::span<platform::Panel* const> inputPanels) {
+    QString caption;
+    for (const std::string& text : ProposalLines(proposal)) {
+        caption += (caption.isEmpty() ? QString() : QStringLiteral("\n")) +
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    line.SetCaption(caption);
+    line.move(LineLeft, LowestPanelBottom(inputPanels) + GapBelowInputs);
+    line.setVisible(!caption.isEmpty());
+}
+
+}  // namespace rezadiv
