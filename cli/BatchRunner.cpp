@@ -1,15 +1,18 @@
 #include "cli/BatchRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <string>
 #include <variant>
 
+#include "cli/BatchProgress.h"
+#include "cli/BatchText.h"
 #include "cli/CalcRequest.h"
 #include "cli/CsvTable.h"
-#include "cli/HeadlessCalculation.h"
 #include "cli/OutcomeJson.h"
 #include "engine/TextFormat.h"
+#include "workspace/AtomicFile.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv::cli {
@@ -18,10 +21,15 @@ namespace {
 
 constexpr std::string_view TypeColumn = "type";
 
+// The exit statuses, in the order in which one outweighs another.
+constexpr int AllComputed = 0;
+constexpr int SomeStopped = 1;
+constexpr int UsageProblem = 2;
+
 std::optional<std::string> CheckHeader(const CsvRow& header) {
     std::set<std::string> seen;
     for (const auto& name : header) {
-        if (name != TypeColumn && !IsSettingName(name)) {
+        if (name != TypeColumn && !FindInput(name)) {
             return "unknown column '" + name + "'";
         }
         if (!seen.insert(name).second) {
@@ -34,30 +42,9 @@ std::optional<std::string> CheckHeader(const CsvRow& header) {
     return std::nullopt;
 }
 
-// The request of one data row, or its usage message.
-std::variant<CalcRequest, std::string> RowRequest(const CsvRow& header, const CsvRow& row) {
-    if (row.size() != header.size()) {
-        return "the row has " + std::to_string(row.size()) + " cells, the header " +
-               std::to_string(header.size());
-    }
-    const auto typeAt = std::find(header.begin(), header.end(), TypeColumn) - header.begin();
-    const std::string& typeText = row[typeAt];
-    CalcRequest request;
-    const auto type = ParseCalcType(typeText);
-    if (!type) {
-        return typeText.empty() ? std::string("the type is missing")
-                                : "unknown type '" + typeText + "'";
-    }
-    request.type = *type;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (header[i] == TypeColumn || row[i].empty()) {
-            continue;
-        }
-        if (auto error = ApplySetting(request, header[i], row[i])) {
-            return *error;
-        }
-    }
-    return request;
+// A spreadsheet writes rows of empty cells below its table; they are no rows.
+bool IsBlank(const CsvRow& row) {
+    return std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); });
 }
 
 std::string ThicknessMm(double thickness) {
@@ -72,71 +59,210 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
-void WriteCsvRow(std::ostream& out, CsvRow cells, std::size_t columns,
-                 const std::variant<CalcOutcome, std::string>& result) {
-    cells.resize(columns);
-    if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
-        cells.push_back(ThicknessMm(outcome->thickness));
-        cells.push_back(JoinLines(outcome->messages));
-        cells.emplace_back();
-    } else {
-        cells.insert(cells.end(), {"", "", std::get<std::string>(result)});
-    }
-    out << CsvLine(cells) << '\n';
-}
+using RowResult = std::variant<CalcOutcome, std::string>;
 
-void WriteJsonRow(std::ostream& out, std::size_t row,
-                  const std::variant<CalcOutcome, std::string>& result) {
-    nlohmann::ordered_json object{{"row", row}};
-    if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
-        object.update(OutcomeJson(*outcome));
-    } else {
-        object["error"] = std::get<std::string>(result);
+// One batch: the header first, then every data row as the reader hands it over.
+class BatchRun {
+public:
+    BatchRun(const BatchSettings& settings, BatchEncoding encoding, char separator,
+             std::ostream& out)
+        : settings_(settings),
+          encoding_(encoding),
+          separator_(settings.separator.value_or(separator)),
+          out_(out),
+          progress_(settings.progress) {}
+
+    void OnRow(CsvRow& row) {
+        if (failure_) {
+            return;
+        }
+        if (header_.empty()) {
+            StartWith(row);
+        } else if (!IsBlank(row)) {
+            Compute(row);
+        }
+        if (!out_) {
+            const int error = errno;
+            failure_ = "cannot write the output: " +
+                       (error != 0 ? SystemReason(error) : std::string("the stream failed"));
+        }
     }
-    out << object.dump() << '\n';
+
+    // Ends the batch once the whole text has been read.
+    void Finish() {
+        if (!failure_ && header_.empty()) {
+            failure_ = "the CSV has no header row";
+        }
+        if (!failure_) {
+            WriteHeaderOnce();
+        }
+        if (!failure_ && !out_.flush()) {
+            failure_ = "cannot write the output: " + SystemReason(errno);
+        }
+    }
+
+    const std::optional<std::string>& Failure() const { return failure_; }
+    int Status() const { return failure_ ? UsageProblem : status_; }
+
+private:
+    void StartWith(const CsvRow& header) {
+        if (auto problem = CheckHeader(header)) {
+            failure_ = problem;
+            return;
+        }
+        header_ = header;
+        typeAt_ = static_cast<std::size_t>(std::find(header_.begin(), header_.end(), TypeColumn) -
+                                           header_.begin());
+    }
+
+    // The header line goes out with the first row, so that a file that fails
+    // at its first row leaves no output at all.
+    void WriteHeaderOnce() {
+        if (headerWritten_ || settings_.output != BatchOutput::Csv) {
+            return;
+        }
+        headerWritten_ = true;
+        // What a spreadsheet wrote it reads back: with the mark that tells it
+        // the text is UTF-8.
+        if (encoding_ != BatchEncoding::Utf8) {
+            out_ << Utf8ByteOrderMark;
+        }
+        CsvRow columns = header_;
+        columns.insert(columns.end(), {"thickness_mm", "messages", "error"});
+        out_ << CsvLine(columns, separator_) << '\n';
+    }
+
+    // The request of one data row, or its usage message.
+    std::variant<CalcInputs, std::string> RowRequest(const CsvRow& row) const {
+        if (row.size() != header_.size()) {
+            return "the row has " + std::to_string(row.size()) + " cells, the header " +
+                   std::to_string(header_.size());
+        }
+        const std::string& typeText = row[typeAt_];
+        CalcInputs request;
+        const auto type = ParseCalcType(typeText);
+        if (!type) {
+            return typeText.empty() ? std::string("the type is missing")
+                                    : "unknown type '" + typeText + "'";
+        }
+        request.type = *type;
+        for (std::size_t i = 0; i < header_.size(); ++i) {
+            if (i == typeAt_ || row[i].empty()) {
+                continue;
+            }
+            if (auto error = ApplySetting(request, header_[i], row[i])) {
+                return *error;
+            }
+        }
+        return request;
+    }
+
+    void Compute(CsvRow& row) {
+        ++rowNumber_;
+        auto request = RowRequest(row);
+        RowResult result;
+        if (auto* valid = std::get_if<CalcInputs>(&request)) {
+            result = RunCalculation(*valid).outcome;
+            if (std::get<CalcOutcome>(result).stopped) {
+                status_ = std::max(status_, SomeStopped);
+            }
+        } else {
+            result = std::get<std::string>(request);
+            status_ = UsageProblem;
+        }
+        WriteHeaderOnce();
+        if (settings_.output == BatchOutput::Csv) {
+            WriteCsvRow(row, result);
+        } else {
+            WriteJsonRow(result);
+        }
+        progress_.RowDone();
+    }
+
+    void WriteCsvRow(CsvRow& cells, const RowResult& result) {
+        cells.resize(header_.size());
+        if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
+            cells.push_back(ThicknessMm(outcome->thickness));
+            cells.push_back(JoinLines(outcome->MessageTexts()));
+            cells.emplace_back();
+        } else {
+            cells.insert(cells.end(), {"", "", std::get<std::string>(result)});
+        }
+        out_ << CsvLine(cells, separator_) << '\n';
+    }
+
+    void WriteJsonRow(const RowResult& result) {
+        nlohmann::ordered_json object{{"row", rowNumber_}};
+        if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
+            object.update(OutcomeJson(*outcome));
+        } else {
+            object["error"] = std::get<std::string>(result);
+        }
+        out_ << object.dump() << '\n';
+    }
+
+    const BatchSettings& settings_;
+    BatchEncoding encoding_;
+    char separator_;
+    std::ostream& out_;
+    BatchProgress progress_;
+    CsvRow header_;
+    std::size_t typeAt_ = 0;
+    std::size_t rowNumber_ = 0;
+    bool headerWritten_ = false;
+    int status_ = AllComputed;
+    std::optional<std::string> failure_;
+};
+
+// Reads pieces until the header line is complete (or the text ends), so that
+// its separator can be told.
+bool ReadHeaderLine(BatchText& text, std::string& start, std::string& error) {
+    std::string piece;
+    while (start.find('\n') == std::string::npos && text.Next(piece, error)) {
+        start += piece;
+    }
+    return error.empty();
 }
 
 }  // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output) {
+int RunBatch(const BatchSettings& settings, std::ostream& out, std::ostream& err) {
+    auto opened = BatchText::Open(settings.file);
+    if (auto* problem = std::get_if<std::string>(&opened)) {
+        err << "rezadiv-calc: " << *problem << '\n';
+        return UsageProblem;
+    }
+    BatchText& text = std::get<BatchText>(opened);
+    std::string piece;
     std::string error;
-    const auto rows = ReadCsv(in, error);
-    if (!rows) {
-        err << "rezadiv-calc: " << error << '\n';
-        return 2;
+    if (!ReadHeaderLine(text, piece, error)) {
+        err << "rezadiv-calc: cannot read the batch: " << error << '\n';
+        return UsageProblem;
     }
-    if (rows->empty()) {
-        err << "rezadiv-calc: the CSV has no header row\n";
-        return 2;
+    const char separator = DetectSeparator(piece);
+    BatchRun run(settings, text.Encoding(), separator, out);
+    CsvReader reader(separator, [&run](CsvRow& row) { run.OnRow(row); });
+    bool wellFormed = true;
+    do {
+        wellFormed = reader.Feed(piece);
+    } while (wellFormed && !run.Failure() && text.Next(piece, error));
+    if (error.empty() && wellFormed && !run.Failure()) {
+        wellFormed = reader.Finish();
     }
-    const CsvRow& header = rows->front();
-    if (auto headerError = CheckHeader(header)) {
-        err << "rezadiv-calc: " << *headerError << '\n';
-        return 2;
+    if (!error.empty()) {
+        err << "rezadiv-calc: cannot read the batch: " << error << '\n';
+        return UsageProblem;
     }
-    if (output == BatchOutput::Csv) {
-        CsvRow columns = header;
-        columns.insert(columns.end(), {"thickness_mm", "messages", "error"});
-        out << CsvLine(columns) << '\n';
+    if (!wellFormed) {
+        out.flush();
+        err << "rezadiv-calc: " << reader.Error() << '\n';
+        return UsageProblem;
     }
-    int status = 0;
-    for (std::size_t i = 1; i < rows->size(); ++i) {
-        const CsvRow& row = (*rows)[i];
-        auto request = RowRequest(header, row);
-        std::variant<CalcOutcome, std::string> result;
-        if (auto* valid = std::get_if<CalcRequest>(&request)) {
-            result = RunHeadless(*valid);
-        } else {
-            result = std::get<std::string>(request);
-            status = 2;
-        }
-        if (output == BatchOutput::Csv) {
-            WriteCsvRow(out, row, header.size(), result);
-        } else {
-            WriteJsonRow(out, i, result);
-        }
+    run.Finish();
+    if (run.Failure()) {
+        err << "rezadiv-calc: " << *run.Failure() << '\n';
     }
-    return status;
+    return run.Status();
 }
 
 }  // namespace rezadiv::cli

@@ -3,204 +3,123 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/NormFluxTables.h"
-#include "workspace/FieldLayout.h"
-#include "workspace/CalcScreen.h"
+#include "workspace/NumberRules.h"
 
 namespace rezadiv::cli {
 
 namespace {
 
-struct ValueSetting {
-    std::string_view name;
-    int field;
-};
-
-// The pipe diameter is field 3 on types 1 to 4 and field 23 on type 5.
-constexpr std::string_view DiameterName = "diameter";
-
-constexpr std::array<ValueSetting, 15> ValueSettings{{
-    {"air", 1},
-    {DiameterName, 3},
-    {"coolant", 4},
-    {"surface", 7},
-    {"wall", 8},
-    {"water", 11},
-    {"no-flow-hours", 16},
-    {"ground", 17},
-    {"ground-conductivity", 18},
-    {"depth", 19},
-    {"height", 20},
-    {"width", 21},
-    {"supply", 24},
-    {"return", 27},
-    {"humidity", 32},
+constexpr std::array<CalcTypeName, 5> TypeNames{{
+    {1, "norm-flux", "by the norms of heat-flux density",
+     "--air 5 --coolant 150 --hours over-5000 --region Урал"},
+    {2, "condensation", "against condensation on the insulation surface",
+     "--air 20 --humidity 60 --coolant 5"},
+    {3, "surface-temp", "for a given surface temperature",
+     "--coolant 150 --surface 45 --location indoors"},
+    {4, "freezing", "against freezing of standing water",
+     "--air -20 --diameter 159 --wall 4,5 --no-flow-hours 12"},
+    {5, "channel", "of a two-pipe heat network in a non-walk-through channel",
+     "--diameter 219 --height 0,8 --width 1,2 --supply 90 --return 50"},
 }};
 
-constexpr std::array<std::string_view, 4> OptionNames{"location", "cover", "hours", "region"};
+// Which option of the inputs sets each flag of the state.
+struct ChoiceSlot {
+    std::array<int, CalcTypeCount> CalcState::*flags;
+    std::optional<bool> CalcInputs::*option;
+};
 
-constexpr std::array<std::string_view, 6> TypeNames{
-    "", "norm-flux", "condensation", "surface-temp", "freezing", "channel"};
+constexpr std::array<ChoiceSlot, 3> ChoiceSlots{{
+    {&CalcState::StatFlag, &CalcInputs::indoors},
+    {&CalcState::TypeFlag, &CalcInputs::metalCover},
+    {&CalcState::TimeFlag, &CalcInputs::over5000Hours},
+}};
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+// Type 2 is always calculated indoors: its screen shows the location, but the
+// window never lets it change.
+constexpr int AlwaysIndoors = 2;
+
+std::string Option(std::string_view name) {
+    return "--" + std::string(name);
 }
 
-std::size_t SkipDigits(std::string_view s, std::size_t pos) {
-    while (pos < s.size() && IsDigit(s[pos])) {
-        ++pos;
-    }
-    return pos;
+std::optional<std::string> NotRead(const InputSpec& input, int type) {
+    return Option(input.name) + " is not read by type " + std::to_string(type) + " (" +
+           TypeList(TypesReading(input)) + " read it)";
 }
 
-std::string TypeLabel(int type) {
-    return "type " + std::to_string(type);
-}
-
-std::optional<std::string> NotUsed(std::string_view name, int type) {
-    return "--" + std::string(name) + " is not used by " + TypeLabel(type);
-}
-
-std::optional<bool> ParseChoice(std::string_view value, std::string_view yes, std::string_view no) {
-    if (value == yes) {
-        return true;
-    }
-    if (value == no) {
-        return false;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> BadChoice(std::string_view name, std::string_view value,
-                                     std::string_view choices) {
-    return "--" + std::string(name) + " takes " + std::string(choices) + ", not '" +
-           std::string(value) + "'";
-}
-
-std::optional<int> ParseRegion(std::string_view value) {
-    if (value.size() == 1 && value[0] >= '0' && value[0] < '0' + RegionCount) {
-        return value[0] - '0';
-    }
-    for (int i = 0; i < RegionCount; ++i) {
-        if (value == RegionItems[i]) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> ApplyOption(CalcRequest& r, std::string_view name,
+std::optional<std::string> ApplyChoice(CalcInputs& inputs, const InputSpec& input,
                                        std::string_view value) {
-    const int t = r.type;
-    if (name == "location") {
-        if (t > 3) {
-            return NotUsed(name, t);
-        }
-        r.indoors = ParseChoice(value, "indoors", "outdoors");
-        if (!r.indoors) {
-            return BadChoice(name, value, "indoors or outdoors");
-        }
-        if (t == 2 && !*r.indoors) {
-            return std::string("type 2 is always calculated indoors");
-        }
-    } else if (name == "cover") {
-        if (t > 3) {
-            return NotUsed(name, t);
-        }
-        r.metalCover = ParseChoice(value, "metal", "non-metal");
-        if (!r.metalCover) {
-            return BadChoice(name, value, "metal or non-metal");
-        }
-    } else if (name == "hours") {
-        if (t != 1 && t != 5) {
-            return NotUsed(name, t);
-        }
-        r.over5000Hours = ParseChoice(value, "over-5000", "up-to-5000");
-        if (!r.over5000Hours) {
-            return BadChoice(name, value, "up-to-5000 or over-5000");
-        }
-    } else {
-        r.region = ParseRegion(value);
-        if (!r.region) {
-            return BadChoice(name, value, "0 to 5 or the exact name of a region");
-        }
+    const auto flag = ParseChoiceWord(input, value);
+    if (!flag) {
+        return Option(input.name) + " takes " + std::string(input.setWord) + " or " +
+               std::string(input.clearWord) + ", not '" + std::string(value) + "'";
     }
+    const auto slot = std::find_if(ChoiceSlots.begin(), ChoiceSlots.end(),
+                                   [&](const ChoiceSlot& c) { return c.flags == input.flags; });
+    if (slot->option == &CalcInputs::indoors && inputs.type == AlwaysIndoors && !*flag) {
+        return std::string("type 2 is always calculated indoors");
+    }
+    inputs.*(slot->option) = *flag;
     return std::nullopt;
 }
 
 }  // namespace
 
+std::span<const CalcTypeName> CalcTypeNames() {
+    return TypeNames;
+}
+
 std::optional<int> ParseCalcType(std::string_view text) {
-    for (int t = 1; t < CalcTypeCount; ++t) {
-        if (text == TypeNames[t] || (text.size() == 1 && text[0] == '0' + t)) {
-            return t;
+    for (const auto& t : TypeNames) {
+        if (text == t.name || (text.size() == 1 && text[0] == '0' + t.type)) {
+            return t.type;
         }
     }
     return std::nullopt;
 }
 
-bool IsSettingName(std::string_view name) {
-    const auto names = SettingNames();
-    return std::find(names.begin(), names.end(), name) != names.end();
+std::string TypeNumbers(const std::vector<int>& types) {
+    const bool run = types.size() > 2 && types.back() - types.front() + 1 == int(types.size());
+    if (run) {
+        return std::to_string(types.front()) + "–" + std::to_string(types.back());
+    }
+    std::string list;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == types.size() ? " and " : ", ") + std::to_string(types[i]);
+    }
+    return list;
 }
 
-std::vector<std::string_view> SettingNames() {
-    std::vector<std::string_view> names;
-    for (const auto& v : ValueSettings) {
-        names.push_back(v.name);
-    }
-    names.insert(names.end(), OptionNames.begin(), OptionNames.end());
-    return names;
+std::string TypeList(const std::vector<int>& types) {
+    return (types.size() == 1 ? "type " : "types ") + TypeNumbers(types);
 }
 
-bool IsStrictNumber(std::string_view text) {
-    std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        ++pos;
-    }
-    const std::size_t intStart = pos;
-    pos = SkipDigits(text, pos);
-    bool digits = pos > intStart;
-    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
-        const std::size_t fracStart = ++pos;
-        pos = SkipDigits(text, pos);
-        digits = digits || pos > fracStart;
-    }
-    if (!digits) {
-        return false;
-    }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            ++pos;
-        }
-        const std::size_t expStart = pos;
-        pos = SkipDigits(text, pos);
-        if (pos == expStart) {
-            return false;
-        }
-    }
-    return pos == text.size();
-}
-
-std::optional<std::string> ApplySetting(CalcRequest& request, std::string_view name,
+std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
                                         std::string_view value) {
-    if (std::find(OptionNames.begin(), OptionNames.end(), name) != OptionNames.end()) {
-        return ApplyOption(request, name, value);
+    const InputSpec* input = FindInput(name);
+    if (!input) {
+        return "unknown option " + Option(name);
     }
-    const auto setting = std::find_if(ValueSettings.begin(), ValueSettings.end(),
-                                      [&](const ValueSetting& v) { return v.name == name; });
-    if (setting == ValueSettings.end()) {
-        return "unknown option --" + std::string(name);
+    if (!ReadsInput(*input, inputs.type)) {
+        return NotRead(*input, inputs.type);
     }
-    const int field = name == DiameterName && request.type == 5 ? 23 : setting->field;
-    if (!IsFieldShown(request.type, field)) {
-        return NotUsed(name, request.type);
+    switch (input->kind) {
+        case InputKind::Choice:
+            return ApplyChoice(inputs, *input, value);
+        case InputKind::Region:
+            inputs.region = ParseRegion(value);
+            if (!inputs.region) {
+                return Option(name) + " takes 0 to 5 or the exact name of a region, not '" +
+                       std::string(value) + "'";
+            }
+            return std::nullopt;
+        case InputKind::Value:
+            break;
     }
-    if (!IsStrictNumber(value)) {
-        return "--" + std::string(name) + " needs a number, not '" + std::string(value) + "'";
+    if (!IsWholeDecimalNumber(value)) {
+        return Option(name) + " needs a number, not '" + std::string(value) + "'";
     }
-    request.values.emplace_back(field, std::string(value));
+    inputs.texts.emplace_back(InputField(*input, inputs.type), std::string(value));
     return std::nullopt;
 }
 

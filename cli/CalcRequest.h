@@ -1,40 +1,41 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "workspace/CalcInputTable.h"
+#include "workspace/Calculation.h"
 
 namespace rezadiv::cli {
 
-// One calculation as asked for on the command line or in a batch row: the
-// type, the box texts that differ from the start screen, and the options.
-struct CalcRequest {
-    int type = 0;
-    std::vector<std::pair<int, std::string>> values;  // field number, box text
-    std::optional<bool> indoors;
-    std::optional<bool> metalCover;
-    std::optional<bool> over5000Hours;
-    std::optional<int> region;
+// A calculation type as the tool names it.
+struct CalcTypeName {
+    int type;
+    std::string_view name;
+    std::string_view description;
+    std::string_view example;  // the inputs of a typical run
 };
+
+// The types 1 to 5, in order.
+std::span<const CalcTypeName> CalcTypeNames();
 
 // The type named by "1".."5" or by its name ("norm-flux", ..., "channel").
 std::optional<int> ParseCalcType(std::string_view text);
 
-// True when `name` (without dashes) is a value or option the tool knows.
-bool IsSettingName(std::string_view name);
+// "4", "1 and 5", "1–4": the numbers of some types.
+std::string TypeNumbers(const std::vector<int>& types);
 
-// The names of every value and option, in the order of the help text.
-std::vector<std::string_view> SettingNames();
+// "type 4", "types 1 and 5", "types 1–4".
+std::string TypeList(const std::vector<int>& types);
 
-// Applies one setting to a request whose type is set. Returns the usage
-// message when the name is unknown, the type does not use it, or the value
-// is not acceptable.
-std::optional<std::string> ApplySetting(CalcRequest& request, std::string_view name,
+// Applies one input, named without dashes, to inputs whose type is set.
+// Returns the usage message when the name is unknown, the type does not read
+// the input (the message names the types that do), or the value is not
+// acceptable.
+std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
                                         std::string_view value);
-
-// True when the whole text is one decimal number, with a point or a comma.
-bool IsStrictNumber(std::string_view text);
 
 }  // namespace rezadiv::cli

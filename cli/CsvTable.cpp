@@ -1,73 +1,77 @@
 #include "cli/CsvTable.h"
 
-#include <csv.h>
-
-#include <array>
-
 namespace rezadiv::cli {
 
-namespace {
-
-struct CsvCollector {
-    std::vector<CsvRow> rows;
-    CsvRow current;
-};
-
-void OnField(void* data, std::size_t length, void* context) {
-    auto* collector = static_cast<CsvCollector*>(context);
-    collector->current.emplace_back(static_cast<const char*>(data), length);
-}
-
-void OnRowEnd(int, void* context) {
-    auto* collector = static_cast<CsvCollector*>(context);
-    collector->rows.push_back(std::move(collector->current));
-    collector->current.clear();
-}
-
-// A UTF-8 byte order mark, as spreadsheets put before the header.
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
-std::optional<std::vector<CsvRow>> ReadCsv(std::istream& in, std::string& error) {
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        error = "cannot start the CSV reader";
-        return std::nullopt;
-    }
-    CsvCollector collector;
-    std::array<char, 65536> buffer;
-    bool ok = true;
-    bool first = true;
-    while (ok && in) {
-        in.read(buffer.data(), buffer.size());
-        std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (first && chunk.starts_with(ByteOrderMark)) {
-            chunk.remove_prefix(ByteOrderMark.size());
+char DetectSeparator(std::string_view headerLine) {
+    bool quoted = false;
+    for (const char c : headerLine) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\n' && !quoted) {
+            break;
+        } else if (!quoted && CsvSeparators.find(c) != std::string_view::npos) {
+            return c;
         }
-        first = false;
-        ok = csv_parse(&parser, chunk.data(), chunk.size(), OnField, OnRowEnd, &collector) ==
-             chunk.size();
     }
-    ok = ok && csv_fini(&parser, OnField, OnRowEnd, &collector) == 0;
-    if (!ok) {
-        error = std::string("the CSV is malformed: ") + csv_strerror(csv_error(&parser));
-    }
-    csv_free(&parser);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return std::move(collector.rows);
+    return ',';
 }
 
-std::string CsvLine(const CsvRow& cells) {
+CsvReader::CsvReader(char separator, RowHandler onRow) : onRow_(std::move(onRow)) {
+    started_ = csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) == 0;
+    if (started_) {
+        csv_set_delim(&parser_, static_cast<unsigned char>(separator));
+    }
+}
+
+CsvReader::~CsvReader() {
+    if (started_) {
+        csv_free(&parser_);
+    }
+}
+
+// The row's strings are kept from row to row, so that reading allocates
+// nothing once the longest row has been seen.
+void CsvReader::OnField(void* data, std::size_t length, void* self) {
+    auto* reader = static_cast<CsvReader*>(self);
+    if (reader->cells_ == reader->current_.size()) {
+        reader->current_.emplace_back();
+    }
+    reader->current_[reader->cells_++].assign(static_cast<const char*>(data), length);
+}
+
+void CsvReader::OnRowEnd(int, void* self) {
+    auto* reader = static_cast<CsvReader*>(self);
+    reader->current_.resize(reader->cells_);
+    reader->cells_ = 0;
+    reader->onRow_(reader->current_);
+}
+
+bool CsvReader::Feed(std::string_view piece) {
+    return started_ &&
+           csv_parse(&parser_, piece.data(), piece.size(), OnField, OnRowEnd, this) == piece.size();
+}
+
+bool CsvReader::Finish() {
+    return started_ && csv_fini(&parser_, OnField, OnRowEnd, this) == 0;
+}
+
+std::string CsvReader::Error() const {
+    if (!started_) {
+        return "cannot start the CSV reader";
+    }
+    return std::string("the CSV is malformed: ") +
+           csv_strerror(csv_error(const_cast<csv_parser*>(&parser_)));
+}
+
+std::string CsvLine(const CsvRow& cells, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) {
-            line += ',';
+            line += separator;
         }
         const std::string& cell = cells[i];
-        if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+        if (cell.find_first_of(special) == std::string::npos) {
             line += cell;
             continue;
         }

@@ -6,15 +6,14 @@ namespace rezadiv::cli {
 
 nlohmann::ordered_json OutcomeJson(const CalcOutcome& outcome) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    const CalcRecord& record = outcome.state.CurrentRecord();
     for (int k = 1; k <= 32; ++k) {
-        values[std::to_string(k)] = record[k];
+        values[std::to_string(k)] = outcome.record[k];
     }
     return {
         {"type", outcome.type},
         {"thickness_m", outcome.thickness},
         {"result_line", outcome.resultLine},
-        {"messages", outcome.messages},
+        {"messages", outcome.MessageTexts()},
         {"values", std::move(values)},
     };
 }

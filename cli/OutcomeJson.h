@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/HeadlessCalculation.h"
+#include "workspace/CalcOutcome.h"
 
 namespace rezadiv::cli {
 

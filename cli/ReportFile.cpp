@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 
+#include <fstream>
+
 #include "report/ReportPrinting.h"
+#include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
 
 namespace rezadiv::cli {
@@ -13,9 +16,25 @@ namespace {
 // would only repeat, less clearly, the one message the tool gives.
 void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The PDF printer does not report a write that failed half-way (a full disk);
+// a complete PDF ends with its end-of-file marker.
+bool EndsLikeAPdf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    constexpr std::string_view Marker = "%%EOF";
+    const auto size = static_cast<std::streamoff>(file.tellg());
+    const std::streamoff tail = 16;
+    if (!file || size < tail) {
+        return false;
+    }
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    file.seekg(size - tail);
+    file.read(end.data(), tail);
+    return file && end.find(Marker) != std::string::npos;
+}
+
 }  // namespace
 
-std::optional<std::string> WriteReportFile(const CalcOutcome& outcome, const std::string& path) {
+std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string& path) {
     // The page is drawn with Qt's fonts and painter, which need an application
     // object; the tool never shows a window, so the offscreen platform serves.
     qInstallMessageHandler(DropQtMessages);
@@ -25,9 +44,16 @@ std::optional<std::string> WriteReportFile(const CalcOutcome& outcome, const std
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
 
-    const auto region = RegionItems[static_cast<std::size_t>(outcome.region)];
-    if (!WriteReportPdf(outcome.state, region, QString::fromStdString(path))) {
-        return "cannot write the report to '" + path + "'";
+    const auto region = RegionItems[static_cast<std::size_t>(run.state.Region)];
+    const auto problem = WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
+        const bool drawn =
+            WriteReportPdf(run.state, region, QString::fromStdString(temporary.string()));
+        return drawn && EndsLikeAPdf(temporary)
+                   ? std::nullopt
+                   : std::optional<std::string>("the page could not be written completely");
+    });
+    if (problem) {
+        return "cannot write the report to '" + path + "': " + *problem;
     }
     return std::nullopt;
 }

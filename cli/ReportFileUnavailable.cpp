@@ -3,7 +3,7 @@
 namespace rezadiv::cli {
 
 // Built without Qt: there is no page to draw.
-std::optional<std::string> WriteReportFile(const CalcOutcome&, const std::string&) {
+std::optional<std::string> WriteReportFile(const CalcRun&, const std::string&) {
     return std::string("this build has no report (it was built without Qt)");
 }
 

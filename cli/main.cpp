@@ -1,110 +1,163 @@
 // rezadiv-calc: the calculations of the window, without the window.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/BatchRunner.h"
 #include "cli/CalcRequest.h"
-#include "cli/HeadlessCalculation.h"
+#include "cli/HelpText.h"
 #include "cli/OutcomeJson.h"
 #include "cli/ReportFile.h"
+#include "workspace/AtomicFile.h"
+#include "workspace/Calculation.h"
 
 namespace {
 
 using namespace rezadiv::cli;
+using rezadiv::CalcInputs;
+using rezadiv::CalcRun;
+using rezadiv::InputTable;
+using rezadiv::SystemReason;
 
 constexpr const char* Usage =
-    "Usage: rezadiv-calc TYPE [options] [--json] [--report FILE.pdf]\n"
-    "       rezadiv-calc --batch FILE [--json]\n"
-    "       rezadiv-calc --help | --version";
+    "Usage: rezadiv-calc TYPE [inputs] [--json] [--report FILE.pdf]\n"
+    "       rezadiv-calc --batch FILE [--json] [--separator SEP]\n"
+    "       rezadiv-calc help [TYPE] | --version\n";
 
-constexpr const char* Footer = R"(
-TYPE is 1 to 5 or its name:
-  1 norm-flux      by the norms of heat-flux density
-  2 condensation   against condensation on the insulation surface
-  3 surface-temp   for a given surface temperature
-  4 freezing       against freezing of standing water
-  5 channel        two-pipe heat network in a non-walk-through channel
-
-A value not given keeps the start text of its box, an option its start value,
-exactly as the window starts. Values take a decimal point or a decimal comma.
---diameter sets the pipe diameter in mm (on type 5 both pipes').
-
-Exit status: 0 computed (warnings included), 1 stopped with a message,
-2 usage error. With --batch: 0 when every row was computed, 2 otherwise.)";
+constexpr int UsageStatus = 2;
 
 int UsageError(const std::string& problem) {
-    std::cerr << "rezadiv-calc: " << problem << '\n' << Usage << '\n';
-    return 2;
+    std::cerr << "rezadiv-calc: " << problem << '\n' << Usage;
+    return UsageStatus;
 }
 
 struct Arguments {
-    std::string type;
+    std::vector<std::string> words;  // TYPE, or "help" and a TYPE
     std::string batchFile;
-    std::string reportFile;
+    std::optional<std::string> reportFile;
+    std::optional<std::string> separator;
     bool json = false;
+    bool help = false;
     std::map<std::string, std::string> settings;
 };
 
-void PrintPlain(const CalcOutcome& outcome) {
+// The separator named on the command line: "," ";" or "tab".
+std::optional<char> ParseSeparator(const std::string& text) {
+    if (text == "," || text == ";" || text == "\t") {
+        return text[0];
+    }
+    if (text == "tab") {
+        return '\t';
+    }
+    return std::nullopt;
+}
+
+// A full disk or a closed pipe behind standard output is a failure too.
+int WithOutputChecked(int status) {
+    if (std::cout.flush()) {
+        return status;
+    }
+    const int error = errno;
+    std::cerr << "rezadiv-calc: cannot write the output: "
+              << (error != 0 ? SystemReason(error) : std::string("the stream failed")) << '\n';
+    return UsageStatus;
+}
+
+// "help", "help TYPE", "TYPE --help" and "--help".
+int ShowHelp(const Arguments& args) {
+    std::vector<std::string> words = args.words;
+    if (!words.empty() && words.front() == "help") {
+        words.erase(words.begin());
+    }
+    if (words.size() > 1) {
+        return UsageError("help takes one TYPE");
+    }
+    if (words.empty()) {
+        std::cout << HelpText();
+        return 0;
+    }
+    const auto type = ParseCalcType(words.front());
+    if (!type) {
+        return UsageError("unknown TYPE '" + words.front() + "'");
+    }
+    std::cout << TypeHelpText(*type);
+    return 0;
+}
+
+void PrintPlain(const rezadiv::CalcOutcome& outcome) {
     for (const auto& message : outcome.messages) {
-        std::cout << message << '\n';
+        std::cout << message.text << '\n';
     }
     std::cout << outcome.resultLine << '\n';
 }
 
 int RunSingle(const Arguments& args) {
-    if (args.type.empty()) {
+    if (args.words.empty()) {
         return UsageError("TYPE is missing");
     }
-    CalcRequest request;
-    const auto type = ParseCalcType(args.type);
-    if (!type) {
-        return UsageError("unknown TYPE '" + args.type + "'");
+    if (args.words.size() > 1) {
+        return UsageError("one TYPE only, not '" + args.words[1] + "' too");
     }
-    request.type = *type;
-    for (const auto name : SettingNames()) {
-        const auto given = args.settings.find(std::string(name));
+    if (args.separator) {
+        return UsageError("--separator is for the CSV of --batch");
+    }
+    const auto type = ParseCalcType(args.words.front());
+    if (!type) {
+        return UsageError("unknown TYPE '" + args.words.front() + "'");
+    }
+    CalcInputs inputs;
+    inputs.type = *type;
+    for (const auto& input : InputTable()) {
+        const auto given = args.settings.find(std::string(input.name));
         if (given == args.settings.end()) {
             continue;
         }
-        if (auto error = ApplySetting(request, name, given->second)) {
+        if (auto error = ApplySetting(inputs, input.name, given->second)) {
             return UsageError(*error);
         }
     }
-    const CalcOutcome outcome = RunHeadless(request);
-    if (!args.reportFile.empty()) {
-        if (auto error = WriteReportFile(outcome, args.reportFile)) {
+    const CalcRun run = rezadiv::RunCalculation(inputs);
+    if (args.reportFile) {
+        if (auto error = WriteReportFile(run, *args.reportFile)) {
             std::cerr << "rezadiv-calc: " << *error << '\n';
-            return 2;
+            return UsageStatus;
         }
     }
     if (args.json) {
-        std::cout << OutcomeJson(outcome).dump() << '\n';
+        std::cout << OutcomeJson(run.outcome).dump() << '\n';
     } else {
-        PrintPlain(outcome);
+        PrintPlain(run.outcome);
     }
-    return outcome.stopped ? 1 : 0;
+    return run.outcome.stopped ? 1 : 0;
 }
 
 int RunBatchFile(const Arguments& args) {
-    if (!args.type.empty() || !args.settings.empty() || !args.reportFile.empty()) {
+    if (!args.words.empty() || !args.settings.empty() || args.reportFile) {
         return UsageError("--batch takes its types and values from the file only");
     }
-    const BatchOutput output = args.json ? BatchOutput::JsonLines : BatchOutput::Csv;
-    if (args.batchFile == "-") {
-        return RunBatch(std::cin, std::cout, std::cerr, output);
+    BatchSettings settings;
+    settings.file = args.batchFile;
+    settings.output = args.json ? BatchOutput::JsonLines : BatchOutput::Csv;
+    if (args.separator) {
+        settings.separator = ParseSeparator(*args.separator);
+        if (!settings.separator) {
+            return UsageError("--separator takes ',', ';' or tab, not '" + *args.separator + "'");
+        }
+        if (args.json) {
+            return UsageError("--separator is for the CSV output, not --json");
+        }
     }
-    std::ifstream file(args.batchFile, std::ios::binary);
-    if (!file) {
-        return UsageError("cannot read '" + args.batchFile + "'");
-    }
-    return RunBatch(file, std::cout, std::cerr, output);
+    // Only a person watching a terminal wants to see how far a long batch is.
+    settings.progress = ::isatty(STDERR_FILENO) ? &std::cerr : nullptr;
+    return RunBatch(settings, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -115,35 +168,37 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     std::ios::sync_with_stdio(false);
 
-    CLI::App app("Thickness of glass-fibre pipe insulation, as the Rezadiv window computes it.",
-                 "rezadiv-calc");
-    app.footer(Footer);
+    CLI::App app("rezadiv-calc", "rezadiv-calc");
+    // The help is ours: it is built from the table of inputs.
+    app.set_help_flag();
     app.set_version_flag("--version", REZADIV_VERSION);
     Arguments args;
-    app.add_option("TYPE", args.type, "calculation type, 1 to 5 or its name");
-    app.add_option("--batch", args.batchFile,
-                   "one calculation per CSV row; - reads standard input");
-    app.add_flag("--json", args.json, "write JSON instead of text");
-    app.add_option("--report", args.reportFile, "also write the report page into this PDF file");
+    app.add_option("TYPE", args.words);
+    app.add_flag("--help,-h", args.help);
+    app.add_option("--batch", args.batchFile);
+    app.add_flag("--json", args.json);
+    app.add_option("--report", args.reportFile);
+    app.add_option("--separator", args.separator);
     std::map<std::string, std::string> values;
-    for (const auto name : SettingNames()) {
-        app.add_option("--" + std::string(name), values[std::string(name)]);
+    for (const auto& input : InputTable()) {
+        app.add_option("--" + std::string(input.name), values[std::string(input.name)]);
     }
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return 0;
     } catch (const CLI::CallForVersion&) {
         std::cout << "rezadiv-calc " << REZADIV_VERSION << '\n';
-        return 0;
+        return WithOutputChecked(0);
     } catch (const CLI::ParseError& e) {
         return UsageError(e.what());
     }
-    for (const auto name : SettingNames()) {
-        if (app.count("--" + std::string(name)) > 0) {
-            args.settings[std::string(name)] = values[std::string(name)];
+    for (const auto& input : InputTable()) {
+        const std::string name(input.name);
+        if (app.count("--" + name) > 0) {
+            args.settings[name] = values[name];
         }
     }
-    return app.count("--batch") > 0 ? RunBatchFile(args) : RunSingle(args);
+    if (args.help || (!args.words.empty() && args.words.front() == "help")) {
+        return WithOutputChecked(ShowHelp(args));
+    }
+    return WithOutputChecked(app.count("--batch") > 0 ? RunBatchFile(args) : RunSingle(args));
 }

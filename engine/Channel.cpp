@@ -18,6 +18,8 @@ namespace {
 
 constexpr double ConvergenceLimit = 0.01;
 constexpr int MaxIterations = 30;
+// The highest channel air temperature a message states, °C.
+constexpr double StatableAirTemp = 1e4;
 
 bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -64,6 +66,9 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
         const double q1 = q / ratio;
         if (!(ratio > 0.0 && q1 > 0.0 && std::isfinite(q1))) {
             s.valid = false;
+            // A negative return loss drives the ratio to zero and below. Air
+            // temperatures no channel can have stay with the general message.
+            s.returnGainsHeat = s.channelAirTemp > t2 && s.channelAirTemp < StatableAirTemp;
             break;
         }
         const double tch = in.groundTemp + ChannelLossMargin * q1 * ratio *
@@ -139,6 +144,10 @@ void CalcChannel(CalcContext& ctx) {
     ctx.values.groundResistance = s.groundResistance;
     ctx.values.norm = q;
     const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
+    if (!s.valid && s.returnGainsHeat) {
+        StopWithMessage(ctx, messages::ChannelAirAboveReturn(s.channelAirTemp));
+        return;
+    }
     if (!s.valid || !IsShowableThickness(thickness)) {
         StopWithMessage(ctx, messages::ChannelNoSolution);
         return;

@@ -30,6 +30,9 @@ struct ChannelSolution {
     // False when an iteration left the physical domain (a loss, the loss
     // ratio or D/d at or below zero, or a value that is not a number).
     bool valid;
+    // Set when the domain was left because the channel air came out warmer
+    // than the return coolant, so the return pipe would take heat in.
+    bool returnGainsHeat;
 };
 
 // Heat-transfer coefficient of every surface inside the channel, W/(m²·°C).

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/TextFormat.h"
 
 namespace rezadiv::messages {
 
@@ -40,6 +43,16 @@ inline constexpr std::string_view ChannelNoSolution =
     "Ошибка в исходных данных\nРасчет при заданных условиях невозможен";
 inline constexpr std::string_view ChannelMismatch =
     "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
+// The channel air warmer than the return coolant: the return pipe would take
+// heat from the channel instead of losing it, and no thickness satisfies the norm.
+inline std::string ChannelAirAboveReturn(double channelAirTemp) {
+    std::string temp = FormatFixed(channelAirTemp, 0, 1);
+    if (const auto point = temp.find('.'); point != std::string::npos) {
+        temp[point] = ',';
+    }
+    return "Ошибка в исходных данных\nТемпература воздуха в канале (" + temp +
+           "С)\nвыше температуры в обратной трубе";
+}
 inline constexpr std::string_view ChannelTooNarrow = "Ширина канала недостаточна";
 inline constexpr std::string_view ChannelTooLow = "Высота канала недостаточна";
 

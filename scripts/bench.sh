@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of bench/ and prints the figures we hold ourselves to:
 # time per calculation, the main window against an empty window, the report
-# page against an empty page, and batch rows per second.
+# page against an empty page, the pipe list, and batch rows per second.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -55,9 +55,21 @@ if [[ -x $build/bench/report_bench ]]; then
         END { if (empty > 0) printf "  ratio %.2fx\n", report / empty }'
 fi
 
+echo "== pipe list (targets: 1,000 pipes opened and computed under 50 ms, their XLSX under 0.5 s,"
+echo "   one edited cell of 10,000 pipes recomputes 1 row)"
+# The CSV report takes one set of counters per run, so the edit runs alone.
+for which in 'Open|Xlsx' 'Edit'; do
+    "$build/bench/project_bench" --benchmark_filter="$which" --benchmark_format=csv 2>/dev/null
+done | awk -F, '
+    /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
+              if (unit == "us") t /= 1000; else if (unit == "ns") t /= 1e6
+              printf "  %-24s %10.3f ms", $1, t
+              if ($1 ~ /Edit/) printf "   rows computed per edit: %s", $NF
+              printf "\n" }'
+
 if [[ -x $build/bench/pipe_list_bench ]]; then
-    echo "== pipe list (targets: an edit of one cell of 10,000 rows computes that row only;"
-    echo "   1,000 rows into PDF under 3 s)"
+    echo "== pipe-list window and print (targets: an edit of one cell of 10,000 rows, painted,"
+    echo "   computes that row only; 1,000 rows into PDF under 3 s)"
     "$build/bench/pipe_list_bench" --benchmark_format=csv 2>/dev/null | awk -F, '
         /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
                   if (unit == "ns") t /= 1e6; else if (unit == "us") t /= 1e3
@@ -67,5 +79,5 @@ if [[ -x $build/bench/pipe_list_bench ]]; then
                   printf "\n" }'
 fi
 
-echo "== batch of 10,000 rows (target: under 0.5 s)"
+echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: under 5 s, peak under 50 MB)"
 "$root/bench/batch_bench.sh" "$build/cli/rezadiv-calc" | sed 's/^/  /'

@@ -6,134 +6,197 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <vector>
 
 namespace rezadiv {
 
 namespace {
 
-std::string Reason(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
 }
 
-// The permissions a new file would get: rw for everyone the umask lets through.
-mode_t NewFileMode() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "Umask:") {
-            unsigned mask = 0;
-            status >> std::oct >> mask;
-            return static_cast<mode_t>(0666 & ~mask);
+// Why a folder cannot take the new file, if it cannot.
+std::optional<std::string> CheckFolder(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return "the folder " + Quoted(folder) + " does not exist";
         }
+        return Quoted(folder) + ": " + SystemReason(errno);
     }
-    return 0644;
-}
-
-// An existing target keeps its permissions; a new one gets the usual ones.
-mode_t TargetMode(const std::string& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        return st.st_mode & 07777;
-    }
-    return NewFileMode();
-}
-
-WriteError SyncFile(const std::string& path, const std::string& target) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        return Reason(target, errno);
-    }
-    const int synced = ::fsync(fd);
-    const int error = errno;
-    if (::close(fd) != 0 || synced != 0) {
-        return Reason(target, synced != 0 ? error : errno);
+    if (!S_ISDIR(info.st_mode)) {
+        return Quoted(folder) + " is not a folder";
     }
     return std::nullopt;
 }
 
-// The rename is durable only once the folder itself is on disk.
+// A link is followed, so the file it names is replaced and the link kept.
+std::filesystem::path FollowLink(const std::filesystem::path& target) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(target, error)) {
+        const auto resolved = std::filesystem::weakly_canonical(target, error);
+        if (!error) {
+            return resolved;
+        }
+    }
+    return target;
+}
+
+// A writer that opened the file by name may have written through a handle of
+// its own; syncing by name covers whatever it wrote. Returns the error, or 0.
+int SyncByName(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The rename is durable once the folder is; a file system that cannot
+    // sync a folder still has the complete file.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-WriteError CheckTarget(const std::string& target) {
-    if (target.empty()) {
-        return std::string("no file name given");
-    }
-    std::error_code ec;
-    if (std::filesystem::is_directory(target, ec)) {
-        return target + ": is a folder";
-    }
-    return std::nullopt;
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
 
-WriteError ReplaceFileAtomically(const std::string& target,
-                                 const std::function<WriteError(const std::string&)>& write) {
-    if (WriteError bad = CheckTarget(target)) {
-        return bad;
-    }
-    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    std::string pattern = target + ".tmp-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        return Reason(target, errno);
-    }
-    const std::string temp(name.data());
-    const mode_t mode = TargetMode(target);
-    ::fchmod(fd, mode);
-    ::close(fd);
+std::string SystemReason(int error) {
+    const char* description = strerrordesc_np(error);
+    return description ? description : "error " + std::to_string(error);
+}
 
-    WriteError error = write(temp);
-    if (!error) {
-        error = SyncFile(temp, target);
+AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {}
+
+AtomicFile::~AtomicFile() {
+    if (!committed_) {
+        Discard();
     }
-    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = Reason(target, errno);
+}
+
+std::optional<std::string> AtomicFile::Open() {
+    if (target_.empty()) {
+        return std::string("no file name was given");
     }
-    if (error) {
-        ::unlink(temp.c_str());
-        return error;
+    target_ = FollowLink(target_);
+    struct stat existing {};
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) {
+        return SystemReason(errno);
     }
-    SyncFolder(folder);
+    if (exists && S_ISDIR(existing.st_mode)) {
+        return std::string("it is a folder");
+    }
+    if (exists && !S_ISREG(existing.st_mode)) {
+        return std::string("it is not a regular file");
+    }
+    const auto folder = FolderOf(target_);
+    if (auto problem = CheckFolder(folder)) {
+        return problem;
+    }
+    const std::string stem =
+        "." + target_.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        temporary_ = folder / (stem + std::to_string(attempt));
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
+            const int error = errno;
+            temporary_.clear();
+            return "cannot create a file in " + Quoted(folder) + ": " + SystemReason(error);
+        }
+    }
+    if (exists) {
+        // The new file keeps the permissions of the one it replaces.
+        ::fchmod(fd_, existing.st_mode & 07777);
+    }
     return std::nullopt;
 }
 
-WriteError WriteFileAtomically(const std::string& target, std::string_view contents) {
-    return ReplaceFileAtomically(target, [&](const std::string& temp) -> WriteError {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) {
-            return Reason(target, errno);
-        }
-        std::size_t done = 0;
-        while (done < contents.size()) {
-            const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-            if (n < 0 && errno == EINTR) {
+std::optional<std::string> AtomicFile::Write(std::string_view bytes) {
+    if (fd_ < 0) {
+        return std::string("the file is not open");
+    }
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
                 continue;
             }
-            if (n < 0) {
-                const int error = errno;
-                ::close(fd);
-                return Reason(target, error);
-            }
-            done += static_cast<std::size_t>(n);
+            const int error = errno;
+            Discard();
+            return SystemReason(error);
         }
-        if (::close(fd) != 0) {
-            return Reason(target, errno);
-        }
-        return std::nullopt;
-    });
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AtomicFile::Commit() {
+    if (fd_ < 0) {
+        return std::string("the file is not open");
+    }
+    int error = ::fsync(fd_) == 0 ? 0 : errno;
+    if (::close(fd_) != 0 && error == 0) {
+        error = errno;
+    }
+    fd_ = -1;
+    if (error == 0) {
+        error = SyncByName(temporary_);
+    }
+    if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        Discard();
+        return SystemReason(error);
+    }
+    committed_ = true;
+    SyncFolder(FolderOf(target_));
+    return std::nullopt;
+}
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target,
+                                               std::string_view contents) {
+    AtomicFile file(target);
+    if (auto problem = file.Open()) {
+        return problem;
+    }
+    if (auto problem = file.Write(contents)) {
+        return problem;
+    }
+    return file.Commit();
+}
+
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target,
+                                               const FileFiller& fill) {
+    AtomicFile file(target);
+    if (auto problem = file.Open()) {
+        return problem;
+    }
+    if (auto problem = fill(file.TemporaryPath())) {
+        return problem;
+    }
+    return file.Commit();
 }
 
 }  // namespace rezadiv

@@ -33,9 +33,30 @@ constexpr std::array<InputSpec, 19> Inputs{{
     {"supply", InputKind::Value, "°C", "supply temperature", {24, 0}, {}, {}},
     {"return", InputKind::Value, "°C", "return temperature", {27, 0}, {}, {}},
     {"humidity", InputKind::Value, "%", "relative humidity of the air", {32, 0}, {}, {}},
-    {"location", InputKind::Choice, "", "where the pipe lies", {}, "indoors", "outdoors"},
-    {"cover", InputKind::Choice, "", "cover layer of the insulation", {}, "metal", "non-metal"},
-    {"hours", InputKind::Choice, "", "operating hours a year", {}, "over-5000", "up-to-5000"},
+    {"location",
+     InputKind::Choice,
+     "",
+     "where the pipe lies",
+     {},
+     "indoors",
+     "outdoors",
+     &CalcState::StatFlag},
+    {"cover",
+     InputKind::Choice,
+     "",
+     "cover layer of the insulation",
+     {},
+     "metal",
+     "non-metal",
+     &CalcState::TypeFlag},
+    {"hours",
+     InputKind::Choice,
+     "",
+     "operating hours a year",
+     {},
+     "over-5000",
+     "up-to-5000",
+     &CalcState::TimeFlag},
     {"region", InputKind::Region, "", "region of the regional coefficient", {}, {}, {}},
 }};
 
@@ -100,6 +121,23 @@ std::optional<bool> ParseChoiceWord(const InputSpec& input, std::string_view wor
         return false;
     }
     return std::nullopt;
+}
+
+std::string StartValue(const InputSpec& input, int calcType) {
+    if (!ReadsInput(input, calcType)) {
+        return {};
+    }
+    const CalcState start;
+    switch (input.kind) {
+        case InputKind::Value:
+            return std::string(FieldStartText(InputField(input, calcType)));
+        case InputKind::Choice:
+            return std::string((start.*input.flags)[calcType] ? input.setWord : input.clearWord);
+        case InputKind::Region:
+            return std::to_string(start.Region) + " " +
+                   std::string(RegionItems[static_cast<std::size_t>(start.Region)]);
+    }
+    return {};
 }
 
 std::optional<int> ParseRegion(std::string_view text) {

@@ -3,8 +3,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "workspace/CalcState.h"
 
 namespace rezadiv {
 
@@ -27,6 +30,8 @@ struct InputSpec {
     // A choice: the word for the flag set and the word for it cleared.
     std::string_view setWord;
     std::string_view clearWord;
+    // A choice: the per-type flag of the calculation state it sets.
+    std::array<int, CalcTypeCount> CalcState::*flags = nullptr;
 };
 
 // The whole table, values first, in the order of the help.
@@ -48,6 +53,12 @@ std::vector<int> TypesReading(const InputSpec& input);
 // A choice's word as the flag it sets: true for setWord, false for
 // clearWord, nothing for any other text.
 std::optional<bool> ParseChoiceWord(const InputSpec& input, std::string_view word);
+
+// What calculation type `calcType` reads for the input when it is not given,
+// as the window starts: a value's start text, a choice's word, or the region's
+// item number and name ("0 Европейские районы"). Empty when the type does not
+// read the input.
+std::string StartValue(const InputSpec& input, int calcType);
 
 // The region item for "0".."5" or the exact name of a region.
 std::optional<int> ParseRegion(std::string_view text);

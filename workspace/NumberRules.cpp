@@ -25,6 +25,46 @@ std::size_t SkipDigits(std::string_view s, std::size_t pos) {
     return pos;
 }
 
+// Where the decimal number that starts at a position lies: sign, digits, one
+// of `points` with more digits, and an exponent when digits follow the "e".
+struct NumberScan {
+    bool found = false;  // at least one digit
+    bool negative = false;
+    std::size_t mantissaStart = 0;  // after the sign
+    std::size_t mantissaEnd = 0;
+    std::size_t exponentStart = 0;  // after the "e"; 0 without an exponent
+    std::size_t end = 0;
+};
+
+NumberScan ScanDecimal(std::string_view text, std::size_t pos, std::string_view points) {
+    NumberScan scan;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        scan.negative = text[pos] == '-';
+        ++pos;
+    }
+    scan.mantissaStart = pos;
+    pos = SkipDigits(text, pos);
+    scan.found = pos > scan.mantissaStart;
+    if (pos < text.size() && points.find(text[pos]) != std::string_view::npos) {
+        const std::size_t fractionStart = pos + 1;
+        pos = SkipDigits(text, fractionStart);
+        scan.found = scan.found || pos > fractionStart;
+    }
+    scan.mantissaEnd = pos;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t e = pos + 1;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+            ++e;
+        }
+        if (const std::size_t end = SkipDigits(text, e); end > e) {
+            scan.exponentStart = pos + 1;
+            pos = end;
+        }
+    }
+    scan.end = pos;
+    return scan;
+}
+
 // The decimal exponent of the leading digit of a number text, used only to
 // tell an overflow from an underflow, which the parser does not.
 bool Overflows(std::string_view mantissa, std::string_view exponent) {
@@ -45,32 +85,6 @@ bool Overflows(std::string_view mantissa, std::string_view exponent) {
 }
 
 }  // namespace
-
-std::optional<double> ReadWholeNumber(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    std::string number(text);
-    if (const auto comma = number.find(','); comma != std::string::npos) {
-        number[comma] = '.';
-    }
-    // from_chars takes a minus but no plus, and would read "inf" and "nan".
-    const std::size_t start = !number.empty() && number[0] == '+' ? 1 : 0;
-    const std::size_t body = start == 0 && !number.empty() && number[0] == '-' ? 1 : start;
-    if (body >= number.size() || !(IsDigit(number[body]) || number[body] == '.')) {
-        return std::nullopt;
-    }
-    double value = 0.0;
-    const char* end = number.data() + number.size();
-    const auto result = std::from_chars(number.data() + start, end, value);
-    if (result.ec != std::errc() || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::string FieldNumberFormat::Text() const {
     if (empty) {
@@ -95,50 +109,45 @@ double ReadLeadingNumber(std::string_view text) {
     while (pos < text.size() && IsBlank(text[pos])) {
         ++pos;
     }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    const std::size_t mantissaStart = pos;
-    pos = SkipDigits(text, pos);
-    bool anyDigit = pos > mantissaStart;
-    if (pos < text.size() && text[pos] == '.') {
-        const std::size_t fractionStart = pos + 1;
-        pos = SkipDigits(text, fractionStart);
-        anyDigit = anyDigit || pos > fractionStart;
-    }
-    if (!anyDigit) {
+    const NumberScan scan = ScanDecimal(text, pos, ".");
+    if (!scan.found) {
         return 0.0;
     }
-    const std::size_t mantissaEnd = pos;
-    std::size_t exponentStart = pos;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t e = pos + 1;
-        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
-            ++e;
-        }
-        if (const std::size_t end = SkipDigits(text, e); end > e) {
-            exponentStart = pos + 1;
-            pos = end;
-        }
-    }
-
-    const std::string_view number = text.substr(mantissaStart, pos - mantissaStart);
+    const std::string_view number = text.substr(scan.mantissaStart, scan.end - scan.mantissaStart);
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
+        const std::string_view mantissa =
+            text.substr(scan.mantissaStart, scan.mantissaEnd - scan.mantissaStart);
         const std::string_view exponent =
-            exponentStart > mantissaEnd ? text.substr(exponentStart, pos - exponentStart) : "";
+            scan.exponentStart > 0 ? text.substr(scan.exponentStart, scan.end - scan.exponentStart)
+                                   : "";
         value = Overflows(mantissa, exponent) ? DBL_MAX : 0.0;
     }
-    return negative ? -value : value;
+    return scan.negative ? -value : value;
+}
+
+bool IsWholeDecimalNumber(std::string_view text) {
+    const NumberScan scan = ScanDecimal(text, 0, ".,");
+    return scan.found && scan.end == text.size();
 }
 
 double ReadBoxNumber(std::string_view text) {
     return ReadLeadingNumber(PrepareBoxText(text));
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (!IsWholeDecimalNumber(text)) {
+        return std::nullopt;
+    }
+    return ReadBoxNumber(text);
 }
 
 FieldNumberFormat MakeFieldFormat(std::string_view preparedText) {

@@ -17,12 +17,6 @@ struct FieldNumberFormat {
     bool operator==(const FieldNumberFormat&) const = default;
 };
 
-// The value of a text that is one decimal number and nothing else: blanks
-// around it, a sign, a point or a comma, an exponent. Nothing for any other
-// text, for "inf", "nan" and hexadecimal, and for a number beyond a double.
-// For cells edited in place, where a stray character must not read as 0.
-std::optional<double> ReadWholeNumber(std::string_view text);
-
 // A box text made ready for reading: its first comma becomes a point, and it
 // is cut at the first "(".
 std::string PrepareBoxText(std::string_view text);
@@ -33,8 +27,17 @@ std::string PrepareBoxText(std::string_view text);
 // double reads as the largest one of its sign.
 double ReadLeadingNumber(std::string_view text);
 
+// True when the whole text is one decimal number: a sign, digits with a point
+// or a comma, an exponent; nothing before or after it.
+bool IsWholeDecimalNumber(std::string_view text);
+
 // The value of a box text: PrepareBoxText, then ReadLeadingNumber.
 double ReadBoxNumber(std::string_view text);
+
+// The value of a text that is one whole decimal number, blanks around it
+// allowed, read as a box reads it; nothing for any other text. For cells
+// edited in place, where a stray character must not read as 0.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // The write-back format of a prepared box text: "%1.0f" without a point,
 // otherwise "%<p+2>.<p>f" with p the count of characters after the first point.

@@ -1,61 +1,52 @@
 #include "workspace/PipeProduct.h"
 
-#include <array>
-#include <cmath>
-
 #include "engine/CalcRecord.h"
+#include "workspace/CylinderText.h"
 
 namespace rezadiv {
 
 namespace {
 
-// Stands in for the product selection of the engine until it is there: the
-// grid and the choice of size, without the check.
-constexpr std::array<int, 25> GridDiameters{15,  18,  22,  28,  35,  42,  45,  48,  57,
-                                            60,  64,  70,  76,  89,  102, 108, 114, 133,
-                                            140, 159, 168, 194, 219, 273, 325};
-constexpr std::array<int, 9> GridThicknesses{20, 25, 30, 40, 50, 60, 70, 80, 100};
-
 double PipeDiameterOf(const CriterionRun& c) {
     return c.outcome.record[c.type == 5 ? PairDiameter : PipeDiameter];
 }
 
+// The criterion whose proposal the pipe takes: the governing one, or for a
+// single type its only run, which may propose nothing and say why.
+const CriterionRun* ProposingCriterion(const PipeRun& run) {
+    if (const CriterionRun* governing = run.Governing()) {
+        return governing;
+    }
+    return run.calculation != AllCriteria && run.criteria.size() == 1 ? &run.criteria[0] : nullptr;
+}
+
 }  // namespace
+
+bool SmallerSize(const CylinderSize& a, const CylinderSize& b) {
+    return a.innerDiameterMm != b.innerDiameterMm ? a.innerDiameterMm < b.innerDiameterMm
+                                                  : a.thicknessMm < b.thicknessMm;
+}
 
 PipeProduct ProposeProduct(const PipeRun& run) {
     PipeProduct product;
-    const CriterionRun* governing = run.Governing();
-    if (governing == nullptr) {
+    const CriterionRun* criterion = ProposingCriterion(run);
+    if (criterion == nullptr) {
         if (!run.stopped) {
-            product.note = run.calculation == AllCriteria
-                               ? "изоляция по этим критериям не требуется"
-                               : "изоляция по этому условию не требуется";
+            product.note = NoInsulationByAllCriteria;
         }
         return product;
     }
-    const double d = PipeDiameterOf(*governing);
-    product.pipeDiameterM = d;
-    const double dMm = d * 1000.0;
-    int inner = 0;
-    double nearest = 1.5 + 1e-9;
-    for (const int g : GridDiameters) {
-        if (std::abs(g - dMm) <= nearest) {
-            nearest = std::abs(g - dMm);
-            inner = g;
-        }
+    const CylinderProposal& proposal = criterion->outcome.proposal;
+    product.cylinder = proposal.cylinder;
+    product.check = proposal.check;
+    product.note = proposal.note;
+    product.pipeDiameterM = PipeDiameterOf(*criterion);
+    if (proposal.cylinder && proposal.check) {
+        // The second line of the window's proposal holds the figures.
+        const std::vector<std::string> lines = ProposalLines(proposal);
+        product.checkLine = lines.size() > 1 ? lines[1] : std::string();
+        product.checkHolds = Holds(*proposal.check);
     }
-    if (inner == 0) {
-        product.note = "нет цилиндров для диаметра " + std::to_string(std::lround(dMm)) + " мм";
-        return product;
-    }
-    const double s = run.thickness * 1000.0;
-    for (const int t : GridThicknesses) {
-        if (t >= s - 1e-6) {
-            product.cylinder = CylinderSize{inner, t};
-            return product;
-        }
-    }
-    product.note = "толщина больше 100 мм: стандартного цилиндра нет";
     return product;
 }
 

@@ -1,31 +1,35 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
 
+#include "engine/ProductSelection.h"
 #include "workspace/Governing.h"
 
 namespace rezadiv {
 
 // A standard cylinder: inner diameter and wall thickness in millimetres.
-struct CylinderSize {
-    int innerDiameterMm = 0;
-    int thicknessMm = 0;
+using CylinderSize = Cylinder;
 
-    auto operator<=>(const CylinderSize&) const = default;
-};
+// Orders sizes by inner diameter, then thickness.
+bool SmallerSize(const CylinderSize& a, const CylinderSize& b);
 
 // The product proposed for a pipe after its calculation, and its check.
 struct PipeProduct {
     std::optional<CylinderSize> cylinder;
-    std::string note;                // why there is no cylinder, or empty
-    std::string checkLine;           // the check at the cylinder as the window shows it
-    std::optional<bool> checkHolds;  // none without a cylinder
-    double pipeDiameterM = 0.0;      // the pipe's own outer diameter d
+    std::optional<InsulationCheck> check;  // present exactly when a cylinder is
+    std::string note;                      // why there is no cylinder, or empty
+    std::string checkLine;                 // the figures of the check, decimal commas
+    std::optional<bool> checkHolds;        // none without a cylinder
+    double pipeDiameterM = 0.0;            // the pipe's own outer diameter d
 };
 
-// The cylinder and its check for the governing criterion of a run.
+// By all criteria, when no criterion asks for insulation.
+inline constexpr std::string_view NoInsulationByAllCriteria =
+    "изоляция по этим критериям не требуется";
+
+// The cylinder and its check for the governing criterion of a run; for a
+// single type, what its calculation proposed.
 PipeProduct ProposeProduct(const PipeRun& run);
 
 }  // namespace rezadiv

@@ -53,9 +53,9 @@ void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result) {
         return;
     }
     const CylinderSize size = *result.product.cylinder;
-    auto it =
-        std::lower_bound(totals.begin(), totals.end(), size,
-                         [](const CylinderTotal& t, const CylinderSize& s) { return t.size < s; });
+    auto it = std::lower_bound(
+        totals.begin(), totals.end(), size,
+        [](const CylinderTotal& t, const CylinderSize& s) { return SmallerSize(t.size, s); });
     if (it == totals.end() || it->size != size) {
         it = totals.insert(it, CylinderTotal{size, 0, 0.0});
     }

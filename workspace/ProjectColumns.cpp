@@ -318,7 +318,11 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
                                             std::to_string(r.product.cylinder->thicknessMm)
                                       : r.product.note;
         case K::Check:
-            return r.product.checkLine;
+            if (!r.product.checkHolds) {
+                return {};
+            }
+            return (*r.product.checkHolds ? "выполняется: " : "не выполняется: ") +
+                   r.product.checkLine;
         case K::Messages:
             return JoinMessages(r.messages);
         default: {

@@ -1,5 +1,6 @@
 #include "workspace/ProjectCsv.h"
 
+#include "workspace/AtomicFile.h"
 #include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
@@ -75,7 +76,7 @@ std::string ProjectCsvText(const Project& project) {
     return text;
 }
 
-WriteError SaveProjectCsv(const Project& project, const std::string& path) {
+std::optional<std::string> SaveProjectCsv(const Project& project, const std::string& path) {
     return WriteFileAtomically(path, ProjectCsvText(project));
 }
 

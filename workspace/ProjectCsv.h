@@ -1,8 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "workspace/AtomicFile.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
@@ -12,6 +12,6 @@ namespace rezadiv {
 // the list, then after an empty line the cylinders by size.
 std::string ProjectCsvText(const Project& project);
 
-WriteError SaveProjectCsv(const Project& project, const std::string& path);
+std::optional<std::string> SaveProjectCsv(const Project& project, const std::string& path);
 
 }  // namespace rezadiv

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/NormFluxTables.h"
+#include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
 
 namespace rezadiv {
@@ -397,7 +398,7 @@ std::string ProjectJsonText(const Project& project) {
     return ProjectJsonText(project.Header(), rows);
 }
 
-WriteError SaveProjectFile(const Project& project, const std::string& path) {
+std::optional<std::string> SaveProjectFile(const Project& project, const std::string& path) {
     return WriteFileAtomically(path, ProjectJsonText(project));
 }
 

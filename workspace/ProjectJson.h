@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "workspace/AtomicFile.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
@@ -37,7 +36,7 @@ std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeR
 std::string ProjectJsonText(const Project& project);
 
 // Saves atomically: the old file stays whole until the new one is complete.
-WriteError SaveProjectFile(const Project& project, const std::string& path);
+std::optional<std::string> SaveProjectFile(const Project& project, const std::string& path);
 
 // Why a row cannot stand in a project, naming the field; nothing when it can.
 // The same rule as the file: a calculation is given only the inputs it reads.

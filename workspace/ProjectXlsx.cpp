@@ -2,8 +2,9 @@
 
 #include <xlsxwriter.h>
 
-#include <memory>
+#include <filesystem>
 
+#include "workspace/AtomicFile.h"
 #include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
@@ -154,27 +155,24 @@ void WriteMaterials(Workbook& book, const Project& project) {
     }
 }
 
-WriteError WriteWorkbook(const Project& project, const std::string& path) {
+std::optional<std::string> WriteWorkbook(const Project& project, const std::string& path) {
     Workbook book(path);
     if (!book.Opened()) {
-        return path + ": не удалось создать книгу";
+        return std::string("the workbook could not be created");
     }
     WriteList(book, project);
     WriteMaterials(book, project);
     if (const lxw_error error = book.Close(); error != LXW_NO_ERROR) {
-        return path + ": " + lxw_strerror(error);
+        return std::string(lxw_strerror(error));
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-WriteError SaveProjectXlsx(const Project& project, const std::string& path) {
-    return ReplaceFileAtomically(path, [&](const std::string& temp) -> WriteError {
-        if (WriteError error = WriteWorkbook(project, temp)) {
-            return path + ": " + *error;
-        }
-        return std::nullopt;
+std::optional<std::string> SaveProjectXlsx(const Project& project, const std::string& path) {
+    return WriteFileAtomically(path, [&](const std::filesystem::path& temp) {
+        return WriteWorkbook(project, temp.string());
     });
 }
 

@@ -4,11 +4,23 @@
 
 namespace rezadiv {
 
-TextInputBoxes::TextInputBoxes() {
-    for (int k = 0; k < CalcRecordSize; ++k) {
-        texts_[k] = FieldStartText(k);
-    }
+namespace {
+
+// The start screen's texts, looked up once: a batch builds boxes for every row.
+const std::array<std::string, CalcRecordSize>& StartTexts() {
+    static const auto texts = [] {
+        std::array<std::string, CalcRecordSize> all;
+        for (int k = 0; k < CalcRecordSize; ++k) {
+            all[k] = FieldStartText(k);
+        }
+        return all;
+    }();
+    return texts;
 }
+
+}  // namespace
+
+TextInputBoxes::TextInputBoxes() : texts_(StartTexts()) {}
 
 std::string TextInputBoxes::Text(int field) const {
     return field >= 0 && field < CalcRecordSize ? texts_[field] : std::string{};

@@ -2,44 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace rezadiv::cli {
 namespace {
 
-struct NumberCase {
-    const char* name;
-    const char* text;
-    bool number;
-};
-
-class StrictNumberTest : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(StrictNumberTest, AcceptsOnlyAWholeDecimalNumber) {
-    EXPECT_EQ(IsStrictNumber(GetParam().text), GetParam().number);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StrictNumberTest,
-    ::testing::Values(NumberCase{"Whole", "108", true}, NumberCase{"Comma", "0,555", true},
-                      NumberCase{"Point", "0.555", true}, NumberCase{"Negative", "-20", true},
-                      NumberCase{"Plus", "+5", true}, NumberCase{"LeadingComma", ",5", true},
-                      NumberCase{"TrailingPoint", "5.", true}, NumberCase{"Exponent", "1e-3", true},
-                      NumberCase{"Empty", "", false}, NumberCase{"Sign", "-", false},
-                      NumberCase{"LonePoint", ".", false}, NumberCase{"TwoCommas", "1,5,7", false},
-                      NumberCase{"Bracket", "108 (100)", false}, NumberCase{"Blank", " 5", false},
-                      NumberCase{"Letters", "12abc", false}, NumberCase{"Infinity", "inf", false},
-                      NumberCase{"NaN", "nan", false}, NumberCase{"Hex", "0x1A", false},
-                      NumberCase{"BareExponent", "1e", false}),
-    [](const auto& info) { return info.param.name; });
-
 TEST(CalcRequestTest, DiameterGoesToTheFieldOfTheType) {
-    CalcRequest pipe;
+    CalcInputs pipe;
     pipe.type = 1;
     EXPECT_FALSE(ApplySetting(pipe, "diameter", "57"));
-    CalcRequest pair;
+    CalcInputs pair;
     pair.type = 5;
     EXPECT_FALSE(ApplySetting(pair, "diameter", "219"));
-    EXPECT_EQ(pipe.values, (std::vector<std::pair<int, std::string>>{{3, "57"}}));
-    EXPECT_EQ(pair.values, (std::vector<std::pair<int, std::string>>{{23, "219"}}));
+    EXPECT_EQ(pipe.texts, (std::vector<std::pair<int, std::string>>{{3, "57"}}));
+    EXPECT_EQ(pair.texts, (std::vector<std::pair<int, std::string>>{{23, "219"}}));
 }
 
 TEST(CalcRequestTest, TypesByNumberAndName) {
@@ -52,7 +30,7 @@ TEST(CalcRequestTest, TypesByNumberAndName) {
 }
 
 TEST(CalcRequestTest, RegionByIndexOrExactName) {
-    CalcRequest request;
+    CalcInputs request;
     request.type = 1;
     EXPECT_FALSE(ApplySetting(request, "region", "Урал"));
     EXPECT_EQ(request.region, 1);
@@ -60,6 +38,71 @@ TEST(CalcRequestTest, RegionByIndexOrExactName) {
     EXPECT_EQ(request.region, 5);
     EXPECT_TRUE(ApplySetting(request, "region", "6"));
     EXPECT_TRUE(ApplySetting(request, "region", "урал"));
+}
+
+TEST(CalcRequestTest, OptionsSetTheirFlags) {
+    CalcInputs inputs;
+    inputs.type = 1;
+    EXPECT_FALSE(ApplySetting(inputs, "location", "indoors"));
+    EXPECT_FALSE(ApplySetting(inputs, "cover", "metal"));
+    EXPECT_FALSE(ApplySetting(inputs, "hours", "up-to-5000"));
+    EXPECT_EQ(inputs.indoors, true);
+    EXPECT_EQ(inputs.metalCover, true);
+    EXPECT_EQ(inputs.over5000Hours, false);
+}
+
+TEST(CalcRequestTest, TypeListsReadAsWords) {
+    EXPECT_EQ(TypeList({4}), "type 4");
+    EXPECT_EQ(TypeList({1, 5}), "types 1 and 5");
+    EXPECT_EQ(TypeList({1, 2, 3}), "types 1–3");
+    EXPECT_EQ(TypeList({1, 2, 4}), "types 1, 2 and 4");
+}
+
+// Which types read each input, written out as the screens show them.
+struct ReaderRow {
+    const char* input;
+    const char* value;  // a value the input accepts
+    std::set<int> types;
+    const char* readers;
+};
+
+const std::vector<ReaderRow> Readers{
+    {"air", "5", {1, 2, 3, 4}, "types 1–4"},
+    {"diameter", "57", {1, 2, 3, 4, 5}, "types 1–5"},
+    {"coolant", "90", {1, 2, 3}, "types 1–3"},
+    {"surface", "45", {3}, "type 3"},
+    {"wall", "4", {4}, "type 4"},
+    {"water", "10", {4}, "type 4"},
+    {"no-flow-hours", "12", {4}, "type 4"},
+    {"ground", "5", {5}, "type 5"},
+    {"ground-conductivity", "1,5", {5}, "type 5"},
+    {"depth", "2", {5}, "type 5"},
+    {"height", "0,6", {5}, "type 5"},
+    {"width", "0.7", {5}, "type 5"},
+    {"supply", "90", {5}, "type 5"},
+    {"return", "50", {5}, "type 5"},
+    {"humidity", "60", {2}, "type 2"},
+    {"location", "indoors", {1, 2, 3}, "types 1–3"},
+    {"cover", "metal", {1, 2, 3}, "types 1–3"},
+    {"hours", "over-5000", {1, 5}, "types 1 and 5"},
+    {"region", "Урал", {1, 5}, "types 1 and 5"},
+};
+
+TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
+    ASSERT_EQ(Readers.size(), InputTable().size());
+    for (const ReaderRow& row : Readers) {
+        for (int type = 1; type <= 5; ++type) {
+            CalcInputs inputs;
+            inputs.type = type;
+            const auto error = ApplySetting(inputs, row.input, row.value);
+            if (row.types.contains(type)) {
+                EXPECT_EQ(error, std::nullopt) << row.input << " on type " << type;
+            } else {
+                EXPECT_EQ(error, "--" + std::string(row.input) + " is not read by type " +
+                                     std::to_string(type) + " (" + row.readers + " read it)");
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "cli/ToolRunner.h"
 
@@ -45,14 +48,54 @@ TEST_F(CliReportTest, KeepsTheExitStatusOfARefusedCalculation) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
-TEST_F(CliReportTest, AnUnwritableFileIsAUsageErrorAndNothingElseHappens) {
-    const auto pdf = dir_ / "missing-folder" / "report.pdf";
-    const auto result = RunTool("5 --json --report '" + pdf.string() + "'");
+struct UnwritableCase {
+    const char* name;
+    const char* target;  // "DIR" stands for the test folder
+    const char* reason;
+    const char* limits = "";  // shell commands run before the tool
+};
+
+class CliUnwritableReportTest : public CliReportTest,
+                                public ::testing::WithParamInterface<UnwritableCase> {};
+
+std::string WithFolder(std::string text, const std::filesystem::path& dir) {
+    for (std::size_t at; (at = text.find("DIR")) != std::string::npos;) {
+        text.replace(at, 3, dir.string());
+    }
+    return text;
+}
+
+TEST_P(CliUnwritableReportTest, IsAUsageErrorThatLeavesTheOlderFileAlone) {
+    std::filesystem::create_directories(dir_ / "folder");
+    std::ofstream(dir_ / "older.pdf") << "older report";
+    const std::string target = WithFolder(GetParam().target, dir_);
+    const auto result = RunTool("5 --json --report '" + target + "'", "", GetParam().limits);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "rezadiv-calc: cannot write the report to '" + pdf.string() + "'\n");
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "missing-folder"));
+    EXPECT_EQ(result.err, "rezadiv-calc: cannot write the report to '" + target +
+                              "': " + WithFolder(GetParam().reason, dir_) + "\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "older.pdf"}));
+    std::ifstream older(dir_ / "older.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older report");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, CliUnwritableReportTest,
+    ::testing::Values(UnwritableCase{"EmptyName", "", "no file name was given"},
+                      UnwritableCase{"NoSuchFolder", "DIR/missing/report.pdf",
+                                     "the folder 'DIR/missing' does not exist"},
+                      UnwritableCase{"AFolder", "DIR/folder", "it is a folder"},
+                      UnwritableCase{"ADevice", "/dev/full", "it is not a regular file"},
+                      // A file size limit cuts the page short, as a full disk does.
+                      UnwritableCase{"NoRoomLeft", "DIR/older.pdf",
+                                     "the page could not be written completely",
+                                     "trap '' XFSZ; ulimit -f 2;"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(CliReportTest, BatchRunsTakeNoReport) {
     const auto result =

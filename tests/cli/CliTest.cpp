@@ -70,21 +70,28 @@ TEST_P(UsageErrorTest, ExplainsOnStandardErrorAndComputesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, UsageErrorTest,
-    ::testing::Values(UsageErrorCase{"NoType", "", "TYPE is missing"},
-                      UsageErrorCase{"UnknownType", "6", "unknown TYPE '6'"},
-                      UsageErrorCase{"UnknownOption", "1 --pressure 5", "--pressure"},
-                      UsageErrorCase{"MissingValue", "1 --air", "--air"},
-                      UsageErrorCase{"NotANumber", "1 --air 20abc", "--air needs a number"},
-                      UsageErrorCase{"InfinityIsNotANumber", "1 --air inf", "--air needs a number"},
-                      UsageErrorCase{"HexIsNotANumber", "1 --air 0x10", "--air needs a number"},
-                      UsageErrorCase{"ValueTheTypeDoesNotUse", "4 --coolant 90",
-                                     "--coolant is not used by type 4"},
-                      UsageErrorCase{"OptionTheTypeDoesNotUse", "3 --hours over-5000",
-                                     "--hours is not used by type 3"},
-                      UsageErrorCase{"TypeTwoStaysIndoors", "2 --location outdoors",
-                                     "always calculated indoors"},
-                      UsageErrorCase{"UnknownRegion", "1 --region Москва", "--region takes"},
-                      UsageErrorCase{"BatchWithType", "1 --batch -", "--batch takes"}),
+    ::testing::Values(
+        UsageErrorCase{"NoType", "", "TYPE is missing"},
+        UsageErrorCase{"UnknownType", "6", "unknown TYPE '6'"},
+        UsageErrorCase{"UnknownOption", "1 --pressure 5", "--pressure"},
+        UsageErrorCase{"MissingValue", "1 --air", "--air"},
+        UsageErrorCase{"NotANumber", "1 --air 20abc", "--air needs a number"},
+        UsageErrorCase{"InfinityIsNotANumber", "1 --air inf", "--air needs a number"},
+        UsageErrorCase{"HexIsNotANumber", "1 --air 0x10", "--air needs a number"},
+        UsageErrorCase{"ValueTheTypeDoesNotUse", "4 --coolant 90",
+                       "--coolant is not read by type 4 (types 1–3 read it)"},
+        UsageErrorCase{"OptionTheTypeDoesNotUse", "3 --hours over-5000",
+                       "--hours is not read by type 3 (types 1 and 5 read it)"},
+        UsageErrorCase{"RegionTheTypeDoesNotUse", "2 --region 1",
+                       "--region is not read by type 2 (types 1 and 5 read it)"},
+        UsageErrorCase{"TwoTypes", "1 2", "one TYPE only"},
+        UsageErrorCase{"SeparatorWithoutBatch", "1 --separator ';'",
+                       "--separator is for the CSV of --batch"},
+        UsageErrorCase{"UnknownSeparator", "--batch - --separator :", "--separator takes"},
+        UsageErrorCase{"HelpOfUnknownType", "help 7", "unknown TYPE '7'"},
+        UsageErrorCase{"TypeTwoStaysIndoors", "2 --location outdoors", "always calculated indoors"},
+        UsageErrorCase{"UnknownRegion", "1 --region Москва", "--region takes"},
+        UsageErrorCase{"BatchWithType", "1 --batch -", "--batch takes"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CliJsonTest, HoldsEveryNumberOfTheRecord) {
@@ -132,12 +139,12 @@ constexpr const char* BatchWithBadRow =
 TEST(CliBatchTest, ABadRowKeepsItsPlaceInTheCsv) {
     const auto result = RunTool("--batch -", BatchWithBadRow);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(
-        Lines(result.out),
-        (std::vector<std::string>{"type,air,coolant,hours,height,width,thickness_mm,messages,error",
-                                  "1,5,150,over-5000,,,\"58,6\",,",
-                                  "freezing,-20,90,,,,,,--coolant is not used by type 4",
-                                  "5,,,,\"0,6\",0.7,\"30,7\",,"}));
+    EXPECT_EQ(Lines(result.out),
+              (std::vector<std::string>{
+                  "type,air,coolant,hours,height,width,thickness_mm,messages,error",
+                  "1,5,150,over-5000,,,\"58,6\",,",
+                  "freezing,-20,90,,,,,,--coolant is not read by type 4 (types 1–3 read it)",
+                  "5,,,,\"0,6\",0.7,\"30,7\",,"}));
 }
 
 TEST(CliBatchTest, ABadRowKeepsItsPlaceInJsonLines) {
@@ -148,14 +155,15 @@ TEST(CliBatchTest, ABadRowKeepsItsPlaceInJsonLines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(nlohmann::json::parse(lines[i])["row"], i + 1);
     }
-    EXPECT_EQ(nlohmann::json::parse(lines[1])["error"], "--coolant is not used by type 4");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["error"],
+              "--coolant is not read by type 4 (types 1–3 read it)");
     EXPECT_EQ(nlohmann::json::parse(lines[2])["result_line"],
               "Толщина тепловой изоляции = 30,7 мм");
 }
 
 TEST(CliBatchTest, RefusalsAreComputedRowsWithTheirMessages) {
     const auto result = RunTool("--batch -", "type\n2\n5\n");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out,
               "type,thickness_mm,messages,error\n"
               "2,\"0,0\",\"При заданном перепаде температур\n конденсация исключена\",\n"

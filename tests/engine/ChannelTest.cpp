@@ -152,8 +152,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {1.8, 2.0, 0.555, 0.555, 0.108, 60.0},
                     "Температура теплоносителя\nдолжна быть от 65C до 110C",
                     false},
-        ChannelStop{"AirWarmerThanReturn", {0.5, 5.0}, NoSolution, false}),
+        ChannelStop{"AirWarmerThanReturn",
+                    {0.5, 5.0},
+                    "Ошибка в исходных данных\nТемпература воздуха в канале (57,3С)\n"
+                    "выше температуры в обратной трубе",
+                    false},
+        ChannelStop{"AirWarmerThanAnyChannel", {1e-300, 5.0}, NoSolution, false}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ChannelTest, ReturnGainingHeatIsToldApartFromOtherStops) {
+    // Deep in poorly conducting soil the channel air is warmer than the return
+    // coolant; the return loss turns negative and drives the loss ratio below zero.
+    const ChannelSolution deep =
+        SolveChannel({5.0, 0.5, 5.0, 0.555, 0.555, 0.108, 65.0, 50.0}, 39.0);
+    EXPECT_FALSE(deep.valid);
+    EXPECT_TRUE(deep.returnGainsHeat);
+    EXPECT_GT(deep.channelAirTemp, 50.0);
+    // A solver that finds no diameter is another stop, whatever the air.
+    const ChannelSolution noPipe =
+        SolveChannel({5.0, 1.8, 2.0, 0.555, 0.555, 0.0, 65.0, 50.0}, 39.0);
+    EXPECT_FALSE(noPipe.valid);
+    EXPECT_FALSE(noPipe.returnGainsHeat);
+}
 
 TEST(ChannelTest, NegativeThicknessIsAnInputError) {
     auto fields = ChannelSetup{1.8, 2.0, 0.555, 0.555, 0.219}.Fields();

@@ -65,6 +65,16 @@ TEST_F(CalculateTest, NormFluxWritesTheNormAndTheBoxesBackInTheirFormats) {
     EXPECT_EQ(form->State().CalcRecords[1][AirTemp], 20.5);
 }
 
+TEST_F(CalculateTest, ADeepChannelExplainsWhyTheReturnPipeCannotBeInsulated) {
+    ChooseType(5);
+    Type(form->Edit18, "0,5");
+    Type(form->Edit19, "5");
+    Calculate();
+    EXPECT_EQ(boxes.TakeTexts(), QStringList{"Ошибка в исходных данных\nТемпература воздуха в "
+                                             "канале (57,3С)\nвыше температуры в обратной трубе"});
+    EXPECT_EQ(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
+}
+
 TEST_F(CalculateTest, TheRegionPickedInTheListScalesTheNorm) {
     ChooseType(1);
     Calculate();

@@ -56,6 +56,32 @@ TEST(CalcInputTable, EveryBoxOfEveryTypeIsOneValueOfTheTable) {
     }
 }
 
+struct StartCase {
+    const char* name;
+    const char* input;
+    int type;
+    const char* start;
+};
+
+class StartValueTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartValueTest, IsWhatTheWindowStartsWith) {
+    EXPECT_EQ(StartValue(*FindInput(GetParam().input), GetParam().type), GetParam().start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StartValueTest,
+                         ::testing::Values(StartCase{"Air", "air", 1, "20"},
+                                           StartCase{"ChannelDepth", "depth", 5, "2,0"},
+                                           StartCase{"PairDiameter", "diameter", 5, "108"},
+                                           StartCase{"Outdoors", "location", 1, "outdoors"},
+                                           StartCase{"CondensationIndoors", "location", 2,
+                                                     "indoors"},
+                                           StartCase{"Cover", "cover", 3, "non-metal"},
+                                           StartCase{"Hours", "hours", 5, "up-to-5000"},
+                                           StartCase{"Region", "region", 1, "0 Европейские районы"},
+                                           StartCase{"NotRead", "region", 2, ""}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(CalcInputTable, DiameterIsThePairDiameterOnTheChannel) {
     const InputSpec& diameter = *FindInput("diameter");
     EXPECT_EQ(InputField(diameter, 1), 3);

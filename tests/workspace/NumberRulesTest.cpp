@@ -124,8 +124,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberTest,
                                            WholeNumberCase{"NotANumber", "-nan", std::nullopt},
                                            WholeNumberCase{"Hexadecimal", "0x10", std::nullopt},
                                            WholeNumberCase{"TwoSigns", "+-1", std::nullopt},
-                                           WholeNumberCase{"BeyondADouble", "1e400", std::nullopt}),
+                                           WholeNumberCase{"BeyondADouble", "1e400", DBL_MAX}),
                          [](const auto& info) { return info.param.name; });
+struct NumberCase {
+    const char* name;
+    const char* text;
+    bool number;
+};
+
+class WholeDecimalNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(WholeDecimalNumberTest, AcceptsOnlyAWholeDecimalNumber) {
+    EXPECT_EQ(IsWholeDecimalNumber(GetParam().text), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WholeDecimalNumberTest,
+    ::testing::Values(NumberCase{"Whole", "108", true}, NumberCase{"Comma", "0,555", true},
+                      NumberCase{"Point", "0.555", true}, NumberCase{"Negative", "-20", true},
+                      NumberCase{"Plus", "+5", true}, NumberCase{"LeadingComma", ",5", true},
+                      NumberCase{"TrailingPoint", "5.", true}, NumberCase{"Exponent", "1e-3", true},
+                      NumberCase{"Empty", "", false}, NumberCase{"Sign", "-", false},
+                      NumberCase{"LonePoint", ".", false}, NumberCase{"TwoCommas", "1,5,7", false},
+                      NumberCase{"Bracket", "108 (100)", false}, NumberCase{"Blank", " 5", false},
+                      NumberCase{"Letters", "12abc", false}, NumberCase{"Infinity", "inf", false},
+                      NumberCase{"NaN", "nan", false}, NumberCase{"Hex", "0x1A", false},
+                      NumberCase{"BareExponent", "1e", false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(NumberRulesTest, NumbersBeyondADoubleReadAsTheLargest) {
     EXPECT_EQ(ReadBoxNumber("1e400"), DBL_MAX);

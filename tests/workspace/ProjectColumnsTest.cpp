@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "workspace/CylinderText.h"
+
 namespace rezadiv {
 namespace {
 
@@ -63,6 +65,14 @@ PipeRow StoppedPipe() {
     return row;
 }
 
+// Condensation needs no insulation on this one.
+PipeRow DryPipe() {
+    PipeRow row;
+    row.calculation = 2;
+    row.inputs.values = {{"air", 25}, {"coolant", 10}};
+    return row;
+}
+
 struct CellCase {
     const char* name;
     PipeRow (*row)();
@@ -116,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{
             "StoppedGoverning", StoppedPipe, "Определяющий критерий", "расчет не выполнен", {}},
         CellCase{"ChannelCylinders", ChannelPipe, "Цилиндр", "108×40", {}},
+        CellCase{"SingleTypeSaysWhyNoCylinder",
+                 DryPipe,
+                 "Цилиндр",
+                 "изоляция по этому условию не требуется",
+                 {}},
+        CellCase{"NoCheckWithoutACylinder", DryPipe, "Проверка", "", {}},
         CellCase{"ChannelCountsBothPipes", ChannelPipe, "Количество цилиндров", "6", 6.0},
         CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
                  ComputeRow(ChannelPipe()).volumeM3},
@@ -126,6 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "При заданных условиях тепловые потери исключены",
                  {}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(CheckCell, VerdictAndTheFiguresTheWindowShowsForTheCylinder) {
+    const PipeRow row = ChannelPipe();
+    CalcInputs alone;
+    alone.type = 5;
+    alone.texts = {{ChannelWidth, "0,8"}};
+    const std::vector<std::string> lines = ProposalLines(RunCalculation(alone).outcome.proposal);
+    ASSERT_EQ(lines.size(), 2u);
+    const PipeResult result = ComputeRow(row);
+    EXPECT_EQ(CellText(Column("Проверка"), {0, row, result}), "выполняется: " + lines[1]);
+}
 
 struct EditCase {
     const char* name;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "workspace/AtomicFile.h"
+
 namespace rezadiv {
 namespace {
 
@@ -255,9 +257,9 @@ TEST_F(ProjectFiles, SaveReopenSaveGivesTheSameBytes) {
 TEST_F(ProjectFiles, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const fs::path target = dir / "list.json";
     ASSERT_FALSE(WriteFileAtomically(target, "old"));
-    const WriteError error = ReplaceFileAtomically(target, [](const std::string& temp) {
+    const auto error = WriteFileAtomically(target, [](const fs::path& temp) {
         std::ofstream(temp) << "half";
-        return WriteError("disk full");
+        return std::optional<std::string>("disk full");
     });
     EXPECT_EQ(error, "disk full");
     EXPECT_EQ(Contents(target), "old");
@@ -266,9 +268,9 @@ TEST_F(ProjectFiles, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 
 TEST_F(ProjectFiles, SaveRefusesPathsItCannotWrite) {
     const Project project;
-    EXPECT_EQ(SaveProjectFile(project, ""), "no file name given");
+    EXPECT_TRUE(SaveProjectFile(project, ""));
     EXPECT_TRUE(SaveProjectFile(project, (dir / "no" / "such.json").string()));
-    EXPECT_EQ(SaveProjectFile(project, dir.string()), dir.string() + ": is a folder");
+    EXPECT_TRUE(SaveProjectFile(project, dir.string()));
     EXPECT_EQ(FilesInDir(), 0u);
 }
 

@@ -145,7 +145,7 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     project.Insert(4, Row("5", 5, AllCriteria, {{"coolant", 20}}));
     project.Insert(5, Row("6", 2.4, 5, {{"diameter", 57}, {"width", 0.8}}));
 
-    std::map<CylinderSize, std::pair<int, double>> expected;
+    std::map<CylinderSize, std::pair<int, double>, decltype(&SmallerSize)> expected(&SmallerSize);
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
         const PipeResult& r = project.Result(i);
         if (r.product.cylinder) {

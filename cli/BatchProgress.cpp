@@ -1,0 +1,34 @@
+#include "cli/BatchProgress.h"
+
+namespace rezadiv::cli {
+
+namespace {
+
+constexpr auto FirstShown = std::chrono::seconds(1);
+constexpr auto Interval = std::chrono::milliseconds(250);
+
+}  // namespace
+
+BatchProgress::BatchProgress(std::ostream* terminal)
+    : terminal_(terminal), start_(Clock::now()), next_(start_ + FirstShown) {}
+
+BatchProgress::~BatchProgress() {
+    if (shown_) {
+        // Back to the start of the line, and the line cleared.
+        *terminal_ << "\r\x1b[K" << std::flush;
+    }
+}
+
+void BatchProgress::Show() {
+    const auto now = Clock::now();
+    if (now < next_) {
+        return;
+    }
+    next_ = now + Interval;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    *terminal_ << "\r" << rows_ << " rows, " << static_cast<long long>(rows_ / seconds)
+               << " rows/s\x1b[K" << std::flush;
+    shown_ = true;
+}
+
+}  // namespace rezadiv::cli

@@ -1,0 +1,232 @@
+#include "cli/HelpText.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/CalcRequest.h"
+#include "workspace/CalcInputTable.h"
+#include "workspace/CalcScreen.h"
+
+namespace rezadiv::cli {
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: rezadiv-calc TYPE [inputs] [--json] [--report FILE.pdf]\n"
+    "       rezadiv-calc --batch FILE [--json] [--separator SEP]\n"
+    "       rezadiv-calc help [TYPE]      (or: rezadiv-calc TYPE --help)\n"
+    "       rezadiv-calc --version\n";
+
+constexpr const char* About =
+    "Thickness of glass-fibre pipe insulation under SNiP 41-03-2003, computed as\n"
+    "the Rezadiv window computes it, with its texts and numbers.\n";
+
+constexpr const char* Output = R"(Output:
+  --json             one JSON object: type, thickness_m, result_line, messages,
+                     values (fields 1 to 32 of the record)
+  --report FILE.pdf  also write the report page into FILE.pdf; an older file is
+                     replaced only once the new one is complete
+  --batch FILE       one calculation per row of a CSV file (- reads standard
+                     input); with --json one JSON object per row
+  --separator SEP    separator of the CSV written by --batch: , ; or tab
+                     (without it, the one the input uses)
+)";
+
+constexpr const char* Batch =
+    R"(A batch is a CSV with a header row: the column "type" and any of the inputs,
+named without dashes. An empty cell keeps the start value; an input the row's
+type does not read is that row's usage error, and the other rows go on. The
+separator (, ; or tab) is taken from the header line, so a Russian Excel's
+";" with decimal commas needs no quotes. UTF-8 (with or without a byte order
+mark) and Windows-1251 are read; the CSV written is UTF-8, with the mark when
+the input came from a spreadsheet. Each row is written once computed.
+)";
+
+constexpr const char* ExitStatus = R"(Exit status:
+  0  computed, warnings included (a batch: every row computed)
+  1  the calculation stopped with a message (a batch: some row did)
+  2  a usage error, or a file that could not be read or written (a batch:
+     the file, or some row, had a usage error); also when the output fails
+)";
+
+// The width on a terminal: every character of these texts takes one column.
+std::size_t Columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string PadTo(std::string text, std::size_t columns) {
+    const std::size_t width = Columns(text);
+    return width < columns ? text + std::string(columns - width, ' ') : text + ' ';
+}
+
+// What follows the option's name: a number, or the words it takes.
+std::string Argument(const InputSpec& input) {
+    switch (input.kind) {
+        case InputKind::Value:
+            return "N";
+        case InputKind::Choice:
+            return std::string(input.setWord) + "|" + std::string(input.clearWord);
+        case InputKind::Region:
+            return "0-5|NAME";
+    }
+    return {};
+}
+
+std::string Description(const InputSpec& input) {
+    std::string text(input.meaning);
+    if (!input.unit.empty()) {
+        text += ", " + std::string(input.unit);
+    }
+    return text;
+}
+
+// The start value, with the types whose start differs named apart:
+// "outdoors (type 2: indoors)".
+std::string StartValues(const InputSpec& input) {
+    const auto types = TypesReading(input);
+    const std::string common = StartValue(input, types.front());
+    std::string text = common;
+    for (const int type : types) {
+        if (const std::string start = StartValue(input, type); start != common) {
+            text += " (type " + std::to_string(type) + ": " + start + ")";
+        }
+    }
+    return text;
+}
+
+std::string RegionLines() {
+    std::string lines;
+    for (std::size_t i = 0; i < RegionItems.size(); ++i) {
+        lines += (i % 3 == 0 ? "\n      " : "   ") + std::to_string(i) + " " +
+                 std::string(RegionItems[i]);
+    }
+    return lines + "\n";
+}
+
+constexpr std::size_t LineWidth = 79;
+constexpr std::size_t OptionColumn = 31;
+
+// Joins words that a line break must not part.
+constexpr char Tie = '\x01';
+
+std::string Tied(std::string words) {
+    std::replace(words.begin(), words.end(), ' ', Tie);
+    return words;
+}
+
+// Words laid out from `column` on, broken before LineWidth; lines after the
+// first start at `column` too.
+std::string Wrapped(const std::string& words, std::size_t column) {
+    std::string text;
+    std::size_t at = column;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        end = end == std::string::npos ? words.size() : end;
+        const std::string word = words.substr(start, end - start);
+        if (at > column && at + 1 + Columns(word) > LineWidth) {
+            text += "\n" + std::string(column, ' ');
+            at = column;
+        } else if (at > column) {
+            text += ' ';
+            ++at;
+        }
+        text += word;
+        at += Columns(word);
+        start = end + 1;
+    }
+    std::replace(text.begin(), text.end(), Tie, ' ');
+    return text + "\n";
+}
+
+// The inputs as a list, for one type or (type 0) for all.
+std::string InputList(int type) {
+    std::string text;
+    for (const InputSpec& input : InputTable()) {
+        if (type != 0 && !ReadsInput(input, type)) {
+            continue;
+        }
+        std::string about = Description(input) + ";";
+        if (type == 0) {
+            about += " " + Tied(TypeList(TypesReading(input)) + ";");
+        }
+        about += " " + Tied("start " + (type == 0 ? StartValues(input) : StartValue(input, type)));
+        text += PadTo("  --" + std::string(input.name) + " " + Argument(input), OptionColumn) +
+                Wrapped(about, OptionColumn);
+        if (input.kind == InputKind::Region) {
+            text += RegionLines().substr(1);
+        }
+    }
+    return text;
+}
+
+std::string ExampleLine(const CalcTypeName& type) {
+    return "rezadiv-calc " + std::string(type.name) + " " + std::string(type.example);
+}
+
+}  // namespace
+
+std::string HelpText() {
+    std::string text = std::string(Usage) + "\n" + About + "\nTYPE, by number or name:\n";
+    for (const auto& type : CalcTypeNames()) {
+        text += "  " + std::to_string(type.type) + "  " + PadTo(std::string(type.name), 14) +
+                std::string(type.description) + "\n";
+    }
+    text +=
+        "\nInputs, with the types that read each and the start value of the window\n"
+        "that applies when it is not given. Numbers take a decimal point or a decimal\n"
+        "comma. An input that TYPE does not read is a usage error.\n";
+    text += InputList(0);
+    text += std::string("\n") + Output + "\n" + Batch;
+    const auto types = CalcTypeNames();
+    text +=
+        "\nExamples:\n"
+        "  one pipe by the norms, outdoors, over 5000 hours a year, in the Urals:\n"
+        "    " +
+        ExampleLine(types[0]) + "\n" +
+        "  a pipe against condensation, as JSON:\n"
+        "    " +
+        ExampleLine(types[1]) + " --json\n" +
+        "  the report page of a deeper channel:\n"
+        "    rezadiv-calc channel --depth 2,5 --report channel.pdf\n"
+        "  a whole pipe list saved from a spreadsheet:\n"
+        "    rezadiv-calc --batch pipes.csv > thickness.csv\n";
+    text += "\n" + std::string(ExitStatus);
+    return text;
+}
+
+std::string TypeHelpText(int type) {
+    const CalcTypeName& name = CalcTypeNames()[static_cast<std::size_t>(type - 1)];
+    std::string text = Wrapped("Type " + std::to_string(type) + ", " + std::string(name.name) +
+                                   ": insulation thickness " + std::string(name.description),
+                               0) +
+                       "\n";
+    text += "Usage: rezadiv-calc " + std::string(name.name) +
+            " [inputs] [--json] [--report FILE.pdf]\n\n";
+    text += "Inputs, with the start value of the window that applies when one is not given:\n";
+    text += InputList(type);
+    text += "\nExample:\n  " + ExampleLine(name) + "\n\n" + ExitStatus;
+    return text;
+}
+
+std::string InputsMarkdownTable() {
+    std::string table =
+        "| Option | Unit or words | Meaning | Types | Start value |\n|---|---|---|---|---|\n";
+    for (const InputSpec& input : InputTable()) {
+        std::string words(input.unit);
+        if (input.kind == InputKind::Choice) {
+            words =
+                "`" + std::string(input.setWord) + "` or `" + std::string(input.clearWord) + "`";
+        } else if (input.kind == InputKind::Region) {
+            words = "`0`–`5` or the region's name";
+        }
+        table += "| `--" + std::string(input.name) + "` | " + words + " | " +
+                 std::string(input.meaning) + " | " + TypeNumbers(TypesReading(input)) + " | " +
+                 StartValues(input) + " |\n";
+    }
+    return table;
+}
+
+}  // namespace rezadiv::cli

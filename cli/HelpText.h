@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace rezadiv::cli {
+
+// Everything the tool's help says comes from the table of inputs, so the help,
+// the README's table and what the tool accepts cannot drift apart.
+
+// The whole help: usage, types, every input with its unit or words, the types
+// that read it and its start value, output options, examples, exit statuses.
+std::string HelpText();
+
+// The help of one calculation type: only the inputs it reads.
+std::string TypeHelpText(int type);
+
+// The README's table of inputs, in Markdown.
+std::string InputsMarkdownTable();
+
+}  // namespace rezadiv::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rezadiv::cli {
+
+// The byte order mark a spreadsheet puts before a UTF-8 text.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Checks that a text is well-formed UTF-8, piece by piece: a character may be
+// split between two pieces. Overlong forms, surrogates and code points above
+// U+10FFFF are not UTF-8. A NUL byte is UTF-8 but no text of a spreadsheet;
+// it is counted apart.
+class Utf8Check {
+public:
+    void Feed(std::string_view bytes);
+    // True when everything fed was UTF-8 and no character was left unfinished.
+    bool Valid() const { return valid_ && pending_ == 0; }
+    bool SawNul() const { return sawNul_; }
+
+private:
+    bool valid_ = true;
+    bool sawNul_ = false;
+    int pending_ = 0;           // continuation bytes still due
+    unsigned char low_ = 0x80;  // the range of the next continuation byte
+    unsigned char high_ = 0xBF;
+};
+
+// Windows-1251, the code page of a Russian spreadsheet's plain CSV, to UTF-8
+// through the system's converter. One byte is one character, so pieces may be
+// cut anywhere.
+class Cp1251Decoder {
+public:
+    Cp1251Decoder();
+    ~Cp1251Decoder();
+    Cp1251Decoder(const Cp1251Decoder&) = delete;
+    Cp1251Decoder& operator=(const Cp1251Decoder&) = delete;
+
+    // Appends the UTF-8 of `bytes` to `out`. False when a byte is no
+    // character of the code page (or the converter is missing).
+    bool Decode(std::string_view bytes, std::string& out);
+
+private:
+    void* converter_;
+};
+
+}  // namespace rezadiv::cli
