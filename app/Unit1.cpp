@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QIcon>
@@ -7,9 +8,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/CylinderLine.h"
+#include "app/PipeListWindow.h"
 #include "platform/ComboBox.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
@@ -18,6 +21,7 @@
 #include "report/Unit2.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalculateCommand.h"
+#include "workspace/ScreenPipeRow.h"
 
 TForm1* Form1 = nullptr;
 
@@ -160,6 +164,14 @@ const LabelDesign LabelDesigns[] = {
      false,
      true,
      "Завершение работы "},
+    {&TForm1::List_Lab,
+     "List_Lab",
+     {16, 283, 321, 25},
+     MenuFont,
+     colors::MediumGrey,
+     false,
+     true,
+     "Ведомость трубопроводов"},
     {&TForm1::Label8,
      "Label8",
      {24, 336, 337, 25},
@@ -355,11 +367,32 @@ QString PageText(const char* resource) {
 }
 
 // The menu labels in the order of their numbers in the lift effect.
-constexpr TForm1::Label* TForm1::*MenuLabels[] = {&TForm1::Label1, &TForm1::Label2, &TForm1::Label3,
-                                                  &TForm1::Label4, &TForm1::Label5};
+constexpr TForm1::Label* TForm1::*MenuLabels[] = {&TForm1::Label1, &TForm1::Label2,
+                                                  &TForm1::Label3, &TForm1::Label4,
+                                                  &TForm1::Label5, &TForm1::List_Lab};
 
 TForm1::Label* MenuLabel(const TForm1& form, int number) {
     return form.*MenuLabels[number - 1];
+}
+
+// The add-to-list button stands right-aligned with the report button, under
+// the room the cylinder line takes below the input rows, where no screen
+// places anything.
+constexpr int AddButtonWidth = 170;
+constexpr int AddButtonRight = 775;
+constexpr int AddButtonGap = 8;
+
+void PlaceAddButton(QPushButton& button, int calcType, int cylinderLineHeight) {
+    int lastRow = 0;
+    for (int k = 1; k < rezadiv::LayoutFieldCount; ++k) {
+        if (rezadiv::IsFieldShown(calcType, k)) {
+            lastRow = std::max(lastRow, rezadiv::FieldTop[calcType][k]);
+        }
+    }
+    const int rowsBottom = lastRow + rezadiv::FieldTopOffset + InputPanelHeight;
+    button.move(AddButtonRight - button.width(),
+                rowsBottom + AddButtonGap + cylinderLineHeight + AddButtonGap);
+    button.show();
 }
 
 template <typename Widget>
@@ -546,6 +579,11 @@ void TForm1::CreateCommands() {
                       {670, 483, 105, 25}, false);
     Button2->setFont(font);
     RepButton->setFont(font);
+    // Placed by each screen under its input rows (PlaceAddButton).
+    AddButton = Place(new QPushButton(QStringLiteral("Добавить в ведомость"), this), "AddButton",
+                      {0, 0, AddButtonWidth, 25}, false);
+    AddButton->setFont(font);
+    AddButton->setToolTip(QStringLiteral("Добавить этот расчет строкой в ведомость трубопроводов"));
 }
 
 void TForm1::CreatePickers() {
@@ -574,11 +612,14 @@ void TForm1::ConnectMenuHandlers() {
     connect(Label4, &Label::MouseMove, this, &TForm1::Label4MouseMove);
     connect(Label5, &Label::MouseMove, this, &TForm1::Label5MouseMove);
     connect(Fon_Image, &rezadiv::platform::Image::MouseMove, this, &TForm1::Fon_ImageMouseMove);
+    connect(List_Lab, &Label::Click, this, &TForm1::List_LabClick);
+    connect(List_Lab, &Label::MouseMove, this, &TForm1::List_LabMouseMove);
 }
 
 void TForm1::ConnectScreenHandlers() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
+    connect(AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
     connect(Stat_Lab, &Label::Click, this, &TForm1::Stat_LabClick);
     connect(Type_Lab, &Label::Click, this, &TForm1::Type_LabClick);
     connect(TimeLab, &Label::Click, this, &TForm1::TimeLabClick);
@@ -660,6 +701,7 @@ void TForm1::SetupCalcScreen() {
     PlaceInputPanels(t);
     RepButton->show();
     Button2->show();
+    PlaceAddButton(*AddButton, t, Cyl_Lab->height());
     Res_Lab->show();
     Stat_Lab->SetTag(state_.StatFlag[t]);
     Type_Lab->SetTag(state_.TypeFlag[t]);
@@ -728,8 +770,8 @@ void TForm1::HideCalcScreen() {
         }
     }
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Button2, RepButton, Res_Lab, Cyl_Lab, Stat_Pan, Con_Panel,
-                                         Type_Panel, TimePan, RegK_Pan}) {
+         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, Res_Lab, Cyl_Lab, Stat_Pan,
+                                         Con_Panel, Type_Panel, TimePan, RegK_Pan}) {
         control->hide();
     }
 }
@@ -860,11 +902,44 @@ void TForm1::ShowPage(const Label& menuLabel, Memo* TForm1::*page) {
     Head_Lab->SetCaption(QStringLiteral("\n") + menuLabel.Caption());
 }
 
-// The program keeps nothing between runs, so it ends at once: no question,
-// no closing of the window, no clean-up handlers (whose only work would be
-// freeing memory that the process returns anyway).
+// The program ends at once: no closing of the window, no clean-up handlers
+// (whose only work would be freeing memory that the process returns anyway).
+// Only a pipe list with unsaved changes asks first, and may keep it running.
 void TForm1::Label4Click() {
+    if (PipeList && !PipeList->MaybeSave()) {
+        return;
+    }
     std::_Exit(0);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The list goes with the program; its unsaved changes are asked about first.
+    if (PipeList && !PipeList->close()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+rezadiv::PipeListWindow& TForm1::OpenPipeList() {
+    if (!PipeList) {
+        PipeList = std::make_unique<rezadiv::PipeListWindow>();
+    }
+    PipeList->show();
+    PipeList->raise();
+    PipeList->activateWindow();
+    return *PipeList;
+}
+
+void TForm1::List_LabClick() {
+    OpenPipeList();
+}
+
+void TForm1::AddButtonClick() {
+    const rezadiv::PipeRow row = rezadiv::ScreenPipeRow(state_, *this, RegionIndex());
+    OpenPipeList().AddRow(row);
 }
 
 // A label lifts once, when the pointer first reaches it, and stays lifted

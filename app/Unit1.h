@@ -21,6 +21,10 @@
 class QComboBox;
 class QPushButton;
 
+namespace rezadiv {
+class PipeListWindow;
+}
+
 // The main window: the left column with the product captions, the menu and
 // the calculation-type labels, and the right half with the heading, the
 // information pages and the input screen of the chosen type. Its handlers
@@ -33,6 +37,7 @@ public:
     static constexpr int ClientHeight = 558;
 
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The calculation state: the type on the screen, its records and options.
     const rezadiv::CalcState& State() const { return state_; }
@@ -79,13 +84,22 @@ public:
     void Label3Click() { ShowPage(*Label3, &TForm1::Memo3); }
     void Label2Click() { ShowPage(*Label2, &TForm1::Memo2); }
     void Label5Click() { ShowPage(*Label5, &TForm1::Memo4); }
-    [[noreturn]] void Label4Click();
+    void Label4Click();
     void Label1MouseMove() { LiftMenuLabel(1); }
     void Label2MouseMove() { LiftMenuLabel(2); }
     void Label3MouseMove() { LiftMenuLabel(3); }
     void Label4MouseMove() { LiftMenuLabel(4); }
     void Label5MouseMove() { LiftMenuLabel(5); }
     void Fon_ImageMouseMove();
+
+    // The pipe list: its menu label and the button that adds the calculation
+    // on the screen as a row.
+    void List_LabClick();
+    void List_LabMouseMove() { LiftMenuLabel(6); }
+    void AddButtonClick();
+    // The list window, made at its first use and shown.
+    rezadiv::PipeListWindow& OpenPipeList();
+    std::unique_ptr<rezadiv::PipeListWindow> PipeList;
 
     // The print dialog of the report; the system's own, made at the first
     // print command (tests put a stand-in here).
@@ -116,6 +130,7 @@ public:
     Label* Label2 = nullptr;
     Label* Label5 = nullptr;
     Label* Label4 = nullptr;
+    Label* List_Lab = nullptr;
     Label* Label8 = nullptr;
     Label* Head_Lab = nullptr;
     Label* Res_Lab = nullptr;
@@ -186,12 +201,14 @@ public:
 
     QPushButton* Button2 = nullptr;
     QPushButton* RepButton = nullptr;
+    QPushButton* AddButton = nullptr;
     QComboBox* DiaList = nullptr;
     QComboBox* TempList = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateDesign();

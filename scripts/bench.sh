@@ -84,5 +84,17 @@ done | awk -F, '
               if ($1 ~ /Edit/) printf "   rows computed per edit: %s", $NF
               printf "\n" }'
 
+if [[ -x $build/bench/pipe_list_bench ]]; then
+    echo "== pipe-list window and print (targets: an edit of one cell of 10,000 rows, painted,"
+    echo "   computes that row only; 1,000 rows into PDF under 3 s)"
+    "$build/bench/pipe_list_bench" --benchmark_format=csv 2>/dev/null | awk -F, '
+        /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
+                  if (unit == "ns") t /= 1e6; else if (unit == "us") t /= 1e3
+                  else if (unit == "s") t *= 1e3
+                  printf "  %-40s %10.2f ms", $1, t
+                  if ($1 ~ /EditOneCell/) printf "   rows computed per edit: %s", $NF
+                  printf "\n" }'
+fi
+
 echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: under 5 s, peak under 50 MB)"
 "$root/bench/batch_bench.sh" "$build/cli/rezadiv-calc" | sed 's/^/  /'

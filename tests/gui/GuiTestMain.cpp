@@ -3,6 +3,9 @@
 // as the program adopts it.
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <cstdlib>
 
 #include "platform/Application.h"
@@ -17,5 +20,8 @@ int main(int argc, char** argv) {
     rezadiv::platform::Application application(argc, argv);
     application.SetShowHint(true);
     application.Initialize();
+    // Settings the window keeps (recent files) stay with this run.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

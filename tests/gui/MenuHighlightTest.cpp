@@ -16,6 +16,8 @@ namespace rezadiv::testing {
 namespace {
 
 const QColor MediumGrey(160, 160, 164);
+// The five labels of the menu and the label of the pipe list.
+constexpr int MenuLabelCount = 6;
 
 class MenuHighlightTest : public WindowFixture {
 protected:
@@ -45,18 +47,15 @@ protected:
     void MoveOntoBackground() { MoveOnto(form->Fon_Image, QPoint(197, 280)); }
 
     TForm1::Label* MenuLabel(int number) const {
-        TForm1::Label* labels[] = {form->Label1, form->Label2, form->Label3, form->Label4,
-                                   form->Label5};
+        TForm1::Label* labels[] = {form->Label1, form->Label2, form->Label3,
+                                   form->Label4, form->Label5, form->List_Lab};
         return labels[number - 1];
     }
 
     // The places of the menu labels when nothing is lifted.
     static QRect RestingPlace(int number) {
-        const QRect places[] = {{16, 93, 349, 25},
-                                {16, 161, 350, 25},
-                                {16, 126, 340, 25},
-                                {16, 234, 255, 27},
-                                {16, 197, 340, 25}};
+        const QRect places[] = {{16, 93, 349, 25},  {16, 161, 350, 25}, {16, 126, 340, 25},
+                                {16, 234, 255, 27}, {16, 197, 340, 25}, {16, 283, 321, 25}};
         return places[number - 1];
     }
 
@@ -70,7 +69,7 @@ protected:
         EXPECT_EQ(form->Shadow_Lab->Caption(), label->Caption());
         EXPECT_EQ(form->Shadow_Lab->geometry(),
                   QRect(rest.x() + 2, rest.y() + 2, rest.width(), 24));
-        for (int other = 1; other <= 5; ++other) {
+        for (int other = 1; other <= MenuLabelCount; ++other) {
             if (other != number) {
                 EXPECT_EQ(MenuLabel(other)->geometry(), RestingPlace(other)) << other;
             }
@@ -81,7 +80,7 @@ protected:
         SCOPED_TRACE("none lifted");
         EXPECT_EQ(form->HoverItem, 0);
         EXPECT_FALSE(form->Shadow_Lab->isVisible());
-        for (int number = 1; number <= 5; ++number) {
+        for (int number = 1; number <= MenuLabelCount; ++number) {
             EXPECT_EQ(MenuLabel(number)->geometry(), RestingPlace(number)) << number;
         }
     }
@@ -128,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Labels, MenuLabelLiftTest,
                                            LiftCase{"Label2", 2, "Рекомедации по применению"},
                                            LiftCase{"Label3", 3, "Технические характеристики"},
                                            LiftCase{"Label4", 4, "Завершение работы "},
-                                           LiftCase{"Label5", 5, "Методические указания         "}),
+                                           LiftCase{"Label5", 5, "Методические указания         "},
+                                           LiftCase{"List_Lab", 6, "Ведомость трубопроводов"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(MenuHighlightTest, TheBackgroundLowersNothingWhenNothingIsLifted) {

@@ -20,10 +20,7 @@ namespace {
 class ReportButtonTest : public WindowFixture {
 protected:
     ScriptedPrintDialog& Answer(PrintChoice choice) {
-        auto dialog = std::make_unique<ScriptedPrintDialog>(choice, path);
-        auto& answer = *dialog;
-        form->PrintDialog1 = std::move(dialog);
-        return answer;
+        return AnswerPrintDialog(form->PrintDialog1, choice, path);
     }
     void PrintReport() { QTest::mouseClick(form->RepButton, Qt::LeftButton); }
 

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "Keyboard.h"
+
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +38,10 @@ void WindowFixture::Calculate() {
 }
 
 void WindowFixture::Type(QWidget* box, const QString& text) {
+    TypeText(box, text);
+}
+
+void TypeText(QWidget* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     for (QChar ch : text) {

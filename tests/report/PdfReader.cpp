@@ -40,11 +40,16 @@ std::vector<PdfWord> ReadPdfWords(const QString& path) {
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     const QString html = RunPoppler("pdftotext", {"-bbox", path, "-"});
     std::vector<PdfWord> words;
-    for (const auto& m : word.globalMatch(html)) {
-        words.push_back({UnescapeXml(m.captured(5)), m.captured(1).toDouble() * MillimetresPerPoint,
-                         m.captured(2).toDouble() * MillimetresPerPoint,
-                         m.captured(3).toDouble() * MillimetresPerPoint,
-                         m.captured(4).toDouble() * MillimetresPerPoint});
+    // Each page's words follow its own <page> element.
+    const QStringList pages = html.split(QStringLiteral("<page "));
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        for (const auto& m : word.globalMatch(pages[page])) {
+            words.push_back(
+                {UnescapeXml(m.captured(5)), m.captured(1).toDouble() * MillimetresPerPoint,
+                 m.captured(2).toDouble() * MillimetresPerPoint,
+                 m.captured(3).toDouble() * MillimetresPerPoint,
+                 m.captured(4).toDouble() * MillimetresPerPoint, static_cast<int>(page - 1)});
+        }
     }
     return words;
 }

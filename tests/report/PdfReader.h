@@ -13,6 +13,7 @@ struct PdfWord {
     double top;
     double right;
     double bottom;
+    int page = 0;  // counted from 0
 };
 
 struct PdfPages {

@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QString>
 
+#include <memory>
+
 #include "report/PrintDialogPort.h"
 
 namespace rezadiv::testing {
@@ -29,5 +31,14 @@ private:
     PrintChoice choice_;
     QPrinter printer_;
 };
+
+// Puts a dialog that gives this answer where a window keeps its print dialog.
+inline ScriptedPrintDialog& AnswerPrintDialog(std::unique_ptr<PrintDialogPort>& slot,
+                                              PrintChoice choice, const QString& path) {
+    auto dialog = std::make_unique<ScriptedPrintDialog>(choice, path);
+    ScriptedPrintDialog& answer = *dialog;
+    slot = std::move(dialog);
+    return answer;
+}
 
 }  // namespace rezadiv::testing

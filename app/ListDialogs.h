@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace rezadiv {
+
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+// The questions the pipe-list window asks the user: the system's dialogs in
+// the program, answers given in advance in the tests.
+class ListDialogs {
+public:
+    virtual ~ListDialogs() = default;
+
+    // Unsaved changes of the list named `document` would be lost.
+    virtual UnsavedAnswer AskUnsaved(QWidget* parent, const QString& document) = 0;
+    // A file to open or to write, or an empty text when the user cancels.
+    // `filter` is in the file dialog's form: "Ведомость (*.json)".
+    virtual QString ChooseOpenPath(QWidget* parent, const QString& folder,
+                                   const QString& filter) = 0;
+    virtual QString ChooseSavePath(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
+};
+
+// The system's message box and file dialogs, in Russian.
+class SystemListDialogs : public ListDialogs {
+public:
+    UnsavedAnswer AskUnsaved(QWidget* parent, const QString& document) override;
+    QString ChooseOpenPath(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString ChooseSavePath(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override;
+};
+
+}  // namespace rezadiv

@@ -1,0 +1,679 @@
+#include "app/PipeListWindow.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+#include "app/ChoiceDelegate.h"
+#include "app/PipeCommands.h"
+#include "engine/TextFormat.h"
+#include "report/ProjectListReport.h"
+#include "report/SystemPrintDialog.h"
+#include "workspace/NumberRules.h"
+#include "workspace/ProjectColumns.h"
+#include "workspace/ProjectCsv.h"
+#include "workspace/ProjectJson.h"
+#include "workspace/ProjectXlsx.h"
+
+namespace rezadiv {
+
+namespace {
+
+const QString Caption = QStringLiteral("Ведомость трубопроводов");
+const QString ProjectFilter = QStringLiteral("Ведомость (*.json);;Все файлы (*)");
+const QString RecentKey = QStringLiteral("PipeList/RecentFiles");
+constexpr int RecentCount = 8;
+
+// The header lines in the order of their undo steps.
+enum HeaderField { ObjectField, DesignerField, CheckerField };
+
+// The files last opened or saved, the latest first.
+QStringList RecentFiles() {
+    return QSettings().value(RecentKey).toStringList();
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::optional<QString> Reason(const WriteError& error) {
+    return error ? std::optional<QString>(Q(*error)) : std::nullopt;
+}
+
+QString Volume(double cubicMetres) {
+    return Q(WithDecimalComma(FormatFixed(cubicMetres, 1, 3)));
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    model_.SetUndoStack(&undo_);
+    CreateActions();
+    CreateMenus();
+    CreateTable();
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(table_);
+    splitter->addWidget(CreateTotals());
+    splitter->setStretchFactor(0, 4);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({460, 160});
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(CreateHeaderLines());
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+
+    rowCount_ = new QLabel;
+    statusBar()->addPermanentWidget(rowCount_);
+
+    connect(&undo_, &QUndoStack::cleanChanged, this, &PipeListWindow::UpdateTitle);
+    connect(&model_, &PipeTableModel::ProjectChanged, this, &PipeListWindow::ShowTotals);
+    connect(&model_, &PipeTableModel::HeaderChanged, this, &PipeListWindow::ShowHeader);
+    connect(&model_, &PipeTableModel::RowTouched, this, &PipeListWindow::ShowRow);
+    connect(&model_, &PipeTableModel::EditRefused, this,
+            [this](const QString& reason) { statusBar()->showMessage(reason, 10000); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, &PipeListWindow::UpdateRowActions);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, &PipeListWindow::UpdateRowActions);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &PipeListWindow::UpdateRowActions);
+
+    ShowTotals();
+    UpdateTitle();
+    UpdateRowActions();
+    resize(1180, 680);
+}
+
+PipeListWindow::~PipeListWindow() {
+    // The widgets go while the model and the stack they refer to still stand;
+    // a header line that loses the focus as it goes makes no edit.
+    for (QLineEdit* edit : {object_, designer_, checker_}) {
+        edit->disconnect(this);
+    }
+    delete takeCentralWidget();
+    // The commands refer to the model; they go before it.
+    undo_.clear();
+}
+
+void PipeListWindow::CreateActions() {
+    struct ActionDesign {
+        QAction* PipeListWindow::*action;
+        const char* text;
+        QKeySequence shortcut;
+        void (PipeListWindow::*handler)();
+    };
+    const ActionDesign designs[] = {
+        {&PipeListWindow::NewAction, "&Создать", QKeySequence::New, &PipeListWindow::NewList},
+        {&PipeListWindow::OpenAction, "&Открыть…", QKeySequence::Open, &PipeListWindow::Open},
+        {&PipeListWindow::ExportXlsxAction, "Экспорт в &Excel…", QKeySequence(Qt::CTRL | Qt::Key_E),
+         &PipeListWindow::ExportXlsx},
+        {&PipeListWindow::ExportCsvAction, "Экспорт в &CSV…", QKeySequence(),
+         &PipeListWindow::ExportCsv},
+        {&PipeListWindow::ExportPdfAction, "Экспорт в &PDF…", QKeySequence(),
+         &PipeListWindow::ExportPdf},
+        {&PipeListWindow::PrintAction, "&Печать…", QKeySequence::Print, &PipeListWindow::Print},
+        {&PipeListWindow::AddRowAction, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
+         &PipeListWindow::AddEmptyRow},
+        {&PipeListWindow::DuplicateAction, "Д&ублировать строку",
+         QKeySequence(Qt::CTRL | Qt::Key_D), &PipeListWindow::DuplicateRows},
+        {&PipeListWindow::DeleteAction, "&Удалить строку", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         &PipeListWindow::DeleteRows},
+    };
+    for (const auto& d : designs) {
+        QAction* action = new QAction(QString::fromUtf8(d.text), this);
+        action->setShortcut(d.shortcut);
+        connect(action, &QAction::triggered, this, d.handler);
+        this->*d.action = action;
+    }
+    SaveAction = new QAction(QStringLiteral("С&охранить"), this);
+    SaveAction->setShortcut(QKeySequence::Save);
+    connect(SaveAction, &QAction::triggered, this, &PipeListWindow::Save);
+    SaveAsAction = new QAction(QStringLiteral("Сохранить &как…"), this);
+    SaveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(SaveAsAction, &QAction::triggered, this, &PipeListWindow::SaveAs);
+    CloseAction = new QAction(QStringLiteral("&Закрыть"), this);
+    CloseAction->setShortcut(QKeySequence::Close);
+    connect(CloseAction, &QAction::triggered, this, &QWidget::close);
+
+    MoveUpAction = new QAction(QStringLiteral("Переместить &вверх"), this);
+    MoveUpAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    connect(MoveUpAction, &QAction::triggered, this, [this] { MoveCurrentRow(-1); });
+    MoveDownAction = new QAction(QStringLiteral("Переместить в&низ"), this);
+    MoveDownAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    connect(MoveDownAction, &QAction::triggered, this, [this] { MoveCurrentRow(1); });
+
+    UndoAction = undo_.createUndoAction(this, QStringLiteral("Отменить"));
+    UndoAction->setShortcut(QKeySequence::Undo);
+    RedoAction = undo_.createRedoAction(this, QStringLiteral("Повторить"));
+    // Ctrl+Y as well, where the system's own redo keys lack it.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    }
+    RedoAction->setShortcuts(redoKeys);
+}
+
+void PipeListWindow::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    file->addAction(NewAction);
+    file->addAction(OpenAction);
+    recentMenu_ = file->addMenu(QStringLiteral("П&оследние файлы"));
+    file->addSeparator();
+    file->addAction(SaveAction);
+    file->addAction(SaveAsAction);
+    file->addSeparator();
+    file->addAction(ExportXlsxAction);
+    file->addAction(ExportCsvAction);
+    file->addAction(ExportPdfAction);
+    file->addAction(PrintAction);
+    file->addSeparator();
+    file->addAction(CloseAction);
+    FillRecentMenu();
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+    edit->addAction(UndoAction);
+    edit->addAction(RedoAction);
+    edit->addSeparator();
+    edit->addAction(AddRowAction);
+    edit->addAction(DuplicateAction);
+    edit->addAction(DeleteAction);
+    edit->addSeparator();
+    edit->addAction(MoveUpAction);
+    edit->addAction(MoveDownAction);
+
+    QToolBar* tools = addToolBar(QStringLiteral("Строки"));
+    tools->setObjectName(QStringLiteral("RowTools"));
+    tools->setMovable(false);
+    for (QAction* action : {AddRowAction, DuplicateAction, DeleteAction, MoveUpAction,
+                            MoveDownAction, UndoAction, RedoAction}) {
+        if (action == UndoAction) {
+            tools->addSeparator();
+        }
+        tools->addAction(action);
+    }
+}
+
+QWidget* PipeListWindow::CreateHeaderLines() {
+    auto* box = new QWidget;
+    auto* form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    struct Line {
+        QLineEdit* PipeListWindow::*edit;
+        const char* label;
+        HeaderField field;
+    };
+    for (const Line& line : {Line{&PipeListWindow::object_, "&Объект:", ObjectField},
+                             Line{&PipeListWindow::designer_, "В&ыполнил:", DesignerField},
+                             Line{&PipeListWindow::checker_, "П&роверил:", CheckerField}}) {
+        auto* edit = new QLineEdit;
+        form->addRow(QString::fromUtf8(line.label), edit);
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, field = line.field] { HeaderEdited(field); });
+        this->*line.edit = edit;
+    }
+    return box;
+}
+
+// Captions break into lines, so a column is as wide as the longest word of its
+// caption, the longest text it offers to choose, or what its texts usually need.
+int PipeListWindow::ColumnWidth(int column) const {
+    const QFontMetrics captionMetrics(table_->horizontalHeader()->font());
+    const QFontMetrics metrics(table_->font());
+    int widest = 0;
+    for (const QString& word : model_.headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                                   .toString()
+                                   .split(' ', Qt::SkipEmptyParts)) {
+        widest = std::max(widest, captionMetrics.horizontalAdvance(word));
+    }
+    const ProjectColumn& shown = ProjectColumns()[static_cast<std::size_t>(column)];
+    // A drop-down list needs room for its arrow.
+    for (const std::string& choice : CellChoices(shown)) {
+        widest = std::max(widest, metrics.horizontalAdvance(Q(choice)) + 24);
+    }
+    const ColumnKind kind = shown.kind;
+    const int usual = kind == ColumnKind::Description                             ? 22
+                      : kind == ColumnKind::Check || kind == ColumnKind::Messages ? 36
+                      : kind == ColumnKind::Governing                             ? 22
+                      : kind == ColumnKind::Mark                                  ? 8
+                                                                                  : 0;
+    widest = std::max(widest, metrics.averageCharWidth() * usual);
+    return std::max(widest + 16, 48);
+}
+
+void PipeListWindow::CreateTable() {
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("PipeTable"));
+    table_->setModel(&model_);
+    table_->setItemDelegate(new ChoiceDelegate(PipeTableModel::ChoicesRole, table_));
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // Every row one line high: the view never measures the rows of a long list.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setMinimumHeight(QFontMetrics(header->font()).height() * 3 + 8);
+    for (int c = 0; c < model_.columnCount(); ++c) {
+        table_->setColumnWidth(c, ColumnWidth(c));
+    }
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PipeListWindow::UpdateRowActions);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PipeListWindow::UpdateRowActions);
+}
+
+QWidget* PipeListWindow::CreateTotals() {
+    auto* group = new QGroupBox(QStringLiteral("Цилиндры по типоразмерам на весь объект"));
+    auto* layout = new QVBoxLayout(group);
+    totals_ = new QTableWidget(0, 3);
+    totals_->setObjectName(QStringLiteral("CylinderTotals"));
+    totals_->setHorizontalHeaderLabels({QStringLiteral("Цилиндр (диаметр × толщина), мм"),
+                                        QStringLiteral("Количество, шт"),
+                                        QStringLiteral("Объем, м³")});
+    totals_->verticalHeader()->hide();
+    totals_->verticalHeader()->setDefaultSectionSize(totals_->fontMetrics().height() + 8);
+    totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(totals_);
+    return group;
+}
+
+void PipeListWindow::AddRow(PipeRow row) {
+    const std::size_t at = model_.GetProject().RowCount();
+    std::vector<PipeRow> rows;
+    rows.push_back(std::move(row));
+    undo_.push(new InsertRowsCommand(model_, at, std::move(rows),
+                                     QStringLiteral("добавление строки из расчета")));
+}
+
+bool PipeListWindow::MaybeSave() {
+    if (!IsModified()) {
+        return true;
+    }
+    switch (GetDialogs().AskUnsaved(this, DocumentName())) {
+        case UnsavedAnswer::Save:
+            return Save();
+        case UnsavedAnswer::Discard:
+            DiscardChanges();
+            return true;
+        case UnsavedAnswer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+// Back to the list as last saved (or as it was made), so that the changes let
+// go are not there when the window is opened again.
+void PipeListWindow::DiscardChanges() {
+    if (undo_.cleanIndex() >= 0) {
+        undo_.setIndex(undo_.cleanIndex());
+        return;
+    }
+    // The saved state lies on a branch of edits that was undone and replaced.
+    if (path_.isEmpty() || !OpenFile(path_)) {
+        model_.ResetProject(Project{});
+        undo_.clear();
+        path_.clear();
+        UpdateTitle();
+    }
+}
+
+void PipeListWindow::closeEvent(QCloseEvent* event) {
+    if (MaybeSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void PipeListWindow::NewList() {
+    if (!MaybeSave()) {
+        return;
+    }
+    model_.ResetProject(Project{});
+    undo_.clear();
+    path_.clear();
+    UpdateTitle();
+}
+
+void PipeListWindow::Open() {
+    if (!MaybeSave()) {
+        return;
+    }
+    const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
+    const QString path = GetDialogs().ChooseOpenPath(this, folder, ProjectFilter);
+    if (!path.isEmpty()) {
+        OpenFile(path);
+    }
+}
+
+bool PipeListWindow::OpenFile(const QString& path) {
+    const ProjectFileRead read = ReadProjectFile(path.toStdString());
+    if (!read.file) {
+        QMessageBox::warning(this, Caption,
+                             QStringLiteral("Ведомость «%1» не открыта.\n%2")
+                                 .arg(QFileInfo(path).fileName(), Q(read.error)));
+        if (!QFileInfo::exists(path)) {
+            RemoveRecentFile(path);
+        }
+        return false;
+    }
+    Project project;
+    project.SetHeader(read.file->header);
+    for (const PipeRow& row : read.file->rows) {
+        project.Insert(project.RowCount(), row);
+    }
+    model_.ResetProject(std::move(project));
+    undo_.clear();
+    path_ = path;
+    AddRecentFile(path);
+    UpdateTitle();
+    if (model_.rowCount() > 0) {
+        table_->setCurrentIndex(model_.index(0, 0));
+    }
+    return true;
+}
+
+bool PipeListWindow::Save() {
+    return path_.isEmpty() ? SaveAs() : SaveFile(path_);
+}
+
+bool PipeListWindow::SaveAs() {
+    QString path =
+        ExportPath(QStringLiteral("Сохранить ведомость"), QStringLiteral("json"), ProjectFilter);
+    return !path.isEmpty() && SaveFile(path);
+}
+
+bool PipeListWindow::SaveFile(const QString& path) {
+    if (const WriteError error = SaveProjectFile(model_.GetProject(), path.toStdString())) {
+        ReportWriteFailure(Q(*error));
+        return false;
+    }
+    undo_.setClean();
+    path_ = path;
+    AddRecentFile(path);
+    UpdateTitle();
+    statusBar()->showMessage(QStringLiteral("Ведомость сохранена: %1").arg(path), 5000);
+    return true;
+}
+
+void PipeListWindow::ExportXlsx() {
+    Export({"Экспорт в Excel", "xlsx", "Книга Excel (*.xlsx)", "Книга Excel записана: %1",
+            [](const Project& project, const QString& path) {
+                return Reason(SaveProjectXlsx(project, path.toStdString()));
+            }});
+}
+
+void PipeListWindow::ExportCsv() {
+    Export({"Экспорт в CSV", "csv", "CSV для Excel (*.csv)", "Файл CSV записан: %1",
+            [](const Project& project, const QString& path) {
+                return Reason(SaveProjectCsv(project, path.toStdString()));
+            }});
+}
+
+void PipeListWindow::ExportPdf() {
+    Export({"Экспорт в PDF", "pdf", "Документ PDF (*.pdf)", "Документ PDF записан: %1",
+            [](const Project& project, const QString& path) {
+                return WriteProjectListPdf(project, path, QDate::currentDate());
+            }});
+}
+
+void PipeListWindow::Export(const ExportDesign& design) {
+    const QString path =
+        ExportPath(QString::fromUtf8(design.title), QString::fromUtf8(design.suffix),
+                   QString::fromUtf8(design.filter));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const auto error = design.write(model_.GetProject(), path)) {
+        ReportWriteFailure(*error);
+    } else {
+        statusBar()->showMessage(QString::fromUtf8(design.done).arg(path), 5000);
+    }
+}
+
+void PipeListWindow::Print() {
+    if (!PrintDialog) {
+        PrintDialog = std::make_unique<SystemPrintDialog>(this);
+    }
+    if (PrintDialog->Exec() != PrintChoice::Confirmed) {
+        return;
+    }
+    if (!PrintProjectList(model_.GetProject(), PrintDialog->Printer(), QDate::currentDate())) {
+        ReportWriteFailure(QStringLiteral("печать не удалась"));
+    }
+}
+
+QString PipeListWindow::ExportPath(const QString& title, const QString& suffix,
+                                   const QString& filter) {
+    const QFileInfo current(path_);
+    const QString base = path_.isEmpty()
+                             ? QDir::home().filePath(QStringLiteral("Ведомость"))
+                             : current.absolutePath() + '/' + current.completeBaseName();
+    QString path = GetDialogs().ChooseSavePath(this, title, base + '.' + suffix, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        path += '.' + suffix;
+    }
+    return path;
+}
+
+void PipeListWindow::ReportWriteFailure(const QString& reason) {
+    QMessageBox::warning(this, Caption, QStringLiteral("Файл не записан.\n%1").arg(reason));
+}
+
+void PipeListWindow::AddEmptyRow() {
+    const int current = CurrentRow();
+    const std::size_t at =
+        current < 0 ? model_.GetProject().RowCount() : static_cast<std::size_t>(current) + 1;
+    undo_.push(new InsertRowsCommand(model_, at, {PipeRow{}}, QStringLiteral("добавление строки")));
+}
+
+void PipeListWindow::DuplicateRows() {
+    const std::vector<std::size_t> selected = SelectedRows();
+    if (selected.empty()) {
+        return;
+    }
+    std::vector<PipeRow> copies;
+    for (std::size_t r : selected) {
+        copies.push_back(model_.GetProject().Row(r));
+    }
+    undo_.push(new InsertRowsCommand(model_, selected.back() + 1, std::move(copies),
+                                     QStringLiteral("дублирование строки")));
+}
+
+void PipeListWindow::DeleteRows() {
+    std::vector<std::size_t> selected = SelectedRows();
+    if (!selected.empty()) {
+        undo_.push(new RemoveRowsCommand(model_, std::move(selected)));
+    }
+}
+
+void PipeListWindow::MoveCurrentRow(int step) {
+    const int from = CurrentRow();
+    const int to = from + step;
+    if (from < 0 || to < 0 || to >= model_.rowCount()) {
+        return;
+    }
+    undo_.push(
+        new MoveRowCommand(model_, static_cast<std::size_t>(from), static_cast<std::size_t>(to)));
+}
+
+void PipeListWindow::HeaderEdited(int field) {
+    ProjectHeader header = model_.GetProject().Header();
+    std::string* target[] = {&header.object, &header.designer, &header.checker};
+    const QLineEdit* edits[] = {object_, designer_, checker_};
+    const std::string text = edits[field]->text().toStdString();
+    if (*target[field] == text) {
+        return;
+    }
+    *target[field] = text;
+    undo_.push(new SetHeaderCommand(model_, std::move(header), field));
+}
+
+void PipeListWindow::ShowHeader() {
+    const ProjectHeader& header = model_.GetProject().Header();
+    for (const auto& [edit, text] :
+         {std::pair{object_, &header.object}, std::pair{designer_, &header.designer},
+          std::pair{checker_, &header.checker}}) {
+        if (edit->text() != Q(*text)) {
+            edit->setText(Q(*text));
+        }
+    }
+}
+
+void PipeListWindow::ShowTotals() {
+    const std::vector<CylinderTotal> totals = model_.GetProject().Totals();
+    totals_->setRowCount(static_cast<int>(totals.size()) + 1);
+    int count = 0;
+    double volume = 0.0;
+    for (int r = 0; r < static_cast<int>(totals.size()); ++r) {
+        const CylinderTotal& t = totals[static_cast<std::size_t>(r)];
+        totals_->setItem(
+            r, 0,
+            Cell(QStringLiteral("%1 × %2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
+                 Qt::AlignLeft));
+        totals_->setItem(r, 1, Cell(QString::number(t.cylinders), Qt::AlignRight));
+        totals_->setItem(r, 2, Cell(Volume(t.volumeM3), Qt::AlignRight));
+        count += t.cylinders;
+        volume += t.volumeM3;
+    }
+    const int last = static_cast<int>(totals.size());
+    QFont bold = totals_->font();
+    bold.setBold(true);
+    totals_->setItem(last, 0, Cell(QStringLiteral("Итого"), Qt::AlignLeft));
+    totals_->setItem(last, 1, Cell(QString::number(count), Qt::AlignRight));
+    totals_->setItem(last, 2, Cell(Volume(volume), Qt::AlignRight));
+    for (int c = 0; c < 3; ++c) {
+        totals_->item(last, c)->setFont(bold);
+    }
+    rowCount_->setText(QStringLiteral("Строк: %1").arg(model_.rowCount()));
+    UpdateRowActions();
+}
+
+void PipeListWindow::ShowRow(int row) {
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && current.row() == row) {
+        return;
+    }
+    const QModelIndex target = model_.index(row, current.isValid() ? current.column() : 0);
+    table_->setCurrentIndex(target);
+    table_->scrollTo(target);
+}
+
+void PipeListWindow::UpdateTitle() {
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(DocumentName(), Caption));
+    setWindowModified(IsModified());
+}
+
+void PipeListWindow::UpdateRowActions() {
+    const int current = CurrentRow();
+    const bool any = !SelectedRows().empty();
+    DuplicateAction->setEnabled(any);
+    DeleteAction->setEnabled(any);
+    MoveUpAction->setEnabled(current > 0);
+    MoveDownAction->setEnabled(current >= 0 && current + 1 < model_.rowCount());
+}
+
+std::vector<std::size_t> PipeListWindow::SelectedRows() const {
+    std::set<std::size_t> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
+        rows.insert(static_cast<std::size_t>(index.row()));
+    }
+    if (rows.empty() && CurrentRow() >= 0) {
+        rows.insert(static_cast<std::size_t>(CurrentRow()));
+    }
+    return {rows.begin(), rows.end()};
+}
+
+int PipeListWindow::CurrentRow() const {
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+QString PipeListWindow::DocumentName() const {
+    return path_.isEmpty() ? QStringLiteral("Новая ведомость") : QFileInfo(path_).fileName();
+}
+
+ListDialogs& PipeListWindow::GetDialogs() {
+    if (!Dialogs) {
+        Dialogs = std::make_unique<SystemListDialogs>();
+    }
+    return *Dialogs;
+}
+
+void PipeListWindow::AddRecentFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = RecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    StoreRecentFiles(files);
+}
+
+void PipeListWindow::RemoveRecentFile(const QString& path) {
+    QStringList files = RecentFiles();
+    files.removeAll(QFileInfo(path).absoluteFilePath());
+    StoreRecentFiles(files);
+}
+
+void PipeListWindow::StoreRecentFiles(QStringList files) {
+    while (files.size() > RecentCount) {
+        files.removeLast();
+    }
+    QSettings().setValue(RecentKey, files);
+    FillRecentMenu();
+}
+
+void PipeListWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(path);
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (MaybeSave()) {
+                OpenFile(path);
+            }
+        });
+    }
+    recentMenu_->setToolTipsVisible(true);
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/ListDialogs.h"
+#include "app/PipeTableModel.h"
+#include "report/PrintDialogPort.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class QTableWidget;
+
+namespace rezadiv {
+
+// The pipe list of an object: the header lines, one table row per pipe with
+// its inputs edited in place and its results beside them, the cylinders to
+// order by size, and the file, export and print commands. Every edit can be
+// undone; a question comes before unsaved changes are lost.
+class PipeListWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit PipeListWindow(QWidget* parent = nullptr);
+    ~PipeListWindow() override;
+
+    // Adds a row at the end as an edit that can be undone, and shows it.
+    void AddRow(PipeRow row);
+
+    bool IsModified() const { return !undo_.isClean(); }
+    // Asks what to do with unsaved changes. True when the caller may go on:
+    // nothing was unsaved, the list was saved, or the user let the changes go.
+    bool MaybeSave();
+
+    // Replaces the list by the file's; false, with a message, when the file is
+    // refused (the list on screen stays as it was).
+    bool OpenFile(const QString& path);
+    // Saves the list into the file; false, with a message, when it cannot.
+    bool SaveFile(const QString& path);
+    const QString& FilePath() const { return path_; }
+
+    PipeTableModel& Model() { return model_; }
+    QUndoStack& UndoStack() { return undo_; }
+    QTableView* Table() const { return table_; }
+    QTableWidget* Totals() const { return totals_; }
+    QLineEdit* ObjectEdit() const { return object_; }
+    QLineEdit* DesignerEdit() const { return designer_; }
+    QLineEdit* CheckerEdit() const { return checker_; }
+    QMenu* RecentMenu() const { return recentMenu_; }
+
+    // The questions and file choices; the system's own unless a test puts
+    // stand-ins here.
+    std::unique_ptr<ListDialogs> Dialogs;
+    std::unique_ptr<PrintDialogPort> PrintDialog;
+
+    QAction* NewAction = nullptr;
+    QAction* OpenAction = nullptr;
+    QAction* SaveAction = nullptr;
+    QAction* SaveAsAction = nullptr;
+    QAction* ExportXlsxAction = nullptr;
+    QAction* ExportCsvAction = nullptr;
+    QAction* ExportPdfAction = nullptr;
+    QAction* PrintAction = nullptr;
+    QAction* CloseAction = nullptr;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    QAction* AddRowAction = nullptr;
+    QAction* DuplicateAction = nullptr;
+    QAction* DeleteAction = nullptr;
+    QAction* MoveUpAction = nullptr;
+    QAction* MoveDownAction = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    QWidget* CreateHeaderLines();
+    QWidget* CreateTotals();
+    void CreateTable();
+    int ColumnWidth(int column) const;
+
+    void DiscardChanges();
+    void NewList();
+    void Open();
+    bool Save();
+    bool SaveAs();
+    void ExportXlsx();
+    void ExportCsv();
+    void ExportPdf();
+    void Print();
+    // An export: where the user wants it, then the writer; a failure is shown.
+    struct ExportDesign {
+        const char* title;
+        const char* suffix;
+        const char* filter;
+        const char* done;  // the status line, %1 the path
+        std::function<std::optional<QString>(const Project&, const QString&)> write;
+    };
+    void Export(const ExportDesign& design);
+
+    void AddEmptyRow();
+    void DuplicateRows();
+    void DeleteRows();
+    void MoveCurrentRow(int step);
+    void HeaderEdited(int field);
+
+    void ShowHeader();
+    void ShowTotals();
+    void ShowRow(int row);
+    void UpdateTitle();
+    void UpdateRowActions();
+    std::vector<std::size_t> SelectedRows() const;
+    int CurrentRow() const;
+
+    // The file to write an export into, or an empty text.
+    QString ExportPath(const QString& title, const QString& suffix, const QString& filter);
+    void ReportWriteFailure(const QString& reason);
+    QString DocumentName() const;
+    ListDialogs& GetDialogs();
+
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+    void StoreRecentFiles(QStringList files);
+    void FillRecentMenu();
+
+    PipeTableModel model_;
+    QUndoStack undo_;
+    QString path_;
+
+    QTableView* table_ = nullptr;
+    QTableWidget* totals_ = nullptr;
+    QLineEdit* object_ = nullptr;
+    QLineEdit* designer_ = nullptr;
+    QLineEdit* checker_ = nullptr;
+    QLabel* rowCount_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+};
+
+}  // namespace rezadiv

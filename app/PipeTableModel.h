@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <cstddef>
+
+#include "workspace/Project.h"
+
+class QUndoStack;
+
+namespace rezadiv {
+
+// The pipe list as a table: one row per pipe, one column per entry of the
+// project's column table. Inputs are edited in place; an accepted edit goes
+// onto the undo stack as a command, which changes the project through the
+// methods below. Each change recomputes only the row it touches.
+class PipeTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit PipeTableModel(QObject* parent = nullptr);
+
+    const Project& GetProject() const { return project_; }
+    // Where edits made in the table go; without a stack they apply at once.
+    void SetUndoStack(QUndoStack* stack) { undoStack_ = stack; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The changes the undo commands make; each returns what it took away.
+    void InsertRow(std::size_t index, PipeRow row);
+    PipeRow RemoveRow(std::size_t index);
+    PipeRow ReplaceRow(std::size_t index, PipeRow row);
+    void MoveRow(std::size_t from, std::size_t to);
+    ProjectHeader SetHeader(ProjectHeader header);
+
+    // A new or opened list in place of the current one; not an edit.
+    void ResetProject(Project project);
+
+    // The texts a choice cell offers, empty for other cells.
+    static constexpr int ChoicesRole = Qt::UserRole + 1;
+
+signals:
+    // A change has touched this row: the window selects it and shows it.
+    void RowTouched(int row);
+    // The rows, their results or the header have changed.
+    void ProjectChanged();
+    void HeaderChanged();
+    // A typed text that the cell cannot take, and why.
+    void EditRefused(const QString& reason);
+
+private:
+    void RowChanged(std::size_t index);
+
+    Project project_;
+    QUndoStack* undoStack_ = nullptr;
+};
+
+}  // namespace rezadiv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace rezadiv {
+
+// One block of a printed list, in the order of printing: a row of the table,
+// a line of the materials summary, the closing lines. Heights in millimetres.
+struct FlowBlock {
+    double height = 0.0;
+    // The part of the list it belongs to, an index into the headings.
+    std::size_t section = 0;
+};
+
+// The blocks that one page holds: first .. first + count - 1.
+struct PageSpan {
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    bool operator==(const PageSpan&) const = default;
+};
+
+// Lays the blocks onto pages whose body is `bodyHeight` high, in order and
+// each block whole, filling every page before starting the next. On every
+// page the first block of each part stands under that part's heading
+// (`headings[section]` high), so a heading travels with its first block and
+// a table continued on a new page gets its column heads again. A block that
+// cannot fit even an empty page gets a page of its own. No blocks make one
+// empty page: the list is printed with its header even when it has no pipes.
+std::vector<PageSpan> SplitIntoPages(std::span<const FlowBlock> blocks,
+                                     std::span<const double> headings, double bodyHeight);
+
+}  // namespace rezadiv

@@ -1,0 +1,496 @@
+#include "report/ProjectListReport.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/TextFormat.h"
+#include "platform/SaveFile.h"
+#include "report/ListPages.h"
+#include "workspace/NumberRules.h"
+#include "workspace/ProjectColumns.h"
+
+namespace rezadiv {
+
+namespace {
+
+// Millimetres on the sheet; the painter's origin is the corner of the margins.
+constexpr double Margin = 10.0;
+constexpr double BodyWidth = 297.0 - 2 * Margin;
+constexpr double BodyBottom = 210.0 - 2 * Margin;
+// The band at the top of every sheet: title and sheet number, object and date.
+constexpr double SheetHeaderHeight = 16.0;
+constexpr double Padding = 0.8;
+constexpr double SummaryGap = 6.0;
+constexpr double SignatureGap = 10.0;
+constexpr double SignatureLine = 8.0;
+constexpr double MillimetresPerInch = 25.4;
+
+enum class Face { Cell, CellBold, Text, TextBold, Title };
+
+QFont FontOf(Face face) {
+    struct Design {
+        double points;
+        bool bold;
+    };
+    constexpr Design designs[] = {{7.5, false}, {7.5, true}, {10, false}, {10, true}, {12, true}};
+    const Design& d = designs[static_cast<int>(face)];
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    // Lines break where the face's design widths say, at every resolution.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(d.points);
+    font.setBold(d.bold);
+    return font;
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// What the printed table shows: the list's own columns, except that the
+// inputs share one column and the check shares one with the messages, so
+// that a sheet holds them all.
+enum class Printed {
+    Single,  // one column of the list, by kind
+    Inputs,
+    Notes,
+};
+
+struct PrintColumn {
+    Printed what;
+    ColumnKind kind;  // for Single
+    double width;     // mm
+    bool number;      // right-aligned
+};
+
+constexpr PrintColumn PrintColumns[] = {
+    {Printed::Single, ColumnKind::RowNumber, 8, true},
+    {Printed::Single, ColumnKind::Mark, 14, false},
+    {Printed::Single, ColumnKind::Description, 26, false},
+    {Printed::Single, ColumnKind::Length, 12, true},
+    {Printed::Single, ColumnKind::Calculation, 22, false},
+    {Printed::Inputs, ColumnKind::Value, 72, false},
+    {Printed::Single, ColumnKind::Thickness, 16, true},
+    {Printed::Single, ColumnKind::Governing, 24, false},
+    {Printed::Single, ColumnKind::Cylinder, 16, false},
+    {Printed::Single, ColumnKind::CylinderCount, 19, true},
+    {Printed::Single, ColumnKind::Volume, 16, true},
+    {Printed::Notes, ColumnKind::Check, 32, false},
+};
+
+constexpr double TableWidth() {
+    double width = 0.0;
+    for (const PrintColumn& c : PrintColumns) {
+        width += c.width;
+    }
+    return width;
+}
+static_assert(TableWidth() == BodyWidth, "the table fills the sheet between the margins");
+
+const ProjectColumn& ColumnOf(ColumnKind kind) {
+    const auto columns = ProjectColumns();
+    return *std::find_if(columns.begin(), columns.end(),
+                         [&](const ProjectColumn& c) { return c.kind == kind; });
+}
+
+bool IsInput(ColumnKind kind) {
+    return kind == ColumnKind::Value || kind == ColumnKind::Choice || kind == ColumnKind::Region;
+}
+
+QString Caption(const PrintColumn& column) {
+    switch (column.what) {
+        case Printed::Inputs:
+            return QStringLiteral("Исходные данные");
+        case Printed::Notes:
+            return QStringLiteral("Проверка, сообщения");
+        default:
+            return Q(ColumnHeader(ColumnOf(column.kind)));
+    }
+}
+
+QString InputsText(const ProjectCell& cell) {
+    QStringList parts;
+    for (const ProjectColumn& column : ProjectColumns()) {
+        if (!IsInput(column.kind) || !CellApplies(column, cell.row)) {
+            continue;
+        }
+        QString part =
+            Q(std::string(column.caption)) + QStringLiteral(": ") + Q(CellText(column, cell));
+        if (!column.unit.empty()) {
+            // A value keeps its unit on its line.
+            part += QChar::Nbsp + Q(std::string(column.unit));
+        }
+        parts << part;
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+QString CellTextOf(const PrintColumn& column, const ProjectCell& cell) {
+    switch (column.what) {
+        case Printed::Inputs:
+            return InputsText(cell);
+        case Printed::Notes: {
+            QStringList parts;
+            for (ColumnKind kind : {ColumnKind::Check, ColumnKind::Messages}) {
+                if (const std::string text = CellText(ColumnOf(kind), cell); !text.empty()) {
+                    parts << Q(text);
+                }
+            }
+            return parts.join('\n');
+        }
+        default:
+            return Q(CellText(ColumnOf(column.kind), cell));
+    }
+}
+
+using RowTexts = std::vector<QString>;
+
+// The sections of the flow of blocks, in the order they are printed.
+enum Section : std::size_t { TableSection, SummarySection, ClosingSection };
+
+// Measures and paints in millimetres on a device of any resolution.
+class Sheet {
+public:
+    explicit Sheet(QPaintDevice& device)
+        : device_(device), scale_(device.logicalDpiY() / MillimetresPerInch) {}
+
+    QRectF Rect(double x, double y, double w, double h) const {
+        return {x * scale_, y * scale_, w * scale_, h * scale_};
+    }
+
+    // The height of a text broken into lines of at most `width`.
+    double TextHeight(const QString& text, Face face, double width) const {
+        if (text.isEmpty()) {
+            return LineHeight(face);
+        }
+        QTextLayout layout(Lines(text), FontOf(face), &device_);
+        return LayOut(layout, width, Qt::AlignLeft) / scale_;
+    }
+
+    double LineHeight(Face face) const {
+        return QFontMetricsF(FontOf(face), &device_).height() / scale_;
+    }
+
+    // Paints a text from the top of its box, broken as TextHeight measures it.
+    void Text(QPainter& painter, const QRectF& mm, const QString& text, Face face,
+              Qt::Alignment alignment) const {
+        QTextLayout layout(Lines(text), FontOf(face), &device_);
+        LayOut(layout, mm.width(), alignment);
+        layout.draw(&painter, Rect(mm.x(), mm.y(), 0, 0).topLeft());
+    }
+
+    void Box(QPainter& painter, double x, double y, double w, double h) const {
+        painter.drawRect(Rect(x, y, w, h));
+    }
+
+private:
+    static QString Lines(QString text) { return text.replace('\n', QChar::LineSeparator); }
+
+    // Breaks the text into lines of the width, one under the other; returns
+    // their height in device pixels.
+    double LayOut(QTextLayout& layout, double width, Qt::Alignment alignment) const {
+        QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+        // A long mark without blanks still breaks rather than runs out of its cell.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        double height = 0.0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width * scale_);
+            line.setPosition(QPointF(0.0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+
+    QPaintDevice& device_;
+    double scale_;  // device pixels per millimetre
+};
+
+struct SummaryColumn {
+    const char* caption;
+    double width;
+    bool number;
+};
+
+constexpr SummaryColumn SummaryColumns[] = {
+    {"Цилиндр (диаметр × толщина), мм", 60, false},
+    {"Количество, шт.", 30, true},
+    {"Объем, м³", 30, true},
+};
+
+// Everything printed, measured, before any sheet is painted.
+class ListLayout {
+public:
+    ListLayout(const Project& project, const Sheet& sheet, const QDate& date)
+        : project_(project), sheet_(sheet), date_(date) {
+        CollectRows();
+        CollectSummary();
+        for (const RowTexts& row : rows_) {
+            blocks_.push_back({RowHeight(row, Face::Cell, TableWidths()), TableSection});
+        }
+        for (std::size_t i = 0; i < summary_.size(); ++i) {
+            const Face face = i + 1 == summary_.size() ? Face::CellBold : Face::Cell;
+            blocks_.push_back({RowHeight(summary_[i], face, SummaryWidths()), SummarySection});
+        }
+        blocks_.push_back({SignatureGap + 2 * SignatureLine, ClosingSection});
+        headings_ = {RowHeight(TableCaptions(), Face::CellBold, TableWidths()),
+                     SummaryGap + sheet_.LineHeight(Face::TextBold) + Padding +
+                         RowHeight(SummaryCaptions(), Face::CellBold, SummaryWidths()),
+                     0.0};
+        pages_ = SplitIntoPages(blocks_, headings_, BodyBottom - SheetHeaderHeight);
+    }
+
+    bool Paint(QPainter& painter, QPagedPaintDevice& device) const {
+        for (std::size_t p = 0; p < pages_.size(); ++p) {
+            if (p > 0 && !device.newPage()) {
+                return false;
+            }
+            PaintSheetHeader(painter, p);
+            double y = SheetHeaderHeight;
+            const PageSpan& page = pages_[p];
+            for (std::size_t b = page.first; b < page.first + page.count; ++b) {
+                const std::size_t section = blocks_[b].section;
+                if (b == page.first || blocks_[b - 1].section != section) {
+                    y = PaintHeading(painter, section, y);
+                }
+                y = PaintBlock(painter, b, y);
+            }
+        }
+        return true;
+    }
+
+private:
+    static std::vector<double> TableWidths() {
+        std::vector<double> widths;
+        for (const PrintColumn& c : PrintColumns) {
+            widths.push_back(c.width);
+        }
+        return widths;
+    }
+    static std::vector<double> SummaryWidths() {
+        std::vector<double> widths;
+        for (const SummaryColumn& c : SummaryColumns) {
+            widths.push_back(c.width);
+        }
+        return widths;
+    }
+    static RowTexts TableCaptions() {
+        RowTexts captions;
+        for (const PrintColumn& c : PrintColumns) {
+            captions.push_back(Caption(c));
+        }
+        return captions;
+    }
+    static RowTexts SummaryCaptions() {
+        RowTexts captions;
+        for (const SummaryColumn& c : SummaryColumns) {
+            captions.push_back(QString::fromUtf8(c.caption));
+        }
+        return captions;
+    }
+
+    void CollectRows() {
+        rows_.reserve(project_.RowCount());
+        for (std::size_t i = 0; i < project_.RowCount(); ++i) {
+            const ProjectCell cell{i, project_.Row(i), project_.Result(i)};
+            RowTexts texts;
+            for (const PrintColumn& c : PrintColumns) {
+                texts.push_back(CellTextOf(c, cell));
+            }
+            rows_.push_back(std::move(texts));
+        }
+    }
+
+    void CollectSummary() {
+        int count = 0;
+        double volume = 0.0;
+        for (const CylinderTotal& t : project_.Totals()) {
+            summary_.push_back(
+                {QStringLiteral("%1 × %2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
+                 QString::number(t.cylinders), Volume(t.volumeM3)});
+            count += t.cylinders;
+            volume += t.volumeM3;
+        }
+        summary_.push_back({QStringLiteral("Итого"), QString::number(count), Volume(volume)});
+    }
+
+    static QString Volume(double cubicMetres) {
+        return Q(WithDecimalComma(FormatFixed(cubicMetres, 1, 3)));
+    }
+
+    double RowHeight(const RowTexts& texts, Face face, const std::vector<double>& widths) const {
+        double height = 0.0;
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            height = std::max(height, sheet_.TextHeight(texts[c], face, widths[c] - 2 * Padding));
+        }
+        return height + 2 * Padding;
+    }
+
+    double PaintRow(QPainter& painter, const RowTexts& texts, Face face,
+                    const std::vector<double>& widths, const std::vector<bool>& numbers, double y,
+                    double height) const {
+        double x = 0.0;
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            sheet_.Box(painter, x, y, widths[c], height);
+            const Qt::Alignment alignment =
+                Qt::AlignTop | (numbers[c] ? Qt::AlignRight : Qt::AlignLeft);
+            sheet_.Text(painter,
+                        {x + Padding, y + Padding, widths[c] - 2 * Padding, height - 2 * Padding},
+                        texts[c], face, alignment);
+            x += widths[c];
+        }
+        return y + height;
+    }
+
+    void PaintSheetHeader(QPainter& painter, std::size_t page) const {
+        const double line = sheet_.LineHeight(Face::Title);
+        sheet_.Text(painter, {0, 0, BodyWidth * 0.7, line}, ProjectListTitle(), Face::Title,
+                    Qt::AlignLeft | Qt::AlignTop);
+        sheet_.Text(painter, {BodyWidth * 0.7, 0, BodyWidth * 0.3, line},
+                    QStringLiteral("Лист %1 из %2").arg(page + 1).arg(pages_.size()), Face::Text,
+                    Qt::AlignRight | Qt::AlignTop);
+        const double second = line + 1.5;
+        const QFontMetricsF metrics(FontOf(Face::Text), painter.device());
+        const QString object =
+            metrics.elidedText(QStringLiteral("Объект: ") + Q(project_.Header().object),
+                               Qt::ElideRight, sheet_.Rect(0, 0, BodyWidth * 0.75, 1).width());
+        sheet_.Text(painter, {0, second, BodyWidth * 0.75, line}, object, Face::Text,
+                    Qt::AlignLeft | Qt::AlignTop);
+        sheet_.Text(painter, {BodyWidth * 0.75, second, BodyWidth * 0.25, line},
+                    QStringLiteral("Дата: ") + date_.toString(QStringLiteral("dd.MM.yyyy")),
+                    Face::Text, Qt::AlignRight | Qt::AlignTop);
+    }
+
+    double PaintHeading(QPainter& painter, std::size_t section, double y) const {
+        if (section == TableSection) {
+            return PaintRow(painter, TableCaptions(), Face::CellBold, TableWidths(),
+                            std::vector<bool>(std::size(PrintColumns), false), y,
+                            headings_[TableSection]);
+        }
+        if (section == SummarySection) {
+            y += SummaryGap;
+            const double line = sheet_.LineHeight(Face::TextBold);
+            sheet_.Text(painter, {0, y, BodyWidth, line},
+                        QStringLiteral("Цилиндры по типоразмерам на весь объект"), Face::TextBold,
+                        Qt::AlignLeft | Qt::AlignTop);
+            y += line + Padding;
+            const RowTexts captions = SummaryCaptions();
+            return PaintRow(painter, captions, Face::CellBold, SummaryWidths(),
+                            std::vector<bool>(captions.size(), false), y,
+                            RowHeight(captions, Face::CellBold, SummaryWidths()));
+        }
+        return y;
+    }
+
+    double PaintBlock(QPainter& painter, std::size_t block, double y) const {
+        const double height = blocks_[block].height;
+        switch (blocks_[block].section) {
+            case TableSection: {
+                std::vector<bool> numbers;
+                for (const PrintColumn& c : PrintColumns) {
+                    numbers.push_back(c.number);
+                }
+                return PaintRow(painter, rows_[block], Face::Cell, TableWidths(), numbers, y,
+                                height);
+            }
+            case SummarySection: {
+                const std::size_t line = block - rows_.size();
+                std::vector<bool> numbers;
+                for (const SummaryColumn& c : SummaryColumns) {
+                    numbers.push_back(c.number);
+                }
+                const Face face = line + 1 == summary_.size() ? Face::CellBold : Face::Cell;
+                return PaintRow(painter, summary_[line], face, SummaryWidths(), numbers, y, height);
+            }
+            default:
+                PaintSignatures(painter, y + SignatureGap);
+                return y + height;
+        }
+    }
+
+    void PaintSignatures(QPainter& painter, double y) const {
+        const ProjectHeader& header = project_.Header();
+        const std::pair<const char*, const std::string*> lines[] = {{"Выполнил:", &header.designer},
+                                                                    {"Проверил:", &header.checker}};
+        for (const auto& [caption, name] : lines) {
+            sheet_.Text(painter, {0, y, 25, SignatureLine}, QString::fromUtf8(caption), Face::Text,
+                        Qt::AlignLeft | Qt::AlignTop);
+            // A line for the signature, then the name.
+            const double baseline = y + sheet_.LineHeight(Face::Text);
+            painter.drawLine(sheet_.Rect(25, baseline, 40, 0).topLeft(),
+                             sheet_.Rect(65, baseline, 0, 0).topLeft());
+            sheet_.Text(painter, {68, y, BodyWidth - 68, SignatureLine}, Q(*name), Face::Text,
+                        Qt::AlignLeft | Qt::AlignTop);
+            y += SignatureLine;
+        }
+    }
+
+    const Project& project_;
+    const Sheet& sheet_;
+    QDate date_;
+    std::vector<RowTexts> rows_;
+    std::vector<RowTexts> summary_;
+    std::vector<FlowBlock> blocks_;
+    std::vector<double> headings_;
+    std::vector<PageSpan> pages_;
+};
+
+}  // namespace
+
+QPageLayout ProjectListPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                       QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter);
+}
+
+QString ProjectListTitle() {
+    return QStringLiteral("Ведомость тепловой изоляции трубопроводов");
+}
+
+bool PaintProjectList(const Project& project, QPagedPaintDevice& device, const QDate& date) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    QPen pen(Qt::black);
+    pen.setWidthF(device.logicalDpiY() / MillimetresPerInch * 0.15);
+    painter.setPen(pen);
+    const Sheet sheet(device);
+    const ListLayout layout(project, sheet, date);
+    const bool painted = layout.Paint(painter, device);
+    return painter.end() && painted;
+}
+
+bool PrintProjectList(const Project& project, QPrinter& printer, const QDate& date) {
+    printer.setFullPage(false);
+    printer.setPageLayout(ProjectListPageLayout());
+    printer.setDocName(ProjectListTitle());
+    printer.setCreator(QStringLiteral("Rezadiv"));
+    return PaintProjectList(project, printer, date);
+}
+
+std::optional<QString> WriteProjectListPdf(const Project& project, const QString& path,
+                                           const QDate& date) {
+    return platform::SaveFileAtomically(path, [&](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(ProjectListPageLayout());
+        writer.setTitle(ProjectListTitle());
+        writer.setCreator(QStringLiteral("Rezadiv"));
+        writer.setResolution(600);
+        return PaintProjectList(project, writer, date);
+    });
+}
+
+}  // namespace rezadiv

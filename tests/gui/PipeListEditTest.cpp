@@ -1,0 +1,219 @@
+// Editing the pipe list in place: the same number rules as the boxes, the
+// computed columns at once, one row computed per edit, every edit undoable.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+
+#include <ostream>
+
+#include "PipeListFixture.h"
+
+namespace rezadiv::testing {
+namespace {
+
+struct EditCase {
+    const char* name;
+    std::size_t row;  // of the sample list
+    ColumnKind kind;
+    const char* input;
+    const char* typed;
+    const char* shown;  // the cell afterwards; for a refusal, a word of the reason
+    bool accepted;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CellEditTest : public PipeListFixture, public ::testing::WithParamInterface<EditCase> {
+protected:
+    // Every cell of a row the designer cannot type into, as the list shows it.
+    QStringList ComputedCells(int row) const {
+        QStringList cells;
+        for (int c = 0; c < window->Model().columnCount(); ++c) {
+            if (!IsEditable(ProjectColumns()[static_cast<std::size_t>(c)])) {
+                cells << Cell(row, c);
+            }
+        }
+        return cells;
+    }
+    // The same cells of this row at that place, computed afresh.
+    static QStringList ComputedCellsOf(const PipeRow& row, std::size_t index) {
+        const PipeResult result = ComputeRow(row);
+        QStringList cells;
+        for (const ProjectColumn& column : ProjectColumns()) {
+            if (!IsEditable(column)) {
+                cells << QString::fromStdString(CellText(column, ProjectCell{index, row, result}));
+            }
+        }
+        return cells;
+    }
+};
+
+TEST_P(CellEditTest, ComputesTheRowAtOnceAndUndoes) {
+    const auto& c = GetParam();
+    OpenSample(7);
+    const int row = static_cast<int>(c.row);
+    const int column = Column(c.kind, c.input);
+    const PipeRow before = GetProject().Row(c.row);
+    const QStringList computedBefore = ComputedCells(row);
+    const std::size_t computed = GetProject().ComputeCount();
+
+    Edit(row, column, QString::fromUtf8(c.typed));
+
+    if (!c.accepted) {
+        EXPECT_EQ(GetProject().Row(c.row), before);
+        EXPECT_EQ(window->UndoStack().count(), 0);
+        EXPECT_FALSE(window->IsModified());
+        const QString reason = window->statusBar()->currentMessage();
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.shown))) << reason.toStdString();
+        return;
+    }
+    EXPECT_EQ(Cell(row, column), QString::fromUtf8(c.shown));
+    const PipeRow after = GetProject().Row(c.row);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(ComputedCells(row), ComputedCellsOf(after, c.row));
+    // Only the edited row was computed again.
+    EXPECT_EQ(GetProject().ComputeCount(), computed + 1);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->windowTitle().contains("sample.json"));
+
+    window->UndoAction->trigger();
+    EXPECT_EQ(GetProject().Row(c.row), before);
+    EXPECT_EQ(ComputedCells(row), computedBefore);
+    EXPECT_FALSE(window->IsModified());
+    window->RedoAction->trigger();
+    EXPECT_EQ(GetProject().Row(c.row), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellEditTest,
+    ::testing::Values(
+        EditCase{"MarkTakesAnyText", 0, ColumnKind::Mark, "", "Т1-3", "Т1-3", true},
+        EditCase{"LengthTakesADecimalComma", 0, ColumnKind::Length, "", "12,5", "12,5", true},
+        EditCase{"LengthTakesAPoint", 0, ColumnKind::Length, "", "7.2", "7,2", true},
+        EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, "coolant", "150", "150",
+                 true},
+        EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, "coolant", "", "300",
+                 true},
+        EditCase{"ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
+                 "против замерзания", true},
+        EditCase{"ChosenRegion", 1, ColumnKind::Region, "region", "Урал", "Урал", true},
+        EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, "", "-3", "длина", false},
+        EditCase{"TextThatIsNoNumberIsRefused", 0, ColumnKind::Value, "air", "тепло", "число",
+                 false},
+        EditCase{"CondensationStaysIndoors", 2, ColumnKind::Choice, "location",
+                 "на открытом воздухе", "в помещении", false}),
+    [](const auto& info) { return info.param.name; });
+
+using PipeListEditTest = PipeListFixture;
+
+// An input the calculation does not read can be neither seen nor typed into.
+TEST_F(PipeListEditTest, InputsTheCalculationDoesNotReadAreClosed) {
+    OpenSample(7);
+    const int humidity = Column(ColumnKind::Value, "humidity");
+    EXPECT_TRUE(window->Model().flags(window->Model().index(2, humidity)) & Qt::ItemIsEditable);
+    EXPECT_EQ(Cell(2, humidity), "60");
+    EXPECT_FALSE(window->Model().flags(window->Model().index(1, humidity)) & Qt::ItemIsEditable);
+    EXPECT_EQ(Cell(1, humidity), "");
+    const int thickness = Column(ColumnKind::Thickness);
+    EXPECT_FALSE(window->Model().flags(window->Model().index(1, thickness)) & Qt::ItemIsEditable);
+}
+
+TEST_F(PipeListEditTest, RepeatedTypingIntoOneCellIsOneStep) {
+    OpenSample(3);
+    const int length = Column(ColumnKind::Length);
+    const PipeRow before = GetProject().Row(1);
+    for (const char* text : {"10", "11", "12,5"}) {
+        Edit(1, length, text);
+    }
+    EXPECT_EQ(window->UndoStack().count(), 1);
+    EXPECT_EQ(GetProject().Row(1).lengthM, 12.5);
+    // Another cell starts another step.
+    Edit(1, Column(ColumnKind::Mark), "Т9");
+    EXPECT_EQ(window->UndoStack().count(), 2);
+    window->UndoAction->trigger();
+    window->UndoAction->trigger();
+    EXPECT_EQ(GetProject().Row(1), before);
+
+    // Typing the old value back leaves nothing to undo and nothing unsaved.
+    const QString old = Cell(1, length);
+    Edit(1, length, "20");
+    Edit(1, length, old);
+    EXPECT_EQ(window->UndoStack().count(), 0);
+    EXPECT_FALSE(window->IsModified());
+}
+
+// Rows added, duplicated, moved and deleted from the keyboard; undo walks back
+// through every state and redo forward again.
+TEST_F(PipeListEditTest, RowCommandsUndoAndRedoStepByStep) {
+    OpenSample(4);
+    std::vector<std::vector<PipeRow>> states;
+    const auto snapshot = [&] { states.push_back(Rows()); };
+    snapshot();
+    window->Table()->setCurrentIndex(window->Model().index(1, 1));
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Insert));  // a new row under the second
+    ASSERT_EQ(GetProject().RowCount(), 5u);
+    EXPECT_EQ(window->Table()->currentIndex().row(), 2);
+    snapshot();
+    Edit(2, Column(ColumnKind::Mark), "Н-1");
+    snapshot();
+    Press(QKeySequence(Qt::CTRL | Qt::Key_D));  // duplicated under itself
+    ASSERT_EQ(GetProject().RowCount(), 6u);
+    EXPECT_EQ(GetProject().Row(3), GetProject().Row(2));
+    snapshot();
+    window->Table()->setCurrentIndex(window->Model().index(0, 1));
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Down));  // the first row one down
+    EXPECT_EQ(GetProject().Row(1).mark, "Т-1");
+    EXPECT_EQ(window->Table()->currentIndex().row(), 1);
+    snapshot();
+    Press(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    ASSERT_EQ(GetProject().RowCount(), 5u);
+    snapshot();
+    EXPECT_EQ(window->UndoAction->text(), "Отменить удаление строки");
+
+    for (std::size_t s = states.size() - 1; s > 0; --s) {
+        Press(QKeySequence::Undo);
+        ASSERT_EQ(window->UndoStack().index(), static_cast<int>(s) - 1);
+        EXPECT_EQ(Rows(), states[s - 1]) << "after undoing step " << s;
+    }
+    EXPECT_FALSE(window->IsModified());
+    for (std::size_t s = 1; s < states.size(); ++s) {
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        EXPECT_EQ(Rows(), states[s]) << "after redoing step " << s;
+    }
+}
+
+TEST_F(PipeListEditTest, HeaderLinesAreEditsToo) {
+    OpenSample(1);
+    window->ObjectEdit()->setFocus();
+    QTest::keyClick(window->ObjectEdit(), Qt::Key_End);
+    QTest::keyClicks(window->ObjectEdit(), " 2");
+    QTest::keyClick(window->ObjectEdit(), Qt::Key_Return);
+    EXPECT_EQ(GetProject().Header().object, "Котельная № 2, тепловые сети 2");
+    EXPECT_TRUE(window->IsModified());
+    window->UndoAction->trigger();
+    EXPECT_EQ(GetProject().Header().object, "Котельная № 2, тепловые сети");
+    EXPECT_EQ(window->ObjectEdit()->text(), "Котельная № 2, тепловые сети");
+    EXPECT_FALSE(window->IsModified());
+}
+
+// A stopped row stands out and says why, on every cell.
+TEST_F(PipeListEditTest, StoppedRowIsMarkedWithItsMessage) {
+    OpenSample(7);
+    const QModelIndex stopped = window->Model().index(6, Column(ColumnKind::Thickness));
+    const QModelIndex computed = window->Model().index(0, Column(ColumnKind::Thickness));
+    EXPECT_EQ(stopped.data(Qt::ToolTipRole).toString(),
+              "При заданных условиях тепловые потери исключены");
+    EXPECT_FALSE(computed.data(Qt::ToolTipRole).isValid());
+    EXPECT_NE(stopped.data(Qt::BackgroundRole), computed.data(Qt::BackgroundRole));
+    EXPECT_FALSE(
+        window->Model().index(6, Column(ColumnKind::RowNumber)).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(stopped.data().toString(), "");
+}
+
+}  // namespace
+}  // namespace rezadiv::testing

@@ -1,0 +1,169 @@
+// The pipe list leaves the window as an Excel workbook, a CSV file, a PDF
+// file or on paper, and shows the cylinders to order.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTableWidget>
+
+#include <functional>
+#include <ostream>
+
+#include "PipeListFixture.h"
+#include "engine/TextFormat.h"
+#include "report/PdfReader.h"
+#include "support/ScriptedPrintDialog.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv::testing {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ExportCase {
+    const char* name;
+    QAction* PipeListWindow::*action;
+    const char* title;
+    const char* suffix;
+    // What the written file must hold.
+    std::function<void(const QString& path)> check;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExportTest : public PipeListFixture, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportTest, WritesTheFileTheUserNamed) {
+    const auto& c = GetParam();
+    OpenSample(9);
+    dialogs->paths = {dir.filePath("список")};
+    (window.get()->*c.action)->trigger();
+    EXPECT_EQ(dialogs->titles, QStringList{c.title});
+    // The dialog offers the list's own name with the export's suffix.
+    EXPECT_EQ(dialogs->suggestions, QStringList{dir.filePath("sample.") + c.suffix});
+    const QString path = dir.filePath("список.") + c.suffix;
+    ASSERT_TRUE(QFile::exists(path));
+    c.check(path);
+    // An export is no save: the list keeps its file and its state.
+    EXPECT_EQ(window->FilePath(), dir.filePath("sample.json"));
+}
+
+TEST_P(ExportTest, FailureIsShownAndLeavesNothing) {
+    const auto& c = GetParam();
+    OpenSample(2);
+    const QString missing = dir.filePath(QStringLiteral("нет/список.") + c.suffix);
+    dialogs->paths = {missing};
+    (window.get()->*c.action)->trigger();
+    const auto shown = boxes.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.startsWith("Файл не записан.")) << shown[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+void IsWorkbook(const QString& path) {
+    const QByteArray bytes = Bytes(path);
+    EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(bytes.contains("xl/workbook.xml"));
+}
+
+void IsExcelCsv(const QString& path) {
+    const QByteArray bytes = Bytes(path);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes);
+    EXPECT_TRUE(text.contains(QStringLiteral("Т-9;"))) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(";3,6;")));
+}
+
+void IsListPdf(const QString& path) {
+    const PdfPages pages = ReadPdfPages(path);
+    EXPECT_GE(pages.count, 1);
+    EXPECT_NEAR(pages.width, 297.0, 0.5);
+    EXPECT_TRUE(JoinedText(ReadPdfWords(path)).contains("Т-9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, ExportTest,
+                         ::testing::Values(ExportCase{"Excel", &PipeListWindow::ExportXlsxAction,
+                                                      "Экспорт в Excel", "xlsx", IsWorkbook},
+                                           ExportCase{"Csv", &PipeListWindow::ExportCsvAction,
+                                                      "Экспорт в CSV", "csv", IsExcelCsv},
+                                           ExportCase{"Pdf", &PipeListWindow::ExportPdfAction,
+                                                      "Экспорт в PDF", "pdf", IsListPdf}),
+                         [](const auto& info) { return info.param.name; });
+
+class PrintTest : public PipeListFixture {
+protected:
+    ScriptedPrintDialog& Answer(PrintChoice choice) {
+        return AnswerPrintDialog(window->PrintDialog, choice, path);
+    }
+    QString path = dir.filePath("printed.pdf");
+};
+
+TEST_F(PrintTest, ConfirmedDialogPrintsEverySheet) {
+    OpenSample(60);
+    auto& dialog = Answer(PrintChoice::Confirmed);
+    Press(QKeySequence::Print);
+    EXPECT_EQ(dialog.shown, 1);
+    const PdfPages pages = ReadPdfPages(path);
+    EXPECT_GT(pages.count, 1);
+    EXPECT_NEAR(pages.width, 297.0, 0.5);
+    EXPECT_NEAR(pages.height, 210.0, 0.5);
+    const QString text = JoinedText(ReadPdfWords(path));
+    EXPECT_TRUE(text.contains(QString("Лист %1 из %1").arg(pages.count))) << text.toStdString();
+}
+
+TEST_F(PrintTest, CancelledDialogPrintsNothing) {
+    OpenSample(3);
+    auto& dialog = Answer(PrintChoice::Cancelled);
+    window->PrintAction->trigger();
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+using TotalsTest = PipeListFixture;
+
+// One line per cylinder size and a line of the whole, following every edit.
+TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
+    const auto shownTotals = [&] {
+        QStringList lines;
+        const QTableWidget* totals = window->Totals();
+        for (int r = 0; r < totals->rowCount(); ++r) {
+            lines << totals->item(r, 0)->text() + " | " + totals->item(r, 1)->text() + " | " +
+                         totals->item(r, 2)->text();
+        }
+        return lines;
+    };
+    const auto expectedTotals = [&] {
+        QStringList lines;
+        int count = 0;
+        double volume = 0.0;
+        const auto line = [](const QString& size, int n, double v) {
+            return size + " | " + QString::number(n) + " | " +
+                   QString::fromStdString(WithDecimalComma(FormatFixed(v, 1, 3)));
+        };
+        for (const CylinderTotal& t : GetProject().Totals()) {
+            lines << line(QString("%1 × %2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
+                          t.cylinders, t.volumeM3);
+            count += t.cylinders;
+            volume += t.volumeM3;
+        }
+        lines << line("Итого", count, volume);
+        return lines;
+    };
+    EXPECT_EQ(shownTotals(), QStringList{"Итого | 0 | 0,000"});
+    OpenSample(7);
+    EXPECT_EQ(shownTotals(), expectedTotals());
+    EXPECT_EQ(shownTotals().size(), 7);  // six sizes and the whole
+    const QString before = shownTotals().last();
+    Edit(0, Column(ColumnKind::Length), "120");
+    EXPECT_EQ(shownTotals(), expectedTotals());
+    EXPECT_NE(shownTotals().last(), before);
+    window->UndoAction->trigger();
+    EXPECT_EQ(shownTotals().last(), before);
+}
+
+}  // namespace
+}  // namespace rezadiv::testing

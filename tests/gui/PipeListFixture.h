@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "ModalBoxes.h"
+#include "ScriptedListDialogs.h"
+#include "app/PipeListWindow.h"
+#include "workspace/ProjectColumns.h"
+
+namespace rezadiv {
+
+// A row in a test's message: its mark and calculation.
+inline void PrintTo(const PipeRow& row, std::ostream* os) {
+    *os << "{" << row.mark << ", " << row.calculation << ", " << row.lengthM << " m}";
+}
+
+}  // namespace rezadiv
+
+namespace rezadiv::testing {
+
+// A pipe-list window on the offscreen screen, driven from the keyboard as a
+// user drives it, with its questions answered by a script and every message
+// box read and closed.
+class PipeListFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The list window opened on a file of `rows` sample pipes.
+    void OpenSample(std::size_t rows, const QString& name = QStringLiteral("sample.json"));
+    QString WriteSample(std::size_t rows, const QString& name);
+
+    // The column of the list that shows this kind (and input).
+    static int Column(ColumnKind kind, std::string_view input = {});
+
+    // Moves to the cell, opens its editor (F2), types or chooses the text and
+    // confirms with Enter.
+    void Edit(int row, int column, const QString& text);
+    // Presses keys on the table, where the user works.
+    void Press(const QKeySequence& keys);
+
+    QString Cell(int row, int column) const;
+    const Project& GetProject() const { return window->Model().GetProject(); }
+    std::vector<PipeRow> Rows() const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<PipeListWindow> window;
+    ScriptedListDialogs* dialogs = nullptr;
+    ModalBoxes boxes;
+};
+
+}  // namespace rezadiv::testing

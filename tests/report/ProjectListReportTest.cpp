@@ -1,0 +1,195 @@
+#include "report/ProjectListReport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <ostream>
+
+#include "PdfReader.h"
+#include "support/SampleProject.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::JoinedText;
+using testing::PdfWord;
+using testing::ReadPdfPages;
+using testing::ReadPdfWords;
+using testing::SampleProject;
+
+const QDate PrintDate(2026, 3, 14);
+
+std::vector<PdfWord> OnPage(const std::vector<PdfWord>& words, int page) {
+    std::vector<PdfWord> on;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(on),
+                 [&](const PdfWord& w) { return w.page == page; });
+    return on;
+}
+
+// The lines of a page as they stand on the sheet: words level within half a
+// millimetre make a line, read from left to right; lines from the top down.
+QStringList LinesOf(const std::vector<PdfWord>& words, int page) {
+    std::vector<PdfWord> on = OnPage(words, page);
+    std::stable_sort(on.begin(), on.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::abs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+    });
+    QStringList lines;
+    double top = -1.0;
+    for (const PdfWord& w : on) {
+        if (lines.isEmpty() || std::abs(w.top - top) > 0.5) {
+            lines << w.text;
+            top = w.top;
+        } else {
+            lines.last() += ' ' + w.text;
+        }
+    }
+    return lines;
+}
+
+bool HasLineWith(const QStringList& lines, const QString& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return line.contains(text); });
+}
+
+class ProjectListPdfTest : public ::testing::Test {
+protected:
+    // Writes the list and reads it back.
+    std::vector<PdfWord> Printed(const Project& project) {
+        EXPECT_EQ(WriteProjectListPdf(project, path, PrintDate), std::nullopt);
+        pages = ReadPdfPages(path);
+        return ReadPdfWords(path);
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("list.pdf");
+    testing::PdfPages pages;
+};
+
+struct ListCase {
+    const char* name;
+    std::size_t rows;
+    int minPages;
+    int maxPages;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProjectListSheetsTest : public ProjectListPdfTest,
+                              public ::testing::WithParamInterface<ListCase> {};
+
+// Every sheet is A4 landscape and carries the object, the date and its number.
+TEST_P(ProjectListSheetsTest, EverySheetHasTheHeader) {
+    const auto& c = GetParam();
+    const Project project = SampleProject(c.rows);
+    const auto words = Printed(project);
+    EXPECT_GE(pages.count, c.minPages);
+    EXPECT_LE(pages.count, c.maxPages);
+    EXPECT_NEAR(pages.width, 297.0, 0.5);
+    EXPECT_NEAR(pages.height, 210.0, 0.5);
+    for (int p = 0; p < pages.count; ++p) {
+        const QStringList lines = LinesOf(words, p);
+        ASSERT_GE(lines.size(), 2) << p;
+        EXPECT_EQ(lines[0], QString("Ведомость тепловой изоляции трубопроводов Лист %1 из %2")
+                                .arg(p + 1)
+                                .arg(pages.count));
+        EXPECT_EQ(lines[1], "Объект: Котельная № 2, тепловые сети Дата: 14.03.2026");
+    }
+    // Nothing stands outside the margins of 10 mm.
+    for (const PdfWord& w : words) {
+        EXPECT_GE(w.left, 9.5) << w.text.toStdString();
+        EXPECT_GE(w.top, 9.5) << w.text.toStdString();
+        EXPECT_LE(w.right, 287.5) << w.text.toStdString();
+        EXPECT_LE(w.bottom, 200.5) << w.text.toStdString();
+    }
+}
+
+// Each pipe once, in the order of the list, on sheets whose table starts
+// with the column heads.
+TEST_P(ProjectListSheetsTest, EveryRowOnceInOrderUnderTheColumnHeads) {
+    const auto& c = GetParam();
+    const auto words = Printed(SampleProject(c.rows));
+    std::vector<int> marks;
+    std::vector<int> pagesWithRows;
+    for (const PdfWord& w : words) {
+        if (w.text.startsWith("Т-")) {
+            marks.push_back(w.text.mid(2).toInt());
+            if (pagesWithRows.empty() || pagesWithRows.back() != w.page) {
+                pagesWithRows.push_back(w.page);
+            }
+        }
+    }
+    std::vector<int> expected(c.rows);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(marks, expected);
+    for (int p : pagesWithRows) {
+        const QStringList lines = LinesOf(words, p);
+        ASSERT_GE(lines.size(), 3) << p;
+        EXPECT_TRUE(lines[2].startsWith("№ Марка Описание Длина, Расчет Исходные данные"))
+            << lines[2].toStdString();
+    }
+}
+
+// The materials and the names close the list, on its last sheet only.
+TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
+    const auto& c = GetParam();
+    const Project project = SampleProject(c.rows);
+    const auto words = Printed(project);
+    int count = 0;
+    for (const CylinderTotal& t : project.Totals()) {
+        count += t.cylinders;
+    }
+    const QStringList last = LinesOf(words, pages.count - 1);
+    EXPECT_TRUE(last.contains("Цилиндры по типоразмерам на весь объект"));
+    EXPECT_TRUE(HasLineWith(last, QString("Итого %1 ").arg(count)));
+    EXPECT_EQ(last.mid(last.size() - 2),
+              QStringList({"Выполнил: Иванов И. И.", "Проверил: Петров П. П."}));
+    for (int p = 0; p + 1 < pages.count; ++p) {
+        EXPECT_FALSE(HasLineWith(LinesOf(words, p), "Выполнил:")) << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ProjectListSheetsTest,
+                         ::testing::Values(ListCase{"NoPipes", 0, 1, 1},
+                                           ListCase{"AFewPipes", 5, 1, 1},
+                                           ListCase{"SixtyPipes", 60, 2, 8}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
+    const Project project = SampleProject(14);
+    const auto words = Printed(project);
+    const QStringList lines = LinesOf(words, pages.count - 1);
+    for (const CylinderTotal& t : project.Totals()) {
+        const QString volume = QString::number(t.volumeM3, 'f', 3).replace('.', ',');
+        const QString line = QString("%1 × %2 %3 %4")
+                                 .arg(t.size.innerDiameterMm)
+                                 .arg(t.size.thicknessMm)
+                                 .arg(t.cylinders)
+                                 .arg(volume);
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    }
+}
+
+TEST_F(ProjectListPdfTest, StoppedRowShowsItsMessage) {
+    const QString text = JoinedText(Printed(SampleProject(7)));
+    EXPECT_TRUE(text.contains("При заданных условиях тепловые потери исключены"))
+        << text.toStdString();
+}
+
+TEST_F(ProjectListPdfTest, FileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
+    const QString missing = dir.filePath("missing/list.pdf");
+    const auto error = WriteProjectListPdf(SampleProject(3), missing, PrintDate);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(missing)) << error->toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace rezadiv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "workspace/Project.h"
+
+namespace rezadiv::testing {
+
+// A list of `rows` pipes of every calculation in turn, one of which (every
+// seventh) stops with a message; marks "Т-1", "Т-2", … in order.
+inline Project SampleProject(std::size_t rows) {
+    struct Template {
+        int calculation;
+        PipeInputs::Map values;
+        std::optional<bool> indoors;
+    };
+    const std::array<Template, 7> templates{{
+        {AllCriteria, {{"air", 5}, {"diameter", 108}, {"coolant", 150}}, false},
+        {1, {{"diameter", 57}, {"coolant", 90}}, true},
+        {2, {{"coolant", 5}, {"humidity", 60}, {"diameter", 89}}, true},
+        {3, {{"coolant", 150}, {"surface", 45}, {"diameter", 159}}, false},
+        {4, {{"air", -20}, {"diameter", 76}}, std::nullopt},
+        {5, {{"height", 0.6}, {"width", 0.7}, {"diameter", 219}}, std::nullopt},
+        {1, {{"air", 300}}, std::nullopt},
+    }};
+    Project project;
+    project.SetHeader({"Котельная № 2, тепловые сети", "Иванов И. И.", "Петров П. П."});
+    for (std::size_t i = 0; i < rows; ++i) {
+        const Template& t = templates[i % templates.size()];
+        PipeRow row;
+        row.mark = "Т-" + std::to_string(i + 1);
+        row.description = "Участок " + std::to_string(i + 1);
+        row.lengthM = 3.6 + static_cast<double>(i % 5) * 2.5;
+        row.calculation = t.calculation;
+        row.inputs.values = t.values;
+        row.inputs.indoors = t.indoors;
+        project.Insert(project.RowCount(), std::move(row));
+    }
+    return project;
+}
+
+}  // namespace rezadiv::testing

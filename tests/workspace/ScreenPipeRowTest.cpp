@@ -1,0 +1,150 @@
+#include "workspace/ScreenPipeRow.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/RecordingFrontend.h"
+#include "workspace/CalculateCommand.h"
+#include "workspace/ProjectJson.h"
+#include "workspace/TextInputBoxes.h"
+
+namespace rezadiv {
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    int type;
+    std::vector<std::pair<int, std::string>> texts;  // what the user typed
+    int statFlag, typeFlag, timeFlag, region;
+    PipeInputs::Map values;  // what the row holds
+    std::optional<bool> indoors, metalCover, over5000Hours;
+    std::optional<int> rowRegion;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenPipeRowTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    // The screen as the user left it.
+    void SetUp() override {
+        const auto& c = GetParam();
+        state.CurCalcType = c.type;
+        state.StatFlag[c.type] = c.statFlag;
+        state.TypeFlag[c.type] = c.typeFlag;
+        state.TimeFlag[c.type] = c.timeFlag;
+        for (const auto& [field, text] : c.texts) {
+            boxes.SetText(field, text);
+        }
+    }
+
+    CalcState state;
+    TextInputBoxes boxes;
+};
+
+TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
+    const auto& c = GetParam();
+    const PipeRow row = ScreenPipeRow(state, boxes, c.region);
+    EXPECT_EQ(row.calculation, c.type);
+    EXPECT_EQ(row.inputs.values, c.values);
+    EXPECT_EQ(row.inputs.indoors, c.indoors);
+    EXPECT_EQ(row.inputs.metalCover, c.metalCover);
+    EXPECT_EQ(row.inputs.over5000Hours, c.over5000Hours);
+    EXPECT_EQ(row.inputs.region, c.rowRegion);
+    EXPECT_TRUE(row.mark.empty() && row.description.empty());
+    EXPECT_EQ(row.lengthM, 0.0);
+    EXPECT_EQ(CheckPipeRow(row), std::nullopt);
+}
+
+// The row computes what the calculate button computes on the same screen.
+TEST_P(ScreenPipeRowTest, ComputesAsTheCalculateButton) {
+    const auto& c = GetParam();
+    const PipeRow row = ScreenPipeRow(state, boxes, c.region);
+    state.Region = c.region;
+    testing::RecordingFrontend frontend;
+    const CalcOutcome outcome = RunCalculateCommand(state, boxes, frontend);
+    const PipeResult result = ComputeRow(row);
+    EXPECT_EQ(result.thicknessM, outcome.thickness);
+    EXPECT_EQ(result.stopped, outcome.stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ScreenPipeRowTest,
+    ::testing::Values(
+        ScreenCase{"NormFluxOutdoorsMetalUral",
+                   1,
+                   {{AirTemp, "-5,5"}, {CoolantTemp, "150"}},
+                   0,
+                   1,
+                   1,
+                   1,
+                   {{"air", -5.5}, {"diameter", 108}, {"coolant", 150}},
+                   false,
+                   true,
+                   true,
+                   1},
+        ScreenCase{"CondensationAlwaysIndoors",
+                   2,
+                   {{CoolantTemp, "5"}, {Humidity, "60 (%)"}},
+                   1,
+                   0,
+                   0,
+                   4,
+                   {{"air", 20}, {"diameter", 108}, {"coolant", 5}, {"humidity", 60}},
+                   true,
+                   false,
+                   std::nullopt,
+                   std::nullopt},
+        ScreenCase{"SurfaceTempIndoors",
+                   3,
+                   {{CoolantTemp, "150"}, {GivenSurfaceTemp, "45"}, {PipeDiameter, "57"}},
+                   1,
+                   0,
+                   0,
+                   0,
+                   {{"air", 20}, {"diameter", 57}, {"coolant", 150}, {"surface", 45}},
+                   true,
+                   false,
+                   std::nullopt,
+                   std::nullopt},
+        ScreenCase{
+            "FreezingTextThatIsNoNumberReadsZero",
+            4,
+            {{AirTemp, "-20"}, {WaterTemp, "тепло"}},
+            0,
+            0,
+            0,
+            0,
+            {{"air", -20}, {"diameter", 108}, {"wall", 5}, {"water", 0}, {"no-flow-hours", 20}},
+            std::nullopt,
+            std::nullopt,
+            std::nullopt,
+            std::nullopt},
+        ScreenCase{"ChannelFarNorth",
+                   5,
+                   {{ChannelHeight, "0,6"}, {ChannelWidth, "0,7"}, {PairDiameter, "219"}},
+                   0,
+                   0,
+                   1,
+                   5,
+                   {{"ground", 5},
+                    {"ground-conductivity", 1.8},
+                    {"depth", 2},
+                    {"height", 0.6},
+                    {"width", 0.7},
+                    {"diameter", 219},
+                    {"supply", 65},
+                    {"return", 50}},
+                   std::nullopt,
+                   std::nullopt,
+                   true,
+                   5}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rezadiv
