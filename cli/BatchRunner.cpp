@@ -13,6 +13,7 @@
 #include "cli/OutcomeJson.h"
 #include "engine/TextFormat.h"
 #include "workspace/AtomicFile.h"
+#include "workspace/Governing.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv::cli {
@@ -59,7 +60,27 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
-using RowResult = std::variant<CalcOutcome, std::string>;
+// A row asks for one type, or for all criteria; or it has a usage error.
+using RowRequest = std::variant<CalcInputs, PipeInputs, std::string>;
+using RowResult = std::variant<CalcOutcome, PipeRun, std::string>;
+
+RowResult Run(const RowRequest& request) {
+    if (const auto* type = std::get_if<CalcInputs>(&request)) {
+        return RunCalculation(*type).outcome;
+    }
+    if (const auto* all = std::get_if<PipeInputs>(&request)) {
+        return RunPipeCalculation(AllCriteria, *all);
+    }
+    return std::get<std::string>(request);
+}
+
+bool Stopped(const RowResult& result) {
+    if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
+        return outcome->stopped;
+    }
+    const auto* run = std::get_if<PipeRun>(&result);
+    return run != nullptr && run->stopped;
+}
 
 // One batch: the header first, then every data row as the reader hands it over.
 class BatchRun {
@@ -134,42 +155,40 @@ private:
     }
 
     // The request of one data row, or its usage message.
-    std::variant<CalcInputs, std::string> RowRequest(const CsvRow& row) const {
+    RowRequest RequestOf(const CsvRow& row) const {
         if (row.size() != header_.size()) {
             return "the row has " + std::to_string(row.size()) + " cells, the header " +
                    std::to_string(header_.size());
         }
         const std::string& typeText = row[typeAt_];
-        CalcInputs request;
-        const auto type = ParseCalcType(typeText);
+        const auto type = ParseCalculation(typeText);
         if (!type) {
             return typeText.empty() ? std::string("the type is missing")
                                     : "unknown type '" + typeText + "'";
         }
-        request.type = *type;
+        CalcInputs single;
+        single.type = *type;
+        PipeInputs all;
         for (std::size_t i = 0; i < header_.size(); ++i) {
             if (i == typeAt_ || row[i].empty()) {
                 continue;
             }
-            if (auto error = ApplySetting(request, header_[i], row[i])) {
+            auto error = *type == AllCriteria ? ApplyAllSetting(all, header_[i], row[i])
+                                              : ApplySetting(single, header_[i], row[i]);
+            if (error) {
                 return *error;
             }
         }
-        return request;
+        return *type == AllCriteria ? RowRequest(std::move(all)) : RowRequest(std::move(single));
     }
 
     void Compute(CsvRow& row) {
         ++rowNumber_;
-        auto request = RowRequest(row);
-        RowResult result;
-        if (auto* valid = std::get_if<CalcInputs>(&request)) {
-            result = RunCalculation(*valid).outcome;
-            if (std::get<CalcOutcome>(result).stopped) {
-                status_ = std::max(status_, SomeStopped);
-            }
-        } else {
-            result = std::get<std::string>(request);
+        const RowResult result = Run(RequestOf(row));
+        if (std::holds_alternative<std::string>(result)) {
             status_ = UsageProblem;
+        } else if (Stopped(result)) {
+            status_ = std::max(status_, SomeStopped);
         }
         WriteHeaderOnce();
         if (settings_.output == BatchOutput::Csv) {
@@ -182,14 +201,21 @@ private:
 
     void WriteCsvRow(CsvRow& cells, const RowResult& result) {
         cells.resize(header_.size());
-        if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
-            cells.push_back(ThicknessMm(outcome->thickness));
-            cells.push_back(CylinderCell(outcome->proposal));
-            cells.push_back(CheckHoldsCell(outcome->proposal));
-            cells.push_back(JoinLines(outcome->MessageTexts()));
-            cells.emplace_back();
+        if (const auto* error = std::get_if<std::string>(&result)) {
+            cells.insert(cells.end(), {"", "", "", "", *error});
         } else {
-            cells.insert(cells.end(), {"", "", "", "", std::get<std::string>(result)});
+            const auto* outcome = std::get_if<CalcOutcome>(&result);
+            const auto* run = std::get_if<PipeRun>(&result);
+            const CylinderProposal proposal = outcome ? outcome->proposal : ProposalOf(*run);
+            std::vector<std::string> messages;
+            for (const CalcMessage& m : outcome ? outcome->messages : run->Messages()) {
+                messages.push_back(m.text);
+            }
+            cells.push_back(ThicknessMm(outcome ? outcome->thickness : run->thickness));
+            cells.push_back(CylinderCell(proposal));
+            cells.push_back(CheckHoldsCell(proposal));
+            cells.push_back(JoinLines(messages));
+            cells.emplace_back();
         }
         out_ << CsvLine(cells, separator_) << '\n';
     }
@@ -198,6 +224,8 @@ private:
         nlohmann::ordered_json object{{"row", rowNumber_}};
         if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
             object.update(OutcomeJson(*outcome));
+        } else if (const auto* run = std::get_if<PipeRun>(&result)) {
+            object.update(AllCriteriaJson(*run));
         } else {
             object["error"] = std::get<std::string>(result);
         }

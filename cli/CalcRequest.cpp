@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
 
+#include "workspace/Governing.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv::cli {
@@ -42,25 +44,63 @@ std::string Option(std::string_view name) {
     return "--" + std::string(name);
 }
 
-std::optional<std::string> NotRead(const InputSpec& input, int type) {
-    return Option(input.name) + " is not read by type " + std::to_string(type) + " (" +
+std::string CalculationLabel(int calculation) {
+    return calculation == AllCriteria ? std::string(AllCriteriaName)
+                                      : "type " + std::to_string(calculation);
+}
+
+std::optional<std::string> NotRead(const InputSpec& input, int calculation) {
+    return Option(input.name) + " is not read by " + CalculationLabel(calculation) + " (" +
            TypeList(TypesReading(input)) + " read it)";
 }
 
-std::optional<std::string> ApplyChoice(CalcInputs& inputs, const InputSpec& input,
-                                       std::string_view value) {
-    const auto flag = ParseChoiceWord(input, value);
-    if (!flag) {
-        return Option(input.name) + " takes " + std::string(input.setWord) + " or " +
-               std::string(input.clearWord) + ", not '" + std::string(value) + "'";
+std::string BadChoice(const InputSpec& input, std::string_view value) {
+    return Option(input.name) + " takes " + std::string(input.setWord) + " or " +
+           std::string(input.clearWord) + ", not '" + std::string(value) + "'";
+}
+
+// A setting checked against the calculation and its input: the flag of a
+// choice, the region, or the text of a number.
+struct Setting {
+    const InputSpec* input = nullptr;
+    std::optional<bool> flag;
+    std::optional<int> region;
+    std::string_view number;
+};
+
+std::variant<Setting, std::string> CheckSetting(int calculation, std::string_view name,
+                                                std::string_view value) {
+    Setting setting;
+    setting.input = FindInput(name);
+    if (!setting.input) {
+        return "unknown option " + Option(name);
     }
-    const auto slot = std::find_if(ChoiceSlots.begin(), ChoiceSlots.end(),
-                                   [&](const ChoiceSlot& c) { return c.flags == input.flags; });
-    if (slot->option == &CalcInputs::indoors && inputs.type == AlwaysIndoors && !*flag) {
-        return std::string("type 2 is always calculated indoors");
+    const InputSpec& input = *setting.input;
+    if (!CalculationReads(calculation, input)) {
+        return *NotRead(input, calculation);
     }
-    inputs.*(slot->option) = *flag;
-    return std::nullopt;
+    switch (input.kind) {
+        case InputKind::Choice:
+            setting.flag = ParseChoiceWord(input, value);
+            if (!setting.flag) {
+                return BadChoice(input, value);
+            }
+            break;
+        case InputKind::Region:
+            setting.region = ParseRegion(value);
+            if (!setting.region) {
+                return Option(name) + " takes 0 to 5 or the exact name of a region, not '" +
+                       std::string(value) + "'";
+            }
+            break;
+        case InputKind::Value:
+            if (!IsWholeDecimalNumber(value)) {
+                return Option(name) + " needs a number, not '" + std::string(value) + "'";
+            }
+            setting.number = value;
+            break;
+    }
+    return setting;
 }
 
 }  // namespace
@@ -76,6 +116,10 @@ std::optional<int> ParseCalcType(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<int> ParseCalculation(std::string_view text) {
+    return text == AllCriteriaName ? std::optional<int>(AllCriteria) : ParseCalcType(text);
 }
 
 std::string TypeNumbers(const std::vector<int>& types) {
@@ -96,30 +140,42 @@ std::string TypeList(const std::vector<int>& types) {
 
 std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
                                         std::string_view value) {
-    const InputSpec* input = FindInput(name);
-    if (!input) {
-        return "unknown option " + Option(name);
+    auto checked = CheckSetting(inputs.type, name, value);
+    if (auto* error = std::get_if<std::string>(&checked)) {
+        return *error;
     }
-    if (!ReadsInput(*input, inputs.type)) {
-        return NotRead(*input, inputs.type);
+    const Setting& setting = std::get<Setting>(checked);
+    const InputSpec& input = *setting.input;
+    if (setting.flag) {
+        const auto slot = std::find_if(ChoiceSlots.begin(), ChoiceSlots.end(),
+                                       [&](const ChoiceSlot& c) { return c.flags == input.flags; });
+        if (slot->option == &CalcInputs::indoors && inputs.type == AlwaysIndoors &&
+            !*setting.flag) {
+            return std::string("type 2 is always calculated indoors");
+        }
+        inputs.*(slot->option) = setting.flag;
+    } else if (setting.region) {
+        inputs.region = setting.region;
+    } else {
+        inputs.texts.emplace_back(InputField(input, inputs.type), std::string(setting.number));
     }
-    switch (input->kind) {
-        case InputKind::Choice:
-            return ApplyChoice(inputs, *input, value);
-        case InputKind::Region:
-            inputs.region = ParseRegion(value);
-            if (!inputs.region) {
-                return Option(name) + " takes 0 to 5 or the exact name of a region, not '" +
-                       std::string(value) + "'";
-            }
-            return std::nullopt;
-        case InputKind::Value:
-            break;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
+                                           std::string_view value) {
+    auto checked = CheckSetting(AllCriteria, name, value);
+    if (auto* error = std::get_if<std::string>(&checked)) {
+        return *error;
     }
-    if (!IsWholeDecimalNumber(value)) {
-        return Option(name) + " needs a number, not '" + std::string(value) + "'";
+    const Setting& setting = std::get<Setting>(checked);
+    if (setting.flag) {
+        *ChoiceFlag(inputs, name) = setting.flag;
+    } else if (setting.region) {
+        inputs.region = setting.region;
+    } else {
+        inputs.values.insert_or_assign(std::string(name), ReadBoxNumber(setting.number));
     }
-    inputs.texts.emplace_back(InputField(*input, inputs.type), std::string(value));
     return std::nullopt;
 }
 

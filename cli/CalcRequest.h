@@ -8,6 +8,7 @@
 
 #include "workspace/CalcInputTable.h"
 #include "workspace/Calculation.h"
+#include "workspace/PipeInputs.h"
 
 namespace rezadiv::cli {
 
@@ -25,6 +26,12 @@ std::span<const CalcTypeName> CalcTypeNames();
 // The type named by "1".."5" or by its name ("norm-flux", ..., "channel").
 std::optional<int> ParseCalcType(std::string_view text);
 
+// The calculation by all criteria as the tool names it.
+inline constexpr std::string_view AllCriteriaName = "all";
+
+// A TYPE or "all" (AllCriteria).
+std::optional<int> ParseCalculation(std::string_view text);
+
 // "4", "1 and 5", "1–4": the numbers of some types.
 std::string TypeNumbers(const std::vector<int>& types);
 
@@ -37,5 +44,11 @@ std::string TypeList(const std::vector<int>& types);
 // acceptable.
 std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
                                         std::string_view value);
+
+// Applies one input to the inputs of a calculation by all criteria, with the
+// same messages: an input "all" does not read (the given surface
+// temperature, the channel's) is a usage error.
+std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
+                                           std::string_view value);
 
 }  // namespace rezadiv::cli

@@ -6,6 +6,7 @@
 #include "cli/CalcRequest.h"
 #include "workspace/CalcInputTable.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/Governing.h"
 
 namespace rezadiv::cli {
 
@@ -13,9 +14,26 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: rezadiv-calc TYPE [inputs] [--json] [--report FILE.pdf]\n"
+    "       rezadiv-calc all [inputs] [--json]\n"
     "       rezadiv-calc --batch FILE [--json] [--separator SEP]\n"
-    "       rezadiv-calc help [TYPE]      (or: rezadiv-calc TYPE --help)\n"
+    "       rezadiv-calc --project FILE.json [--json] [--xlsx OUT.xlsx] [--csv OUT.csv]\n"
+    "                    [--report OUT.pdf]\n"
+    "       rezadiv-calc help [TYPE|all]  (or: rezadiv-calc TYPE --help)\n"
     "       rezadiv-calc --version\n";
+
+constexpr const char* AllCriteriaAbout =
+    R"(all: the thickness one pipe needs by every criterion that applies to it, in
+this order:
+  1  the norms (type 1), when the coolant is warmer than the air;
+  3  the surface temperature (type 3) at the value the window recommends:
+     indoors 45 °C above a coolant of 100 °C, else 35 °C; outdoors 55 °C under
+     a metal cover, else 60 °C; when the coolant is warmer than that;
+  2  condensation (type 2), when the coolant is colder than the air indoors;
+  4  freezing (type 4), when the air is below 0 °C and --no-flow-hours is given.
+Each runs exactly as its type. The largest thickness of those that ran without
+stopping governs (the first on a tie); the cylinder and its check follow it.
+Criteria that stopped are listed with their messages.
+)";
 
 constexpr const char* About =
     "Thickness of glass-fibre pipe insulation under SNiP 41-03-2003, computed as\n"
@@ -24,13 +42,21 @@ constexpr const char* About =
 constexpr const char* Output = R"(Output:
   --json             one JSON object: type, thickness_m, result_line, messages,
                      values (fields 1 to 32 of the record), cylinder,
-                     cylinder_note and check (the cylinder to order)
+                     cylinder_note and check (the cylinder to order); for all:
+                     type, thickness_m, governing, criteria, messages, cylinder,
+                     cylinder_note, check
   --report FILE.pdf  also write the report page into FILE.pdf; an older file is
                      replaced only once the new one is complete
   --batch FILE       one calculation per row of a CSV file (- reads standard
                      input); with --json one JSON object per row
   --separator SEP    separator of the CSV written by --batch: , ; or tab
                      (without it, the one the input uses)
+  --project FILE     compute a pipe list saved by the window; with --json one
+                     object per pipe (row, mark, the fields of its calculation,
+                     cylinders, volume_m3), then {"totals": [...]} by size
+  --xlsx OUT.xlsx    with --project: the list and its materials for Excel
+  --csv OUT.csv      with --project: the list for Excel (; and decimal commas)
+  --report OUT.pdf   with --project: the printed list
 )";
 
 constexpr const char* Batch =
@@ -44,8 +70,9 @@ the input came from a spreadsheet. Each row is written once computed.
 )";
 
 constexpr const char* ExitStatus = R"(Exit status:
-  0  computed, warnings included (a batch: every row computed)
-  1  the calculation stopped with a message (a batch: some row did)
+  0  computed, warnings included (a batch, a project: every row computed)
+  1  the calculation stopped with a message (a batch, a project: some row
+     did; all: every criterion that applied did)
   2  a usage error, or a file that could not be read or written (a batch:
      the file, or some row, had a usage error); also when the output fails
 )";
@@ -163,6 +190,25 @@ std::string InputList(int type) {
     return text;
 }
 
+// The inputs of the calculation by all criteria.
+std::string AllCriteriaInputList() {
+    std::string text;
+    for (const InputSpec& input : InputTable()) {
+        if (!CalculationReads(AllCriteria, input)) {
+            continue;
+        }
+        const std::string start = input.name == "no-flow-hours"
+                                      ? "not given, freezing is not checked"
+                                      : "start " + StartValue(input, TypesReading(input).front());
+        text += PadTo("  --" + std::string(input.name) + " " + Argument(input), OptionColumn) +
+                Wrapped(Description(input) + "; " + Tied(start), OptionColumn);
+        if (input.kind == InputKind::Region) {
+            text += RegionLines().substr(1);
+        }
+    }
+    return text;
+}
+
 std::string ExampleLine(const CalcTypeName& type) {
     return "rezadiv-calc " + std::string(type.name) + " " + std::string(type.example);
 }
@@ -175,6 +221,8 @@ std::string HelpText() {
         text += "  " + std::to_string(type.type) + "  " + PadTo(std::string(type.name), 14) +
                 std::string(type.description) + "\n";
     }
+    text += "  " + PadTo(std::string(AllCriteriaName), 17) +
+            "by every criterion that applies (rezadiv-calc help all)\n";
     text +=
         "\nInputs, with the types that read each and the start value of the window\n"
         "that applies when it is not given. Numbers take a decimal point or a decimal\n"
@@ -193,7 +241,11 @@ std::string HelpText() {
         "  the report page of a deeper channel:\n"
         "    rezadiv-calc channel --depth 2,5 --report channel.pdf\n"
         "  a whole pipe list saved from a spreadsheet:\n"
-        "    rezadiv-calc --batch pipes.csv > thickness.csv\n";
+        "    rezadiv-calc --batch pipes.csv > thickness.csv\n"
+        "  a cold-water pipe outdoors by every criterion:\n"
+        "    rezadiv-calc all --air -25 --coolant 5 --diameter 57 --no-flow-hours 8\n"
+        "  the pipe list of an object with its materials for Excel:\n"
+        "    rezadiv-calc --project object.json --xlsx object.xlsx\n";
     text += "\n" + std::string(ExitStatus);
     return text;
 }
@@ -210,6 +262,16 @@ std::string TypeHelpText(int type) {
     text += InputList(type);
     text += "\nExample:\n  " + ExampleLine(name) + "\n\n" + ExitStatus;
     return text;
+}
+
+std::string AllCriteriaHelpText() {
+    std::string text =
+        std::string(AllCriteriaAbout) + "\nUsage: rezadiv-calc all [inputs] [--json]\n\n";
+    text += "Inputs, with the start value of the window that applies when one is not given:\n";
+    text += AllCriteriaInputList();
+    text +=
+        "\nExample:\n  rezadiv-calc all --air -25 --coolant 5 --diameter 57 --no-flow-hours 8\n\n";
+    return text + ExitStatus;
 }
 
 std::string InputsMarkdownTable() {

@@ -14,6 +14,9 @@ std::string HelpText();
 // The help of one calculation type: only the inputs it reads.
 std::string TypeHelpText(int type);
 
+// The help of the calculation by all criteria: its criteria and inputs.
+std::string AllCriteriaHelpText();
+
 // The README's table of inputs, in Markdown.
 std::string InputsMarkdownTable();
 

@@ -45,14 +45,8 @@ Json CheckJson(const ChannelCheck& c) {
             {"holds", c.holds}};
 }
 
-}  // namespace
-
-nlohmann::ordered_json OutcomeJson(const CalcOutcome& outcome) {
-    Json values = Json::object();
-    for (int k = 1; k <= 32; ++k) {
-        values[std::to_string(k)] = outcome.record[k];
-    }
-    const CylinderProposal& proposal = outcome.proposal;
+// cylinder, cylinder_note and check, each null when there is none.
+void AddProposalJson(Json& object, const CylinderProposal& proposal) {
     Json cylinder = nullptr;
     if (proposal.cylinder) {
         cylinder = {{"inner_diameter_mm", proposal.cylinder->innerDiameterMm},
@@ -62,16 +56,40 @@ nlohmann::ordered_json OutcomeJson(const CalcOutcome& outcome) {
     if (proposal.check) {
         check = std::visit([](const auto& c) { return CheckJson(c); }, *proposal.check);
     }
-    return {
+    object["cylinder"] = std::move(cylinder);
+    object["cylinder_note"] = proposal.note.empty() ? Json(nullptr) : Json(proposal.note);
+    object["check"] = std::move(check);
+}
+
+Json MessagesJson(const std::vector<CalcMessage>& messages) {
+    Json texts = Json::array();
+    for (const CalcMessage& m : messages) {
+        texts.push_back(m.text);
+    }
+    return texts;
+}
+
+template <typename T>
+Json OrNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+}  // namespace
+
+Json OutcomeJson(const CalcOutcome& outcome) {
+    Json values = Json::object();
+    for (int k = 1; k <= 32; ++k) {
+        values[std::to_string(k)] = outcome.record[k];
+    }
+    Json object{
         {"type", outcome.type},
         {"thickness_m", outcome.thickness},
         {"result_line", outcome.resultLine},
         {"messages", outcome.MessageTexts()},
         {"values", std::move(values)},
-        {"cylinder", std::move(cylinder)},
-        {"cylinder_note", proposal.note.empty() ? Json(nullptr) : Json(proposal.note)},
-        {"check", std::move(check)},
     };
+    AddProposalJson(object, outcome.proposal);
+    return object;
 }
 
 std::string CylinderCell(const CylinderProposal& proposal) {
@@ -87,6 +105,52 @@ std::string CheckHoldsCell(const CylinderProposal& proposal) {
         return {};
     }
     return Holds(*proposal.check) ? "да" : "нет";
+}
+
+CylinderProposal ProposalOf(const PipeRun& run) {
+    PipeProduct product = ProposeProduct(run);
+    return {product.cylinder, product.check, std::move(product.note)};
+}
+
+Json AllCriteriaJson(const PipeRun& run) {
+    Json criteria = Json::array();
+    for (const CriterionRun& c : run.criteria) {
+        criteria.push_back({{"type", c.type},
+                            {"thickness_m", c.outcome.thickness},
+                            {"messages", MessagesJson(c.outcome.messages)}});
+    }
+    const CriterionRun* governing = run.Governing();
+    Json object{
+        {"type", "all"},
+        {"thickness_m", run.thickness},
+        {"governing", governing ? Json(governing->type) : Json(nullptr)},
+        {"criteria", std::move(criteria)},
+        {"messages", MessagesJson(run.Messages())},
+    };
+    AddProposalJson(object, ProposalOf(run));
+    return object;
+}
+
+Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeRun& run,
+                 const PipeResult& result) {
+    Json object{{"row", rowNumber}, {"mark", row.mark}};
+    object.update(run.calculation == AllCriteria || run.criteria.empty()
+                      ? AllCriteriaJson(run)
+                      : OutcomeJson(run.criteria.front().outcome));
+    object["cylinders"] = OrNull(result.cylinders);
+    object["volume_m3"] = OrNull(result.volumeM3);
+    return object;
+}
+
+Json TotalsJson(const std::vector<CylinderTotal>& totals) {
+    Json list = Json::array();
+    for (const CylinderTotal& t : totals) {
+        list.push_back({{"inner_diameter_mm", t.size.innerDiameterMm},
+                        {"thickness_mm", t.size.thicknessMm},
+                        {"cylinders", t.cylinders},
+                        {"volume_m3", t.volumeM3}});
+    }
+    return {{"totals", std::move(list)}};
 }
 
 }  // namespace rezadiv::cli

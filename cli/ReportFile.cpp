@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "report/ProjectListReport.h"
 #include "report/ReportPrinting.h"
 #include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
@@ -32,17 +33,27 @@ bool EndsLikeAPdf(const std::filesystem::path& path) {
     return file && end.find(Marker) != std::string::npos;
 }
 
+// Pages are drawn with Qt's fonts and painter, which need an application
+// object; the tool never shows a window, so the offscreen platform serves.
+class OffscreenApplication {
+private:
+    static int Prepared() {
+        qInstallMessageHandler(DropQtMessages);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return 1;
+    }
+
+    // Members are made in this order: the platform is chosen before the application.
+    int argc_ = Prepared();
+    char name_[13] = "rezadiv-calc";
+    char* argv_[2] = {name_, nullptr};
+    QGuiApplication application_{argc_, argv_};
+};
+
 }  // namespace
 
 std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string& path) {
-    // The page is drawn with Qt's fonts and painter, which need an application
-    // object; the tool never shows a window, so the offscreen platform serves.
-    qInstallMessageHandler(DropQtMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "rezadiv-calc";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const OffscreenApplication application;
 
     const auto region = RegionItems[static_cast<std::size_t>(run.state.Region)];
     const auto problem = WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
@@ -54,6 +65,14 @@ std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string
     });
     if (problem) {
         return "cannot write the report to '" + path + "': " + *problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteProjectReportFile(const Project& project, const std::string& path) {
+    const OffscreenApplication application;
+    if (const auto problem = WriteProjectListPdf(project, QString::fromStdString(path))) {
+        return problem->toStdString();
     }
     return std::nullopt;
 }

@@ -15,10 +15,13 @@
 #include "cli/CalcRequest.h"
 #include "cli/HelpText.h"
 #include "cli/OutcomeJson.h"
+#include "cli/PipeText.h"
+#include "cli/ProjectRunner.h"
 #include "cli/ReportFile.h"
 #include "workspace/AtomicFile.h"
 #include "workspace/Calculation.h"
 #include "workspace/CylinderText.h"
+#include "workspace/Governing.h"
 
 namespace {
 
@@ -30,8 +33,11 @@ using rezadiv::SystemReason;
 
 constexpr const char* Usage =
     "Usage: rezadiv-calc TYPE [inputs] [--json] [--report FILE.pdf]\n"
+    "       rezadiv-calc all [inputs] [--json]\n"
     "       rezadiv-calc --batch FILE [--json] [--separator SEP]\n"
-    "       rezadiv-calc help [TYPE] | --version\n";
+    "       rezadiv-calc --project FILE.json [--json] [--xlsx OUT.xlsx] [--csv OUT.csv]\n"
+    "                    [--report OUT.pdf]\n"
+    "       rezadiv-calc help [TYPE|all] | --version\n";
 
 constexpr int UsageStatus = 2;
 
@@ -43,6 +49,9 @@ int UsageError(const std::string& problem) {
 struct Arguments {
     std::vector<std::string> words;  // TYPE, or "help" and a TYPE
     std::string batchFile;
+    std::optional<std::string> projectFile;
+    std::optional<std::string> xlsxFile;
+    std::optional<std::string> csvFile;
     std::optional<std::string> reportFile;
     std::optional<std::string> separator;
     bool json = false;
@@ -85,6 +94,10 @@ int ShowHelp(const Arguments& args) {
         std::cout << HelpText();
         return 0;
     }
+    if (words.front() == AllCriteriaName) {
+        std::cout << AllCriteriaHelpText();
+        return 0;
+    }
     const auto type = ParseCalcType(words.front());
     if (!type) {
         return UsageError("unknown TYPE '" + words.front() + "'");
@@ -105,6 +118,29 @@ void PrintPlain(const rezadiv::CalcOutcome& outcome) {
     }
 }
 
+int RunAll(const Arguments& args) {
+    if (args.reportFile) {
+        return UsageError("--report prints one TYPE's calculation, not all");
+    }
+    rezadiv::PipeInputs inputs;
+    for (const auto& input : InputTable()) {
+        const auto given = args.settings.find(std::string(input.name));
+        if (given == args.settings.end()) {
+            continue;
+        }
+        if (auto error = ApplyAllSetting(inputs, input.name, given->second)) {
+            return UsageError(*error);
+        }
+    }
+    const rezadiv::PipeRun run = rezadiv::RunPipeCalculation(rezadiv::AllCriteria, inputs);
+    if (args.json) {
+        std::cout << AllCriteriaJson(run).dump() << '\n';
+    } else {
+        std::cout << AllCriteriaText(run);
+    }
+    return run.stopped ? 1 : 0;
+}
+
 int RunSingle(const Arguments& args) {
     if (args.words.empty()) {
         return UsageError("TYPE is missing");
@@ -114,6 +150,9 @@ int RunSingle(const Arguments& args) {
     }
     if (args.separator) {
         return UsageError("--separator is for the CSV of --batch");
+    }
+    if (args.words.front() == AllCriteriaName) {
+        return RunAll(args);
     }
     const auto type = ParseCalcType(args.words.front());
     if (!type) {
@@ -143,6 +182,20 @@ int RunSingle(const Arguments& args) {
         PrintPlain(run.outcome);
     }
     return run.outcome.stopped ? 1 : 0;
+}
+
+int RunProjectFile(const Arguments& args) {
+    if (!args.words.empty() || !args.settings.empty() || args.separator) {
+        return UsageError("--project takes its pipes and inputs from the file only");
+    }
+    ProjectSettings settings;
+    settings.file = *args.projectFile;
+    settings.json = args.json;
+    settings.xlsx = args.xlsxFile;
+    settings.csv = args.csvFile;
+    settings.report = args.reportFile;
+    settings.writeReport = WriteProjectReportFile;
+    return RunProject(settings, std::cout, std::cerr);
 }
 
 int RunBatchFile(const Arguments& args) {
@@ -184,6 +237,9 @@ int main(int argc, char** argv) {
     app.add_option("--batch", args.batchFile);
     app.add_flag("--json", args.json);
     app.add_option("--report", args.reportFile);
+    app.add_option("--project", args.projectFile);
+    app.add_option("--xlsx", args.xlsxFile);
+    app.add_option("--csv", args.csvFile);
     app.add_option("--separator", args.separator);
     std::map<std::string, std::string> values;
     for (const auto& input : InputTable()) {
@@ -205,6 +261,13 @@ int main(int argc, char** argv) {
     }
     if (args.help || (!args.words.empty() && args.words.front() == "help")) {
         return WithOutputChecked(ShowHelp(args));
+    }
+    if ((args.xlsxFile || args.csvFile) && !args.projectFile) {
+        return UsageError("--xlsx and --csv export the list of --project");
+    }
+    if (args.projectFile) {
+        return app.count("--batch") > 0 ? UsageError("--project or --batch, not both")
+                                        : WithOutputChecked(RunProjectFile(args));
     }
     return WithOutputChecked(app.count("--batch") > 0 ? RunBatchFile(args) : RunSingle(args));
 }

@@ -35,6 +35,9 @@ ProjectFileRead ReadProjectFile(const std::string& path);
 std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows);
 std::string ProjectJsonText(const Project& project);
 
+// What went wrong while writing a file, or nothing when it was written.
+using WriteError = std::optional<std::string>;
+
 // Saves atomically: the old file stays whole until the new one is complete.
 std::optional<std::string> SaveProjectFile(const Project& project, const std::string& path);
 

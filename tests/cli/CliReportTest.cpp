@@ -100,6 +100,30 @@ INSTANTIATE_TEST_SUITE_P(
                                      "trap '' XFSZ; ulimit -f 2;"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(CliReportTest, AProjectPrintsItsListBesideItsTextAndAFailureLeavesNothing) {
+    const auto project = dir_ / "object.json";
+    std::ofstream(project) << R"({"format": "rezadiv-project", "version": 1, "object": "Котельная",
+        "pipes": [{"mark": "Т1", "length_m": 12.5, "calculation": "all"}]})";
+    const auto pdf = dir_ / "list.pdf";
+    const auto written =
+        RunTool("--project '" + project.string() + "' --report '" + pdf.string() + "'");
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out.rfind("1. Т1, 12,5 м", 0), 0u) << written.out;
+    const std::string info = ShellOutput("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;  // A4 landscape
+    const std::string text = ShellOutput("pdftotext '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("Котельная"), std::string::npos) << text;
+
+    const auto missing = dir_ / "missing" / "list.pdf";
+    const auto refused =
+        RunTool("--project '" + project.string() + "' --report '" + missing.string() + "'");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cannot write '" + missing.string() + "'"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
+}
+
 TEST_F(CliReportTest, BatchRunsTakeNoReport) {
     const auto result =
         RunTool("--batch - --report '" + (dir_ / "x.pdf").string() + "'", "type\n1\n");

@@ -37,7 +37,9 @@ TEST(HelpTest, TeachesEveryInputWithItsWordsTypesAndStart) {
           "--cover metal|non-metal", "--hours over-5000|up-to-5000", "start up-to-5000",
           "--region 0-5|NAME", "5 Районы Крайнего Севера", "  3  surface-temp  ",
           "rezadiv-calc --batch pipes.csv", "--report channel.pdf", "--json\n",
-          "  1  the calculation stopped with a message (a batch: some row did)\n"}) {
+          "  1  the calculation stopped with a message (a batch, a project: some row\n",
+          "  all              by every criterion", "--project FILE",
+          "rezadiv-calc --project object.json --xlsx object.xlsx"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     for (const InputSpec& input : InputTable()) {
@@ -77,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "help condensation",
                      {"--humidity N", "where the pipe lies; start indoors"},
                      {"--surface", "--wall"}},
+        TypeHelpCase{"HelpOfAllCriteria",
+                     "help all",
+                     {"1  the norms (type 1)", "--no-flow-hours N", "freezing is not checked",
+                      "--region", "where the pipe lies; start outdoors\n"},
+                     {"--surface", "--ground", "--supply", "(type 2: indoors)"}},
         TypeHelpCase{"TypeThenHelp",
                      "channel --help",
                      {"Type 5, channel", "--depth N", "start 2,0", "--region", "Урал"},

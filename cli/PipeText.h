@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "workspace/Project.h"
+
+namespace rezadiv::cli {
+
+// The calculation by all criteria as plain text: each criterion that applied
+// with its messages and result line, then the thickness required and the
+// governing criterion, then the cylinder and its check as the window shows them.
+std::string AllCriteriaText(const PipeRun& run);
+
+// One row of a project as a line of the list, its messages indented below it.
+std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult& result);
+
+// The cylinders by size and their sum.
+std::string TotalsText(const std::vector<CylinderTotal>& totals);
+
+}  // namespace rezadiv::cli

@@ -1,0 +1,80 @@
+#include "cli/ProjectRunner.h"
+
+#include <cerrno>
+
+#include "cli/OutcomeJson.h"
+#include "cli/PipeText.h"
+#include "workspace/AtomicFile.h"
+#include "workspace/ProjectCsv.h"
+#include "workspace/ProjectJson.h"
+#include "workspace/ProjectXlsx.h"
+
+namespace rezadiv::cli {
+
+namespace {
+
+constexpr int Computed = 0;
+constexpr int SomeStopped = 1;
+constexpr int FileProblem = 2;
+
+using Export = std::function<std::optional<std::string>(const Project&, const std::string&)>;
+
+// Each file asked for, written whole or not at all; the first failure is told.
+int WriteExports(const ProjectSettings& settings, const Project& project, std::ostream& err) {
+    const std::pair<const std::optional<std::string>&, Export> exports[] = {
+        {settings.xlsx, SaveProjectXlsx},
+        {settings.csv, SaveProjectCsv},
+        {settings.report, settings.writeReport},
+    };
+    for (const auto& [path, write] : exports) {
+        if (!path) {
+            continue;
+        }
+        if (auto problem = write(project, *path)) {
+            err << "rezadiv-calc: cannot write '" << *path << "': " << *problem << '\n';
+            return FileProblem;
+        }
+    }
+    return Computed;
+}
+
+}  // namespace
+
+int RunProject(const ProjectSettings& settings, std::ostream& out, std::ostream& err) {
+    ProjectFileRead read = ReadProjectFile(settings.file);
+    if (!read.file) {
+        err << "rezadiv-calc: " << settings.file << ": " << read.error << '\n';
+        return FileProblem;
+    }
+    ProjectFile& file = *read.file;
+    int status = Computed;
+    std::vector<CylinderTotal> totals;
+    for (std::size_t i = 0; i < file.rows.size(); ++i) {
+        const PipeRow& row = file.rows[i];
+        const PipeRun run = RunPipeCalculation(row.calculation, row.inputs);
+        const PipeResult result = SummarizeRow(row, run);
+        if (result.stopped) {
+            status = SomeStopped;
+        }
+        AddToTotals(totals, result);
+        if (settings.json) {
+            out << PipeRowJson(i + 1, row, run, result).dump() << '\n';
+        } else {
+            out << PipeRowText(i, row, result);
+        }
+    }
+    out << (settings.json ? TotalsJson(totals).dump() + "\n" : TotalsText(totals));
+    if (!out.flush()) {
+        err << "rezadiv-calc: cannot write the output: " << SystemReason(errno) << '\n';
+        return FileProblem;
+    }
+    if (settings.xlsx || settings.csv || settings.report) {
+        const Project project(std::move(file.header), std::move(file.rows));
+        if (WriteExports(settings, project, err) != Computed) {
+            return FileProblem;
+        }
+    }
+    return status;
+}
+
+}  // namespace rezadiv::cli

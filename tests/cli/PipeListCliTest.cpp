@@ -1,0 +1,251 @@
+// rezadiv-calc all, and rezadiv-calc --project: a pipe by every criterion,
+// and the pipe list of an object with its totals and exports.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/ToolRunner.h"
+
+namespace rezadiv {
+namespace {
+
+using Json = nlohmann::json;
+using testing::RunTool;
+
+std::vector<Json> JsonLines(const std::string& text) {
+    std::vector<Json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(Json::parse(line));
+    }
+    return lines;
+}
+
+struct AllCase {
+    const char* name;
+    const char* arguments;
+    const char* out;
+    int status;
+};
+
+class AllCriteriaCliTest : public ::testing::TestWithParam<AllCase> {};
+
+TEST_P(AllCriteriaCliTest, ListsEachCriterionThenTheOneThatGoverns) {
+    const auto result = RunTool(GetParam().arguments);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_NE(result.out.find(GetParam().out), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AllCriteriaCliTest,
+    ::testing::Values(AllCase{"FreezingOverStoppedNorms",
+                              "all --air -10 --coolant 5 --no-flow-hours 5 --diameter 57",
+                              "по нормам теплового потока:\n"
+                              "  Температура теплоносителя\n"
+                              "  должна быть от 20C до 300C\n"
+                              "  Толщина тепловой изоляции = 0,0 мм\n"
+                              "против замерзания:\n"
+                              "  Толщина тепловой изоляции = 5,2 мм\n"
+                              "Определяющий критерий: против замерзания\n"
+                              "Толщина тепловой изоляции = 5,2 мм\n",
+                              0},
+                      AllCase{"NothingApplies", "all --coolant 20",
+                              "Определяющий критерий: не требуется\n"
+                              "Подбор цилиндра: изоляция по этим критериям не требуется\n",
+                              0},
+                      AllCase{"EveryCriterionStopped", "all --coolant 30 --location indoors",
+                              "  должна быть от 50C до 300C\n"
+                              "  Толщина тепловой изоляции = 0,0 мм\n"
+                              "Определяющий критерий: расчет не выполнен\n",
+                              1},
+                      AllCase{"CylinderOfTheGoverning", "all", "Цилиндр 108×70 мм", 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
+    const auto result =
+        RunTool("all --air 40 --coolant 110 --diameter 57 --location indoors --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Json all = Json::parse(result.out);
+    EXPECT_EQ(all["type"], "all");
+    EXPECT_EQ(all["governing"], 3);
+    ASSERT_EQ(all["criteria"].size(), 2u);
+    EXPECT_EQ(all["criteria"][0]["type"], 1);
+    EXPECT_EQ(all["criteria"][1]["type"], 3);
+    EXPECT_EQ(all["thickness_m"], all["criteria"][1]["thickness_m"]);
+    EXPECT_GT(all["criteria"][1]["thickness_m"].get<double>(),
+              all["criteria"][0]["thickness_m"].get<double>());
+    EXPECT_EQ(all["cylinder"]["inner_diameter_mm"], 57);
+    EXPECT_EQ(all["cylinder_note"], nullptr);
+    EXPECT_EQ(all["check"]["given_surface_temp_c"], 45.0);
+    EXPECT_TRUE(all["check"].contains("holds"));
+}
+
+TEST(AllCriteriaCli, ASingleTypesJsonCarriesItsProposal) {
+    const Json computed = Json::parse(RunTool("1 --json").out);
+    EXPECT_EQ(computed["cylinder"], (Json{{"inner_diameter_mm", 108}, {"thickness_mm", 70}}));
+    EXPECT_EQ(computed["check"]["norm_w_m"], 116.0);
+    const Json stopped = Json::parse(RunTool("2 --json").out);
+    EXPECT_EQ(stopped["cylinder"], nullptr);
+    EXPECT_EQ(stopped["cylinder_note"], nullptr);
+    EXPECT_EQ(stopped["check"], nullptr);
+}
+
+struct PipeListUsageCase {
+    const char* name;
+    const char* arguments;
+    const char* problem;
+};
+
+class PipeListUsageTest : public ::testing::TestWithParam<PipeListUsageCase> {};
+
+TEST_P(PipeListUsageTest, RefusesWithTheReason) {
+    const auto result = RunTool(GetParam().arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(GetParam().problem), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, PipeListUsageTest,
+    ::testing::Values(
+        PipeListUsageCase{"SurfaceIsSetByAll", "all --surface 40",
+                          "--surface is not read by all (type 3 read it)"},
+        PipeListUsageCase{"ChannelInputOnAll", "all --depth 2", "--depth is not read by all"},
+        PipeListUsageCase{"BadWordOnAll", "all --cover steel", "--cover takes metal or non-metal"},
+        PipeListUsageCase{"ReportOfAll", "all --report x.pdf", "--report prints one TYPE"},
+        PipeListUsageCase{"ExportWithoutProject", "1 --xlsx x.xlsx", "--xlsx and --csv export"},
+        PipeListUsageCase{"ProjectWithAType", "1 --project x.json", "--project takes its pipes"},
+        PipeListUsageCase{"ProjectAndBatch", "--project x.json --batch y.csv", "not both"},
+        PipeListUsageCase{"MissingProject", "--project /no/such.json",
+                          "/no/such.json: Файл не открывается"}),
+    [](const auto& info) { return info.param.name; });
+
+class ProjectCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("rezadiv-cli-project-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        const auto path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    std::string Project(const std::string& pipes) const {
+        return Write(
+            "object.json", R"({"format": "rezadiv-project", "version": 1, "object": "Котельная",
+            "pipes": [)" + pipes +
+                               "]}");
+    }
+
+    std::filesystem::path dir_;
+};
+
+constexpr const char* ThreePipes =
+    R"({"mark": "Т1", "length_m": 12.5, "calculation": "all"},
+       {"mark": "Т2", "length_m": 3.6, "calculation": "all", "values": {"diameter": 108}},
+       {"mark": "К1", "length_m": 6, "calculation": 5, "values": {"width": 0.8}})";
+
+TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
+    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = JsonLines(result.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["row"], 1);
+    EXPECT_EQ(lines[0]["mark"], "Т1");
+    EXPECT_EQ(lines[0]["type"], "all");
+    EXPECT_EQ(lines[0]["governing"], 1);
+    EXPECT_EQ(lines[0]["cylinders"], 11);
+    EXPECT_EQ(lines[1]["cylinders"], 3);
+    EXPECT_EQ(lines[2]["type"], 5);
+    EXPECT_EQ(lines[2]["result_line"], "Толщина тепловой изоляции = 30,8 мм");
+    EXPECT_EQ(lines[2]["cylinders"], 10);
+    const Json& totals = lines[3]["totals"];
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0]["thickness_mm"], 40);  // the channel's size first
+    EXPECT_EQ(totals[0]["cylinders"], 10);
+    EXPECT_EQ(totals[1]["thickness_mm"], 70);
+    EXPECT_EQ(totals[1]["cylinders"], 14);
+    EXPECT_DOUBLE_EQ(totals[1]["volume_m3"].get<double>(),
+                     lines[0]["volume_m3"].get<double>() + lines[1]["volume_m3"].get<double>());
+}
+
+TEST_F(ProjectCliTest, PlainListAndTheExportsAskedFor) {
+    const std::string xlsx = (dir_ / "list.xlsx").string();
+    const std::string csv = (dir_ / "list.csv").string();
+    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --xlsx '" + xlsx +
+                                "' --csv '" + csv + "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
+              "1. Т1, 12,5 м, по всем критериям: 64,8 мм, по нормам теплового потока; "
+              "цилиндр 108×70 мм: 11 шт., 0,489 м³");
+    EXPECT_NE(result.out.find("\nЦилиндры по размерам:\n  108×40 мм: 10 шт., "), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\n  Итого: 24 шт., "), std::string::npos);
+    std::ifstream workbook(xlsx, std::ios::binary);
+    char zip[2] = {};
+    workbook.read(zip, 2);
+    EXPECT_EQ(std::string(zip, 2), "PK");
+    std::ifstream list(csv, std::ios::binary);
+    std::string header;
+    std::getline(list, header);
+    EXPECT_EQ(header.rfind("\xEF\xBB\xBF№;Марка;", 0), 0u) << header;
+}
+
+TEST_F(ProjectCliTest, AStoppedPipeMakesTheStatusOne) {
+    const auto result =
+        RunTool("--project '" + Project(R"({"mark": "X", "length_m": 1, "calculation": 1,
+                                            "values": {"air": 300}})") +
+                "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find("расчет не выполнен\n  При заданных условиях"), std::string::npos)
+        << result.out;
+}
+
+TEST_F(ProjectCliTest, ABadRowIsRefusedBeforeAnythingIsComputed) {
+    const auto result =
+        RunTool("--project '" + Project(R"({"mark": "Т1", "length_m": 1, "calculation": 1},
+                                           {"mark": "Т2", "length_m": 1, "calculation": 2,
+                                            "region": 1})") +
+                "' --json");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("Строка 2 (Т2): поле \"region\""), std::string::npos) << result.err;
+}
+
+TEST_F(ProjectCliTest, AnExportThatCannotBeWrittenLeavesNoFile) {
+    const std::string folder = (dir_ / "folder.xlsx").string();
+    std::filesystem::create_directories(folder);
+    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --xlsx '" + folder + "'");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("cannot write '" + folder + "'"), std::string::npos) << result.err;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST(BatchCli, RowsOfAllCriteriaBesideSingleTypes) {
+    const auto result = RunTool("--batch - --json",
+                                "type,air,coolant,no-flow-hours,surface\n"
+                                "all,-10,5,5,\n"
+                                "1,,,,\n"
+                                "all,,,,40\n");
+    EXPECT_EQ(result.status, 2);
+    const auto lines = JsonLines(result.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["type"], "all");
+    EXPECT_EQ(lines[0]["governing"], 4);
+    EXPECT_EQ(lines[1]["type"], 1);
+    EXPECT_EQ(lines[2]["error"], "--surface is not read by all (type 3 read it)");
+}
+
+}  // namespace
+}  // namespace rezadiv
