@@ -61,15 +61,25 @@ fi
 
 if [[ -x $build/bench/report_bench ]]; then
     echo "== report page into PDF (target: under 2x an empty page with the same fonts)"
-    # Repetitions in random order, each benchmark's median CPU time: other
-    # work on the machine moves neither the figures nor their ratio much.
-    "$build/bench/report_bench" --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
-        --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | awk -F, '
-        /_median"/ { gsub(/"/, "", $1); sub(/_median$/, "", $1); t = $4
-                     if ($5 == "us") t /= 1000; else if ($5 == "ns") t /= 1e6
-                     printf "  %-24s %8.2f ms CPU\n", $1, t
-                     if ($1 ~ /FontSampler/) empty = t; if ($1 ~ /ReportPdf/) report = t }
-        END { if (empty > 0) printf "  ratio %.2fx\n", report / empty }'
+    # Nine repetitions of each in random order, in CPU time: the least of
+    # them is the cost with the fewest disturbances from other work on the
+    # machine, the median the usual one.
+    "$build/bench/report_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+        --benchmark_format=csv 2>/dev/null | awk -F, '
+        /^"BM_[A-Za-z]+",/ { gsub(/"/, "", $1); t = $4
+                             if ($5 == "us") t /= 1000; else if ($5 == "ns") t /= 1e6
+                             n[$1]++; v[$1, n[$1]] = t }
+        function sorted_median(name,   i, j, k, a, m) {
+            m = n[name]; for (i = 1; i <= m; i++) a[i] = v[name, i]
+            for (i = 2; i <= m; i++) { k = a[i]; for (j = i - 1; j >= 1 && a[j] > k; j--) a[j + 1] = a[j]; a[j + 1] = k }
+            least[name] = a[1]; return (m % 2) ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2 }
+        END {
+            for (name in n) {
+                med[name] = sorted_median(name)
+                printf "  %-20s least %6.2f ms, median %6.2f ms CPU\n", name, least[name], med[name]
+            }
+            r = "BM_ReportPdf"; e = "BM_FontSamplerPdf"
+            if (least[e] > 0) printf "  ratio %.2fx (least), %.2fx (median)\n", least[r] / least[e], med[r] / med[e] }'
 fi
 
 echo "== pipe list (targets: 1,000 pipes opened and computed under 50 ms, their XLSX under 0.5 s,"
