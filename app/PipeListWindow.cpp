@@ -57,7 +57,7 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::optional<QString> Reason(const WriteError& error) {
+std::optional<QString> Reason(const std::optional<std::string>& error) {
     return error ? std::optional<QString>(Q(*error)) : std::nullopt;
 }
 
@@ -419,7 +419,7 @@ bool PipeListWindow::SaveAs() {
 }
 
 bool PipeListWindow::SaveFile(const QString& path) {
-    if (const WriteError error = SaveProjectFile(model_.GetProject(), path.toStdString())) {
+    if (const auto error = SaveProjectFile(model_.GetProject(), path.toStdString())) {
         ReportWriteFailure(Q(*error));
         return false;
     }
