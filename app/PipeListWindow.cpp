@@ -261,11 +261,18 @@ int PipeListWindow::ColumnWidth(int column) const {
         widest = std::max(widest, metrics.horizontalAdvance(Q(choice)) + 24);
     }
     const ColumnKind kind = shown.kind;
-    const int usual = kind == ColumnKind::Description                             ? 22
-                      : kind == ColumnKind::Check || kind == ColumnKind::Messages ? 36
-                      : kind == ColumnKind::Governing                             ? 22
-                      : kind == ColumnKind::Mark                                  ? 8
-                                                                                  : 0;
+    // The governing criterion is named as a calculation is.
+    if (kind == ColumnKind::Governing) {
+        for (int type = 1; type < CalcTypeCount; ++type) {
+            const std::string caption(CalculationCaption(type));
+            widest = std::max(widest, metrics.horizontalAdvance(Q(caption)));
+        }
+    }
+    const int usual = kind == ColumnKind::Description ? 22
+                      : kind == ColumnKind::Check     ? 50
+                      : kind == ColumnKind::Messages  ? 36
+                      : kind == ColumnKind::Mark      ? 8
+                                                      : 0;
     widest = std::max(widest, metrics.averageCharWidth() * usual);
     return std::max(widest + 16, 48);
 }
