@@ -144,7 +144,7 @@ void PipeListWindow::CreateActions() {
         {&PipeListWindow::PrintAction, "&Печать…", QKeySequence::Print, &PipeListWindow::Print},
         {&PipeListWindow::AddRowAction, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
          &PipeListWindow::AddEmptyRow},
-        {&PipeListWindow::DuplicateAction, "Д&ублировать строку",
+        {&PipeListWindow::DuplicateAction, "Ду&блировать строку",
          QKeySequence(Qt::CTRL | Qt::Key_D), &PipeListWindow::DuplicateRows},
         {&PipeListWindow::DeleteAction, "&Удалить строку", QKeySequence(Qt::CTRL | Qt::Key_Delete),
          &PipeListWindow::DeleteRows},
@@ -155,7 +155,7 @@ void PipeListWindow::CreateActions() {
         connect(action, &QAction::triggered, this, d.handler);
         this->*d.action = action;
     }
-    SaveAction = new QAction(QStringLiteral("С&охранить"), this);
+    SaveAction = new QAction(QStringLiteral("Со&хранить"), this);
     SaveAction->setShortcut(QKeySequence::Save);
     connect(SaveAction, &QAction::triggered, this, &PipeListWindow::Save);
     SaveAsAction = new QAction(QStringLiteral("Сохранить &как…"), this);
@@ -187,7 +187,7 @@ void PipeListWindow::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->addAction(NewAction);
     file->addAction(OpenAction);
-    recentMenu_ = file->addMenu(QStringLiteral("П&оследние файлы"));
+    recentMenu_ = file->addMenu(QStringLiteral("Последние &файлы"));
     file->addSeparator();
     file->addAction(SaveAction);
     file->addAction(SaveAsAction);
