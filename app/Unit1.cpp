@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QIcon>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,6 +13,7 @@
 
 #include "app/CylinderLine.h"
 #include "app/PipeListWindow.h"
+#include "platform/ComboBox.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
 #include "report/ReportPrinting.h"
@@ -51,15 +50,9 @@ const QImage& BackgroundPicture() {
     return picture;
 }
 
-// Decoded once and kept by the toolkit, which frees it with the application.
+// Decoded only when the window system asks for a picture of it.
 QIcon WindowIcon() {
-    const QString key = QStringLiteral(":/rezadiv/icon.png");
-    QPixmap icon;
-    if (!QPixmapCache::find(key, &icon)) {
-        icon.load(key);
-        QPixmapCache::insert(key, icon);
-    }
-    return QIcon(icon);
+    return QIcon(QStringLiteral(":/rezadiv/icon.png"));
 }
 
 struct FontDesign {
@@ -74,9 +67,15 @@ constexpr FontDesign TypeLabelFont{"Arial", 11, false};
 constexpr FontDesign OptionFont{"Arial", 15, true};
 constexpr FontDesign InputFont{"Arial", 12, true};
 constexpr FontDesign ButtonFont{"Arial", 13, true};
+constexpr FontDesign PageFont{"Arial", 12, false};
 
 QFont MakeFont(const FontDesign& f) {
     return PixelFont(f.family, f.pixelHeight, f.bold);
+}
+
+// Captions and pages are the program's own texts, all in their faces.
+QFont MakeFixedTextFont(const FontDesign& f) {
+    return rezadiv::platform::FixedTextFont(f.family, f.pixelHeight, f.bold);
 }
 
 struct LabelDesign {
@@ -429,8 +428,33 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // own; setting it here, before they exist, spares each a change of face.
     setFont(MakeFont(InputFont));
     CreateDesign();
-    ConnectHandlers();
+    ConnectMenuHandlers();
     FormCreate();
+}
+
+// The window appears as soon as its picture and captions are drawn; what it
+// does not show at start is made right after that first drawing, or at once
+// when a handler needs it earlier.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!designComplete_ && !completionQueued_) {
+        completionQueued_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::CompleteDesign, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::CompleteDesign() {
+    if (designComplete_) {
+        return;
+    }
+    designComplete_ = true;
+    CreateInputPanels();
+    CreateOptionPanels();
+    CreateMemos();
+    CreateCommands();
+    CreatePickers();
+    ConnectScreenHandlers();
+    FillControlTables();
 }
 
 // The window opens in the middle of the screen, frame included, which is
@@ -448,24 +472,20 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 // Children are stacked in the order of their creation: the picture lowest,
-// then the labels, then every panel, page, button and list.
+// then the labels, then every panel, page, button and list, which
+// CompleteDesign makes.
 void TForm1::CreateDesign() {
     Fon_Image = Place(new rezadiv::platform::Image(this), "Fon_Image", {3, 0, 786, 555}, true);
     Fon_Image->SetPicture(BackgroundPicture());
     CreateLabels();
     Cyl_Lab = rezadiv::MakeCylinderLine(this);
     CreateTypePanels();
-    CreateInputPanels();
-    CreateOptionPanels();
-    CreateMemos();
-    CreateCommands();
-    CreatePickers();
 }
 
 void TForm1::CreateLabels() {
     for (const auto& d : LabelDesigns) {
-        Label* label =
-            MakeLabel(this, d.name, d.geometry, MakeFont(d.font), d.color, d.wordWrap, d.visible);
+        Label* label = MakeLabel(this, d.name, d.geometry, MakeFixedTextFont(d.font), d.color,
+                                 d.wordWrap, d.visible);
         label->SetTransparent(true);
         label->SetCaption(QString::fromUtf8(d.caption));
         this->*d.label = label;
@@ -473,7 +493,7 @@ void TForm1::CreateLabels() {
 }
 
 void TForm1::CreateTypePanels() {
-    const QFont font = MakeFont(TypeLabelFont);
+    const QFont font = MakeFixedTextFont(TypeLabelFont);
     for (const auto& d : TypePanelDesigns) {
         Panel* panel = Place(new Panel(this), d.panelName, d.panelGeometry, true);
         Label* label =
@@ -499,7 +519,7 @@ void TForm1::CreateInputPanels() {
         edit->setGeometry(d.boxLeft, BoxTop, d.boxWidth, DesignBoxHeight);
         edit->setReadOnly(d.readOnly);
         edit->SetHint(QString::fromUtf8(d.boxHint));
-        edit->setText(Q(rezadiv::FieldStartText(d.field)));
+        edit->SetText(Q(rezadiv::FieldStartText(d.field)));
 
         this->*d.panel = panel;
         this->*d.edit = edit;
@@ -507,7 +527,7 @@ void TForm1::CreateInputPanels() {
 }
 
 void TForm1::CreateOptionPanels() {
-    const QFont font = MakeFont(OptionFont);
+    const QFont font = MakeFixedTextFont(OptionFont);
     for (const auto& d : OptionDesigns) {
         Panel* panel =
             Place(new Panel(this, Panel::Bevel::Lowered), d.panelName, d.panelGeometry, false);
@@ -518,7 +538,8 @@ void TForm1::CreateOptionPanels() {
     RegK_Pan = Place(new Panel(this), "RegK_Pan", {16, 296, 367, 26}, false);
     RegK_Pan->SetTextColor(colors::Maroon);
     RegK_Pan->SetCaption(QStringLiteral(" Расчетный регион"));
-    RegK_List = Place(new QComboBox(RegK_Pan), "RegK_List", {120, 1, 241, 23}, true);
+    RegK_List =
+        Place(new rezadiv::platform::ComboBox(RegK_Pan), "RegK_List", {120, 1, 241, 23}, true);
     QPalette maroon = RegK_List->palette();
     maroon.setColor(QPalette::ButtonText, colors::Maroon);
     maroon.setColor(QPalette::Text, colors::Maroon);
@@ -529,19 +550,23 @@ void TForm1::CreateOptionPanels() {
 }
 
 void TForm1::CreateMemos() {
-    const QFont font = PixelFont("Arial", 12);
+    // Set without kerning, as the system's text boxes draw a page: a column
+    // of figures stands straight whichever digits come before it.
+    QFont font = MakeFixedTextFont(PageFont);
+    font.setKerning(false);
     for (const auto& d : PageDesigns) {
         Memo* memo = new Memo(this, d.verticalScrollBar);
         memo->setObjectName(QString::fromLatin1(d.name));
         memo->hide();
-        // Face and size first: the text is laid out once, for the page's width.
+        // Text first: a text of many lines is laid out only when the page is
+        // first drawn, so neither the face nor the size lays it out now.
+        memo->SetText(PageText(d.text));
         memo->setFont(font);
         memo->setGeometry(PageGeometry);
         if (d.color) {
             memo->SetColor(*d.color);
         }
         memo->SetTextColor(colors::Black);
-        memo->setPlainText(PageText(d.text));
         this->*d.memo = memo;
     }
 }
@@ -562,31 +587,20 @@ void TForm1::CreateCommands() {
 }
 
 void TForm1::CreatePickers() {
-    DiaList = Place(new QComboBox(this), "DiaList", {704, 536, 80, 23}, false);
-    TempList = Place(new QComboBox(this), "TempList", {448, 536, 57, 23}, false);
+    using rezadiv::platform::ComboBox;
+    DiaList = Place(new ComboBox(this), "DiaList", {704, 536, 80, 23}, false);
+    TempList = Place(new ComboBox(this), "TempList", {448, 536, 57, 23}, false);
     for (std::string_view temperature : rezadiv::SupplyTempItems) {
         TempList->addItem(Q(temperature));
     }
 }
 
-void TForm1::ConnectHandlers() {
+void TForm1::ConnectMenuHandlers() {
     connect(RegLab1, &Label::Click, this, &TForm1::RegLab1Click);
     connect(RegLab2, &Label::Click, this, &TForm1::RegLab2Click);
     connect(RegLab3, &Label::Click, this, &TForm1::RegLab3Click);
     connect(RegLab4, &Label::Click, this, &TForm1::RegLab4Click);
     connect(RegLab5, &Label::Click, this, &TForm1::RegLab5Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
-    connect(Stat_Lab, &Label::Click, this, &TForm1::Stat_LabClick);
-    connect(Type_Lab, &Label::Click, this, &TForm1::Type_LabClick);
-    connect(TimeLab, &Label::Click, this, &TForm1::TimeLabClick);
-    connect(RegK_List, &QComboBox::activated, this, &TForm1::RegK_ListClick);
-    connect(Edit3, &Edit::Click, this, &TForm1::Edit3Click);
-    connect(Edit23, &Edit::Click, this, &TForm1::Edit23Click);
-    connect(Edit24, &Edit::Click, this, &TForm1::Edit24Click);
-    connect(DiaList, &QComboBox::activated, this, &TForm1::DiaListClick);
-    connect(TempList, &QComboBox::activated, this, &TForm1::TempListClick);
-    connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
     connect(Label1, &Label::Click, this, &TForm1::Label1Click);
     connect(Label3, &Label::Click, this, &TForm1::Label3Click);
     connect(Label2, &Label::Click, this, &TForm1::Label2Click);
@@ -600,16 +614,34 @@ void TForm1::ConnectHandlers() {
     connect(Fon_Image, &rezadiv::platform::Image::MouseMove, this, &TForm1::Fon_ImageMouseMove);
     connect(List_Lab, &Label::Click, this, &TForm1::List_LabClick);
     connect(List_Lab, &Label::MouseMove, this, &TForm1::List_LabMouseMove);
+}
+
+void TForm1::ConnectScreenHandlers() {
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
     connect(AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
+    connect(Stat_Lab, &Label::Click, this, &TForm1::Stat_LabClick);
+    connect(Type_Lab, &Label::Click, this, &TForm1::Type_LabClick);
+    connect(TimeLab, &Label::Click, this, &TForm1::TimeLabClick);
+    connect(RegK_List, &QComboBox::activated, this, &TForm1::RegK_ListClick);
+    connect(Edit3, &Edit::Click, this, &TForm1::Edit3Click);
+    connect(Edit23, &Edit::Click, this, &TForm1::Edit23Click);
+    connect(Edit24, &Edit::Click, this, &TForm1::Edit24Click);
+    connect(DiaList, &QComboBox::activated, this, &TForm1::DiaListClick);
+    connect(TempList, &QComboBox::activated, this, &TForm1::TempListClick);
+    connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
 }
 
 void TForm1::FormCreate() {
+    Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[0]));
+}
+
+void TForm1::FillControlTables() {
     for (const auto& d : InputDesigns) {
         InputPanels[d.field] = this->*d.panel;
         InputEdits[d.field] = this->*d.edit;
     }
     Con_Lab->SetCaption(QStringLiteral("Объект\nтруба"));
-    Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[0]));
 }
 
 void TForm1::InfoBox(std::string_view text, rezadiv::MessageSeverity) {
@@ -620,19 +652,28 @@ void TForm1::ShowResult(double thickness) {
     Res_Lab->SetCaption(Q(rezadiv::ResultLineText(thickness)));
 }
 
+// Reading a control that is not made yet makes it first, as it would have
+// been from the start; that changes nothing a reader could see.
+void TForm1::EnsureDesign() const {
+    const_cast<TForm1*>(this)->CompleteDesign();
+}
+
 int TForm1::RegionIndex() const {
+    EnsureDesign();
     return RegK_List->currentIndex();
 }
 
 std::string TForm1::Text(int field) const {
+    EnsureDesign();
     const Edit* edit = field >= 0 && field < rezadiv::CalcRecordSize ? InputEdits[field] : nullptr;
     return edit ? edit->text().toStdString() : std::string{};
 }
 
 void TForm1::SetText(int field, const std::string& text) {
+    CompleteDesign();
     Edit* edit = field >= 0 && field < rezadiv::CalcRecordSize ? InputEdits[field] : nullptr;
     if (edit) {
-        edit->setText(QString::fromStdString(text));
+        edit->SetText(QString::fromStdString(text));
     }
 }
 
@@ -642,6 +683,7 @@ void TForm1::SelectCalcType(int calcType) {
 }
 
 void TForm1::SetupCalcScreen() {
+    CompleteDesign();
     const int t = state_.CurCalcType;
     for (auto* memo : {Memo1, Memo2, Memo3, Memo4}) {
         memo->hide();
@@ -710,13 +752,18 @@ void TForm1::ShowOptionPanels(int calcType) {
 
 void TForm1::FillDiaList(int calcType) {
     DiaList->clear();
-    for (std::size_t i = rezadiv::FirstDiameterItem(calcType); i < rezadiv::DiameterItems.size();
-         ++i) {
-        DiaList->addItem(Q(rezadiv::DiameterItems[i]));
+    for (std::string_view item : rezadiv::DiameterItemsOf(calcType)) {
+        DiaList->addItem(Q(item));
+    }
+    diaListType_ = calcType;
+    // A list left open over its box shows the box's value among the new items.
+    if (DiaListTarget != 0) {
+        SelectBoxValue(*DiaList, rezadiv::DiameterItemsOf(calcType), DiaListTarget);
     }
 }
 
 void TForm1::HideCalcScreen() {
+    CompleteDesign();
     for (Panel* panel : InputPanels) {
         if (panel) {
             panel->hide();
@@ -741,8 +788,11 @@ void TForm1::RepButtonClick() {
     if (!PrintDialog1) {
         PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
-    rezadiv::RepButtonClick(rezadiv::Form2->QuickRep1, state_,
-                            RegK_List->currentText().toStdString(), *PrintDialog1);
+    const auto failure = rezadiv::RepButtonClick(
+        rezadiv::Form2->QuickRep1, state_, RegK_List->currentText().toStdString(), *PrintDialog1);
+    if (failure) {
+        rezadiv::platform::ShowInformationBox(*failure);
+    }
 }
 
 void TForm1::Stat_LabClick() {
@@ -794,40 +844,56 @@ double TForm1::Edit4Temperature() const {
 
 void TForm1::OpenDiaList(int field) {
     DiaListTarget = field;
-    PlacePicker(*DiaList, field);
+    PlacePicker(*DiaList, rezadiv::DiameterItemsOf(diaListType_), field);
 }
 
 void TForm1::Edit24Click() {
-    PlacePicker(*TempList, rezadiv::SupplyTemp);
+    PlacePicker(*TempList, rezadiv::SupplyTempItems, rezadiv::SupplyTemp);
 }
 
 // The list is a control of the window, laid over the box inside its panel.
-void TForm1::PlacePicker(QComboBox& picker, int field) {
+// It opens on the value that the box holds, never on another one.
+void TForm1::PlacePicker(QComboBox& picker, std::span<const std::string_view> items, int field) {
     const Panel* panel = InputPanels[field];
+    SelectBoxValue(picker, items, field);
     picker.move(panel->x() + InputEdits[field]->x(), panel->y() + 1);
     picker.show();
     picker.raise();
 }
 
+void TForm1::SelectBoxValue(QComboBox& picker, std::span<const std::string_view> items, int field) {
+    const Edit* box = InputEdits[field];
+    picker.setCurrentIndex(box ? rezadiv::MatchingItem(items, box->text().toStdString()) : -1);
+}
+
+// The picked value goes into the box, which keeps the focus: the next key
+// the user presses belongs to that box, not to the first one of the window.
+void TForm1::WritePick(QComboBox& picker, Edit& box) {
+    box.SetText(picker.currentText());
+    box.setFocus(Qt::OtherFocusReason);
+    picker.hide();
+}
+
 void TForm1::DiaListClick() {
     if (Edit* target = InputEdits[DiaListTarget]) {
-        target->setText(DiaList->currentText());
+        WritePick(*DiaList, *target);
+    } else {
+        DiaList->hide();
     }
-    DiaList->hide();
 }
 
 void TForm1::TempListClick() {
-    Edit24->setText(TempList->currentText());
-    TempList->hide();
+    WritePick(*TempList, *Edit24);
 }
 
 // The page takes the place of the input screen; the type on the screen and
 // every record stay, so choosing the type again brings its values back.
-void TForm1::ShowPage(const Label& menuLabel, Memo& page) {
+void TForm1::ShowPage(const Label& menuLabel, Memo* TForm1::*page) {
     HideCalcScreen();
-    page.show();
+    Memo* shown = this->*page;
+    shown->show();
     for (Memo* memo : {Memo1, Memo2, Memo3, Memo4}) {
-        if (memo != &page) {
+        if (memo != shown) {
             memo->hide();
         }
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,12 @@ public:
     void SetText(int field, const std::string& text) override;
 
     void FormCreate();
+    // Makes the controls that the window does not show at start: the input
+    // panels, option panels, pages, buttons and pickers. The window does it
+    // itself right after it is first drawn, and every handler that needs them
+    // earlier; until then they are null.
+    void CompleteDesign();
+    bool DesignComplete() const { return designComplete_; }
     void RegLab1Click() { SelectCalcType(1); }
     void RegLab2Click() { SelectCalcType(2); }
     void RegLab3Click() { SelectCalcType(3); }
@@ -73,10 +80,10 @@ public:
     void Edit4KeyUp();
 
     // The menu of the left column: four information pages and the exit.
-    void Label1Click() { ShowPage(*Label1, *Memo1); }
-    void Label3Click() { ShowPage(*Label3, *Memo3); }
-    void Label2Click() { ShowPage(*Label2, *Memo2); }
-    void Label5Click() { ShowPage(*Label5, *Memo4); }
+    void Label1Click() { ShowPage(*Label1, &TForm1::Memo1); }
+    void Label3Click() { ShowPage(*Label3, &TForm1::Memo3); }
+    void Label2Click() { ShowPage(*Label2, &TForm1::Memo2); }
+    void Label5Click() { ShowPage(*Label5, &TForm1::Memo4); }
     void Label4Click();
     void Label1MouseMove() { LiftMenuLabel(1); }
     void Label2MouseMove() { LiftMenuLabel(2); }
@@ -200,6 +207,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -211,7 +219,10 @@ private:
     void CreateMemos();
     void CreateCommands();
     void CreatePickers();
-    void ConnectHandlers();
+    void ConnectMenuHandlers();
+    void ConnectScreenHandlers();
+    void FillControlTables();
+    void EnsureDesign() const;
 
     void SelectCalcType(int calcType);
     void PlaceInputPanels(int calcType);
@@ -220,12 +231,18 @@ private:
     void SetSurfaceTempHint(std::string_view hint);
     double Edit4Temperature() const;
     void OpenDiaList(int field);
-    void PlacePicker(QComboBox& picker, int field);
-    void ShowPage(const Label& menuLabel, Memo& page);
+    void PlacePicker(QComboBox& picker, std::span<const std::string_view> items, int field);
+    void SelectBoxValue(QComboBox& picker, std::span<const std::string_view> items, int field);
+    void WritePick(QComboBox& picker, Edit& box);
+    void ShowPage(const Label& menuLabel, Memo* TForm1::*page);
     void LiftMenuLabel(int number);
 
     rezadiv::CalcState state_;
     bool placed_ = false;
+    // The type whose diameters the diameter list holds.
+    int diaListType_ = 0;
+    bool designComplete_ = false;
+    bool completionQueued_ = false;
 };
 
 // The main window of the running program.

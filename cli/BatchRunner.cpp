@@ -128,7 +128,8 @@ private:
             out_ << Utf8ByteOrderMark;
         }
         CsvRow columns = header_;
-        columns.insert(columns.end(), {"thickness_mm", "messages", "error"});
+        columns.insert(columns.end(),
+                       {"thickness_mm", "cylinder", "check_holds", "messages", "error"});
         out_ << CsvLine(columns, separator_) << '\n';
     }
 
@@ -183,10 +184,12 @@ private:
         cells.resize(header_.size());
         if (const auto* outcome = std::get_if<CalcOutcome>(&result)) {
             cells.push_back(ThicknessMm(outcome->thickness));
+            cells.push_back(CylinderCell(outcome->proposal));
+            cells.push_back(CheckHoldsCell(outcome->proposal));
             cells.push_back(JoinLines(outcome->MessageTexts()));
             cells.emplace_back();
         } else {
-            cells.insert(cells.end(), {"", "", std::get<std::string>(result)});
+            cells.insert(cells.end(), {"", "", "", "", std::get<std::string>(result)});
         }
         out_ << CsvLine(cells, separator_) << '\n';
     }

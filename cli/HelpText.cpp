@@ -23,7 +23,8 @@ constexpr const char* About =
 
 constexpr const char* Output = R"(Output:
   --json             one JSON object: type, thickness_m, result_line, messages,
-                     values (fields 1 to 32 of the record)
+                     values (fields 1 to 32 of the record), cylinder,
+                     cylinder_note and check (the cylinder to order)
   --report FILE.pdf  also write the report page into FILE.pdf; an older file is
                      replaced only once the new one is complete
   --batch FILE       one calculation per row of a CSV file (- reads standard

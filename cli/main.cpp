@@ -18,6 +18,7 @@
 #include "cli/ReportFile.h"
 #include "workspace/AtomicFile.h"
 #include "workspace/Calculation.h"
+#include "workspace/CylinderText.h"
 
 namespace {
 
@@ -92,11 +93,16 @@ int ShowHelp(const Arguments& args) {
     return 0;
 }
 
+// What the window shows: the messages, the result line, and the line of the
+// cylinder to order below the inputs.
 void PrintPlain(const rezadiv::CalcOutcome& outcome) {
     for (const auto& message : outcome.messages) {
         std::cout << message.text << '\n';
     }
     std::cout << outcome.resultLine << '\n';
+    for (const auto& line : rezadiv::ProposalLines(outcome.proposal)) {
+        std::cout << line << '\n';
+    }
 }
 
 int RunSingle(const Arguments& args) {

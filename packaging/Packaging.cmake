@@ -11,17 +11,23 @@ set(CPACK_PACKAGE_NAME rezadiv)
 set(CPACK_PACKAGE_VENDOR "Rezadiv")
 set(CPACK_PACKAGE_CONTACT "Rezadiv developers <rezadiv@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "thickness of glass-fibre pipe insulation by SNiP 41-03-2003")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop calculator for designers of pipeline insulation made of glass-fibre pipe\n"
-    "cylinders, with a one-page printed report and the headless tool rezadiv-calc.")
+# One string: the parts of a list would reach the control file joined by ";".
+set(CPACK_PACKAGE_DESCRIPTION [=[
+A desktop calculator for designers of pipeline insulation made of glass-fibre
+pipe cylinders. It finds the insulation thickness by the norms of heat-flux
+density, against condensation, for a given surface temperature, against the
+freezing of standing water and for a two-pipe heat network in a channel, and
+prints a one-page report. The headless tool rezadiv-calc runs the same
+calculations from the command line.]=])
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rezadiv)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Library dependencies come from the binaries themselves; the report and the
-# window need the metric-compatible fonts of the designed faces. The Excel
-# export is named too, so that the package says so even where shlibdeps is off.
+# window need the metric-compatible fonts of the designed faces, the toolkit's
+# own dialogs its Russian translation. The Excel export is named too, so that
+# the package says so even where shlibdeps is off.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libxlsxwriter4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libxlsxwriter4")
 include(CPack)

@@ -15,6 +15,7 @@ void Application::Initialize() {
     // One style everywhere, so that the fixed design looks the same on every desktop.
     setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutions();
+    translation_.Install(QLocale::system());
 }
 
 int Application::Run() {

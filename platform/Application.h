@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include "platform/ToolkitTranslation.h"
+
 namespace rezadiv::platform {
 
 // The application object: hints, title and help file of the program, and a
@@ -18,7 +20,8 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool on) { showHint_ = on; }
 
-    // Sets the look that the window is designed for: style and faces.
+    // Sets the look that the window is designed for: style and faces; and
+    // for a Russian locale, the toolkit's own texts in Russian.
     void Initialize();
 
     QString Title() const { return applicationName(); }
@@ -38,6 +41,7 @@ private:
     bool showHint_ = false;
     QString helpFile_;
     std::exception_ptr escaped_;
+    ToolkitTranslation translation_;
 };
 
 }  // namespace rezadiv::platform

@@ -11,6 +11,14 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     setTextMargins(0, 0, 0, 0);
 }
 
+// A box shows the part of its text around the cursor, which a new text
+// leaves at its end: a long number in a narrow box would show only its last
+// digits.
+void Edit::SetText(const QString& text) {
+    setText(text);
+    home(false);
+}
+
 void Edit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {

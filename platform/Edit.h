@@ -13,6 +13,10 @@ class Edit : public QLineEdit {
 public:
     explicit Edit(QWidget* parent);
 
+    // Sets the text as the program does: the box shows the text from its
+    // first character on, whatever part was shown before.
+    void SetText(const QString& text);
+
     const QString& HintText() const { return hint_.Text(); }
     void SetHint(const QString& text) { hint_.SetText(*this, text); }
     bool ShowHint() const { return hint_.Shown(); }

@@ -34,4 +34,10 @@ QFont PixelFont(const char* family, int pixelHeight, bool bold) {
     return font;
 }
 
+QFont FixedTextFont(const char* family, int pixelHeight, bool bold) {
+    QFont font = PixelFont(family, pixelHeight, bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 }  // namespace rezadiv::platform

@@ -14,6 +14,11 @@ void InstallFontSubstitutions();
 // line's leading), so that the design does not scale with the screen's DPI.
 QFont PixelFont(const char* family, int pixelHeight, bool bold = false);
 
+// The same for fixed texts of the program, every character of which the face
+// holds: no other face is looked up for missing characters, which spares
+// working out the list of fallback faces when the face is first used.
+QFont FixedTextFont(const char* family, int pixelHeight, bool bold = false);
+
 // The fixed colours of the design.
 namespace colors {
 inline const QColor Black{0, 0, 0};

@@ -17,7 +17,11 @@ QStringList Memo::Lines() const {
 }
 
 void Memo::SetLines(const QStringList& lines) {
-    setPlainText(lines.join(u'\n'));
+    SetText(lines.join(u'\n'));
+}
+
+void Memo::SetText(const QString& text) {
+    document()->setPlainText(text);
 }
 
 void Memo::SetColor(const QColor& color) {

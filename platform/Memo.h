@@ -17,6 +17,10 @@ public:
 
     QStringList Lines() const;
     void SetLines(const QStringList& lines);
+    // Replaces the whole text. The page takes its face from the box, so the
+    // text goes straight into the document, without the editor's pass that
+    // gives every character the face again.
+    void SetText(const QString& text);
 
     // The fill behind the text and the colour of the text.
     void SetColor(const QColor& color);

@@ -33,60 +33,97 @@ QFont MakeFont(const ReportFont& face) {
     font.setStyleHint(QFont::SansSerif);
     // Lines break where the face's design widths say, at every resolution, as on paper.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Every text of the report is the program's own and lies in the face;
+    // no other face is looked up for missing characters.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSizeF(face.points);
     font.setBold(face.bold);
     font.setUnderline(face.underline);
     return font;
 }
 
-double WidestParagraph(const QFont& font, const QPaintDevice* device, const QString& text) {
-    const QFontMetricsF metrics(font, device);
+// The widest paragraph of a laid-out text, trailing blanks included; the
+// layout keeps its shaping for the lines laid out after this.
+double WidestParagraph(QTextLayout& layout) {
+    QTextOption measure(Qt::AlignLeft);
+    measure.setWrapMode(QTextOption::NoWrap);
+    measure.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(measure);
     double widest = 0.0;
-    for (const QString& paragraph : text.split(QChar('\n'))) {
-        widest = std::max(widest, metrics.horizontalAdvance(paragraph));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(UnboundedWidth);
+        widest = std::max(widest, line.naturalTextWidth());
     }
+    layout.endLayout();
     return widest;
 }
 
-void TightenToWidth(QFont& font, const QPaintDevice* device, const QString& text, double width) {
-    const double widest = WidestParagraph(font, device, text);
+// A line that overruns its field by a hair is set a little tighter: true
+// when `font` got a tighter spacing.
+bool TightenToWidth(QTextLayout& layout, QFont& font, double width) {
+    const double widest = WidestParagraph(layout);
     if (widest > width && widest <= width * (1.0 + TightenLimit)) {
         // Rounded down so that the tightened line surely fits.
         const double percent = std::floor(1000.0 * width / widest) / 10.0;
         font.setLetterSpacing(QFont::PercentageSpacing, percent);
+        return true;
     }
+    return false;
 }
 
-void PaintText(QPainter& painter, const ReportField& field, const QString& text, bool wrap) {
-    const QPaintDevice* device = painter.device();
-    const PixelsPerMillimetre scale = ScaleOf(*device);
-    QFont font = MakeFont(field.font);
-    if (wrap) {
-        TightenToWidth(font, device, text, field.place.width * scale.x);
-    }
-    // The layout breaks lines only at the Unicode line separator.
-    QString laidOut = text;
-    laidOut.replace(QChar('\n'), QChar::LineSeparator);
-
-    QTextLayout layout(laidOut, font, device);
+// Sets the lines of the text at the field's pitch; returns how many it made.
+int SetLines(const ReportField& field, QTextLayout& layout, const QPaintDevice* device,
+             double width, bool wrap) {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
-
-    const double pitch = field.linePitch > 0.0 ? field.linePitch * scale.y
-                                               : QFontMetricsF(font, device).lineSpacing();
-    const double width = wrap ? field.place.width * scale.x : UnboundedWidth;
+    const double pitch = field.linePitch > 0.0 ? field.linePitch * ScaleOf(*device).y
+                                               : QFontMetricsF(layout.font(), device).lineSpacing();
+    int lines = 0;
     double y = 0.0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0.0, y));
         y += pitch;
+        ++lines;
     }
     layout.endLayout();
+    return lines;
+}
 
+void Draw(QPainter& painter, const ReportField& field, const QTextLayout& layout) {
+    const PixelsPerMillimetre scale = ScaleOf(*painter.device());
     painter.setPen(Qt::black);
     layout.draw(&painter, QPointF(field.place.left * scale.x, field.place.top * scale.y));
+}
+
+void PaintText(QPainter& painter, const ReportField& field, const QString& text, bool wrap) {
+    QPaintDevice* device = painter.device();
+    QFont font = MakeFont(field.font);
+    // The layout breaks lines only at the Unicode line separator.
+    QString laidOut = text;
+    laidOut.replace(QChar('\n'), QChar::LineSeparator);
+    const double width = wrap ? field.place.width * ScaleOf(*device).x : UnboundedWidth;
+
+    // The text is shaped once, for setting and measuring alike; only a
+    // tightened text is shaped again. A text that needed no break of its own
+    // fits as it is.
+    QTextLayout layout(laidOut, font, device);
+    const int lines = SetLines(field, layout, device, width, wrap);
+    if (!wrap || lines == laidOut.count(QChar::LineSeparator) + 1) {
+        Draw(painter, field, layout);
+        return;
+    }
+    if (TightenToWidth(layout, font, width)) {
+        QTextLayout tight(laidOut, font, device);
+        SetLines(field, tight, device, width, wrap);
+        Draw(painter, field, tight);
+        return;
+    }
+    SetLines(field, layout, device, width, wrap);
+    Draw(painter, field, layout);
 }
 
 void PaintRule(QPainter& painter, const ReportField& field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "platform/ReportPage.h"
@@ -11,10 +12,10 @@ namespace rezadiv {
 
 // The print-report command: fills `page` for the type on the screen, asks
 // `dialog`, and once confirmed prints the page once on the chosen printer.
-// A cancelled dialog prints nothing; printer failures are left to the
-// printing system to report.
-void RepButtonClick(ReportPage& page, const CalcState& state, std::string_view regionText,
-                    PrintDialogPort& dialog);
+// A cancelled dialog prints nothing. Returns what to tell the user when the
+// page could not be printed (PrintFailureText), and nothing otherwise.
+std::optional<QString> RepButtonClick(ReportPage& page, const CalcState& state,
+                                      std::string_view regionText, PrintDialogPort& dialog);
 
 // Writes the report of the type on the screen of `state` into a PDF file at
 // `path`: the same page as printed. False when the file could not be written.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of bench/ and prints the figures we hold ourselves to:
-# time per calculation, the main window against an empty window, the report
-# page against an empty page, the pipe list, and batch rows per second.
+# time per calculation, the main window against the floor of its design (and
+# an empty window), the report page against an empty page, the pipe list, and
+# batch rows per second.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -20,39 +21,65 @@ times() {
 echo "== time per calculation with its cylinder check (target: types 1-4 under 2 us, channel under 10 us)"
 times "$build/bench/engine_bench" | awk '{ printf "  %-24s %8.2f us\n", $1, $2 }'
 
+# The median of the numbers on standard input.
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 if [[ -x $build/bench/window_bench ]]; then
-    echo "== main window to first paint (target: at most 1.3x an empty window)"
-    # It prints its own ratio beside the table.
+    # The floor of this design is a window of the same size that draws the
+    # same background picture and one caption in the window's face.
+    echo "== main window to first paint, again and again in one process (for reference:"
+    echo "   faces and pictures are loaded once, while the window makes its controls each time)"
+    # It prints its own ratios beside the table.
     "$build/bench/window_bench" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' |
         grep -E '^(BM_|Form1)' | sed 's/^/  /'
-    echo "== whole start, process start to first paint (20 runs each, interleaved)"
-    total_form=0 total_empty=0
-    for ((run = 0; run < 20; run++)); do
-        for which in form1 empty; do
+    runs=21
+    echo "== whole start, process start to first paint ($runs runs each, interleaved; medians)"
+    echo "   (target: at most 1.2x the floor in time and in resident memory at rest)"
+    samples=$(mktemp)
+    for ((run = 0; run < runs; run++)); do
+        for which in form1 floor empty; do
             start=$(date +%s%N)
             "$build/bench/window_bench" --first-paint=$which 2>/dev/null
-            elapsed=$(($(date +%s%N) - start))
-            if [[ $which == form1 ]]; then
-                total_form=$((total_form + elapsed))
-            else
-                total_empty=$((total_empty + elapsed))
-            fi
+            echo "$which $(($(date +%s%N) - start))" >>"$samples"
         done
     done
-    awk -v f="$total_form" -v e="$total_empty" 'BEGIN {
-        printf "  program with Form1    %8.1f ms\n  program, empty window %8.1f ms\n  ratio %.2fx\n",
-               f / 20e6, e / 20e6, f / e }'
-    for which in form1 empty; do
-        "$build/bench/window_bench" --rss=$which 2>/dev/null | sed 's/^/  resident memory at rest, /'
+    declare -A paint rss
+    for which in form1 floor empty; do
+        paint[$which]=$(awk -v w=$which '$1 == w { print $2 / 1e6 }' "$samples" | median)
+        rss[$which]=$("$build/bench/window_bench" --rss=$which 2>/dev/null | awk '{ print $3 }')
+        printf "  %-6s first paint %7.1f ms   resident at rest %7d kB\n" \
+            "$which" "${paint[$which]}" "${rss[$which]}"
     done
+    rm -f "$samples"
+    awk -v f="${paint[form1]}" -v l="${paint[floor]}" -v e="${paint[empty]}" \
+        -v fr="${rss[form1]}" -v lr="${rss[floor]}" -v er="${rss[empty]}" 'BEGIN {
+        printf "  Form1 / floor: first paint %.2fx, resident memory %.2fx\n", f / l, fr / lr
+        printf "  Form1 / empty window: first paint %.2fx, resident memory %.2fx\n", f / e, fr / er }'
 fi
 
 if [[ -x $build/bench/report_bench ]]; then
-    echo "== report page into PDF (target: at most 2x an empty page with the same fonts)"
-    times "$build/bench/report_bench" | awk '
-        { printf "  %-24s %8.1f us\n", $1, $2 }
-        /FontSampler/ { empty = $2 } /ReportPdf/ { report = $2 }
-        END { if (empty > 0) printf "  ratio %.2fx\n", report / empty }'
+    echo "== report page into PDF (target: under 2x an empty page with the same fonts)"
+    # Nine repetitions of each in random order, in CPU time: the least of
+    # them is the cost with the fewest disturbances from other work on the
+    # machine, the median the usual one.
+    "$build/bench/report_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+        --benchmark_format=csv 2>/dev/null | awk -F, '
+        /^"BM_[A-Za-z]+",/ { gsub(/"/, "", $1); t = $4
+                             if ($5 == "us") t /= 1000; else if ($5 == "ns") t /= 1e6
+                             n[$1]++; v[$1, n[$1]] = t }
+        function sorted_median(name,   i, j, k, a, m) {
+            m = n[name]; for (i = 1; i <= m; i++) a[i] = v[name, i]
+            for (i = 2; i <= m; i++) { k = a[i]; for (j = i - 1; j >= 1 && a[j] > k; j--) a[j + 1] = a[j]; a[j + 1] = k }
+            least[name] = a[1]; return (m % 2) ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2 }
+        END {
+            for (name in n) {
+                med[name] = sorted_median(name)
+                printf "  %-20s least %6.2f ms, median %6.2f ms CPU\n", name, least[name], med[name]
+            }
+            r = "BM_ReportPdf"; e = "BM_FontSamplerPdf"
+            if (least[e] > 0) printf "  ratio %.2fx (least), %.2fx (median)\n", least[r] / least[e], med[r] / med[e] }'
 fi
 
 echo "== pipe list (targets: 1,000 pipes opened and computed under 50 ms, their XLSX under 0.5 s,"

@@ -29,6 +29,20 @@ int FirstDiameterItem(int calcType) {
     return calcType == 5 ? 5 : 0;
 }
 
+std::span<const std::string_view> DiameterItemsOf(int calcType) {
+    return std::span(DiameterItems).subspan(static_cast<std::size_t>(FirstDiameterItem(calcType)));
+}
+
+int MatchingItem(std::span<const std::string_view> items, std::string_view boxText) {
+    const double value = ReadBoxNumber(boxText);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (ReadBoxNumber(items[i]) == value) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 bool ShowsLocationAndCover(int calcType) {
     return calcType >= 1 && calcType <= 3;
 }

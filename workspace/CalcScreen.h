@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "workspace/FieldLayout.h"
@@ -19,6 +20,14 @@ extern const std::array<std::string_view, 25> DiameterItems;
 
 // The channel network of type 5 is laid only for pipes from 42 mm up.
 int FirstDiameterItem(int calcType);
+
+// The items that the diameter picker offers on the screen of a type.
+std::span<const std::string_view> DiameterItemsOf(int calcType);
+
+// The item of a picker that stands for the value in its box: the first item
+// whose number equals the box's number, so that "108", "108,0" and
+// "108 (мм)" all select "108"; -1 when no item does.
+int MatchingItem(std::span<const std::string_view> items, std::string_view boxText);
 
 // The region list, in the order of the regional coefficients.
 extern const std::array<std::string_view, 6> RegionItems;

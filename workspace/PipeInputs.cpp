@@ -12,8 +12,8 @@ namespace rezadiv {
 namespace {
 
 bool TypeReads(std::string_view name, int calcType) {
-    const InputSpec* spec = FindInput(name);
-    return spec != nullptr && ReadsInput(*spec, calcType);
+    const InputSpec* input = FindInput(name);
+    return input != nullptr && ReadsInput(*input, calcType);
 }
 
 }  // namespace
@@ -64,11 +64,11 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
     CalcInputs out;
     out.type = calcType;
     for (const auto& [name, value] : inputs.values) {
-        const InputSpec* spec = FindInput(name);
-        if (spec == nullptr) {
+        const InputSpec* input = FindInput(name);
+        if (input == nullptr) {
             continue;
         }
-        if (const int field = InputField(*spec, calcType); field != 0) {
+        if (const int field = InputField(*input, calcType); field != 0) {
             out.texts.emplace_back(field, BoxTextOf(value));
         }
     }

@@ -75,24 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutputFormCase{"PlainStaysPlain", "pipes.csv", "",
                        "type,air,diameter,coolant,location,cover,hours,region,height,width,"
-                       "thickness_mm,messages,error\n"
-                       "1,5,108,150,outdoors,metal,over-5000,Урал,,,\"60,3\",,\n"},
+                       "thickness_mm,cylinder,check_holds,messages,error\n"
+                       "1,5,108,150,outdoors,metal,over-5000,Урал,,,\"60,3\",108x70,да,,\n"},
         OutputFormCase{"SpreadsheetGetsItsSemicolonsAndMarkBack", "pipes-excel-utf8.csv", "",
                        "\xEF\xBB\xBFtype;air;diameter;coolant;location;cover;hours;region;"
-                       "height;width;thickness_mm;messages;error\n"
-                       "1;5;108;150;outdoors;metal;over-5000;Урал;;;60,3;;\n"},
+                       "height;width;thickness_mm;cylinder;check_holds;messages;error\n"
+                       "1;5;108;150;outdoors;metal;over-5000;Урал;;;60,3;108x70;да;;\n"},
         OutputFormCase{"Windows1251ComesBackAsMarkedUtf8", "pipes-excel-1251.csv", "",
                        "\xEF\xBB\xBFtype;air;diameter;coolant;location;cover;hours;region;"
-                       "height;width;thickness_mm;messages;error\n"
-                       "1;5;108;150;outdoors;metal;over-5000;Урал;;;60,3;;\n"},
+                       "height;width;thickness_mm;cylinder;check_holds;messages;error\n"
+                       "1;5;108;150;outdoors;metal;over-5000;Урал;;;60,3;108x70;да;;\n"},
         OutputFormCase{"CommaForced", "pipes-excel-utf8.csv", "--separator ,",
                        "\xEF\xBB\xBFtype,air,diameter,coolant,location,cover,hours,region,"
-                       "height,width,thickness_mm,messages,error\n"
-                       "1,5,108,150,outdoors,metal,over-5000,Урал,,,\"60,3\",,\n"},
-        OutputFormCase{"TabForced", "pipes.csv", "--separator tab",
-                       "type\tair\tdiameter\tcoolant\tlocation\tcover\thours\tregion\theight\t"
-                       "width\tthickness_mm\tmessages\terror\n"
-                       "1\t5\t108\t150\toutdoors\tmetal\tover-5000\tУрал\t\t\t60,3\t\t\n"}),
+                       "height,width,thickness_mm,cylinder,check_holds,messages,error\n"
+                       "1,5,108,150,outdoors,metal,over-5000,Урал,,,\"60,3\",108x70,да,,\n"},
+        OutputFormCase{
+            "TabForced", "pipes.csv", "--separator tab",
+            "type\tair\tdiameter\tcoolant\tlocation\tcover\thours\tregion\theight\t"
+            "width\tthickness_mm\tcylinder\tcheck_holds\tmessages\terror\n"
+            "1\t5\t108\t150\toutdoors\tmetal\tover-5000\tУрал\t\t\t60,3\t108x70\tда\t\t\n"}),
     [](const auto& info) { return info.param.name; });
 
 struct UnreadableCase {

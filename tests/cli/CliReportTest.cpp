@@ -32,7 +32,10 @@ TEST_F(CliReportTest, WritesTheOnePageReportBesideTheUsualOutput) {
     const auto pdf = dir_ / "channel.pdf";
     const auto result = RunTool("5 --report '" + pdf.string() + "'");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "Ширина канала недостаточна\nТолщина тепловой изоляции = 29,7 мм\n");
+    EXPECT_EQ(result.out,
+              "Ширина канала недостаточна\nТолщина тепловой изоляции = 29,7 мм\n"
+              "Цилиндр 108×30 мм: условие выполняется\n"
+              "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок\n");
     EXPECT_EQ(result.err, "");
     const std::string info = ShellOutput("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;

@@ -32,24 +32,48 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, SingleRunTest,
     ::testing::Values(
         SingleRunCase{"ChannelStartScreen", "5",
-                      "Ширина канала недостаточна\nТолщина тепловой изоляции = 29,7 мм\n", 0},
+                      "Ширина канала недостаточна\nТолщина тепловой изоляции = 29,7 мм\n"
+                      "Цилиндр 108×30 мм: условие выполняется\n"
+                      "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок\n",
+                      0},
         SingleRunCase{"ChannelByName", "channel --region 'Районы Крайнего Севера'",
-                      "Ширина канала недостаточна\nТолщина тепловой изоляции = 34,6 мм\n", 0},
-        SingleRunCase{"ChannelRoomy", "5 --height 0,6 --width 0.7",
-                      "Толщина тепловой изоляции = 30,7 мм\n", 0},
-        SingleRunCase{"NormFluxStartScreen", "1", "Толщина тепловой изоляции = 64,8 мм\n", 0},
-        SingleRunCase{"NormFluxExample",
-                      "norm-flux --air 5 --coolant 150 --hours over-5000 --diameter 108",
-                      "Толщина тепловой изоляции = 58,6 мм\n", 0},
-        SingleRunCase{"NegativeValue", "4 --air -20", "Толщина тепловой изоляции = 22,6 мм\n", 0},
+                      "Ширина канала недостаточна\nТолщина тепловой изоляции = 34,6 мм\n"
+                      "Цилиндр 108×40 мм: условие выполняется\n"
+                      "q1 + q2 = 33,1 Вт/м (норма 35,9), канал узок\n",
+                      0},
+        SingleRunCase{
+            "ChannelRoomy", "5 --height 0,6 --width 0.7",
+            "Толщина тепловой изоляции = 30,7 мм\nЦилиндр 108×40 мм: условие выполняется\n"
+            "q1 + q2 = 33,6 Вт/м (норма 39,0)\n",
+            0},
+        SingleRunCase{
+            "NormFluxStartScreen", "1",
+            "Толщина тепловой изоляции = 64,8 мм\nЦилиндр 108×70 мм: условие выполняется\n"
+            "q = 110,2 Вт/м (норма 116,0), tпов = 24,9 °C\n",
+            0},
+        SingleRunCase{
+            "NormFluxExample", "norm-flux --air 5 --coolant 150 --hours over-5000 --diameter 108",
+            "Толщина тепловой изоляции = 58,6 мм\nЦилиндр 108×60 мм: условие выполняется\n"
+            "q = 49,2 Вт/м (норма 50,0), tпов = 7,4 °C\n",
+            0},
+        SingleRunCase{
+            "NegativeValue", "4 --air -20",
+            "Толщина тепловой изоляции = 22,6 мм\nЦилиндр 108×25 мм: условие выполняется\n"
+            "до замерзания без движения 21,7 ч (задано 20,0 ч)\n",
+            0},
         SingleRunCase{"CondensationRefused", "2",
                       "При заданном перепаде температур\n конденсация исключена\n"
                       "Толщина тепловой изоляции = 0,0 мм\n",
                       1},
         SingleRunCase{"CondensationMetal", "2 --air 20 --humidity 60 --coolant 5 --cover metal",
-                      "Толщина тепловой изоляции = 6,6 мм\n", 0},
-        SingleRunCase{"SurfaceTemp", "surface-temp --coolant 150 --surface 45 --location indoors",
-                      "Толщина тепловой изоляции = 14,8 мм\n", 0}),
+                      "Толщина тепловой изоляции = 6,6 мм\nЦилиндр 108×20 мм: условие выполняется\n"
+                      "tпов = 16,2 °C (точка росы 12,0 °C), q = 8,9 Вт/м\n",
+                      0},
+        SingleRunCase{
+            "SurfaceTemp", "surface-temp --coolant 150 --surface 45 --location indoors",
+            "Толщина тепловой изоляции = 14,8 мм\nЦилиндр 108×20 мм: условие выполняется\n"
+            "tпов = 38,9 °C (задано 45,0 °C), q = 96,8 Вт/м\n",
+            0}),
     [](const auto& info) { return info.param.name; });
 
 struct UsageErrorCase {
@@ -121,6 +145,85 @@ TEST(CliJsonTest, ThicknessHasFullPrecision) {
     EXPECT_GT(json["values"]["29"].get<double>(), 0.0);
 }
 
+struct ProposalCase {
+    const char* name;
+    const char* arguments;
+    const char* cylinder;                // JSON text of "cylinder"
+    const char* note;                    // "cylinder_note", or nullptr for null
+    std::vector<const char*> checkKeys;  // the keys of "check"; empty for null
+};
+
+class CliProposalTest : public ::testing::TestWithParam<ProposalCase> {};
+
+TEST_P(CliProposalTest, NamesTheCylinderAndTheFiguresOfItsCheck) {
+    const auto& c = GetParam();
+    const auto json =
+        nlohmann::ordered_json::parse(RunTool(std::string(c.arguments) + " --json").out);
+    EXPECT_EQ(json["cylinder"], nlohmann::ordered_json::parse(c.cylinder));
+    EXPECT_EQ(json["cylinder_note"],
+              c.note ? nlohmann::ordered_json(c.note) : nlohmann::ordered_json());
+    if (c.checkKeys.empty()) {
+        EXPECT_TRUE(json["check"].is_null());
+        return;
+    }
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json["check"].items()) {
+        keys.push_back(key);
+        EXPECT_TRUE(key == "holds" || key.starts_with("channel_too") ? value.is_boolean()
+                                                                     : value.is_number())
+            << key;
+    }
+    EXPECT_EQ(keys, std::vector<std::string>(c.checkKeys.begin(), c.checkKeys.end()));
+    EXPECT_EQ(json["check"]["holds"], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proposals, CliProposalTest,
+    ::testing::Values(
+        ProposalCase{"NormFlux",
+                     "1",
+                     R"({"inner_diameter_mm": 108, "thickness_mm": 70})",
+                     nullptr,
+                     {"heat_flux_w_m", "norm_w_m", "surface_temp_c", "holds"}},
+        ProposalCase{"Condensation",
+                     "2 --air 20 --humidity 60 --coolant 5",
+                     R"({"inner_diameter_mm": 108, "thickness_mm": 20})",
+                     nullptr,
+                     {"heat_flux_w_m", "surface_temp_c", "dew_point_c", "holds"}},
+        ProposalCase{"SurfaceTemp",
+                     "3 --surface 30 --air 20 --location indoors",
+                     R"({"inner_diameter_mm": 108, "thickness_mm": 100})",
+                     nullptr,
+                     {"heat_flux_w_m", "surface_temp_c", "given_surface_temp_c", "holds"}},
+        ProposalCase{"Freezing",
+                     "4 --air -20",
+                     R"({"inner_diameter_mm": 108, "thickness_mm": 25})",
+                     nullptr,
+                     {"allowed_no_flow_hours", "no_flow_hours", "holds"}},
+        ProposalCase{"Channel",
+                     "5",
+                     R"({"inner_diameter_mm": 108, "thickness_mm": 30})",
+                     nullptr,
+                     {"supply_heat_flux_w_m", "return_heat_flux_w_m", "norm_w_m",
+                      "channel_air_temp_c", "channel_too_narrow", "channel_too_low", "holds"}},
+        ProposalCase{"NoCylinderForTheDiameter",
+                     "2 --air 20 --humidity 60 --coolant 5 --diameter 100",
+                     "null",
+                     "нет цилиндров для диаметра 100 мм",
+                     {}},
+        ProposalCase{"NoInsulationNeeded",
+                     "1 --air 20 --coolant 20.5",
+                     "null",
+                     "изоляция по этому условию не требуется",
+                     {}},
+        ProposalCase{"ThickerThanTheRange",
+                     "3 --surface 25 --air 20 --location indoors",
+                     "null",
+                     "толщина больше 100 мм: стандартного цилиндра нет",
+                     {}},
+        ProposalCase{"StoppedProposesNothing", "2", "null", nullptr, {}}),
+    [](const auto& info) { return info.param.name; });
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
@@ -141,10 +244,11 @@ TEST(CliBatchTest, ABadRowKeepsItsPlaceInTheCsv) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(Lines(result.out),
               (std::vector<std::string>{
-                  "type,air,coolant,hours,height,width,thickness_mm,messages,error",
-                  "1,5,150,over-5000,,,\"58,6\",,",
-                  "freezing,-20,90,,,,,,--coolant is not read by type 4 (types 1–3 read it)",
-                  "5,,,,\"0,6\",0.7,\"30,7\",,"}));
+                  "type,air,coolant,hours,height,width,thickness_mm,cylinder,check_holds,messages,"
+                  "error",
+                  "1,5,150,over-5000,,,\"58,6\",108x60,да,,",
+                  "freezing,-20,90,,,,,,,,--coolant is not read by type 4 (types 1–3 read it)",
+                  "5,,,,\"0,6\",0.7,\"30,7\",108x40,да,,"}));
 }
 
 TEST(CliBatchTest, ABadRowKeepsItsPlaceInJsonLines) {
@@ -165,9 +269,9 @@ TEST(CliBatchTest, RefusalsAreComputedRowsWithTheirMessages) {
     const auto result = RunTool("--batch -", "type\n2\n5\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out,
-              "type,thickness_mm,messages,error\n"
-              "2,\"0,0\",\"При заданном перепаде температур\n конденсация исключена\",\n"
-              "5,\"29,7\",Ширина канала недостаточна,\n");
+              "type,thickness_mm,cylinder,check_holds,messages,error\n"
+              "2,\"0,0\",,,\"При заданном перепаде температур\n конденсация исключена\",\n"
+              "5,\"29,7\",108x30,да,Ширина канала недостаточна,\n");
 }
 
 struct BadFileCase {

@@ -128,6 +128,40 @@ TEST_F(CalculateTest, OtherTypesLeaveTheirBoxesAsTyped) {
     EXPECT_NE(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
 }
 
+// A text that the program writes into a box longer than the box is wide
+// shows from its first character: "300,00" in a 33-pixel box must not read
+// "0,00". The boxes of the air and the coolant temperature are the narrowest.
+struct WrittenBackCase {
+    const char* name;
+    TForm1::Edit* TForm1::*box;
+    const char* typed;
+};
+
+class WrittenBackTextTest : public WindowFixture,
+                            public ::testing::WithParamInterface<WrittenBackCase> {};
+
+TEST_P(WrittenBackTextTest, ShowsFromItsBeginning) {
+    const auto& c = GetParam();
+    ChooseType(1);
+    TForm1::Edit* box = form.get()->*c.box;
+    ASSERT_EQ(box->width(), 33);
+    Type(box, c.typed);
+    Calculate();
+    ChooseType(1);  // written back once more when the screen opens again
+    EXPECT_TRUE(boxes.Empty()) << boxes.TakeTexts().join(" | ").toStdString();
+    ASSERT_EQ(box->text(), c.typed);
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    EXPECT_EQ(box->cursorPosition(), 0);
+    // The place of the first character lies at the left edge of the box.
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LE(cursor.center().x(), box->contentsRect().left() + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowBoxes, WrittenBackTextTest,
+                         ::testing::Values(WrittenBackCase{"CoolantTemp", &TForm1::Edit4, "300,00"},
+                                           WrittenBackCase{"AirTemp", &TForm1::Edit1, "-25,500"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(CalculateTest, InformationBoxIsModalCentredWithOneOkAndKeepsLineBreaks) {
     form->InfoBox("Ошибка в исходных данных\nПроверьте соответствие",
                   rezadiv::MessageSeverity::Stop);

@@ -2,8 +2,11 @@
 // diameter and temperature pickers.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -186,6 +189,29 @@ TEST_P(PickerTest, OpensOverItsBoxAndWritesThePick) {
     EXPECT_EQ(form->Edit27->text(), "50");
 }
 
+// The picked value lands in the box, which keeps the focus without its text
+// selected: the next key belongs to that box, never to the air temperature.
+TEST_P(PickerTest, LeavesTheFocusOnTheBoxThatGotThePick) {
+    const auto& c = GetParam();
+    ChooseType(c.type);
+    TForm1::Edit* box = form.get()->*c.box;
+    QComboBox* list = form.get()->*c.list;
+    QTest::mouseClick(box, Qt::LeftButton);
+    // The user opens the list with the mouse, which gives it the focus.
+    QTest::mouseClick(list, Qt::LeftButton);
+    ASSERT_EQ(form->focusWidget(), list);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible());
+    view->setCurrentIndex(view->model()->index(list->findText(c.item), 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(form->focusWidget(), box);
+    EXPECT_FALSE(box->hasSelectedText());
+    QTest::keyClick(form->focusWidget(), Qt::Key_5);
+    EXPECT_EQ(box->text(), c.item);
+    EXPECT_EQ(form->Edit1->text(), "20");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pickers, PickerTest,
     ::testing::Values(
@@ -212,10 +238,111 @@ TEST_F(PickerFlowTest, AnOpenListSurvivesATypeChangeAndKeepsItsTarget) {
     EXPECT_TRUE(form->DiaList->isVisible());
     EXPECT_EQ(form->DiaList->count(), 20);
     EXPECT_EQ(form->DiaListTarget, 3);
+    // Refilled, the list still shows the value of the box it was opened for.
+    EXPECT_EQ(form->DiaList->currentText(), "108");
     Pick(form->DiaList, "273");
     EXPECT_EQ(form->Edit3->text(), "273");
     EXPECT_EQ(form->Edit23->text(), "108");
 }
+
+// A picker opens on the item that equals its box's value, read as a number,
+// or on no item when the list has none: it never shows a value that the
+// calculation would not use.
+struct OpenValueCase {
+    const char* name;
+    int type;
+    int field;
+    const char* boxText;  // written by the program; empty keeps the designed text
+    QComboBox* TForm1::*list;
+    const char* shown;  // empty: no item
+};
+
+class PickerOpenValueTest : public WindowFixture,
+                            public ::testing::WithParamInterface<OpenValueCase> {};
+
+TEST_P(PickerOpenValueTest, ShowsTheItemOfTheBoxsValue) {
+    const auto& c = GetParam();
+    ChooseType(c.type);
+    if (*c.boxText != '\0') {
+        form->SetText(c.field, c.boxText);
+    }
+    QComboBox* list = form.get()->*c.list;
+    QTest::mouseClick(form->InputEdits[c.field], Qt::LeftButton);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentText(), c.shown);
+    EXPECT_EQ(list->currentIndex(), *c.shown == '\0' ? -1 : list->findText(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PickerOpenValueTest,
+    ::testing::Values(
+        OpenValueCase{"PipeOnNormFlux", 1, PipeDiameter, "", &TForm1::DiaList, "108"},
+        OpenValueCase{"PipeOnCondensation", 2, PipeDiameter, "", &TForm1::DiaList, "108"},
+        OpenValueCase{"PipeOnSurfaceTemp", 3, PipeDiameter, "", &TForm1::DiaList, "108"},
+        OpenValueCase{"PipeOnFreezing", 4, PipeDiameter, "", &TForm1::DiaList, "108"},
+        OpenValueCase{"PairOnChannel", 5, PairDiameter, "", &TForm1::DiaList, "108"},
+        OpenValueCase{"SupplyOnChannel", 5, SupplyTemp, "", &TForm1::TempList, "65"},
+        OpenValueCase{"SmallestPipe", 1, PipeDiameter, "15", &TForm1::DiaList, "15"},
+        OpenValueCase{"WrittenWithDecimals", 1, PipeDiameter, "219,0", &TForm1::DiaList, "219"},
+        OpenValueCase{"NotAStandardDiameter", 2, PipeDiameter, "100", &TForm1::DiaList, ""},
+        OpenValueCase{"BelowTheChannelRange", 5, PairDiameter, "15", &TForm1::DiaList, ""},
+        OpenValueCase{"SupplyAfterAPick", 5, SupplyTemp, "110", &TForm1::TempList, "110"},
+        OpenValueCase{"SupplyNotOnTheList", 5, SupplyTemp, "70", &TForm1::TempList, ""}),
+    [](const auto& info) { return info.param.name; });
+
+// The wheel turned while the pointer rests on a closed list changes nothing
+// until the user has clicked the list.
+struct WheelCase {
+    const char* name;
+    int type;
+    TForm1::Edit* TForm1::*opener;  // the box whose click shows the list, if any
+    QComboBox* TForm1::*list;
+    bool clickedFirst;
+    int indexAfter;  // -2: the index it had
+};
+
+class ListWheelTest : public WindowFixture, public ::testing::WithParamInterface<WheelCase> {
+protected:
+    // One notch of the wheel towards the user, over the middle of the list.
+    void TurnWheel(QComboBox* list) {
+        const QPoint middle = list->rect().center();
+        QWheelEvent wheel(middle, list->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
+};
+
+TEST_P(ListWheelTest, TurnsOnlyAListTheUserHasClicked) {
+    const auto& c = GetParam();
+    ChooseType(c.type);
+    if (c.opener) {
+        QTest::mouseClick(form.get()->*c.opener, Qt::LeftButton);
+    }
+    QComboBox* list = form.get()->*c.list;
+    ASSERT_TRUE(list->isVisible());
+    // The wheel alone never takes the focus to a list.
+    EXPECT_NE(list->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+    if (c.clickedFirst) {
+        QTest::mouseClick(list, Qt::LeftButton);
+        ASSERT_TRUE(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        ASSERT_TRUE(list->hasFocus());
+    }
+    const int before = list->currentIndex();
+    TurnWheel(list);
+    EXPECT_EQ(list->currentIndex(), c.indexAfter == -2 ? before : c.indexAfter);
+    EXPECT_EQ(form->State().CurCalcType, c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListWheelTest,
+    ::testing::Values(WheelCase{"RegionOnNormFlux", 1, nullptr, &TForm1::RegK_List, false, -2},
+                      WheelCase{"RegionOnChannel", 5, nullptr, &TForm1::RegK_List, false, -2},
+                      WheelCase{"DiameterPicker", 1, &TForm1::Edit3, &TForm1::DiaList, false, -2},
+                      WheelCase{"SupplyTempPicker", 5, &TForm1::Edit24, &TForm1::TempList, false,
+                                -2},
+                      WheelCase{"ClickedRegionTurns", 1, nullptr, &TForm1::RegK_List, true, 1}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(PickerFlowTest, ReadOnlyBoxesIgnoreTyping) {
     ChooseType(5);

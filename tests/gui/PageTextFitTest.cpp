@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
@@ -137,10 +138,12 @@ void EnsureGuiApplication() {
 }
 
 // The pages are shown in Arial 9 pt (12-pixel character height); on our
-// platforms that face is Liberation Sans, which has Arial's metrics.
+// platforms that face is Liberation Sans, which has Arial's metrics. Like
+// the window, the pages are set without kerning.
 QFont PageFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
+    font.setKerning(false);
     return font;
 }
 
@@ -238,6 +241,26 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageTextFitTest, testing::ValuesIn(Pages()),
                              return std::string(info.param.name);
                          });
 
+// The horizontal centres of the words of a line, in pixels from its start.
+std::vector<double> WordCentres(const QString& line, const QFontMetricsF& metrics) {
+    std::vector<double> centres;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        if (line[start] == QLatin1Char(' ')) {
+            ++start;
+            continue;
+        }
+        qsizetype end = line.indexOf(QLatin1Char(' '), start);
+        if (end < 0) {
+            end = line.size();
+        }
+        centres.push_back(metrics.horizontalAdvance(line.left(start)) +
+                          metrics.horizontalAdvance(line.mid(start, end - start)) / 2);
+        start = end;
+    }
+    return centres;
+}
+
 // The size table offers every inner diameter in every thickness: one row per
 // diameter with a "+" under each of the nine thickness columns.
 TEST(PageSizeTableTest, OffersEveryDiameterInEveryThickness) {
@@ -276,6 +299,40 @@ TEST(PageSizeTableTest, OffersEveryDiameterInEveryThickness) {
     }
     EXPECT_EQ(headerNumbers, thicknesses);
     EXPECT_EQ(rowDiameters, diameters);
+}
+
+// Spaced in the page's face, every "+" stands centred under the thickness
+// that heads its column, to within half a blank (a text of blanks can do no
+// better), and the "+" of one column stand straight above each other.
+TEST(PageSizeTableTest, EveryMarkStandsUnderItsColumnHeading) {
+    EnsureGuiApplication();
+    const QFontMetricsF metrics(PageFont());
+    const double tolerance = metrics.horizontalAdvance(QLatin1Char(' ')) / 2 + 0.1;
+    const QStringList lines = PageLines(Pages()[2]);  // Memo3.txt
+    const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral("диаметр, мм .*")));
+    ASSERT_GE(header, 0);
+    std::vector<double> headings = WordCentres(lines[header], metrics);
+    ASSERT_EQ(headings.size(), 11u);  // "диаметр," "мм" and the nine thicknesses
+    headings.erase(headings.begin(), headings.begin() + 2);
+
+    std::vector<double> firstRow;
+    int rows = 0;
+    for (qsizetype i = header + 1; i < lines.size() && lines[i].contains(QLatin1Char('+')); ++i) {
+        ++rows;
+        std::vector<double> marks = WordCentres(lines[i], metrics);
+        ASSERT_EQ(marks.size(), 10u) << lines[i].toStdString();
+        marks.erase(marks.begin());  // the diameter
+        if (firstRow.empty()) {
+            firstRow = marks;
+        }
+        for (std::size_t column = 0; column < marks.size(); ++column) {
+            EXPECT_NEAR(marks[column], headings[column], tolerance)
+                << "row " << lines[i].trimmed().toStdString() << ", column " << column + 1;
+            EXPECT_NEAR(marks[column], firstRow[column], 0.5)
+                << "row " << lines[i].trimmed().toStdString() << ", column " << column + 1;
+        }
+    }
+    EXPECT_EQ(rows, 25);
 }
 
 }  // namespace

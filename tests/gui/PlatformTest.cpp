@@ -2,8 +2,11 @@
 // application object.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -14,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace rezadiv::platform {
 namespace {
@@ -125,6 +129,55 @@ TEST(ApplicationTest, KeepsTitleAndHelpFile) {
     EXPECT_EQ(application.Title(), "Rezadiv");
     EXPECT_EQ(QCoreApplication::applicationName(), "Rezadiv");
     EXPECT_EQ(application.HelpFile(), "ViroRuda.hlp");
+}
+
+QString CancelButtonText() {
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    return buttons.button(QDialogButtonBox::Cancel)->text();
+}
+
+struct TranslationCase {
+    const char* name;
+    const char* locale;
+    bool installs;
+};
+
+class ToolkitTranslationTest : public ::testing::TestWithParam<TranslationCase> {};
+
+// Only a Russian locale brings the toolkit's Russian texts in; removing the
+// translation gives the standard buttons back the text they had.
+TEST_P(ToolkitTranslationTest, ComesInForARussianLocaleOnly) {
+    const auto& c = GetParam();
+    const QString before = CancelButtonText();
+    {
+        ToolkitTranslation translation;
+        EXPECT_EQ(translation.Install(QLocale(QString::fromLatin1(c.locale))), c.installs);
+        EXPECT_EQ(translation.Installed(), c.installs);
+        if (c.installs) {
+            EXPECT_EQ(CancelButtonText(), "Отмена");
+        } else {
+            EXPECT_EQ(CancelButtonText(), before);
+        }
+    }
+    EXPECT_EQ(CancelButtonText(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ToolkitTranslationTest,
+                         ::testing::Values(TranslationCase{"Russia", "ru_RU", true},
+                                           TranslationCase{"RussianInUkraine", "ru_UA", true},
+                                           TranslationCase{"English", "en_US", false},
+                                           TranslationCase{"German", "de_DE", false},
+                                           TranslationCase{"Ukrainian", "uk_UA", false}),
+                         [](const auto& info) { return info.param.name; });
+
+// The application set up as the program starts it (the test entry point
+// does the same) speaks the user's language in the toolkit's own boxes and
+// dialogs: Russian under ru_RU.UTF-8, the toolkit's English elsewhere.
+TEST(ToolkitTranslationTest, FollowsTheEnvironmentLocale) {
+    const bool russian = QLocale::system().language() == QLocale::Russian;
+    EXPECT_EQ(CancelButtonText(), russian ? "Отмена" : "Cancel");
+    QPrintDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), russian ? "Печать" : "Print");
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ void WindowFixture::SetUp() {
     Form2 = reportForm.get();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // The window makes what it does not show at start right after its first
+    // drawing; the tests look at those controls too.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->DesignComplete(); }));
 }
 
 void WindowFixture::TearDown() {

@@ -209,6 +209,13 @@ TEST_F(ReportPdfTest, ChannelCaptionsOtherThanRowSevenTakeOneLineInsideTheirWidt
             EXPECT_NEAR(w.top, top, 0.1) << w.text.toStdString();
             EXPECT_LE(w.right, right) << w.text.toStdString();
         }
+        // A caption set tighter to fit keeps blanks of about a blank's width
+        // (1 mm at 10 pt) between its words: it is narrowed by a hair only.
+        for (std::size_t i = 1; i < caption.size(); ++i) {
+            const double gap = caption[i].left - caption[i - 1].right;
+            EXPECT_GT(gap, 0.6) << caption[i].text.toStdString();
+            EXPECT_LT(gap, 1.5) << caption[i].text.toStdString();
+        }
     }
 }
 

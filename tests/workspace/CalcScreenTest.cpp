@@ -52,6 +52,38 @@ TEST(CalcScreenTest, DiameterItemsAreTheStandardDiametersInMillimetres) {
     }
 }
 
+struct MatchCase {
+    const char* name;
+    int type;
+    const char* boxText;
+    int item;  // in the type's diameter list; -1: none
+};
+
+class MatchingItemTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(MatchingItemTest, FindsTheDiameterOfTheBoxByNumber) {
+    const auto& c = GetParam();
+    EXPECT_EQ(MatchingItem(DiameterItemsOf(c.type), c.boxText), c.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MatchingItemTest,
+    ::testing::Values(
+        MatchCase{"StartText", 1, "108", 15}, MatchCase{"First", 1, "15", 0},
+        MatchCase{"Last", 4, "325", 24}, MatchCase{"WithDecimals", 1, "108,0", 15},
+        MatchCase{"WithPoint", 1, "108.00", 15}, MatchCase{"WithBracket", 3, "108 (мм)", 15},
+        MatchCase{"LeadingBlanks", 2, "  57", 8}, MatchCase{"ChannelListStartsAt42", 5, "42", 0},
+        MatchCase{"ChannelListLacks15", 5, "15", -1}, MatchCase{"NotStandard", 1, "100", -1},
+        MatchCase{"AlmostStandard", 1, "108,01", -1}, MatchCase{"Empty", 1, "", -1},
+        MatchCase{"NoNumber", 1, "труба", -1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MatchingItemTest, FindsTheSupplyTemperature) {
+    EXPECT_EQ(MatchingItem(SupplyTempItems, "65"), 0);
+    EXPECT_EQ(MatchingItem(SupplyTempItems, "110,0"), 2);
+    EXPECT_EQ(MatchingItem(SupplyTempItems, "100"), -1);
+}
+
 struct ScreenPartsCase {
     const char* name;
     int type;
