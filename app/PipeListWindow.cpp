@@ -144,7 +144,7 @@ void PipeListWindow::CreateActions() {
         {&PipeListWindow::PrintAction, "&Печать…", QKeySequence::Print, &PipeListWindow::Print},
         {&PipeListWindow::AddRowAction, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
          &PipeListWindow::AddEmptyRow},
-        {&PipeListWindow::DuplicateAction, "Д&ублировать строку",
+        {&PipeListWindow::DuplicateAction, "Ду&блировать строку",
          QKeySequence(Qt::CTRL | Qt::Key_D), &PipeListWindow::DuplicateRows},
         {&PipeListWindow::DeleteAction, "&Удалить строку", QKeySequence(Qt::CTRL | Qt::Key_Delete),
          &PipeListWindow::DeleteRows},
@@ -155,7 +155,7 @@ void PipeListWindow::CreateActions() {
         connect(action, &QAction::triggered, this, d.handler);
         this->*d.action = action;
     }
-    SaveAction = new QAction(QStringLiteral("С&охранить"), this);
+    SaveAction = new QAction(QStringLiteral("Со&хранить"), this);
     SaveAction->setShortcut(QKeySequence::Save);
     connect(SaveAction, &QAction::triggered, this, &PipeListWindow::Save);
     SaveAsAction = new QAction(QStringLiteral("Сохранить &как…"), this);
@@ -187,7 +187,7 @@ void PipeListWindow::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->addAction(NewAction);
     file->addAction(OpenAction);
-    recentMenu_ = file->addMenu(QStringLiteral("П&оследние файлы"));
+    recentMenu_ = file->addMenu(QStringLiteral("Последние &файлы"));
     file->addSeparator();
     file->addAction(SaveAction);
     file->addAction(SaveAsAction);
@@ -261,11 +261,18 @@ int PipeListWindow::ColumnWidth(int column) const {
         widest = std::max(widest, metrics.horizontalAdvance(Q(choice)) + 24);
     }
     const ColumnKind kind = shown.kind;
-    const int usual = kind == ColumnKind::Description                             ? 22
-                      : kind == ColumnKind::Check || kind == ColumnKind::Messages ? 36
-                      : kind == ColumnKind::Governing                             ? 22
-                      : kind == ColumnKind::Mark                                  ? 8
-                                                                                  : 0;
+    // The governing criterion is named as a calculation is.
+    if (kind == ColumnKind::Governing) {
+        for (int type = 1; type < CalcTypeCount; ++type) {
+            const std::string caption(CalculationCaption(type));
+            widest = std::max(widest, metrics.horizontalAdvance(Q(caption)));
+        }
+    }
+    const int usual = kind == ColumnKind::Description ? 22
+                      : kind == ColumnKind::Check     ? 50
+                      : kind == ColumnKind::Messages  ? 36
+                      : kind == ColumnKind::Mark      ? 8
+                                                      : 0;
     widest = std::max(widest, metrics.averageCharWidth() * usual);
     return std::max(widest + 16, 48);
 }
@@ -419,7 +426,7 @@ bool PipeListWindow::SaveAs() {
 }
 
 bool PipeListWindow::SaveFile(const QString& path) {
-    if (const std::optional<std::string> error = SaveProjectFile(model_.GetProject(), path.toStdString())) {
+    if (const auto error = SaveProjectFile(model_.GetProject(), path.toStdString())) {
         ReportWriteFailure(Q(*error));
         return false;
     }

@@ -38,6 +38,10 @@ bool IsNumeric(ColumnKind kind) {
     }
 }
 
+bool IsLongText(ColumnKind kind) {
+    return kind == ColumnKind::Mark || kind == ColumnKind::Description || kind == ColumnKind::Check;
+}
+
 // A row whose calculation gave no thickness stands out in red; a row where
 // some criterion stopped while another gave the thickness, in yellow.
 const QColor StoppedRow(255, 214, 214);
@@ -90,7 +94,15 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             }
             return IsEditable(column) && applies ? QVariant() : QVariant(QBrush(ComputedCell));
         case Qt::ToolTipRole:
-            return result.messages.empty() ? QVariant() : QVariant(MessagesText(result));
+            // A row's messages on every cell; otherwise the whole of a long text.
+            if (!result.messages.empty()) {
+                return MessagesText(result);
+            }
+            if (IsLongText(column.kind)) {
+                const QString text = Q(CellText(column, ProjectCell{r, row, result}));
+                return text.isEmpty() ? QVariant() : QVariant(text);
+            }
+            return {};
         case Qt::DecorationRole:
             if (column.kind == ColumnKind::RowNumber && (result.stopped || result.anyStopped)) {
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);

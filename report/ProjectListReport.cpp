@@ -125,8 +125,12 @@ QString InputsText(const ProjectCell& cell) {
         if (!IsInput(column.kind) || !CellApplies(column, cell.row)) {
             continue;
         }
-        QString part =
-            Q(std::string(column.caption)) + QStringLiteral(": ") + Q(CellText(column, cell));
+        // An input left empty where the calculation may do without it.
+        const std::string text = CellText(column, cell);
+        if (text.empty()) {
+            continue;
+        }
+        QString part = Q(std::string(column.caption)) + QStringLiteral(": ") + Q(text);
         if (!column.unit.empty()) {
             // A value keeps its unit on its line.
             part += QChar::Nbsp + Q(std::string(column.unit));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -213,6 +216,37 @@ TEST_F(PipeListEditTest, StoppedRowIsMarkedWithItsMessage) {
     EXPECT_FALSE(
         window->Model().index(6, Column(ColumnKind::RowNumber)).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(stopped.data().toString(), "");
+}
+
+// Every command is within reach of the keyboard: a key of its own, or a
+// letter of its menu that no other entry of that menu takes.
+TEST_F(PipeListEditTest, EveryCommandCanBeReachedFromTheKeyboard) {
+    QStringList menus;
+    for (QAction* menuAction : window->menuBar()->actions()) {
+        menus << menuAction->text();
+        QSet<QString> letters;
+        for (QAction* action : menuAction->menu()->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf('&');
+            if (amp >= 0) {
+                const QString letter = text.mid(amp + 1, 1).toLower();
+                EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
+                letters.insert(letter);
+            } else {
+                EXPECT_FALSE(action->shortcut().isEmpty()) << text.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(menus, QStringList({"&Файл", "&Правка"}));
+    for (QAction* action : {window->NewAction, window->OpenAction, window->SaveAction,
+                            window->SaveAsAction, window->PrintAction, window->UndoAction,
+                            window->RedoAction, window->AddRowAction, window->DuplicateAction,
+                            window->DeleteAction, window->MoveUpAction, window->MoveDownAction}) {
+        EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -177,6 +177,16 @@ TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
     }
 }
 
+// Every input the row's calculation reads, with its value and unit, and
+// nothing it left out.
+TEST_F(ProjectListPdfTest, InputsOfEachRowWithTheirValues) {
+    const QString text = JoinedText(Printed(SampleProject(5)));
+    EXPECT_TRUE(text.contains("Температура воздуха: -20 °C")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Время без движения воды: 20 ч")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Расположение: в помещении")) << text.toStdString();
+    EXPECT_FALSE(text.contains("воды: ч")) << text.toStdString();
+}
+
 TEST_F(ProjectListPdfTest, StoppedRowShowsItsMessage) {
     const QString text = JoinedText(Printed(SampleProject(7)));
     EXPECT_TRUE(text.contains("При заданных условиях тепловые потери исключены"))
