@@ -215,6 +215,10 @@ std::string ExampleLine(const CalcTypeName& type) {
 
 }  // namespace
 
+std::string_view UsageText() {
+    return Usage;
+}
+
 std::string HelpText() {
     std::string text = std::string(Usage) + "\n" + About + "\nTYPE, by number or name:\n";
     for (const auto& type : CalcTypeNames()) {

@@ -31,18 +31,10 @@ using rezadiv::CalcRun;
 using rezadiv::InputTable;
 using rezadiv::SystemReason;
 
-constexpr const char* Usage =
-    "Usage: rezadiv-calc TYPE [inputs] [--json] [--report FILE.pdf]\n"
-    "       rezadiv-calc all [inputs] [--json]\n"
-    "       rezadiv-calc --batch FILE [--json] [--separator SEP]\n"
-    "       rezadiv-calc --project FILE.json [--json] [--xlsx OUT.xlsx] [--csv OUT.csv]\n"
-    "                    [--report OUT.pdf]\n"
-    "       rezadiv-calc help [TYPE|all] | --version\n";
-
 constexpr int UsageStatus = 2;
 
 int UsageError(const std::string& problem) {
-    std::cerr << "rezadiv-calc: " << problem << '\n' << Usage;
+    std::cerr << "rezadiv-calc: " << problem << '\n' << UsageText();
     return UsageStatus;
 }
 

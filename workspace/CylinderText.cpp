@@ -7,9 +7,14 @@ namespace rezadiv {
 
 namespace {
 
-// One decimal, as the result line shows the thickness.
+// One decimal, as the result line shows the thickness. A figure that rounds
+// to zero shows no sign: "-0,0 °C" would read as a temperature below zero.
 std::string Number(double value) {
-    return WithDecimalComma(FormatFixed(value, 0, 1));
+    std::string text = WithDecimalComma(FormatFixed(value, 0, 1));
+    if (text == "-0,0") {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 std::string Verdict(bool holds) {

@@ -168,13 +168,6 @@ TEST_P(NewControlsTest, CoverNothingTheDesignPlaces) {
     form->Fon_ImageMouseMove();
 }
 
-void Type(TForm1& f, int type) {
-    using Click = void (TForm1::*)();
-    constexpr Click clicks[] = {&TForm1::RegLab1Click, &TForm1::RegLab2Click, &TForm1::RegLab3Click,
-                                &TForm1::RegLab4Click, &TForm1::RegLab5Click};
-    (f.*clicks[type - 1])();
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Screens, NewControlsTest,
     ::testing::Values(ScreenCase{"AtStart", [](TForm1&) {}, false},
@@ -182,21 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"CharacteristicsPage", [](TForm1& f) { f.Label3Click(); }, false},
                       ScreenCase{"RecommendationsPage", [](TForm1& f) { f.Label2Click(); }, false},
                       ScreenCase{"UserGuidePage", [](TForm1& f) { f.Label5Click(); }, false},
-                      ScreenCase{"NormFlux", [](TForm1& f) { Type(f, 1); }, true},
-                      ScreenCase{"Condensation", [](TForm1& f) { Type(f, 2); }, true},
-                      ScreenCase{"SurfaceTemp", [](TForm1& f) { Type(f, 3); }, true},
-                      ScreenCase{"Freezing", [](TForm1& f) { Type(f, 4); }, true},
-                      ScreenCase{"Channel", [](TForm1& f) { Type(f, 5); }, true},
+                      ScreenCase{"NormFlux", [](TForm1& f) { f.RegLab1Click(); }, true},
+                      ScreenCase{"Condensation", [](TForm1& f) { f.RegLab2Click(); }, true},
+                      ScreenCase{"SurfaceTemp", [](TForm1& f) { f.RegLab3Click(); }, true},
+                      ScreenCase{"Freezing", [](TForm1& f) { f.RegLab4Click(); }, true},
+                      ScreenCase{"Channel", [](TForm1& f) { f.RegLab5Click(); }, true},
                       ScreenCase{"NormFluxCalculated",
                                  [](TForm1& f) {
-                                     Type(f, 1);
+                                     f.RegLab1Click();
                                      f.Button2Click();
                                  },
                                  true, true},
                       // The cylinder line stands under the rows of a calculated screen.
                       ScreenCase{"ChannelCalculated",
                                  [](TForm1& f) {
-                                     Type(f, 5);
+                                     f.RegLab5Click();
                                      f.Edit20->setText("0,6");
                                      f.Edit21->setText("0,7");
                                      f.Button2Click();
@@ -204,16 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  true, true},
                       ScreenCase{"FreezingCalculated",
                                  [](TForm1& f) {
-                                     Type(f, 4);
+                                     f.RegLab4Click();
                                      f.Edit1->setText("-20");
                                      f.Button2Click();
                                  },
                                  true, true},
                       ScreenCase{"ChannelAfterAPage",
                                  [](TForm1& f) {
-                                     Type(f, 5);
+                                     f.RegLab5Click();
                                      f.Label1Click();
-                                     Type(f, 5);
+                                     f.RegLab5Click();
                                  },
                                  true}),
     [](const auto& info) { return info.param.name; });
