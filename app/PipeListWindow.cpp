@@ -297,10 +297,32 @@ void PipeListWindow::CreateTable() {
     for (int c = 0; c < model_.columnCount(); ++c) {
         table_->setColumnWidth(c, ColumnWidth(c));
     }
+    PlaceAnswersFirst();
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PipeListWindow::UpdateRowActions);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &PipeListWindow::UpdateRowActions);
+}
+
+// What a designer reads a list for, the thickness and the cylinder to order,
+// stands beside the calculation, in sight without scrolling; the inputs
+// follow, the check and the messages close the row. Only the view's order
+// changes: exports and the printed list keep the columns' own order.
+void PipeListWindow::PlaceAnswersFirst() {
+    constexpr ColumnKind Answers[] = {ColumnKind::Thickness, ColumnKind::Governing,
+                                      ColumnKind::Cylinder, ColumnKind::CylinderCount,
+                                      ColumnKind::Volume};
+    const auto columns = ProjectColumns();
+    const auto logical = [&](ColumnKind kind) {
+        const auto found = std::find_if(columns.begin(), columns.end(),
+                                        [kind](const ProjectColumn& c) { return c.kind == kind; });
+        return static_cast<int>(found - columns.begin());
+    };
+    QHeaderView* header = table_->horizontalHeader();
+    int place = header->visualIndex(logical(ColumnKind::Calculation));
+    for (const ColumnKind kind : Answers) {
+        header->moveSection(header->visualIndex(logical(kind)), ++place);
+    }
 }
 
 QWidget* PipeListWindow::CreateTotals() {

@@ -88,6 +88,7 @@ private:
     QWidget* CreateHeaderLines();
     QWidget* CreateTotals();
     void CreateTable();
+    void PlaceAnswersFirst();
     int ColumnWidth(int column) const;
 
     void DiscardChanges();

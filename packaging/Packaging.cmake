@@ -5,6 +5,9 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/ru.rezadiv.Rezadiv.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/app/resources/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps RENAME rezadiv.png)
+# An example object's pipe list, to open and try.
+install(FILES ${PROJECT_SOURCE_DIR}/examples/kotelnaya.json
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rezadiv/examples)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rezadiv)
@@ -16,9 +19,12 @@ set(CPACK_PACKAGE_DESCRIPTION [=[
 A desktop calculator for designers of pipeline insulation made of glass-fibre
 pipe cylinders. It finds the insulation thickness by the norms of heat-flux
 density, against condensation, for a given surface temperature, against the
-freezing of standing water and for a two-pipe heat network in a channel, and
-prints a one-page report. The headless tool rezadiv-calc runs the same
-calculations from the command line.]=])
+freezing of standing water and for a two-pipe heat network in a channel,
+proposes the standard cylinder to order with its check, and prints a one-page
+report. A pipe list gathers the pipes of an object with the governing
+criterion of each and the cylinders to order, saved, exported to Excel and
+printed. The headless tool rezadiv-calc runs the same calculations from the
+command line.]=])
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rezadiv)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -8,6 +8,36 @@ namespace {
 // thousandth of a millimetre fits.
 constexpr double Slack = 1e-3;
 
+double HeadingOf(const FlowBlock& block, std::span<const double> headings) {
+    return block.section < headings.size() ? headings[block.section] : 0.0;
+}
+
+// The height of the blocks from `first` through the first one not kept with
+// its next, as they stand at the top of a page.
+double RunHeight(std::span<const FlowBlock> blocks, std::span<const double> headings,
+                 std::size_t first) {
+    double height = HeadingOf(blocks[first], headings) + blocks[first].height;
+    for (std::size_t i = first + 1; i < blocks.size() && blocks[i - 1].keepWithNext; ++i) {
+        const bool opens = blocks[i].section != blocks[i - 1].section;
+        height += blocks[i].height + (opens ? HeadingOf(blocks[i], headings) : 0.0);
+    }
+    return height;
+}
+
+// True when the blocks kept together from `i` on do not fit the `room` left
+// on the page but would fit an empty page, so they start the next one.
+bool RunMovesOn(std::span<const FlowBlock> blocks, std::span<const double> headings, std::size_t i,
+                bool sameSection, double room, double bodyHeight) {
+    const bool opensRun = blocks[i].keepWithNext && (i == 0 || !blocks[i - 1].keepWithNext);
+    if (!opensRun) {
+        return false;
+    }
+    const double run = RunHeight(blocks, headings, i);
+    // Under its part's heading already on the page, the run needs no heading.
+    const double here = run - (sameSection ? HeadingOf(blocks[i], headings) : 0.0);
+    return here > room + Slack && run <= bodyHeight + Slack;
+}
+
 }  // namespace
 
 std::vector<PageSpan> SplitIntoPages(std::span<const FlowBlock> blocks,
@@ -19,10 +49,12 @@ std::vector<PageSpan> SplitIntoPages(std::span<const FlowBlock> blocks,
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const FlowBlock& block = blocks[i];
         const bool sameSection = sectionOpen && block.section == section;
-        const double heading = block.section < headings.size() ? headings[block.section] : 0.0;
+        const double heading = HeadingOf(block, headings);
         double needed = block.height + (sameSection ? 0.0 : heading);
         PageSpan* page = &pages.back();
-        if (page->count > 0 && used + needed > bodyHeight + Slack) {
+        const bool runMoves =
+            RunMovesOn(blocks, headings, i, sameSection, bodyHeight - used, bodyHeight);
+        if (page->count > 0 && (runMoves || used + needed > bodyHeight + Slack)) {
             pages.push_back(PageSpan{i, 0});
             page = &pages.back();
             used = 0.0;

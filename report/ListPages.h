@@ -12,6 +12,9 @@ struct FlowBlock {
     double height = 0.0;
     // The part of the list it belongs to, an index into the headings.
     std::size_t section = 0;
+    // Stands on the same page as the block after it, where a page can hold
+    // them: a short summary and the closing lines are read as one piece.
+    bool keepWithNext = false;
 };
 
 // The blocks that one page holds: first .. first + count - 1.
@@ -26,8 +29,10 @@ struct PageSpan {
 // each block whole, filling every page before starting the next. On every
 // page the first block of each part stands under that part's heading
 // (`headings[section]` high), so a heading travels with its first block and
-// a table continued on a new page gets its column heads again. A block that
-// cannot fit even an empty page gets a page of its own. No blocks make one
+// a table continued on a new page gets its column heads again. A run of
+// blocks kept with their next that does not fit the rest of a page, but would
+// fit an empty one, starts a new page whole. A block that cannot fit even an
+// empty page gets a page of its own. No blocks make one
 // empty page: the list is printed with its header even when it has no pipes.
 std::vector<PageSpan> SplitIntoPages(std::span<const FlowBlock> blocks,
                                      std::span<const double> headings, double bodyHeight);

@@ -247,7 +247,9 @@ public:
         }
         for (std::size_t i = 0; i < summary_.size(); ++i) {
             const Face face = i + 1 == summary_.size() ? Face::CellBold : Face::Cell;
-            blocks_.push_back({RowHeight(summary_[i], face, SummaryWidths()), SummarySection});
+            // The materials and the signatures under them are read as one piece.
+            blocks_.push_back(
+                {RowHeight(summary_[i], face, SummaryWidths()), SummarySection, true});
         }
         blocks_.push_back({SignatureGap + 2 * SignatureLine, ClosingSection});
         headings_ = {RowHeight(TableCaptions(), Face::CellBold, TableWidths()),

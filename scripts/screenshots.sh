@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Redraws the README's pictures in docs/images from the real program: the
-# main window on each calculation type and a report page.
+# main window on each calculation type, a report page, the pipe list of the
+# example object and its first printed sheet.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -11,7 +12,8 @@ out=$root/docs/images
 cmake --build "$build" --target rezadiv_screenshots
 mkdir -p "$out"
 # Russian dates on the report, as our users print it.
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/tools/rezadiv_screenshots" "$out"
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/tools/rezadiv_screenshots" "$out" "$root/examples/kotelnaya.json"
 pdftoppm -png -r 80 -singlefile "$out/report-channel.pdf" "$out/report-channel"
-rm "$out/report-channel.pdf"
+pdftoppm -png -r 60 -singlefile "$out/pipe-list.pdf" "$out/pipe-list-printed"
+rm "$out/report-channel.pdf" "$out/pipe-list.pdf"
 ls "$out"

@@ -1,7 +1,8 @@
 // Draws the pictures of the README from the real program: the main window on
 // each calculation type, calculated with inputs that need no message box, an
-// information page, and the report page of the channel calculation.
-// Usage: rezadiv_screenshots OUTPUT_FOLDER
+// information page, the report page of the channel calculation, and the pipe
+// list of the example object with its first printed sheet.
+// Usage: rezadiv_screenshots OUTPUT_FOLDER EXAMPLE_PROJECT
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -11,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/PipeListWindow.h"
 #include "app/Unit1.h"
+#include "report/ProjectListReport.h"
 #include "report/ReportPrinting.h"
 #include "report/Unit2.h"
 #include "workspace/CalcScreen.h"
@@ -36,17 +39,44 @@ const std::vector<Screen> Screens{
 };
 
 void ChooseType(TForm1& form, int type) {
-    using Click = void (TForm1::*)();
-    constexpr Click clicks[] = {&TForm1::RegLab1Click, &TForm1::RegLab2Click, &TForm1::RegLab3Click,
-                                &TForm1::RegLab4Click, &TForm1::RegLab5Click};
-    (form.*clicks[type - 1])();
+    switch (type) {
+        case 1:
+            form.RegLab1Click();
+            break;
+        case 2:
+            form.RegLab2Click();
+            break;
+        case 3:
+            form.RegLab3Click();
+            break;
+        case 4:
+            form.RegLab4Click();
+            break;
+        default:
+            form.RegLab5Click();
+            break;
+    }
+}
+
+// The pipe list window on the example object, and its printed list.
+bool DrawPipeList(TForm1& form, const QDir& out, const QString& example) {
+    rezadiv::PipeListWindow& list = form.OpenPipeList();
+    list.resize(1600, 600);
+    if (!list.OpenFile(example)) {
+        return false;
+    }
+    QApplication::processEvents();
+    const bool shown = list.grab().save(out.filePath("pipe-list.png"));
+    const bool printed =
+        !rezadiv::WriteProjectListPdf(list.Model().GetProject(), out.filePath("pipe-list.pdf"));
+    return shown && printed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: rezadiv_screenshots OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: rezadiv_screenshots OUTPUT_FOLDER EXAMPLE_PROJECT\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -76,6 +106,8 @@ int main(int argc, char** argv) {
     ok = rezadiv::WriteReportPdf(form.State(), rezadiv::RegionItems[0],
                                  out.filePath("report-channel.pdf")) &&
          ok;
+    ok = DrawPipeList(form, out, QString::fromLocal8Bit(argv[2])) && ok;
+    form.PipeList.reset();
     rezadiv::Form2 = nullptr;
     Form1 = nullptr;
     return ok ? 0 : 1;

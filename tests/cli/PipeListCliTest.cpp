@@ -232,6 +232,22 @@ TEST_F(ProjectCliTest, AnExportThatCannotBeWrittenLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+// The example object shipped with the program computes every pipe, and the
+// cylinder proposed for each passes its check.
+TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
+    const auto result = RunTool(std::string("--project '") + REZADIV_EXAMPLE_PROJECT + "' --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = JsonLines(result.out);
+    ASSERT_GT(lines.size(), 1u);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const Json& pipe = lines[i];
+        EXPECT_TRUE(pipe["messages"].empty()) << pipe["mark"];
+        EXPECT_TRUE(pipe["cylinder"].is_object()) << pipe["mark"];
+        EXPECT_EQ(pipe["check"]["holds"], true) << pipe["mark"];
+    }
+    EXPECT_TRUE(lines.back().contains("totals"));
+}
+
 TEST(BatchCli, RowsOfAllCriteriaBesideSingleTypes) {
     const auto result = RunTool("--batch - --json",
                                 "type,air,coolant,no-flow-hours,surface\n"

@@ -2,6 +2,7 @@
 // computed columns at once, one row computed per edit, every edit undoable.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,6 +125,28 @@ TEST_F(PipeListEditTest, InputsTheCalculationDoesNotReadAreClosed) {
     EXPECT_EQ(Cell(1, humidity), "");
     const int thickness = Column(ColumnKind::Thickness);
     EXPECT_FALSE(window->Model().flags(window->Model().index(1, thickness)) & Qt::ItemIsEditable);
+}
+
+// The thickness and the cylinder stand in sight beside the calculation, and
+// the keyboard walks the columns as they are seen; the model keeps its order,
+// which the exports and the printed list follow.
+TEST_F(PipeListEditTest, AnswersStandBesideTheCalculation) {
+    OpenSample(3);
+    const QHeaderView* header = window->Table()->horizontalHeader();
+    const int calculation = header->visualIndex(Column(ColumnKind::Calculation));
+    const ColumnKind answers[] = {ColumnKind::Thickness, ColumnKind::Governing,
+                                  ColumnKind::Cylinder, ColumnKind::CylinderCount,
+                                  ColumnKind::Volume};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(header->visualIndex(Column(answers[i])), calculation + 1 + i) << i;
+    }
+    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Value, "air")), calculation + 6);
+    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Messages)), header->count() - 1);
+    EXPECT_LT(Column(ColumnKind::Value, "air"), Column(ColumnKind::Thickness));
+
+    window->Table()->setCurrentIndex(window->Model().index(0, Column(ColumnKind::Calculation)));
+    Press(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(window->Table()->currentIndex().column(), Column(ColumnKind::Thickness));
 }
 
 TEST_F(PipeListEditTest, RepeatedTypingIntoOneCellIsOneStep) {

@@ -37,9 +37,12 @@ expected_description="Description: thickness of glass-fibre pipe insulation by S
  A desktop calculator for designers of pipeline insulation made of glass-fibre
  pipe cylinders. It finds the insulation thickness by the norms of heat-flux
  density, against condensation, for a given surface temperature, against the
- freezing of standing water and for a two-pipe heat network in a channel, and
- prints a one-page report. The headless tool rezadiv-calc runs the same
- calculations from the command line."
+ freezing of standing water and for a two-pipe heat network in a channel,
+ proposes the standard cylinder to order with its check, and prints a one-page
+ report. A pipe list gathers the pipes of an object with the governing
+ criterion of each and the cylinders to order, saved, exported to Excel and
+ printed. The headless tool rezadiv-calc runs the same calculations from the
+ command line."
 description=$(dpkg-deb --info "$deb" control | sed -n '/^Description:/,/^[^ ]/p' | sed '$ { /^[^ D]/d }')
 if [[ $description != "$expected_description" ]]; then
     fail "the description reads:"
@@ -60,7 +63,8 @@ contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
 for file in ./usr/bin/rezadiv ./usr/bin/rezadiv-calc \
     ./usr/share/applications/ru.rezadiv.Rezadiv.desktop \
     ./usr/share/metainfo/ru.rezadiv.Rezadiv.metainfo.xml \
-    ./usr/share/icons/hicolor/64x64/apps/rezadiv.png; do
+    ./usr/share/icons/hicolor/64x64/apps/rezadiv.png \
+    ./usr/share/doc/rezadiv/examples/kotelnaya.json; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 

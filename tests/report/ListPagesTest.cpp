@@ -42,6 +42,12 @@ std::vector<FlowBlock> Rows(int count, double height, std::size_t section = Tabl
     return std::vector<FlowBlock>(static_cast<std::size_t>(count), FlowBlock{height, section});
 }
 
+// Blocks that each stand on the page of the block after them.
+std::vector<FlowBlock> Kept(int count, double height, std::size_t section) {
+    return std::vector<FlowBlock>(static_cast<std::size_t>(count),
+                                  FlowBlock{height, section, true});
+}
+
 std::vector<FlowBlock> Join(std::vector<FlowBlock> a, const std::vector<FlowBlock>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -79,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {10},
                   100,
                   {{0, 1}, {1, 1}, {2, 1}}},
+        // Heading and two lines would fit under the table; the whole summary
+        // with the closing lines would not, so it starts the next page whole.
+        SplitCase{"KeptSummaryMovesWhole",
+                  Join(Join(Rows(7, 10), Kept(3, 5, Summary)), Rows(1, 10, Closing)),
+                  {10, 8, 0},
+                  100,
+                  {{0, 7}, {7, 4}}},
+        SplitCase{"KeptSummaryThatFitsStays",
+                  Join(Join(Rows(5, 10), Kept(3, 5, Summary)), Rows(1, 10, Closing)),
+                  {10, 8, 0},
+                  100,
+                  {{0, 9}}},
+        // Longer than a page, the summary fills pages as any part does.
+        SplitCase{"KeptRunTallerThanAPageFills",
+                  Join(Join(Rows(7, 10), Kept(20, 5, Summary)), Rows(1, 10, Closing)),
+                  {10, 8, 0},
+                  100,
+                  {{0, 9}, {9, 18}, {27, 1}}},
+        // A kept run inside a part moves on with its part's heading repeated.
+        SplitCase{"KeptRowsInsideAPartMoveTogether",
+                  Join(Rows(8, 10), Kept(2, 10, Table)),
+                  {10},
+                  100,
+                  {{0, 8}, {8, 2}}},
         SplitCase{"SectionWithoutHeadingTakesNone", Rows(10, 10, 3), {10}, 100, {{0, 10}}}),
     [](const auto& info) { return info.param.name; });
 
