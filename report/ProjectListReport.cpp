@@ -462,7 +462,7 @@ QPageLayout ProjectListPageLayout() {
 }
 
 QString ProjectListTitle() {
-    return QStringLiteral("Ведомость тепловой изоляции трубопроводов");
+    return QString::fromUtf8(ProjectListTitleText);
 }
 
 bool PaintProjectList(const Project& project, QPagedPaintDevice& device, const QDate& date) {

@@ -12,6 +12,9 @@
 
 namespace rezadiv {
 
+// The title of the list wherever it is written: a sheet, a workbook, a PDF.
+inline constexpr const char* ProjectListTitleText = "Ведомость тепловой изоляции трубопроводов";
+
 // The lines above and below the list of an object.
 struct ProjectHeader {
     std::string object;

@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "workspace/AtomicFile.h"
@@ -58,6 +60,19 @@ public:
     Workbook& operator=(const Workbook&) = delete;
 
     bool Opened() const { return book_ != nullptr; }
+    // What a file manager or Excel's properties show: the list's title, the
+    // object and who made it.
+    // The texts are kept until the workbook is closed, whether or not the
+    // library copies them.
+    void Describe(const ProjectHeader& header) {
+        properties_ = {ProjectListTitleText, header.object, header.designer, "Rezadiv"};
+        lxw_doc_properties properties{};
+        properties.title = properties_[0].data();
+        properties.subject = properties_[1].data();
+        properties.author = properties_[2].data();
+        properties.comments = properties_[3].data();
+        workbook_set_properties(book_, &properties);
+    }
     lxw_worksheet* AddSheet(const char* name) { return workbook_add_worksheet(book_, name); }
     lxw_format* Bold() const { return bold_; }
     lxw_format* Header() const { return header_; }
@@ -77,6 +92,7 @@ private:
     lxw_workbook* book_;
     lxw_format* bold_ = nullptr;
     lxw_format* header_ = nullptr;
+    std::array<std::string, 4> properties_;
 };
 
 void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, std::string text,
@@ -100,6 +116,16 @@ double ColumnWidth(const ProjectColumn& column) {
     }
 }
 
+// Printed from Excel, the list comes out as the program prints it: A4
+// landscape, as wide as the sheet, the column heads on every page.
+void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow) {
+    constexpr std::uint8_t A4 = 9;
+    worksheet_set_landscape(sheet);
+    worksheet_set_paper(sheet, A4);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_repeat_rows(sheet, headerRow, headerRow);
+}
+
 void WriteList(Workbook& book, const Project& project) {
     lxw_worksheet* sheet = book.AddSheet(ListSheet);
     const ProjectHeader& header = project.Header();
@@ -114,6 +140,7 @@ void WriteList(Workbook& book, const Project& project) {
         formats.push_back(book.Numbers(columns[c].decimals));
     }
     worksheet_freeze_panes(sheet, HeaderRow + 1, 0);
+    PrintSetUp(sheet, HeaderRow);
 
     lxw_row_t row = HeaderRow + 1;
     for (std::size_t i = 0; i < project.RowCount(); ++i, ++row) {
@@ -125,6 +152,10 @@ void WriteList(Workbook& book, const Project& project) {
                 WriteText(sheet, row, c, CellText(columns[c], cell));
             }
         }
+    }
+    if (project.RowCount() > 0) {
+        worksheet_autofilter(sheet, HeaderRow, 0, row - 1,
+                             static_cast<lxw_col_t>(columns.size() - 1));
     }
     WriteText(sheet, row + 1, 1, "Выполнил: " + header.designer);
     WriteText(sheet, row + 2, 1, "Проверил: " + header.checker);
@@ -160,6 +191,7 @@ std::optional<std::string> WriteWorkbook(const Project& project, const std::stri
     if (!book.Opened()) {
         return std::string("the workbook could not be created");
     }
+    book.Describe(project.Header());
     WriteList(book, project);
     WriteMaterials(book, project);
     if (const lxw_error error = book.Close(); error != LXW_NO_ERROR) {

@@ -127,6 +127,22 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_TRUE(HasCell(list, "G5", "57"));    // the diameter given
     EXPECT_TRUE(HasCell(list, "F5", "20"));    // the air at its start value
     EXPECT_TRUE(HasCell(list, "AC5", "3"));    // cylinders of 3.6 m
+    // Printed from Excel: A4 landscape, one page wide, the heads repeated;
+    // the heads carry a filter.
+    EXPECT_NE(list.find("<pageSetup paperSize=\"9\""), std::string::npos);
+    EXPECT_NE(list.find("orientation=\"landscape\""), std::string::npos);
+    EXPECT_NE(list.find("fitToHeight=\"0\""), std::string::npos);
+    EXPECT_NE(list.find("<autoFilter ref=\"A3:"), std::string::npos);
+    EXPECT_NE(workbook.find("_xlnm.Print_Titles"), std::string::npos);
+    // The file's properties name the list, the object and its designer.
+    const std::string& core = zip["docProps/core.xml"];
+    EXPECT_NE(core.find("<dc:title>Ведомость тепловой изоляции трубопроводов</dc:title>"),
+              std::string::npos)
+        << core;
+    EXPECT_NE(core.find("<dc:subject>" + project.Header().object + "</dc:subject>"),
+              std::string::npos);
+    EXPECT_NE(core.find("<dc:creator>" + project.Header().designer + "</dc:creator>"),
+              std::string::npos);
     const std::string& materials = zip["xl/worksheets/sheet2.xml"];
     EXPECT_TRUE(HasCell(materials, "A2", "57"));
     EXPECT_TRUE(HasCell(materials, "C2", "3"));
