@@ -95,8 +95,8 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
-    rowCount_ = new QLabel;
-    statusBar()->addPermanentWidget(rowCount_);
+    summary_ = new QLabel;
+    statusBar()->addPermanentWidget(summary_);
 
     connect(&undo_, &QUndoStack::cleanChanged, this, &PipeListWindow::UpdateTitle);
     connect(&model_, &PipeTableModel::ProjectChanged, this, &PipeListWindow::ShowTotals);
@@ -586,9 +586,8 @@ void PipeListWindow::ShowHeader() {
 
 void PipeListWindow::ShowTotals() {
     const std::vector<CylinderTotal> totals = model_.GetProject().Totals();
+    const CylinderTotal sum = SumOfTotals(totals);
     totals_->setRowCount(static_cast<int>(totals.size()) + 1);
-    int count = 0;
-    double volume = 0.0;
     for (int r = 0; r < static_cast<int>(totals.size()); ++r) {
         const CylinderTotal& t = totals[static_cast<std::size_t>(r)];
         totals_->setItem(
@@ -597,19 +596,21 @@ void PipeListWindow::ShowTotals() {
                  Qt::AlignLeft));
         totals_->setItem(r, 1, Cell(QString::number(t.cylinders), Qt::AlignRight));
         totals_->setItem(r, 2, Cell(Volume(t.volumeM3), Qt::AlignRight));
-        count += t.cylinders;
-        volume += t.volumeM3;
     }
     const int last = static_cast<int>(totals.size());
     QFont bold = totals_->font();
     bold.setBold(true);
     totals_->setItem(last, 0, Cell(QStringLiteral("Итого"), Qt::AlignLeft));
-    totals_->setItem(last, 1, Cell(QString::number(count), Qt::AlignRight));
-    totals_->setItem(last, 2, Cell(Volume(volume), Qt::AlignRight));
+    totals_->setItem(last, 1, Cell(QString::number(sum.cylinders), Qt::AlignRight));
+    totals_->setItem(last, 2, Cell(Volume(sum.volumeM3), Qt::AlignRight));
     for (int c = 0; c < 3; ++c) {
         totals_->item(last, c)->setFont(bold);
     }
-    rowCount_->setText(QStringLiteral("Строк: %1").arg(model_.rowCount()));
+    // The object's sum stays in sight whatever the size of the totals pane.
+    summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2 шт.   Объем изоляции: %3 м³")
+                          .arg(model_.rowCount())
+                          .arg(sum.cylinders)
+                          .arg(Volume(sum.volumeM3)));
     UpdateRowActions();
 }
 

@@ -52,6 +52,8 @@ public:
     QUndoStack& UndoStack() { return undo_; }
     QTableView* Table() const { return table_; }
     QTableWidget* Totals() const { return totals_; }
+    // The status line: rows, cylinders and volume of the whole object.
+    QLabel* Summary() const { return summary_; }
     QLineEdit* ObjectEdit() const { return object_; }
     QLineEdit* DesignerEdit() const { return designer_; }
     QLineEdit* CheckerEdit() const { return checker_; }
@@ -144,7 +146,7 @@ private:
     QLineEdit* object_ = nullptr;
     QLineEdit* designer_ = nullptr;
     QLineEdit* checker_ = nullptr;
-    QLabel* rowCount_ = nullptr;
+    QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;
 };
 

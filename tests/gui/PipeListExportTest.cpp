@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
 
 #include <functional>
@@ -158,11 +159,21 @@ TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
     EXPECT_EQ(shownTotals(), expectedTotals());
     EXPECT_EQ(shownTotals().size(), 7);  // six sizes and the whole
     const QString before = shownTotals().last();
+    // The status line carries the whole too, in sight when the pane is small.
+    const auto statusOfTheWhole = [&] {
+        const QStringList whole = shownTotals().last().split(" | ");
+        return QString("Строк: %1   Цилиндров: %2 шт.   Объем изоляции: %3 м³")
+            .arg(window->Model().rowCount())
+            .arg(whole[1], whole[2]);
+    };
+    EXPECT_EQ(window->Summary()->text(), statusOfTheWhole());
     Edit(0, Column(ColumnKind::Length), "120");
     EXPECT_EQ(shownTotals(), expectedTotals());
     EXPECT_NE(shownTotals().last(), before);
+    EXPECT_EQ(window->Summary()->text(), statusOfTheWhole());
     window->UndoAction->trigger();
     EXPECT_EQ(shownTotals().last(), before);
+    EXPECT_EQ(window->Summary()->text(), statusOfTheWhole());
 }
 
 }  // namespace
