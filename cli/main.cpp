@@ -110,19 +110,31 @@ void PrintPlain(const rezadiv::CalcOutcome& outcome) {
     }
 }
 
-int RunAll(const Arguments& args) {
-    if (args.reportFile) {
-        return UsageError("--report prints one TYPE's calculation, not all");
-    }
-    rezadiv::PipeInputs inputs;
+// Hands every input given on the command line, in the order of the input
+// table, to `apply`; the first refusal, or nothing.
+template <typename Apply>
+std::optional<std::string> ApplyGivenInputs(const Arguments& args, Apply apply) {
     for (const auto& input : InputTable()) {
         const auto given = args.settings.find(std::string(input.name));
         if (given == args.settings.end()) {
             continue;
         }
-        if (auto error = ApplyAllSetting(inputs, input.name, given->second)) {
-            return UsageError(*error);
+        if (auto error = apply(input.name, given->second)) {
+            return error;
         }
+    }
+    return std::nullopt;
+}
+
+int RunAll(const Arguments& args) {
+    if (args.reportFile) {
+        return UsageError("--report prints one TYPE's calculation, not all");
+    }
+    rezadiv::PipeInputs inputs;
+    if (auto error = ApplyGivenInputs(args, [&](std::string_view name, const std::string& value) {
+            return ApplyAllSetting(inputs, name, value);
+        })) {
+        return UsageError(*error);
     }
     const rezadiv::PipeRun run = rezadiv::RunPipeCalculation(rezadiv::AllCriteria, inputs);
     if (args.json) {
@@ -152,14 +164,10 @@ int RunSingle(const Arguments& args) {
     }
     CalcInputs inputs;
     inputs.type = *type;
-    for (const auto& input : InputTable()) {
-        const auto given = args.settings.find(std::string(input.name));
-        if (given == args.settings.end()) {
-            continue;
-        }
-        if (auto error = ApplySetting(inputs, input.name, given->second)) {
-            return UsageError(*error);
-        }
+    if (auto error = ApplyGivenInputs(args, [&](std::string_view name, const std::string& value) {
+            return ApplySetting(inputs, name, value);
+        })) {
+        return UsageError(*error);
     }
     const CalcRun run = rezadiv::RunCalculation(inputs);
     if (args.reportFile) {

@@ -1,6 +1,5 @@
 // rezadiv-calc --report: the report page of the calculation, in a PDF file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "cli/ToolRunner.h"
+#include "support/ScratchFolder.h"
 
 namespace rezadiv {
 namespace {
@@ -18,14 +18,8 @@ using testing::ShellOutput;
 
 class CliReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rezadiv-cli-report-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path dir_;
+    testing::ScratchFolder scratch_{"cli-report"};
+    const std::filesystem::path dir_ = scratch_.Path();
 };
 
 TEST_F(CliReportTest, WritesTheOnePageReportBesideTheUsualOutput) {

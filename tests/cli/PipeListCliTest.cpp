@@ -1,7 +1,6 @@
 // rezadiv-calc all, and rezadiv-calc --project: a pipe by every criterion,
 // and the pipe list of an object with its totals and exports.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "cli/ToolRunner.h"
+#include "support/ScratchFolder.h"
 
 namespace rezadiv {
 namespace {
@@ -129,13 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ProjectCliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rezadiv-cli-project-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Write(const std::string& name, const std::string& text) const {
         const auto path = dir_ / name;
         std::ofstream(path, std::ios::binary) << text;
@@ -148,7 +141,8 @@ protected:
                                "]}");
     }
 
-    std::filesystem::path dir_;
+    testing::ScratchFolder scratch_{"cli-project"};
+    const std::filesystem::path dir_ = scratch_.Path();
 };
 
 constexpr const char* ThreePipes =

@@ -8,28 +8,19 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <sstream>
+
+#include "support/ScratchFolder.h"
 
 namespace rezadiv {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::ReadFileBytes;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("rezadiv-atomic-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "old.txt", std::ios::binary) << "older contents";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { std::ofstream(dir_ / "old.txt", std::ios::binary) << "older contents"; }
 
     // Every name in the folder: a failed write must leave no temporary file.
     std::vector<std::string> Names() const {
@@ -41,14 +32,15 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    testing::ScratchFolder scratch_{"atomic"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(AtomicFileTest, ReplacesTheContentsAndKeepsThePermissions) {
     fs::permissions(dir_ / "old.txt",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(WriteFileAtomically(dir_ / "old.txt", "new contents"), std::nullopt);
-    EXPECT_EQ(ReadAll(dir_ / "old.txt"), "new contents");
+    EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "new contents");
     EXPECT_EQ(fs::status(dir_ / "old.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Names(), std::vector<std::string>{"old.txt"});
@@ -58,7 +50,7 @@ TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheReplacedFile) {
     fs::create_symlink(dir_ / "old.txt", dir_ / "link.txt");
     EXPECT_EQ(WriteFileAtomically(dir_ / "link.txt", "through the link"), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
-    EXPECT_EQ(ReadAll(dir_ / "old.txt"), "through the link");
+    EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "through the link");
 }
 
 TEST_F(AtomicFileTest, AWriterByNameFillsTheTemporaryFileBesideTheTarget) {
@@ -69,7 +61,7 @@ TEST_F(AtomicFileTest, AWriterByNameFillsTheTemporaryFileBesideTheTarget) {
         return std::optional<std::string>();
     });
     EXPECT_EQ(result, std::nullopt);
-    EXPECT_EQ(ReadAll(dir_ / "new.pdf"), "%PDF");
+    EXPECT_EQ(ReadFileBytes(dir_ / "new.pdf"), "%PDF");
     EXPECT_EQ(Names(), (std::vector<std::string>{"new.pdf", "old.txt"}));
 }
 
@@ -79,7 +71,7 @@ TEST_F(AtomicFileTest, AFailedWriterLeavesTheOlderFileAndNoTrace) {
         return std::optional<std::string>("the page could not be drawn");
     });
     EXPECT_EQ(result, "the page could not be drawn");
-    EXPECT_EQ(ReadAll(dir_ / "old.txt"), "older contents");
+    EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "older contents");
     EXPECT_EQ(Names(), std::vector<std::string>{"old.txt"});
 }
 
@@ -105,7 +97,7 @@ TEST_P(AtomicFileBadTargetTest, RefusesWithTheReasonAndTouchesNothing) {
     EXPECT_EQ(result->substr(0, reason.size()), reason) << *result;
     EXPECT_EQ(Names(), (std::vector<std::string>{"folder", "old.txt"}));
     EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
-    EXPECT_EQ(ReadAll(dir_ / "old.txt"), "older contents");
+    EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "older contents");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +141,7 @@ TEST_F(AtomicFileTest, AWriteThatRunsOutOfRoomKeepsTheOlderFile) {
         result = WriteFileAtomically(dir_ / "old.txt", std::string(4096, 'x'));
     }
     EXPECT_EQ(result, "File too large");
-    EXPECT_EQ(ReadAll(dir_ / "old.txt"), "older contents");
+    EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "older contents");
     EXPECT_EQ(Names(), std::vector<std::string>{"old.txt"});
 }
 

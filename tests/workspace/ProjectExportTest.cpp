@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "support/ScratchFolder.h"
 #include "support/ZipEntries.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
@@ -93,12 +94,8 @@ TEST(ProjectCsv, ExcelsFormWithTheListThenTheMaterials) {
 
 class ProjectXlsx : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("rezadiv-xlsx-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testing::ScratchFolder scratch{"xlsx"};
+    const fs::path dir = scratch.Path();
 };
 
 bool HasCell(const std::string& sheet, const std::string& cell, const std::string& value) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/ScratchFolder.h"
 #include "workspace/AtomicFile.h"
 
 namespace rezadiv {
@@ -219,25 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ProjectFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("rezadiv-project-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    static std::string Contents(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Contents(const fs::path& path) { return testing::ReadFileBytes(path); }
     std::size_t FilesInDir() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
     }
-    fs::path dir;
+    testing::ScratchFolder scratch{"project"};
+    const fs::path dir = scratch.Path();
 };
 
 TEST_F(ProjectFiles, SaveReopenSaveGivesTheSameBytes) {
