@@ -27,10 +27,8 @@
 
 #include "app/ChoiceDelegate.h"
 #include "app/PipeCommands.h"
-#include "engine/TextFormat.h"
 #include "report/ProjectListReport.h"
 #include "report/SystemPrintDialog.h"
-#include "workspace/NumberRules.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
@@ -59,10 +57,6 @@ QString Q(const std::string& text) {
 
 std::optional<QString> Reason(const std::optional<std::string>& error) {
     return error ? std::optional<QString>(Q(*error)) : std::nullopt;
-}
-
-QString Volume(double cubicMetres) {
-    return Q(WithDecimalComma(FormatFixed(cubicMetres, 1, 3)));
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
@@ -585,32 +579,25 @@ void PipeListWindow::ShowHeader() {
 }
 
 void PipeListWindow::ShowTotals() {
-    const std::vector<CylinderTotal> totals = model_.GetProject().Totals();
-    const CylinderTotal sum = SumOfTotals(totals);
-    totals_->setRowCount(static_cast<int>(totals.size()) + 1);
-    for (int r = 0; r < static_cast<int>(totals.size()); ++r) {
-        const CylinderTotal& t = totals[static_cast<std::size_t>(r)];
-        totals_->setItem(
-            r, 0,
-            Cell(QStringLiteral("%1 × %2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
-                 Qt::AlignLeft));
-        totals_->setItem(r, 1, Cell(QString::number(t.cylinders), Qt::AlignRight));
-        totals_->setItem(r, 2, Cell(Volume(t.volumeM3), Qt::AlignRight));
+    const std::vector<TotalLine> lines = TotalLines(model_.GetProject().Totals());
+    totals_->setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
+        const TotalLine& line = lines[static_cast<std::size_t>(r)];
+        totals_->setItem(r, 0, Cell(Q(line.size), Qt::AlignLeft));
+        totals_->setItem(r, 1, Cell(Q(line.cylinders), Qt::AlignRight));
+        totals_->setItem(r, 2, Cell(Q(line.volume), Qt::AlignRight));
     }
-    const int last = static_cast<int>(totals.size());
+    // The line of sums stands out, and stays in sight in the status line
+    // whatever the size of the totals pane.
+    const int last = totals_->rowCount() - 1;
     QFont bold = totals_->font();
     bold.setBold(true);
-    totals_->setItem(last, 0, Cell(QStringLiteral("Итого"), Qt::AlignLeft));
-    totals_->setItem(last, 1, Cell(QString::number(sum.cylinders), Qt::AlignRight));
-    totals_->setItem(last, 2, Cell(Volume(sum.volumeM3), Qt::AlignRight));
     for (int c = 0; c < 3; ++c) {
         totals_->item(last, c)->setFont(bold);
     }
-    // The object's sum stays in sight whatever the size of the totals pane.
     summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2 шт.   Объем изоляции: %3 м³")
                           .arg(model_.rowCount())
-                          .arg(sum.cylinders)
-                          .arg(Volume(sum.volumeM3)));
+                          .arg(Q(lines.back().cylinders), Q(lines.back().volume)));
     UpdateRowActions();
 }
 

@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextFormat.h"
 #include "platform/SaveFile.h"
 #include "report/ListPages.h"
-#include "workspace/NumberRules.h"
 #include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
@@ -321,20 +319,9 @@ private:
     }
 
     void CollectSummary() {
-        int count = 0;
-        double volume = 0.0;
-        for (const CylinderTotal& t : project_.Totals()) {
-            summary_.push_back(
-                {QStringLiteral("%1 × %2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
-                 QString::number(t.cylinders), Volume(t.volumeM3)});
-            count += t.cylinders;
-            volume += t.volumeM3;
+        for (const TotalLine& line : TotalLines(project_.Totals())) {
+            summary_.push_back({Q(line.size), Q(line.cylinders), Q(line.volume)});
         }
-        summary_.push_back({QStringLiteral("Итого"), QString::number(count), Volume(volume)});
-    }
-
-    static QString Volume(double cubicMetres) {
-        return Q(WithDecimalComma(FormatFixed(cubicMetres, 1, 3)));
     }
 
     double RowHeight(const RowTexts& texts, Face face, const std::vector<double>& widths) const {

@@ -250,6 +250,20 @@ CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals) {
     return sum;
 }
 
+std::vector<TotalLine> TotalLines(const std::vector<CylinderTotal>& totals) {
+    const auto volume = [](double cubicMetres) { return Fixed(cubicMetres, 3); };
+    std::vector<TotalLine> lines;
+    for (const CylinderTotal& t : totals) {
+        lines.push_back(
+            {std::to_string(t.size.innerDiameterMm) + " × " + std::to_string(t.size.thicknessMm),
+             std::to_string(t.cylinders), volume(t.volumeM3)});
+    }
+    const CylinderTotal sum = SumOfTotals(totals);
+    lines.push_back(
+        {std::string(TotalsSumCaption), std::to_string(sum.cylinders), volume(sum.volumeM3)});
+    return lines;
+}
+
 std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTotal& total) {
     const bool sum = total.size == CylinderSize{};
     switch (column.kind) {

@@ -98,6 +98,15 @@ inline constexpr std::string_view TotalsSumCaption = "Итого";
 // The line of sums: every cylinder and every cubic metre, size left at zero.
 CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals);
 
+// The summary as the window and the printed list show it, size in one text:
+// "57 × 40", "30", "0,439" for each size, then "Итого" with the sums.
+struct TotalLine {
+    std::string size;
+    std::string cylinders;
+    std::string volume;
+};
+std::vector<TotalLine> TotalLines(const std::vector<CylinderTotal>& totals);
+
 // A cell of the summary; the line of sums has no diameter and no thickness.
 std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTotal& total);
 std::string TotalText(const TotalsColumn& column, const CylinderTotal& total);
