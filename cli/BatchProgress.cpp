@@ -4,13 +4,12 @@ namespace rezadiv::cli {
 
 namespace {
 
-constexpr auto FirstShown = std::chrono::seconds(1);
 constexpr auto Interval = std::chrono::milliseconds(250);
 
 }  // namespace
 
-BatchProgress::BatchProgress(std::ostream* terminal)
-    : terminal_(terminal), start_(Clock::now()), next_(start_ + FirstShown) {}
+BatchProgress::BatchProgress(std::ostream* terminal, Clock::duration firstShown)
+    : terminal_(terminal), start_(Clock::now()), next_(start_ + firstShown) {}
 
 BatchProgress::~BatchProgress() {
     if (shown_) {

@@ -11,8 +11,12 @@ namespace rezadiv::cli {
 // is rubbed out at the end, so a short batch never shows it.
 class BatchProgress {
 public:
-    // `terminal` is where the line goes, or nullptr for no line at all.
-    explicit BatchProgress(std::ostream* terminal);
+    using Clock = std::chrono::steady_clock;
+
+    // `terminal` is where the line goes, or nullptr for no line at all; the
+    // line first shows after `firstShown`.
+    explicit BatchProgress(std::ostream* terminal,
+                           Clock::duration firstShown = std::chrono::seconds(1));
     ~BatchProgress();
     BatchProgress(const BatchProgress&) = delete;
     BatchProgress& operator=(const BatchProgress&) = delete;
@@ -25,8 +29,6 @@ public:
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     void Show();
 
     std::ostream* terminal_;
