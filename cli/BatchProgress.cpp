@@ -24,9 +24,10 @@ void BatchProgress::Show() {
         return;
     }
     next_ = now + Interval;
+    // No rate before the clock has moved, rather than a division by zero.
     const double seconds = std::chrono::duration<double>(now - start_).count();
-    *terminal_ << "\r" << rows_ << " rows, " << static_cast<long long>(rows_ / seconds)
-               << " rows/s\x1b[K" << std::flush;
+    const auto rate = seconds > 0.0 ? static_cast<long long>(rows_ / seconds) : 0LL;
+    *terminal_ << "\r" << rows_ << " rows, " << rate << " rows/s\x1b[K" << std::flush;
     shown_ = true;
 }
 
