@@ -11,6 +11,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core fontconfig locales
     xvfb xauth poppler-utils time
+    file  # the package build reads the libraries' dependencies with it
 )
 if [[ ${1:-} == --fuzz ]]; then
     packages+=(clang libclang-rt-14-dev)
