@@ -104,5 +104,4 @@ void SetHeaderCommand::undo() {
     model_.SetHeader(original_);
 }
 
-
 }  // namespace rezadiv

@@ -303,13 +303,7 @@ void PipeListWindow::CreateTable() {
         table_->setColumnWidth(c, ColumnWidth(c));
     }
     PlaceAnswersFirst();
-    connect(table_, &PipeTableView::ClearRequested, this, [this] {
-        QModelIndexList cells = table_->selectionModel()->selectedIndexes();
-        if (cells.isEmpty() && table_->currentIndex().isValid()) {
-            cells << table_->currentIndex();
-        }
-        model_.ClearCells(cells);
-    });
+    connect(table_, &PipeTableView::ClearRequested, this, &PipeListWindow::ClearSelectedCells);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PipeListWindow::UpdateRowActions);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -340,8 +334,8 @@ void PipeListWindow::FitTextColumns() {
         const int column = ColumnIndex(kind);
         int widest = 0;
         for (int r = 0; r < model_.rowCount(); ++r) {
-            widest = std::max(
-                widest, metrics.horizontalAdvance(model_.index(r, column).data().toString()));
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(model_.index(r, column).data().toString()));
         }
         const int fitted = std::min(widest + 16, metrics.averageCharWidth() * most);
         table_->setColumnWidth(column, std::max(ColumnWidth(column), fitted));
@@ -369,7 +363,8 @@ QWidget* PipeListWindow::CreateTotals() {
 bool PipeListWindow::AddRow(PipeRow row) {
     // The length is typed as into its cell, by the same rule; a refused text
     // is asked for again with the reason.
-    const ProjectColumn& length = ProjectColumns()[static_cast<std::size_t>(ColumnIndex(ColumnKind::Length))];
+    const ProjectColumn& length =
+        ProjectColumns()[static_cast<std::size_t>(ColumnIndex(ColumnKind::Length))];
     QString problem;
     for (;;) {
         const std::optional<QString> text = GetDialogs().AskLength(this, problem);
@@ -591,6 +586,14 @@ void PipeListWindow::DeleteRows() {
     if (!selected.empty()) {
         undo_.push(new RemoveRowsCommand(model_, std::move(selected)));
     }
+}
+
+void PipeListWindow::ClearSelectedCells() {
+    QModelIndexList cells = table_->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && table_->currentIndex().isValid()) {
+        cells << table_->currentIndex();
+    }
+    model_.ClearCells(cells);
 }
 
 void PipeListWindow::MoveCurrentRow(int step) {

@@ -120,6 +120,7 @@ private:
     void AddEmptyRow();
     void DuplicateRows();
     void DeleteRows();
+    void ClearSelectedCells();
     void MoveCurrentRow(int step);
     void HeaderEdited(int field);
 

@@ -184,8 +184,7 @@ Error ReadRowKey(const std::string& name, const Json& value, const RowErrors& wh
     return std::nullopt;
 }
 
-std::optional<std::string> ReadRow(std::size_t index, const Json& json, int version,
-                                   PipeRow& row) {
+std::optional<std::string> ReadRow(std::size_t index, const Json& json, int version, PipeRow& row) {
     const RowErrors where(index, json);
     if (!json.is_object()) {
         return where.Row("нужен объект с описанием трубы");

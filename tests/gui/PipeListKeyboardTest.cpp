@@ -64,87 +64,86 @@ const QKeySequence Undo(Qt::CTRL | Qt::Key_Z);
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, SelectionTest,
-    ::testing::Values(
-        SelectionCase{"InsertedRow",
-                      [](SelectionTest& t) {
-                          t.Click(4, MarkColumn);
-                          t.Press(Insert);
-                      },
-                      {5},
-                      {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "", "Т-6"}},
-        // The case: the row clicked before the insert stays in the list.
-        SelectionCase{"InsertedRowDeletedAlone",
-                      [](SelectionTest& t) {
-                          t.Click(4, MarkColumn);
-                          t.Press(Insert);
-                          t.Press(Delete);
-                      },
-                      {5},
-                      {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
-        SelectionCase{"DuplicatedRows",
-                      [](SelectionTest& t) {
-                          t.Click(1, MarkColumn);
-                          t.Click(2, MarkColumn, Qt::ShiftModifier);
-                          t.Press(Duplicate);
-                      },
-                      {3, 4},
-                      {"Т-1", "Т-2", "Т-3", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
-        SelectionCase{"MovedRow",
-                      [](SelectionTest& t) {
-                          t.Click(1, MarkColumn);
-                          t.Press(Down);
-                      },
-                      {2},
-                      {"Т-1", "Т-3", "Т-2", "Т-4", "Т-5", "Т-6"}},
-        SelectionCase{"DeletedRowsLeaveTheNextOneSelected",
-                      [](SelectionTest& t) {
-                          t.Click(1, MarkColumn);
-                          t.Click(3, MarkColumn, Qt::ControlModifier);
-                          t.Press(Delete);
-                      },
-                      {1},
-                      {"Т-1", "Т-3", "Т-5", "Т-6"}},
-        SelectionCase{"LastRowDeleted",
-                      [](SelectionTest& t) {
-                          t.Click(5, MarkColumn);
-                          t.Press(Delete);
-                      },
-                      {4},
-                      {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5"}},
-        SelectionCase{"UndoneDeletion",
-                      [](SelectionTest& t) {
-                          t.Click(1, MarkColumn);
-                          t.Click(3, MarkColumn, Qt::ControlModifier);
-                          t.Press(Delete);
-                          t.Press(Undo);
-                      },
-                      {1, 3},
-                      {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
-        SelectionCase{"UndoneDuplicate",
-                      [](SelectionTest& t) {
-                          t.Click(1, MarkColumn);
-                          t.Press(Duplicate);
-                          t.Press(Undo);
-                      },
-                      {2},
-                      {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
-        SelectionCase{"UndoneMove",
-                      [](SelectionTest& t) {
-                          t.Click(1, MarkColumn);
-                          t.Press(Down);
-                          t.Click(4, MarkColumn);
-                          t.Press(Undo);
-                      },
-                      {1},
-                      {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
-        SelectionCase{"UndoneEdit",
-                      [](SelectionTest& t) {
-                          t.Edit(2, MarkColumn, "Н-1");
-                          t.Click(5, MarkColumn);
-                          t.Press(Undo);
-                      },
-                      {2},
-                      {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}}),
+    ::testing::Values(SelectionCase{"InsertedRow",
+                                    [](SelectionTest& t) {
+                                        t.Click(4, MarkColumn);
+                                        t.Press(Insert);
+                                    },
+                                    {5},
+                                    {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "", "Т-6"}},
+                      // The case: the row clicked before the insert stays in the list.
+                      SelectionCase{"InsertedRowDeletedAlone",
+                                    [](SelectionTest& t) {
+                                        t.Click(4, MarkColumn);
+                                        t.Press(Insert);
+                                        t.Press(Delete);
+                                    },
+                                    {5},
+                                    {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
+                      SelectionCase{"DuplicatedRows",
+                                    [](SelectionTest& t) {
+                                        t.Click(1, MarkColumn);
+                                        t.Click(2, MarkColumn, Qt::ShiftModifier);
+                                        t.Press(Duplicate);
+                                    },
+                                    {3, 4},
+                                    {"Т-1", "Т-2", "Т-3", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
+                      SelectionCase{"MovedRow",
+                                    [](SelectionTest& t) {
+                                        t.Click(1, MarkColumn);
+                                        t.Press(Down);
+                                    },
+                                    {2},
+                                    {"Т-1", "Т-3", "Т-2", "Т-4", "Т-5", "Т-6"}},
+                      SelectionCase{"DeletedRowsLeaveTheNextOneSelected",
+                                    [](SelectionTest& t) {
+                                        t.Click(1, MarkColumn);
+                                        t.Click(3, MarkColumn, Qt::ControlModifier);
+                                        t.Press(Delete);
+                                    },
+                                    {1},
+                                    {"Т-1", "Т-3", "Т-5", "Т-6"}},
+                      SelectionCase{"LastRowDeleted",
+                                    [](SelectionTest& t) {
+                                        t.Click(5, MarkColumn);
+                                        t.Press(Delete);
+                                    },
+                                    {4},
+                                    {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5"}},
+                      SelectionCase{"UndoneDeletion",
+                                    [](SelectionTest& t) {
+                                        t.Click(1, MarkColumn);
+                                        t.Click(3, MarkColumn, Qt::ControlModifier);
+                                        t.Press(Delete);
+                                        t.Press(Undo);
+                                    },
+                                    {1, 3},
+                                    {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
+                      SelectionCase{"UndoneDuplicate",
+                                    [](SelectionTest& t) {
+                                        t.Click(1, MarkColumn);
+                                        t.Press(Duplicate);
+                                        t.Press(Undo);
+                                    },
+                                    {2},
+                                    {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
+                      SelectionCase{"UndoneMove",
+                                    [](SelectionTest& t) {
+                                        t.Click(1, MarkColumn);
+                                        t.Press(Down);
+                                        t.Click(4, MarkColumn);
+                                        t.Press(Undo);
+                                    },
+                                    {1},
+                                    {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}},
+                      SelectionCase{"UndoneEdit",
+                                    [](SelectionTest& t) {
+                                        t.Edit(2, MarkColumn, "Н-1");
+                                        t.Click(5, MarkColumn);
+                                        t.Press(Undo);
+                                    },
+                                    {2},
+                                    {"Т-1", "Т-2", "Т-3", "Т-4", "Т-5", "Т-6"}}),
     [](const auto& info) { return info.param.name; });
 
 using PipeListKeyboardTest = PipeListFixture;

@@ -50,9 +50,9 @@ public:
     std::deque<UnsavedAnswer> answers;
     std::deque<std::optional<QString>> lengths;  // nothing cancels the question
     QStringList problems;                        // why each question came again
-    std::deque<QString> paths;  // an empty text cancels the file dialog
-    QStringList asked;          // the documents asked about
-    QStringList titles;         // the file dialogs shown
+    std::deque<QString> paths;                   // an empty text cancels the file dialog
+    QStringList asked;                           // the documents asked about
+    QStringList titles;                          // the file dialogs shown
     QStringList filters;
     QStringList suggestions;  // the names the save dialogs offered
 

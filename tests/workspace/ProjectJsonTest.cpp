@@ -260,8 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Kept({{"wall", 4}})},
         KeptCase{"CondensationOutdoors", R"("calculation": 2, "location": "outdoors")",
                  Kept({}, false)},
-        KeptCase{"CoverOnFreezing", R"("calculation": 4, "cover": "metal")",
-                 Kept({}, {}, true)}),
+        KeptCase{"CoverOnFreezing", R"("calculation": 4, "cover": "metal")", Kept({}, {}, true)}),
     [](const auto& info) { return info.param.name; });
 
 // A list whose rows hold only what their calculations read is written in
