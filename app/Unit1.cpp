@@ -652,6 +652,10 @@ void TForm1::ShowResult(double thickness) {
     Res_Lab->SetCaption(Q(rezadiv::ResultLineText(thickness)));
 }
 
+void TForm1::ShowNoResult() {
+    Res_Lab->SetCaption(Q(rezadiv::NoResultLine));
+}
+
 // Reading a control that is not made yet makes it first, as it would have
 // been from the start; that changes nothing a reader could see.
 void TForm1::EnsureDesign() const {
@@ -712,7 +716,7 @@ void TForm1::SetupCalcScreen() {
     if (state_.DoneFlag[t] == 1) {
         rezadiv::WriteInputs(state_, *this, *this);
     } else {
-        ShowResult(0);
+        ShowNoResult();
     }
 }
 
@@ -957,6 +961,11 @@ void TForm1::List_LabClick() {
 }
 
 void TForm1::AddButtonClick() {
+    // A box the calculation would refuse cannot go into the list either.
+    if (const auto refusal = rezadiv::RefuseBoxes(state_.CurCalcType, *this)) {
+        InfoBox(*refusal, rezadiv::MessageSeverity::Stop);
+        return;
+    }
     const rezadiv::PipeRow row = rezadiv::ScreenPipeRow(state_, *this, RegionIndex());
     OpenPipeList().AddRow(row);
 }

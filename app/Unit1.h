@@ -45,6 +45,7 @@ public:
     // CalcFrontend
     void InfoBox(std::string_view text, rezadiv::MessageSeverity severity) override;
     void ShowResult(double thickness) override;
+    void ShowNoResult() override;
     // The selected item of the region list, 0 to 5.
     int RegionIndex() const;
 

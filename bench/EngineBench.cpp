@@ -15,6 +15,7 @@ public:
         benchmark::DoNotOptimize(text.data());
     }
     void ShowResult(double thickness) override { line = ResultLineText(thickness); }
+    void ShowNoResult() override { line = NoResultLine; }
     std::string line;
 };
 

@@ -36,6 +36,7 @@ class QuietFrontend : public CalcFrontend {
 public:
     void InfoBox(std::string_view, MessageSeverity) override {}
     void ShowResult(double) override {}
+    void ShowNoResult() override {}
 };
 
 // The channel report: every row of the page is filled.

@@ -4,7 +4,9 @@
 #include <array>
 #include <variant>
 
+#include "engine/TextFormat.h"
 #include "workspace/Governing.h"
+#include "workspace/InputRules.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv::cli {
@@ -92,6 +94,10 @@ std::variant<Setting, std::string> CheckSetting(int calculation, std::string_vie
         case InputKind::Value:
             if (!IsWholeDecimalNumber(value)) {
                 return Option(name) + " needs a number, not '" + std::string(value) + "'";
+            }
+            if (IsBelowAbsoluteZero(input, ReadBoxNumber(value))) {
+                return Option(name) + " needs a temperature not below " +
+                       FormatFixed(AbsoluteZeroC, 0, 2) + " °C, not '" + std::string(value) + "'";
             }
             setting.number = value;
             break;

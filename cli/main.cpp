@@ -222,9 +222,10 @@ int RunBatchFile(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The window runs under the user's locale; so does the tool, and neither
-    // may let it change a number.
+    // The tool runs under the user's locale as the window does: the C
+    // library's numbers stay those of "C", whatever library prints them.
     std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     std::ios::sync_with_stdio(false);
 
     CLI::App app("rezadiv-calc", "rezadiv-calc");

@@ -7,8 +7,8 @@
 
 namespace rezadiv {
 
-// A warning leaves the thickness standing; a stop ends the calculation with
-// a thickness of zero.
+// A warning leaves the thickness standing; a stop ends the calculation
+// without one (the record holds zero).
 enum class MessageSeverity { Warning, Stop };
 
 // What a calculation method needs of the program around it: the window, the
@@ -19,8 +19,11 @@ public:
 
     // Shows a message and returns once the user has read it.
     virtual void InfoBox(std::string_view text, MessageSeverity severity) = 0;
-    // Shows the insulation thickness, in metres, on the result line.
+    // Shows the insulation thickness, in metres, that the method came to on
+    // the result line; zero or less means that no insulation is needed.
     virtual void ShowResult(double thickness) = 0;
+    // Shows that there is no thickness: the calculation stopped, or has not run.
+    virtual void ShowNoResult() = 0;
 };
 
 // The options of the calculation type on the screen.

@@ -7,7 +7,7 @@
 namespace rezadiv {
 
 void RefuseInputs(CalcContext& ctx, std::string_view message) {
-    ctx.frontend.ShowResult(0.0);
+    ctx.frontend.ShowNoResult();
     ctx.record[Thickness] = 0.0;
     ctx.frontend.InfoBox(message, MessageSeverity::Stop);
 }
@@ -15,7 +15,7 @@ void RefuseInputs(CalcContext& ctx, std::string_view message) {
 void StopWithMessage(CalcContext& ctx, std::string_view message) {
     ctx.frontend.InfoBox(message, MessageSeverity::Stop);
     ctx.record[Thickness] = 0.0;
-    ctx.frontend.ShowResult(0.0);
+    ctx.frontend.ShowNoResult();
 }
 
 bool IsShowableThickness(double thickness) {

@@ -6,11 +6,11 @@
 
 namespace rezadiv {
 
-// Refuses the inputs before anything is computed: the result line goes to
-// zero first, then the message.
+// Refuses the inputs before anything is computed: the result line loses its
+// thickness first, then the message.
 void RefuseInputs(CalcContext& ctx, std::string_view message);
 
-// Stops a calculation that has started: the message first, then a zero result.
+// Stops a calculation that has started: the message first, then no result.
 void StopWithMessage(CalcContext& ctx, std::string_view message);
 
 // True when a thickness in metres can be stored and shown in millimetres.

@@ -30,6 +30,7 @@ public:
             Fail("the result line holds no number");
         }
     }
+    void ShowNoResult() override {}
     static void Fail(const char* what) {
         std::fprintf(stderr, "fuzz check failed: %s\n", what);
         std::abort();

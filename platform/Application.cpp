@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include <clocale>
 #include <utility>
 
 #include "platform/Fonts.h"
@@ -12,6 +13,11 @@ namespace rezadiv::platform {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QString::fromUtf8(SettingsName));
     setApplicationName(QString::fromUtf8(SettingsName));
+    // The toolkit has just adopted the user's locale for the C library too;
+    // under a Russian one printf would write and strtod read a decimal comma
+    // in every library below us. Our numbers for people carry their comma
+    // by our own rules, so the C library's numbers stay those of "C".
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 void Application::Initialize() {

@@ -143,13 +143,13 @@ QString CellTextOf(const PrintColumn& column, const ProjectCell& cell) {
         case Printed::Inputs:
             return InputsText(cell);
         case Printed::Notes: {
-            QStringList parts;
-            for (ColumnKind kind : {ColumnKind::Check, ColumnKind::Messages}) {
-                if (const std::string text = CellText(ColumnOf(kind), cell); !text.empty()) {
-                    parts << Q(text);
-                }
+            const QString check = Q(CellText(ColumnOf(ColumnKind::Check), cell));
+            const QString messages = Q(CellText(ColumnOf(ColumnKind::Messages), cell));
+            if (check.isEmpty() || messages.isEmpty()) {
+                return check + messages;
             }
-            return parts.join('\n');
+            // Under the check the messages would read as its continuation.
+            return check + QStringLiteral("\nСообщения: ") + messages;
         }
         default:
             return Q(CellText(ColumnOf(column.kind), cell));

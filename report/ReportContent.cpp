@@ -18,6 +18,8 @@ constexpr std::string_view Blank = " ";
 constexpr int ChannelType = 5;
 constexpr int InputRowCount = 9;
 constexpr double Millimetres = 1000.0;
+// The thickness row when the bare pipe meets the condition.
+constexpr std::string_view NotNeededValue = "не требуется";
 
 enum class RowValue { None, Record, Hours };
 
@@ -150,6 +152,30 @@ std::string RowValueText(const InputRow& row, const CalcRecord& record, int hour
     return std::string(Blank);
 }
 
+// An input as it was typed into its box, with as many decimals; one decimal
+// for a value that no box was read into.
+std::string InputValueText(const InputRow& row, const CalcOutcome& outcome, int hoursFlag) {
+    const FieldNumberFormat& format = outcome.formats[static_cast<std::size_t>(row.field)];
+    if (row.value != RowValue::Record || format.empty) {
+        return RowValueText(row, outcome.record, hoursFlag);
+    }
+    std::string text = WriteFieldValue(format, outcome.record[row.field] * row.scale);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// A result with one decimal; a thickness of zero or less, from a calculation
+// that ran to its end, needs no insulation.
+std::string ResultValueText(const InputRow& row, const ReportCalculation& calc) {
+    const CalcOutcome& outcome = calc.outcome;
+    const bool ran = calc.type != 0 && outcome.type == calc.type && !outcome.stopped;
+    if (row.value == RowValue::Record && row.field == Thickness && ran &&
+        !(outcome.record[Thickness] > 0.0)) {
+        return std::string(NotNeededValue);
+    }
+    return RowValueText(row, outcome.record, calc.options.over5000Hours);
+}
+
 void FillCharacteristics(ReportPage& page, const ReportCalculation& calc) {
     const bool channel = calc.type == ChannelType;
     SetField(page, "QRCon", channel ? "Труба (подающая и обратная)" : "Труба");
@@ -165,7 +191,7 @@ void FillInputRows(ReportPage& page, const ReportCalculation& calc) {
         const std::string suffix = std::to_string(n + 1);
         SetField(page, ("QRN" + suffix).c_str(), rows[n].caption);
         SetField(page, ("QRD" + suffix).c_str(),
-                 RowValueText(rows[n], calc.outcome.record, calc.options.over5000Hours));
+                 InputValueText(rows[n], calc.outcome, calc.options.over5000Hours));
     }
 }
 
@@ -173,8 +199,7 @@ void FillResults(ReportPage& page, const ReportCalculation& calc) {
     for (const ResultRow& result : ResultRows) {
         const InputRow& row = calc.type == ChannelType ? result.channel : result.pipe;
         SetField(page, result.nameField, row.caption);
-        SetField(page, result.valueField,
-                 RowValueText(row, calc.outcome.record, calc.options.over5000Hours));
+        SetField(page, result.valueField, ResultValueText(row, calc));
     }
 }
 

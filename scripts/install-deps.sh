@@ -11,6 +11,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core fontconfig locales
     xvfb xauth poppler-utils time
+    python3-openpyxl  # the tests read the workbook back with it
     file  # the package build reads the libraries' dependencies with it
 )
 if [[ ${1:-} == --fuzz ]]; then

@@ -80,6 +80,14 @@ const InputSpec* FindInput(std::string_view name) {
     return it == Inputs.end() ? nullptr : &*it;
 }
 
+const InputSpec* InputOfField(int field) {
+    const auto it = std::find_if(Inputs.begin(), Inputs.end(), [&](const InputSpec& s) {
+        return s.kind == InputKind::Value &&
+               std::find(s.fields.begin(), s.fields.end(), field) != s.fields.end();
+    });
+    return field > 0 && it != Inputs.end() ? &*it : nullptr;
+}
+
 int InputField(const InputSpec& input, int calcType) {
     if (input.kind != InputKind::Value) {
         return 0;

@@ -40,6 +40,10 @@ std::span<const InputSpec> InputTable();
 // The input of that name, or nullptr.
 const InputSpec* FindInput(std::string_view name);
 
+// The value input that a box field holds, or nullptr for a field that is no
+// input (the norm of type 1, which the calculation fills in).
+const InputSpec* InputOfField(int field);
+
 // The field that calculation type `calcType` reads a value into, or 0 when
 // the type does not read it (always 0 for choices and the region).
 int InputField(const InputSpec& input, int calcType);

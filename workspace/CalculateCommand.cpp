@@ -1,10 +1,14 @@
 #include "workspace/CalculateCommand.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Channel.h"
 #include "engine/Condensation.h"
 #include "engine/Freezing.h"
 #include "engine/NormFlux.h"
 #include "engine/SurfaceTemp.h"
+#include "workspace/InputRules.h"
 
 namespace rezadiv {
 
@@ -30,6 +34,10 @@ public:
         outcome_.resultLine = ResultLineText(thickness);
         shown_.ShowResult(thickness);
     }
+    void ShowNoResult() override {
+        outcome_.resultLine = NoResultLine;
+        shown_.ShowNoResult();
+    }
 
 private:
     CalcFrontend& shown_;
@@ -42,7 +50,8 @@ MethodValues RunMethod(CalcState& state, InputBoxes& boxes, CalcFrontend& fronte
     switch (state.CurCalcType) {
         case 1:
             CalcNormFlux(ctx);
-            WriteInputs(state, boxes, frontend);
+            // The norm the method looked up shows in its box.
+            WriteBoxes(state, boxes);
             break;
         case 2:
             CalcCondensation(ctx);
@@ -60,7 +69,34 @@ MethodValues RunMethod(CalcState& state, InputBoxes& boxes, CalcFrontend& fronte
     return ctx.values;
 }
 
+// The input fields of a type from the top of its screen down.
+std::vector<int> InputFieldsOnScreen(int calcType) {
+    std::vector<int> fields;
+    for (int k = 1; k < LayoutFieldCount; ++k) {
+        if (IsFieldShown(calcType, k) && InputOfField(k) != nullptr) {
+            fields.push_back(k);
+        }
+    }
+    std::stable_sort(fields.begin(), fields.end(),
+                     [&](int a, int b) { return FieldTop[calcType][a] < FieldTop[calcType][b]; });
+    return fields;
+}
+
 }  // namespace
+
+std::optional<std::string> RefuseBoxes(int calcType, const InputBoxes& boxes) {
+    for (const int k : InputFieldsOnScreen(calcType)) {
+        const InputSpec& input = *InputOfField(k);
+        const auto value = FindBoxNumber(boxes.Text(k));
+        if (!value) {
+            return InputRefusal(input, NeedsNumberRule);
+        }
+        if (const auto broken = BrokenRule(input, *value)) {
+            return InputRefusal(input, *broken);
+        }
+    }
+    return std::nullopt;
+}
 
 void ReadInputs(CalcState& state, const InputBoxes& boxes) {
     CalcRecord& record = state.CurrentRecord();
@@ -77,7 +113,7 @@ void ReadInputs(CalcState& state, const InputBoxes& boxes) {
     }
 }
 
-void WriteInputs(const CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
+void WriteBoxes(const CalcState& state, InputBoxes& boxes) {
     const CalcRecord& record = state.CurrentRecord();
     for (int k = 1; k < LayoutFieldCount; ++k) {
         if (!IsFieldShown(state.CurCalcType, k)) {
@@ -86,7 +122,15 @@ void WriteInputs(const CalcState& state, InputBoxes& boxes, CalcFrontend& fronte
         const double value = IsDiameterField(k) ? record[k] * 1000.0 : record[k];
         boxes.SetText(k, WriteFieldValue(state.FieldFormat[k], value));
     }
-    frontend.ShowResult(record[Thickness]);
+}
+
+void WriteInputs(const CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
+    WriteBoxes(state, boxes);
+    if (state.LastOutcomes[state.CurCalcType].stopped) {
+        frontend.ShowNoResult();
+    } else {
+        frontend.ShowResult(state.CurrentRecord()[Thickness]);
+    }
 }
 
 CalcOutcome RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFrontend& frontend) {
@@ -97,13 +141,22 @@ CalcOutcome RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFronten
     if (type < 1 || type >= CalcTypeCount) {
         return outcome;
     }
+    RecordingFrontend recorder(frontend, outcome);
+    // A box the calculation cannot take stops it before anything is read:
+    // the type keeps its last calculation.
+    if (const auto refusal = RefuseBoxes(type, boxes)) {
+        recorder.ShowNoResult();
+        recorder.InfoBox(*refusal, MessageSeverity::Stop);
+        return outcome;
+    }
     ReadInputs(state, boxes);
     state.DoneFlag[type] = 1;
 
-    RecordingFrontend recorder(frontend, outcome);
     const MethodValues values = RunMethod(state, boxes, recorder);
     outcome.record = state.CurrentRecord();
-    outcome.thickness = outcome.record[Thickness];
+    outcome.formats = state.FieldFormat;
+    // What the method came to: a thickness of zero or less needs no insulation.
+    outcome.thickness = std::max(outcome.record[Thickness], 0.0);
     outcome.proposal = ProposeCylinder(type, outcome.record, values, outcome.stopped);
     state.LastOutcomes[type] = outcome;
     return outcome;

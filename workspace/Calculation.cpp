@@ -12,6 +12,7 @@ class SilentFrontend : public CalcFrontend {
 public:
     void InfoBox(std::string_view, MessageSeverity) override {}
     void ShowResult(double) override {}
+    void ShowNoResult() override {}
 };
 
 void SetFlag(std::array<int, CalcTypeCount>& flags, int type, const std::optional<bool>& value) {

@@ -1,5 +1,7 @@
 #include "workspace/CylinderText.h"
 
+#include <optional>
+
 #include "engine/TextFormat.h"
 #include "workspace/NumberRules.h"
 
@@ -17,8 +19,15 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Verdict(bool holds) {
-    return holds ? "условие выполняется" : "условие не выполняется";
+// A channel that the cylinders do not fit is a second matter beside the
+// loss: the verdict names both. Nothing for any other check.
+std::optional<std::string> ChannelVerdict(const InsulationCheck& check) {
+    const auto* channel = std::get_if<ChannelCheck>(&check);
+    if (channel == nullptr || (!channel->channelTooNarrow && !channel->channelTooLow)) {
+        return std::nullopt;
+    }
+    return channel->holds ? "потери в норме, в канал не входит"
+                          : "потери выше нормы, в канал не входит";
 }
 
 // The figures of a check, on the line below the cylinder.
@@ -55,6 +64,13 @@ std::string Figures(const ChannelCheck& c) {
 
 }  // namespace
 
+std::string CheckVerdict(const InsulationCheck& check) {
+    if (auto both = ChannelVerdict(check)) {
+        return *both;
+    }
+    return Holds(check) ? "выполняется" : "не выполняется";
+}
+
 std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
     if (!proposal.note.empty()) {
         return {"Подбор цилиндра:", proposal.note};
@@ -63,8 +79,9 @@ std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
         return {};
     }
     const Cylinder& c = *proposal.cylinder;
+    const auto both = ChannelVerdict(*proposal.check);
     return {"Цилиндр " + std::to_string(c.innerDiameterMm) + "×" + std::to_string(c.thicknessMm) +
-                " мм: " + Verdict(Holds(*proposal.check)),
+                " мм: " + (both ? *both : "условие " + CheckVerdict(*proposal.check)),
             std::visit([](const auto& check) { return Figures(check); }, *proposal.check)};
 }
 

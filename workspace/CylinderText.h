@@ -7,6 +7,11 @@
 
 namespace rezadiv {
 
+// Whether the cylinder's check holds: "выполняется", "не выполняется"; for a
+// channel that the cylinders do not fit, that and whether the loss holds:
+// "потери в норме, в канал не входит".
+std::string CheckVerdict(const InsulationCheck& check);
+
 // The proposal of a calculation as the window and the report show it: the
 // cylinder and whether its check holds, then the figures of the check; or
 // the note why there is no cylinder. Nothing for a calculation that stopped.

@@ -104,14 +104,14 @@ std::string PrepareBoxText(std::string_view text) {
     return prepared;
 }
 
-double ReadLeadingNumber(std::string_view text) {
+std::optional<double> FindLeadingNumber(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && IsBlank(text[pos])) {
         ++pos;
     }
     const NumberScan scan = ScanDecimal(text, pos, ".");
     if (!scan.found) {
-        return 0.0;
+        return std::nullopt;
     }
     const std::string_view number = text.substr(scan.mantissaStart, scan.end - scan.mantissaStart);
     double value = 0.0;
@@ -128,6 +128,10 @@ double ReadLeadingNumber(std::string_view text) {
     return scan.negative ? -value : value;
 }
 
+double ReadLeadingNumber(std::string_view text) {
+    return FindLeadingNumber(text).value_or(0.0);
+}
+
 bool IsWholeDecimalNumber(std::string_view text) {
     const NumberScan scan = ScanDecimal(text, 0, ".,");
     return scan.found && scan.end == text.size();
@@ -135,6 +139,10 @@ bool IsWholeDecimalNumber(std::string_view text) {
 
 double ReadBoxNumber(std::string_view text) {
     return ReadLeadingNumber(PrepareBoxText(text));
+}
+
+std::optional<double> FindBoxNumber(std::string_view text) {
+    return FindLeadingNumber(PrepareBoxText(text));
 }
 
 std::optional<double> ReadWholeNumber(std::string_view text) {
@@ -174,6 +182,10 @@ std::string WriteFieldValue(const FieldNumberFormat& format, double value) {
 }
 
 std::string ResultLineText(double thickness) {
+    // Not "> 0": a thickness that is not a number is no answer either.
+    if (!(thickness > 0.0)) {
+        return std::string(NotNeededLine);
+    }
     return WithDecimalComma("Толщина тепловой изоляции = " + FormatFixed(thickness * 1000.0, 3, 1) +
                             " мм");
 }

@@ -22,9 +22,12 @@ struct FieldNumberFormat {
 std::string PrepareBoxText(std::string_view text);
 
 // The leading decimal number of a text (blanks skipped; sign, digits, point,
-// exponent), or 0 when it has none. The same in every locale. "inf", "nan"
-// and hexadecimal texts are not decimal numbers; a number too large for a
-// double reads as the largest one of its sign.
+// exponent), or nothing when it has none. The same in every locale. "inf",
+// "nan" and hexadecimal texts are not decimal numbers; a number too large for
+// a double reads as the largest one of its sign.
+std::optional<double> FindLeadingNumber(std::string_view text);
+
+// FindLeadingNumber, or 0 when the text has no leading number.
 double ReadLeadingNumber(std::string_view text);
 
 // True when the whole text is one decimal number: a sign, digits with a point
@@ -33,6 +36,10 @@ bool IsWholeDecimalNumber(std::string_view text);
 
 // The value of a box text: PrepareBoxText, then ReadLeadingNumber.
 double ReadBoxNumber(std::string_view text);
+
+// The value of a box text as a calculation accepts it: PrepareBoxText, then
+// FindLeadingNumber. "108 (Ду100)" reads 108; an empty box or "abc", nothing.
+std::optional<double> FindBoxNumber(std::string_view text);
 
 // The value of a text that is one whole decimal number, blanks around it
 // allowed, read as a box reads it; nothing for any other text. For cells
@@ -49,7 +56,14 @@ std::string WriteFieldValue(const FieldNumberFormat& format, double value);
 // The first point of a text made a comma.
 std::string WithDecimalComma(std::string text);
 
-// The result line for a thickness in metres: "Толщина тепловой изоляции = 45,6 мм".
+// The result line for the thickness in metres that a calculation came to:
+// "Толщина тепловой изоляции = 45,6 мм"; a thickness of zero or less means
+// that the bare pipe meets the condition.
 std::string ResultLineText(double thickness);
+inline constexpr std::string_view NotNeededLine = "Изоляция по этому условию не требуется";
+
+// The result line while there is no thickness: the calculation stopped, or
+// has not run.
+inline constexpr std::string_view NoResultLine = "Толщина тепловой изоляции = 0,0 мм";
 
 }  // namespace rezadiv

@@ -60,10 +60,14 @@ void ClearOption(PipeInputs& inputs, std::string_view name) {
 }
 
 std::string BoxTextOf(double value) {
-    // The shortest round-trip form of a double takes at most 24 characters.
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), result.ptr);
+    // Plain decimals, as a person types them: "100000", not "1e+05". The
+    // longest such text, of the smallest subnormal double, has a sign, "0.",
+    // 323 zeros and 17 digits.
+    std::string text(400, '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
 }
 
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {

@@ -46,7 +46,8 @@ const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view
 bool IsOptionGiven(const PipeInputs& inputs, std::string_view name);
 void ClearOption(PipeInputs& inputs, std::string_view name);
 
-// The shortest text that the box rules read back as exactly this number.
+// The shortest text in plain decimals, without an exponent, that the box
+// rules read back as exactly this number: "100000", "0.0001".
 std::string BoxTextOf(double value);
 
 // The calculation of type 1 to 5 on these inputs: every value the type reads

@@ -46,6 +46,7 @@ PipeProduct ProposeProduct(const PipeRun& run) {
         const std::vector<std::string> lines = ProposalLines(proposal);
         product.checkLine = lines.size() > 1 ? lines[1] : std::string();
         product.checkHolds = Holds(*proposal.check);
+        product.checkVerdict = CheckVerdict(*proposal.check);
     }
     return product;
 }

@@ -20,6 +20,7 @@ struct PipeProduct {
     std::optional<InsulationCheck> check;  // present exactly when a cylinder is
     std::string note;                      // why there is no cylinder, or empty
     std::string checkLine;                 // the figures of the check, decimal commas
+    std::string checkVerdict;              // whether it holds, in words; empty without one
     std::optional<bool> checkHolds;        // none without a cylinder
     double pipeDiameterM = 0.0;            // the pipe's own outer diameter d
 };

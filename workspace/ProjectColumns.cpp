@@ -6,6 +6,7 @@
 #include "engine/NormFluxTables.h"
 #include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/InputRules.h"
 #include "workspace/NumberRules.h"
 #include "workspace/ProjectJson.h"
 
@@ -78,6 +79,9 @@ const ChoiceWords& WordsOf(std::string_view input) {
                          [&](const ChoiceWords& w) { return w.input == input; });
 }
 
+// The thickness of a pipe that needs no insulation.
+constexpr std::string_view NotNeededCell = "не требуется";
+
 std::string Decimal(double value) {
     return WithDecimalComma(BoxTextOf(value));
 }
@@ -100,7 +104,7 @@ std::string GoverningText(const PipeResult& result) {
     if (result.governing) {
         return std::string(CalculationCaption(*result.governing));
     }
-    return result.stopped ? "расчет не выполнен" : "не требуется";
+    return result.stopped ? "расчет не выполнен" : std::string(NotNeededCell);
 }
 
 std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
@@ -159,9 +163,12 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
             if (clear) {
                 in.values.erase(std::string(column.input));
             } else if (const auto value = ReadWholeNumber(text)) {
+                if (const auto broken = BrokenRule(*FindInput(column.input), *value)) {
+                    return std::string(*broken);
+                }
                 in.values.insert_or_assign(std::string(column.input), *value);
             } else {
-                return "нужно число";
+                return std::string(NeedsNumberRule);
             }
             return std::nullopt;
         case K::Choice: {
@@ -224,6 +231,13 @@ std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
 
 std::span<const ProjectColumn> ProjectColumns() {
     return Columns;
+}
+
+std::string_view InputCaption(std::string_view input) {
+    const auto it = std::find_if(
+        std::begin(Columns), std::end(Columns),
+        [&](const ProjectColumn& c) { return c.kind == K::Value && c.input == input; });
+    return it != std::end(Columns) ? it->caption : std::string_view();
 }
 
 std::string WithUnit(std::string_view caption, std::string_view unit) {
@@ -336,10 +350,14 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             if (!r.product.checkHolds) {
                 return {};
             }
-            return (*r.product.checkHolds ? "выполняется: " : "не выполняется: ") +
-                   r.product.checkLine;
+            return r.product.checkVerdict + ": " + r.product.checkLine;
         case K::Messages:
             return JoinMessages(r.messages);
+        case K::Thickness:
+            if (!r.governing) {
+                return r.stopped ? std::string() : std::string(NotNeededCell);
+            }
+            return Fixed(r.thicknessM * 1000.0, column.decimals);
         default: {
             const auto number = CellNumber(column, cell);
             if (!number) {
@@ -360,7 +378,8 @@ std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell&
         case K::Value:
             return ValueAsRead(cell.row.calculation, cell.row.inputs, *FindInput(column.input));
         case K::Thickness:
-            return r.stopped ? std::nullopt : std::optional<double>(r.thicknessM * 1000.0);
+            // Only a governing criterion has a thickness above zero.
+            return r.governing ? std::optional<double>(r.thicknessM * 1000.0) : std::nullopt;
         case K::CylinderCount:
             return r.cylinders ? std::optional<double>(*r.cylinders) : std::nullopt;
         case K::Volume:

@@ -42,6 +42,10 @@ struct ProjectColumn {
 // Every column in the order of the list.
 std::span<const ProjectColumn> ProjectColumns();
 
+// The caption of the column of a value input, without its unit, as the list
+// names the input: "Температура теплоносителя"; empty for no such column.
+std::string_view InputCaption(std::string_view input);
+
 // The caption with its unit: "Длина, м".
 std::string ColumnHeader(const ProjectColumn& column);
 

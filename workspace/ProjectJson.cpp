@@ -12,6 +12,7 @@
 #include "engine/NormFluxTables.h"
 #include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/InputRules.h"
 
 namespace rezadiv {
 
@@ -136,7 +137,10 @@ Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
         }
         const auto number = FiniteNumber(value);
         if (!number) {
-            return where.Field(field, "нужно число");
+            return where.Field(field, NeedsNumberRule);
+        }
+        if (const auto broken = BrokenRule(*input, *number)) {
+            return where.Field(field, *broken);
         }
         row.inputs.values.emplace(name, *number);
     }
@@ -306,7 +310,10 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
             return "поле \"values." + name + "\": неизвестная величина";
         }
         if (!std::isfinite(value)) {
-            return "поле \"values." + name + "\": нужно число";
+            return "поле \"values." + name + "\": " + std::string(NeedsNumberRule);
+        }
+        if (const auto broken = BrokenRule(*input, value)) {
+            return "поле \"values." + name + "\": " + std::string(*broken);
         }
     }
     const PipeInputs& in = row.inputs;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "workspace/AtomicFile.h"
+#include "workspace/CNumericLocale.h"
 #include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
@@ -187,6 +188,9 @@ void WriteMaterials(Workbook& book, const Project& project) {
 }
 
 std::optional<std::string> WriteWorkbook(const Project& project, const std::string& path) {
+    // The library prints cell values, widths and margins with printf; a
+    // decimal comma there makes a file that no reader accepts.
+    const CNumericLocale numbers;
     Workbook book(path);
     if (!book.Opened()) {
         return std::string("the workbook could not be created");

@@ -28,7 +28,7 @@ TEST_F(CliReportTest, WritesTheOnePageReportBesideTheUsualOutput) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out,
               "Ширина канала недостаточна\nТолщина тепловой изоляции = 29,7 мм\n"
-              "Цилиндр 108×30 мм: условие выполняется\n"
+              "Цилиндр 108×30 мм: потери в норме, в канал не входит\n"
               "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок\n");
     EXPECT_EQ(result.err, "");
     const std::string info = ShellOutput("pdfinfo '" + pdf.string() + "'");

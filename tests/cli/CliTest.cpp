@@ -33,12 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SingleRunCase{"ChannelStartScreen", "5",
                       "Ширина канала недостаточна\nТолщина тепловой изоляции = 29,7 мм\n"
-                      "Цилиндр 108×30 мм: условие выполняется\n"
+                      "Цилиндр 108×30 мм: потери в норме, в канал не входит\n"
                       "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок\n",
                       0},
         SingleRunCase{"ChannelByName", "channel --region 'Районы Крайнего Севера'",
                       "Ширина канала недостаточна\nТолщина тепловой изоляции = 34,6 мм\n"
-                      "Цилиндр 108×40 мм: условие выполняется\n"
+                      "Цилиндр 108×40 мм: потери в норме, в канал не входит\n"
                       "q1 + q2 = 33,1 Вт/м (норма 35,9), канал узок\n",
                       0},
         SingleRunCase{
@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
             0},
         SingleRunCase{"CondensationRefused", "2",
                       "При заданном перепаде температур\n конденсация исключена\n"
+                      "Толщина тепловой изоляции = 0,0 мм\n",
+                      1},
+        // The bare pipe keeps above the dew point: no insulation, never a negative one.
+        SingleRunCase{"CondensationNotNeeded", "2 --air 20 --coolant 8 --humidity 20",
+                      "Изоляция по этому условию не требуется\n"
+                      "Подбор цилиндра:\nизоляция по этому условию не требуется\n",
+                      0},
+        // Absolute zero itself is a temperature; the method says the rest.
+        SingleRunCase{"CoolantAtAbsoluteZero", "1 --coolant -273,15",
+                      "При заданных условиях тепловые потери исключены\n"
                       "Толщина тепловой изоляции = 0,0 мм\n",
                       1},
         SingleRunCase{"CondensationMetal", "2 --air 20 --humidity 60 --coolant 5 --cover metal",
@@ -102,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"NotANumber", "1 --air 20abc", "--air needs a number"},
         UsageErrorCase{"InfinityIsNotANumber", "1 --air inf", "--air needs a number"},
         UsageErrorCase{"HexIsNotANumber", "1 --air 0x10", "--air needs a number"},
+        UsageErrorCase{"CoolantBelowAbsoluteZero", "1 --coolant -300",
+                       "--coolant needs a temperature not below -273.15 °C, not '-300'"},
+        UsageErrorCase{"ReturnBelowAbsoluteZero", "5 --return -273,16",
+                       "--return needs a temperature not below -273.15 °C, not '-273,16'"},
+        UsageErrorCase{"AllCriteriaAirBelowAbsoluteZero", "all --air -1e3",
+                       "--air needs a temperature not below -273.15 °C"},
         UsageErrorCase{"ValueTheTypeDoesNotUse", "4 --coolant 90",
                        "--coolant is not read by type 4 (types 1–3 read it)"},
         UsageErrorCase{"OptionTheTypeDoesNotUse", "3 --hours over-5000",

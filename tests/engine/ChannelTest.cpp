@@ -114,7 +114,8 @@ TEST_P(ChannelStopTest, ShowsOneMessageAndZero) {
     const auto& c = GetParam();
     auto [record, frontend] = RunMethod(CalcChannel, c.setup.Fields(), {}, 0, EarlierRun());
     EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_TRUE(frontend.results.empty());
+    EXPECT_EQ(frontend.noResults, 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[ChannelAlpha], 11.0);
     if (!c.iterationRan) {
@@ -182,7 +183,8 @@ TEST(ChannelTest, NegativeThicknessIsAnInputError) {
     EXPECT_EQ(frontend.messages,
               std::vector<std::string>{"Ошибка в исходных данных\nПроверьте соответствие\n"
                                        "диаметров труб и размеров канала"});
-    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_TRUE(frontend.results.empty());
+    EXPECT_EQ(frontend.noResults, 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_LT(record[PairThickness], 0.0);
 }

@@ -100,7 +100,8 @@ TEST_P(CondensationRefusalTest, ShowsTheMessageAndZero) {
                                          {Thickness, 0.05}},
                                         Metal);
     EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_TRUE(frontend.results.empty());
+    EXPECT_EQ(frontend.noResults, 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], c.alphaSet ? 5.0 : 0.0);
 }

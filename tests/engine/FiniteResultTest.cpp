@@ -121,8 +121,11 @@ TEST_P(FiniteResultTest, NeverStoresOrShowsANonFiniteThickness) {
             RunMethod(GetParam().method, fields, source.Options(), source.Uniform(0, 5));
         // Shown in millimetres, so a thousand times the value must be finite too.
         ASSERT_TRUE(std::isfinite(record[Thickness] * 1000.0)) << "run " << run;
-        ASSERT_EQ(frontend.results.size(), 1u) << "run " << run;
-        ASSERT_EQ(frontend.results.back(), record[Thickness]) << "run " << run;
+        // One result line: the thickness stored, or none after a stop, which stores zero.
+        ASSERT_EQ(frontend.results.size() + static_cast<std::size_t>(frontend.noResults), 1u)
+            << "run " << run;
+        ASSERT_EQ(frontend.results.empty() ? 0.0 : frontend.results.back(), record[Thickness])
+            << "run " << run;
         for (const auto& message : frontend.messages) {
             ASSERT_FALSE(message.empty()) << "run " << run;
         }

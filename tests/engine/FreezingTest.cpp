@@ -73,7 +73,8 @@ TEST_P(FreezingRefusalTest, ShowsTheMessageAndZero) {
     const auto& c = GetParam();
     auto [record, frontend] = RunFreezing(c.airTemp, c.diameter, 5.0, 20.0, c.hours);
     EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_TRUE(frontend.results.empty());
+    EXPECT_EQ(frontend.noResults, 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
 }

@@ -31,7 +31,10 @@ TEST_P(FinishWithDiameterTest, ShowsOnlyThicknessesThatAreNumbersInMillimetres) 
     FinishWithDiameter(ctx, c.outerDiameter, 0.1);
 
     EXPECT_EQ(record[Thickness], c.thickness);
-    EXPECT_EQ(frontend.results, std::vector<double>{c.thickness});
+    // A refusal shows no thickness at all, not a thickness of zero.
+    EXPECT_EQ(frontend.results,
+              c.refused ? std::vector<double>{} : std::vector<double>{c.thickness});
+    EXPECT_EQ(frontend.noResults, c.refused ? 1 : 0);
     EXPECT_EQ(frontend.messages.size(), c.refused ? 1u : 0u);
     if (c.refused) {
         EXPECT_EQ(frontend.messages[0], "Заданы невыполнимые условия");

@@ -85,7 +85,8 @@ TEST_P(NormFluxRefusalTest, ShowsTheMessageAndZero) {
                                         c.options);
 
     EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(frontend.results, std::vector<double>{0.0});
+    EXPECT_TRUE(frontend.results.empty());
+    EXPECT_EQ(frontend.noResults, 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha] != 0.0, c.alphaSet);
     EXPECT_EQ(record[HeatLossNorm], c.alphaSet ? 0.0 : 20.0);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <ostream>
+
 #include "WindowFixture.h"
 
 namespace rezadiv::testing {
@@ -73,6 +75,65 @@ TEST_F(CalculateTest, ADeepChannelExplainsWhyTheReturnPipeCannotBeInsulated) {
     EXPECT_EQ(boxes.TakeTexts(), QStringList{"Ошибка в исходных данных\nТемпература воздуха в "
                                              "канале (57,3С)\nвыше температуры в обратной трубе"});
     EXPECT_EQ(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
+}
+
+struct RefusedBoxCase {
+    const char* name;
+    int type;
+    TForm1::Edit* TForm1::*box;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const RefusedBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedBoxTest : public WindowFixture,
+                       public ::testing::WithParamInterface<RefusedBoxCase> {};
+
+// A box that is not a number, or a temperature below absolute zero, is named
+// in the box the user reads, and no figure comes out of it.
+TEST_P(RefusedBoxTest, NamesTheBoxAndShowsNoResult) {
+    const auto& c = GetParam();
+    ChooseType(c.type);
+    Calculate();
+    boxes.TakeTexts();
+    Type(form.get()->*c.box, c.text);
+    Calculate();
+    EXPECT_EQ(boxes.TakeTexts(), QStringList{c.message});
+    EXPECT_EQ(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_FALSE(form->Cyl_Lab->isVisible());
+    // Nor does it go into the pipe list.
+    QTest::mouseClick(form->AddButton, Qt::LeftButton);
+    EXPECT_EQ(boxes.TakeTexts(), QStringList{c.message});
+    EXPECT_EQ(form->PipeList, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RefusedBoxTest,
+    ::testing::Values(
+        RefusedBoxCase{"CoolantInLetters", 1, &TForm1::Edit4, "abc",
+                       "Температура теплоносителя: нужно число"},
+        RefusedBoxCase{"EmptyHumidity", 2, &TForm1::Edit32, "", "Влажность воздуха: нужно число"},
+        RefusedBoxCase{"CoolantBelowAbsoluteZero", 1, &TForm1::Edit4, "-300",
+                       "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"},
+        RefusedBoxCase{"GroundBelowAbsoluteZero", 5, &TForm1::Edit17, "-300",
+                       "Температура грунта: ниже абсолютного нуля (-273,15 °C)"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CalculateTest, ABarePipeThatMeetsTheConditionNeedsNoInsulation) {
+    ChooseType(2);
+    Type(form->Edit1, "20");
+    Type(form->Edit4, "8");
+    Type(form->Edit32, "20");
+    Calculate();
+    EXPECT_TRUE(boxes.TakeTexts().isEmpty());
+    EXPECT_EQ(form->Res_Lab->Caption(), "Изоляция по этому условию не требуется");
+    // Coming back to the type shows the same line.
+    ChooseType(1);
+    ChooseType(2);
+    EXPECT_EQ(form->Res_Lab->Caption(), "Изоляция по этому условию не требуется");
 }
 
 TEST_F(CalculateTest, TheRegionPickedInTheListScalesTheNorm) {

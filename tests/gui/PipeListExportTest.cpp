@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTableWidget>
 
 #include <functional>
@@ -65,10 +66,23 @@ TEST_P(ExportTest, FailureIsShownAndLeavesNothing) {
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A standard reader opens the workbook and finds the length of the first pipe
+// as a number, in whatever locale the window runs.
 void IsWorkbook(const QString& path) {
     const QByteArray bytes = Bytes(path);
     EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
     EXPECT_TRUE(bytes.contains("xl/workbook.xml"));
+    QProcess reader;
+    reader.start(QStringLiteral(REZADIV_PYTHON),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "rows = list(openpyxl.load_workbook(sys.argv[1]).active.values)\n"
+                                 "head = next(i for i, row in enumerate(rows) if row[0] == '№')\n"
+                                 "print(repr(rows[head + 1][rows[head].index('Длина, м')]))"),
+                  path});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    EXPECT_EQ(reader.readAllStandardOutput().trimmed().toStdString(), "3.6");
 }
 
 void IsExcelCsv(const QString& path) {

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/Application.h"
@@ -121,6 +124,17 @@ TEST(ApplicationTest, AnExceptionFromAHandlerEndsTheLoopAndReachesTheCaller) {
     // The loop runs again normally afterwards.
     QTimer::singleShot(0, [&application] { application.exit(7); });
     EXPECT_EQ(application.Run(), 7);
+}
+
+// Made under the environment's locale (a Russian one on the second test run),
+// the application leaves the C library's numbers to the C locale, so that no
+// library below it writes or reads a decimal comma.
+TEST(ApplicationTest, KeepsTheCLibrarysNumbersInTheCLocale) {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 0.5);
+    EXPECT_STREQ(text, "0.5");
+    EXPECT_EQ(std::strtod("20.5", nullptr), 20.5);
 }
 
 TEST(ApplicationTest, KeepsTitleAndHelpFile) {

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Диаметр трубопровода (мм)", "Температура теплоносителя (0С)",
                      "Температура окружающего воздуха (0С)", "Число часов работы в год",
                      "Плотность теплового потока (Вт/м)", B, B, B, B},
-                    {"108,0", "150,0", "5,0", "не более 5000 часов", "57,0", B, B, B, B},
+                    {"108", "150", "5", "не более 5000 часов", "57,0", B, B, B, B},
                     {ThicknessCaption, "48,6", B, B, B, B}},
         ContentCase{"Condensation",
                     2,
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Диаметр трубопровода (мм)", "Температура теплоносителя (0С)",
                      "Температура окружающего воздуха (0С)",
                      "Относительная влажность окружающего воздуха (%)", B, B, B, B, B},
-                    {"108,0", "5,0", "20,0", "60,0", B, B, B, B, B},
+                    {"108", "5", "20", "60", B, B, B, B, B},
                     {ThicknessCaption, "4,8", B, B, B, B}},
         ContentCase{"SurfaceTemp",
                     3,
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Диаметр трубопровода (мм)", "Температура теплоносителя (0С)",
                      "Температура окружающего воздуха (0С)",
                      "Заданная температура на поверхности (0С)", B, B, B, B, B},
-                    {"108,0", "150,0", "20,0", "45,0", B, B, B, B, B},
+                    {"108", "150", "20", "45", B, B, B, B, B},
                     {ThicknessCaption, "14,8", B, B, B, B}},
         ContentCase{"Freezing",
                     4,
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Начальная температура воды (0С)", "Температура окружающего воздуха (0С)",
                      "Заданное время прекращения движения воды (час)", B,
                      "Примечание: расчет проводится для стальных трубопроводов", B, B},
-                    {"108,0", "5,0", "10,0", "-20,0", "15,0", B, B, B, B},
+                    {"108", "5,0", "10", "-20", "15", B, B, B, B},
                     {ThicknessCaption, "20,1", B, B, B, B}},
         ContentCase{
             "Channel",
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Температура грунта или окружающего воздуха при глубине заложения менее "
              "0,7м (0С)",
              "Коэффициент теплопроводности грунта (м)", "Число часов работы в год"},
-            {"108,0", "65,0", "50,0", "2,0", "0,6", "0,8", "5,0", "1,8", "не более 5000 часов"},
+            {"108", "65", "50", "2,0", "0,555", "0,8", "5", "1,8", "не более 5000 часов"},
             {"Расчетная толщина для подающего и обратного трубопроводов (мм)", "30,8",
              "Тепловые потери подающего трубопровода (Вт/м)", "23,2",
              "Тепловые потери обратного трубопровода (Вт/м)", "15,8"}}),
@@ -189,7 +189,7 @@ TEST(BuildReportTest, PrintsTheRecordOfTheTypeOnTheScreen) {
     state.CurCalcType = 1;
     ReportPage page = MakeReportPage();
     BuildReport(page, state, "Урал");
-    EXPECT_EQ(TextOf(page, "QRD2"), "150,0");
+    EXPECT_EQ(TextOf(page, "QRD2"), "150");
     EXPECT_EQ(TextOf(page, "QRN4"), "Число часов работы в год");
 }
 
@@ -205,7 +205,7 @@ TEST(BuildReportTest, EveryCommandOverwritesWhatTheLastOneFilled) {
                 "Начальная температура воды (0С)", "Температура окружающего воздуха (0С)",
                 "Заданное время прекращения движения воды (час)", B,
                 "Примечание: расчет проводится для стальных трубопроводов", B, B},
-               {"108,0", "5,0", "10,0", "-20,0", "15,0", B, B, B, B});
+               {"108", "5,0", "10", "-20", "15", B, B, B, B});
     EXPECT_EQ(TextOf(page, "QRResName"), ThicknessCaption);
     EXPECT_EQ(TextOf(page, "QRQDir"), B);
     EXPECT_EQ(TextOf(page, "QRResQReDir"), B);
@@ -261,13 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"ChannelWarning",
                   5,
                   {},
-                  "Цилиндр 108×30 мм: условие выполняется\n"
+                  "Цилиндр 108×30 мм: потери в норме, в канал не входит\n"
                   "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок",
                   "Ширина канала недостаточна"},
         BlockCase{"ChannelTwoWarnings",
                   5,
                   {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}},
-                  "Цилиндр 108×30 мм: условие выполняется\n"
+                  "Цилиндр 108×30 мм: потери в норме, в канал не входит\n"
                   "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок",
                   "Ширина канала недостаточна\nВысота канала недостаточна"},
         BlockCase{"NoCylinderForThePipe",
@@ -285,6 +285,57 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "нет",
                   "Расчет не выполнен: При заданном перепаде температур конденсация исключена"}),
+    [](const auto& info) { return info.param.name; });
+
+// The sheet states every input with the digits it was typed with, whatever
+// they are; the results keep one decimal.
+struct TypedInputCase {
+    const char* name;
+    int type;
+    std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::pair<const char*, const char*>> printed;  // field of the page, text
+};
+
+void PrintTo(const TypedInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedInputTest : public ::testing::TestWithParam<TypedInputCase> {};
+
+TEST_P(TypedInputTest, PrintsTheInputsAsTyped) {
+    const auto& c = GetParam();
+    ReportPage page = MakeReportPage();
+    BuildReport(page, RunWith(c.type, c.texts).state, "Урал");
+    for (const auto& [field, text] : c.printed) {
+        EXPECT_EQ(TextOf(page, field), text) << field;
+    }
+    for (const char* result : {"QRRes", "QRResQDir", "QRResQReDir"}) {
+        EXPECT_TRUE(QRegularExpression(R"(^( |\d+,\d|не требуется)$)")
+                        .match(page.Text(QString::fromUtf8(result)))
+                        .hasMatch())
+            << result << ": " << TextOf(page, result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TypedInputTest,
+    ::testing::Values(
+        TypedInputCase{"NarrowChannel",
+                       5,
+                       {{ChannelWidth, "0,555"}, {ChannelHeight, "0,35"}, {ChannelDepth, "1,25"}},
+                       {{"QRD4", "1,25"}, {"QRD5", "0,35"}, {"QRD6", "0,555"}}},
+        TypedInputCase{"DecimalPointAndTrailingText",
+                       3,
+                       {{AirTemp, "20.25"}, {PipeDiameter, "108 (Ду100)"}, {CoolantTemp, "150,0"}},
+                       {{"QRD1", "108"}, {"QRD2", "150,0"}, {"QRD3", "20,25"}}},
+        TypedInputCase{"BareOnesCondensation",
+                       2,
+                       {{AirTemp, "20"}, {CoolantTemp, "8"}, {Humidity, "20"}},
+                       {{"QRD2", "8"},
+                        {"QRD3", "20"},
+                        {"QRD4", "20"},
+                        // The bare pipe stays above the dew point.
+                        {"QRRes", "не требуется"}}}),
     [](const auto& info) { return info.param.name; });
 
 // A calculation kept apart from the window (a pipe of a list) prints the same

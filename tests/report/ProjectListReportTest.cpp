@@ -193,6 +193,22 @@ TEST_F(ProjectListPdfTest, StoppedRowShowsItsMessage) {
         << text.toStdString();
 }
 
+// A channel whose loss holds while the cylinders do not fit it: the check says
+// both, and the messages stand apart from it under their own word.
+TEST_F(ProjectListPdfTest, TheCheckAndTheMessagesOfAChannelStandApart) {
+    PipeRow channel;
+    channel.mark = "К1";
+    channel.lengthM = 12;
+    channel.calculation = 5;
+    channel.inputs.values = {{"height", 0.3}, {"width", 0.5}};
+    const QString text = JoinedText(Printed(Project({"Котельная", "", ""}, {channel})));
+    EXPECT_TRUE(
+        text.contains("потери в норме, в канал не входит: q1 + q2 = 37,2 Вт/м (норма "
+                      "39,0), канал узок и низок Сообщения: Ширина канала недостаточна; "
+                      "Высота канала недостаточна"))
+        << text.toStdString();
+}
+
 TEST_F(ProjectListPdfTest, FileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
     const QString missing = dir.filePath("missing/list.pdf");
     const auto error = WriteProjectListPdf(SampleProject(3), missing, PrintDate);

@@ -195,7 +195,7 @@ TEST_F(ReportPdfTest, WrapsTheLongCaptionOfRowSevenInsideItsField) {
     }
     EXPECT_EQ(lineTops.size(), 2u);
     // The value stands level with the caption's second line.
-    EXPECT_EQ(LineAt(words, 131.2, 156.1), "5,0");
+    EXPECT_EQ(LineAt(words, 131.2, 156.1), "5");
 }
 
 TEST_F(ReportPdfTest, ChannelCaptionsOtherThanRowSevenTakeOneLineInsideTheirWidth) {
@@ -260,7 +260,7 @@ TEST_F(ReportPdfTest, PrintsTheCylinderTheWarningsAndTheProgramBelowTheRule) {
     const auto words =
         PrintedReport(StateAfter(5, {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}}), "Урал");
     EXPECT_EQ(LineAt(words, 25.4, 221.0), "Подбор стандартного цилиндра:");
-    EXPECT_EQ(LineAt(words, 27.5, 227.4), "Цилиндр 108×30 мм: условие выполняется");
+    EXPECT_EQ(LineAt(words, 27.5, 227.4), "Цилиндр 108×30 мм: потери в норме, в канал не входит");
     EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 228.5, PageRight, 236.5)),
               "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок");
     EXPECT_EQ(LineAt(words, 25.4, 238.0), "Сообщения расчета:");
@@ -277,6 +277,14 @@ TEST_F(ReportPdfTest, PrintsTheCylinderTheWarningsAndTheProgramBelowTheRule) {
         EXPECT_LT(w.bottom, 287.0) << w.text.toStdString();
         EXPECT_LT(w.right, PageRight) << w.text.toStdString();
     }
+}
+
+TEST_F(ReportPdfTest, PrintsTheChannelAsTypedAndTheResultsWithOneDecimal) {
+    const auto words = PrintedReport(StateAfter(5, {{ChannelHeight, "0,35"}}), "Урал");
+    EXPECT_EQ(LineAt(words, 131.2, 132.8), "0,35");
+    EXPECT_EQ(LineAt(words, 131.2, 141.3), "0,555");
+    EXPECT_TRUE(QRegularExpression(R"(^\d+,\d$)").match(LineAt(words, 131.2, 185.7)).hasMatch())
+        << LineAt(words, 131.2, 185.7).toStdString();
 }
 
 TEST_F(ReportPdfTest, ARefusedCalculationSaysItWasNotDone) {

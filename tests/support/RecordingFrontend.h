@@ -20,9 +20,14 @@ public:
         results.push_back(thickness);
         events.push_back("result");
     }
+    void ShowNoResult() override {
+        ++noResults;
+        events.push_back("no result");
+    }
     std::vector<std::string> messages;
     std::vector<MessageSeverity> severities;
-    std::vector<double> results;
+    std::vector<double> results;  // the thicknesses shown
+    int noResults = 0;            // how often the line was shown without one
     std::vector<std::string> events;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,25 @@ protected:
         state.CurCalcType = type;
         state.Region = region;
         frontend = RecordingFrontend();
-        RunCalculateCommand(state, boxes, frontend);
+        outcome = RunCalculateCommand(state, boxes, frontend);
     }
+    // The result line as the window shows it after the last call.
     std::string ResultLine() const {
-        return frontend.results.empty() ? "" : ResultLineText(frontend.results.back());
+        const auto& events = frontend.events;
+        const auto last = std::find_if(events.rbegin(), events.rend(), [](const std::string& e) {
+            return e == "result" || e == "no result";
+        });
+        if (last == events.rend()) {
+            return "";
+        }
+        return *last == "result" ? ResultLineText(frontend.results.back())
+                                 : std::string(NoResultLine);
     }
 
     CalcState state;
     TextInputBoxes boxes;
     RecordingFrontend frontend;
+    CalcOutcome outcome;
     int region = 0;
 };
 
@@ -86,9 +97,8 @@ TEST_F(CalculateCommandTest, TypeOneShowsTheNormFoundInItsOwnFormat) {
     EXPECT_EQ(boxes.Text(HeatLossNorm), "116,0");
     EXPECT_EQ(boxes.Text(AirTemp), "20");
     EXPECT_EQ(boxes.Text(CoolantTemp), "300");
-    // The result line is shown by the method and again by the write-back.
-    ASSERT_EQ(frontend.results.size(), 2u);
-    EXPECT_EQ(frontend.results[0], frontend.results[1]);
+    // The method shows the result line; writing the norm back leaves it.
+    EXPECT_EQ(frontend.results, std::vector<double>{state.CalcRecords[1][Thickness]});
 }
 
 TEST_F(CalculateCommandTest, TypeOneWritesBackInTheFormatsOfWhatWasTyped) {
@@ -171,6 +181,140 @@ TEST_F(CalculateCommandTest, WriteInputsOnlyTouchesTheBoxesOfTheType) {
     EXPECT_EQ(boxes.Text(AirTemp), "typed");
     EXPECT_EQ(boxes.Text(ChannelHeight), "0,555");
     EXPECT_EQ(boxes.Text(ChannelDepth), "2,0");
+}
+
+// The window's boxes hold text; a calculation takes only a number, and
+// never a temperature below absolute zero. The refusal names the box as the
+// list names its column.
+struct BoxRefusalCase {
+    const char* name;
+    int type;
+    int field;
+    const char* text;
+    const char* message;
+};
+
+class BoxRefusalTest : public CalculateCommandTest,
+                       public ::testing::WithParamInterface<BoxRefusalCase> {};
+
+TEST_P(BoxRefusalTest, RefusesTheBoxAndKeepsTheLastCalculation) {
+    const auto& c = GetParam();
+    Calculate(c.type);
+    const CalcRecord before = state.CalcRecords[c.type];
+    const std::string lastLine = state.LastOutcomes[c.type].resultLine;
+    boxes.SetText(c.field, c.text);
+    Calculate(c.type);
+    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(frontend.severities, std::vector<MessageSeverity>{MessageSeverity::Stop});
+    EXPECT_EQ(ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_FALSE(outcome.proposal.cylinder);
+    EXPECT_EQ(state.CalcRecords[c.type], before);
+    EXPECT_EQ(state.LastOutcomes[c.type].resultLine, lastLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxRefusalTest,
+    ::testing::Values(
+        BoxRefusalCase{"CoolantWord", 1, CoolantTemp, "abc",
+                       "Температура теплоносителя: нужно число"},
+        BoxRefusalCase{"EmptyAir", 2, AirTemp, "", "Температура воздуха: нужно число"},
+        BoxRefusalCase{"BlankDiameter", 3, PipeDiameter, "  ", "Диаметр трубы: нужно число"},
+        BoxRefusalCase{"HumidityInWords", 2, Humidity, "высокая", "Влажность воздуха: нужно число"},
+        BoxRefusalCase{"WallWithoutNumber", 4, WallThickness, "(5)", "Толщина стенки: нужно число"},
+        BoxRefusalCase{"ChannelWidthLonePoint", 5, ChannelWidth, ",", "Ширина канала: нужно число"},
+        BoxRefusalCase{"CoolantBelowAbsoluteZero", 1, CoolantTemp, "-300",
+                       "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"},
+        BoxRefusalCase{"AirJustBelowAbsoluteZero", 3, AirTemp, "-273,16",
+                       "Температура воздуха: ниже абсолютного нуля (-273,15 °C)"},
+        BoxRefusalCase{"GivenSurfaceBelowAbsoluteZero", 3, GivenSurfaceTemp, "-500",
+                       "Температура поверхности: ниже абсолютного нуля (-273,15 °C)"},
+        BoxRefusalCase{"WaterBelowAbsoluteZero", 4, WaterTemp, "-1e3",
+                       "Температура воды: ниже абсолютного нуля (-273,15 °C)"},
+        BoxRefusalCase{"GroundBelowAbsoluteZero", 5, GroundTemp, "-300",
+                       "Температура грунта: ниже абсолютного нуля (-273,15 °C)"},
+        BoxRefusalCase{"SupplyBelowAbsoluteZero", 5, SupplyTemp, "-300 (x)",
+                       "Температура в подающей трубе: ниже абсолютного нуля (-273,15 °C)"},
+        BoxRefusalCase{"ReturnBelowAbsoluteZero", 5, ReturnTemp, "-274",
+                       "Температура в обратной трубе: ниже абсолютного нуля (-273,15 °C)"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CalculateCommandTest, TheTopmostRefusedBoxIsNamed) {
+    boxes.SetText(ReturnTemp, "x");
+    boxes.SetText(GroundTemp, "-300");
+    Calculate(5);
+    EXPECT_EQ(frontend.messages,
+              std::vector<std::string>{"Температура грунта: ниже абсолютного нуля (-273,15 °C)"});
+}
+
+struct AcceptedBoxCase {
+    const char* name;
+    int type;
+    int field;
+    const char* text;
+    const char* resultLine;
+};
+
+class AcceptedBoxTest : public CalculateCommandTest,
+                        public ::testing::WithParamInterface<AcceptedBoxCase> {};
+
+// What the boxes accepted before stays accepted: a leading number with text
+// after it, absolute zero itself, and the box of type 1 that the calculation
+// fills in.
+TEST_P(AcceptedBoxTest, Calculates) {
+    const auto& c = GetParam();
+    boxes.SetText(c.field, c.text);
+    Calculate(c.type);
+    EXPECT_EQ(ResultLine(), c.resultLine);
+    EXPECT_EQ(state.DoneFlag[c.type], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, AcceptedBoxTest,
+    ::testing::Values(AcceptedBoxCase{"PickedDiameter", 1, PipeDiameter, "108 (Ду100)",
+                                      "Толщина тепловой изоляции = 64,8 мм"},
+                      AcceptedBoxCase{"PickedPairDiameter", 5, PairDiameter, "108 (Ду100)",
+                                      "Толщина тепловой изоляции = 29,7 мм"},
+                      AcceptedBoxCase{"TrailingUnit", 1, CoolantTemp, "300 °C",
+                                      "Толщина тепловой изоляции = 64,8 мм"},
+                      AcceptedBoxCase{"NormBoxInWords", 1, HeatLossNorm, "норма",
+                                      "Толщина тепловой изоляции = 64,8 мм"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CalculateCommandTest, AbsoluteZeroItselfIsATemperature) {
+    boxes.SetText(GroundTemp, "-273,15");
+    Calculate(5);
+    EXPECT_EQ(state.DoneFlag[5], 1);
+    EXPECT_EQ(state.CalcRecords[5][GroundTemp], -273.15);
+}
+
+TEST_F(CalculateCommandTest, AThicknessBelowZeroNeedsNoInsulation) {
+    // Coolant at 8 °C in air at 20 °C and 20 %: the dew point lies far below.
+    boxes.SetText(AirTemp, "20");
+    boxes.SetText(CoolantTemp, "8");
+    boxes.SetText(Humidity, "20");
+    Calculate(2);
+    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_LT(state.CalcRecords[2][Thickness], 0.0);
+    EXPECT_EQ(ResultLine(), "Изоляция по этому условию не требуется");
+    EXPECT_EQ(outcome.resultLine, "Изоляция по этому условию не требуется");
+    EXPECT_EQ(outcome.thickness, 0.0);
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_EQ(outcome.proposal.note, "изоляция по этому условию не требуется");
+}
+
+TEST_F(CalculateCommandTest, ComingBackToATypeShowsItsLastResultLine) {
+    Calculate(2);  // the start screen: no condensation, a stop
+    ASSERT_TRUE(state.LastOutcomes[2].stopped);
+    frontend = RecordingFrontend();
+    WriteInputs(state, boxes, frontend);
+    EXPECT_EQ(ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
+
+    boxes.SetText(CoolantTemp, "8");
+    Calculate(2);
+    frontend = RecordingFrontend();
+    WriteInputs(state, boxes, frontend);
+    EXPECT_EQ(ResultLine(), "Изоляция по этому условию не требуется");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/TextFormat.h"
+#include "workspace/PipeInputs.h"
 
 namespace rezadiv {
 namespace {
@@ -98,6 +99,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "0,123456789012"}),
     [](const auto& info) { return info.param.name; });
 
+struct PlainTextCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class PlainNumberTextTest : public ::testing::TestWithParam<PlainTextCase> {};
+
+// The text a number of a pipe row takes in its box and in the list: plain
+// decimals, never an exponent, read back to the same number.
+TEST_P(PlainNumberTextTest, WritesPlainDecimalsThatReadBack) {
+    const auto& c = GetParam();
+    EXPECT_EQ(BoxTextOf(c.value), c.text);
+    EXPECT_EQ(ReadBoxNumber(BoxTextOf(c.value)), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, PlainNumberTextTest,
+                         ::testing::Values(PlainTextCase{"Whole", 108.0, "108"},
+                                           PlainTextCase{"Fraction", 0.555, "0.555"},
+                                           PlainTextCase{"HundredThousand", 1e5, "100000"},
+                                           PlainTextCase{"Million", 1e6, "1000000"},
+                                           PlainTextCase{"TenThousandth", 1e-4, "0.0001"},
+                                           PlainTextCase{"Negative", -273.15, "-273.15"},
+                                           PlainTextCase{"TinyNegative", -1.5e-7, "-0.00000015"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PlainNumberTextTest, TheExtremesOfADoubleAreWrittenWhole) {
+    const std::string largest = BoxTextOf(DBL_MAX);
+    EXPECT_EQ(largest.size(), 309u);
+    EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+    EXPECT_EQ(largest.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(ReadBoxNumber(largest), DBL_MAX);
+    const double smallest = 4.9406564584124654e-324;  // the smallest subnormal
+    const std::string tiny = BoxTextOf(-smallest);
+    EXPECT_EQ(tiny, "-0." + std::string(323, '0') + "5");
+    EXPECT_EQ(ReadBoxNumber(tiny), -smallest);
+}
+
 struct WholeNumberCase {
     const char* name;
     const char* text;
@@ -126,6 +165,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberTest,
                                            WholeNumberCase{"TwoSigns", "+-1", std::nullopt},
                                            WholeNumberCase{"BeyondADouble", "1e400", DBL_MAX}),
                          [](const auto& info) { return info.param.name; });
+
+class FindBoxNumberTest : public ::testing::TestWithParam<WholeNumberCase> {};
+
+// What a calculation accepts from a box: a leading number, whatever follows.
+TEST_P(FindBoxNumberTest, FindsALeadingNumberOrNothing) {
+    EXPECT_EQ(FindBoxNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FindBoxNumberTest,
+                         ::testing::Values(WholeNumberCase{"Whole", "20", 20.0},
+                                           WholeNumberCase{"Comma", "0,555", 0.555},
+                                           WholeNumberCase{"PickerText", "108 (Ду100)", 108.0},
+                                           WholeNumberCase{"TrailingLetters", "12abc", 12.0},
+                                           WholeNumberCase{"BarePointFraction", "-,5", -0.5},
+                                           WholeNumberCase{"Zero", "0", 0.0},
+                                           WholeNumberCase{"Empty", "", std::nullopt},
+                                           WholeNumberCase{"Blanks", "  ", std::nullopt},
+                                           WholeNumberCase{"Word", "abc", std::nullopt},
+                                           WholeNumberCase{"RussianWord", "абв", std::nullopt},
+                                           WholeNumberCase{"LonePoint", ",", std::nullopt},
+                                           WholeNumberCase{"LoneMinus", "-", std::nullopt},
+                                           WholeNumberCase{"Infinity", "inf", std::nullopt},
+                                           WholeNumberCase{"OnlyABracket", "(108)", std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
+
 struct NumberCase {
     const char* name;
     const char* text;
@@ -197,8 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ResultLineTest,
     ::testing::Values(
         ResultLineCase{"Typical", 0.0456, "Толщина тепловой изоляции = 45,6 мм"},
-        ResultLineCase{"Zero", 0.0, "Толщина тепловой изоляции = 0,0 мм"},
-        ResultLineCase{"Negative", -0.00218, "Толщина тепловой изоляции = -2,2 мм"},
+        // The bare pipe meets the condition: no thickness, and never a negative one.
+        ResultLineCase{"Zero", 0.0, "Изоляция по этому условию не требуется"},
+        ResultLineCase{"NegativeZero", -0.0, "Изоляция по этому условию не требуется"},
+        ResultLineCase{"Negative", -0.00218, "Изоляция по этому условию не требуется"},
+        ResultLineCase{"RoundsToZeroButPositive", 0.00001, "Толщина тепловой изоляции = 0,0 мм"},
         ResultLineCase{"ChannelExample", 0.029738808, "Толщина тепловой изоляции = 29,7 мм"},
         ResultLineCase{"LargeThickness", 1.5, "Толщина тепловой изоляции = 1500,0 мм"}),
     [](const auto& info) { return info.param.name; });

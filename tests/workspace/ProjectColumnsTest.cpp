@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 
 #include "workspace/CylinderText.h"
 
@@ -162,6 +163,30 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"ThicknessOneDecimal", ChannelPipe, "Толщина изоляции", "30,8",
                  ComputeRow(ChannelPipe()).thicknessM * 1000},
         CellCase{"StoppedHasNoThickness", StoppedPipe, "Толщина изоляции", "", {}},
+        // The condition holds on the bare pipe: no thickness, and never below zero.
+        CellCase{"NotNeededSaysSo", DryPipe, "Толщина изоляции", "не требуется", {}},
+        // Numbers as the boxes write them: a decimal comma, never an exponent.
+        CellCase{"LongPipeWithoutExponent",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.lengthM = 1e5;
+                     return row;
+                 },
+                 "Длина", "100000", 1e5},
+        CellCase{"ShortPipeWithoutExponent",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.lengthM = 1e-4;
+                     return row;
+                 },
+                 "Длина", "0,0001", 1e-4},
+        CellCase{"SmallValueWithoutExponent",
+                 [] {
+                     PipeRow row = WithCalculation(OutdoorPipe(), 4);
+                     row.inputs.values["no-flow-hours"] = 2.5e-5;
+                     return row;
+                 },
+                 "Время без движения воды", "0,000025", 2.5e-5},
         CellCase{"GoverningCriterion",
                  OutdoorPipe,
                  "Определяющий критерий",
@@ -186,6 +211,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "При заданных условиях тепловые потери исключены",
                  {}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
+    PipeRow row = OutdoorPipe();
+    row.inputs.values["coolant"] = DBL_MAX;
+    const std::string text =
+        CellText(Column("Температура теплоносителя"), {0, row, ComputeRow(row)});
+    EXPECT_EQ(text.size(), 309u);
+    EXPECT_EQ(text.substr(0, 17), "17976931348623157");
+    EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos);
+}
+
+// The loss of a channel may hold while the cylinders do not fit it: the
+// check says both.
+TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
+    PipeRow row = ChannelPipe();
+    row.inputs.values.clear();  // the start channel, 0,555 m wide
+    EXPECT_EQ(CellText(Column("Проверка"), {0, row, ComputeRow(row)}),
+              "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
+}
 
 TEST(CheckCell, VerdictAndTheFiguresTheWindowShowsForTheCylinder) {
     const PipeRow row = ChannelPipe();
@@ -235,6 +279,14 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EditCase{"ValueWithText", OutdoorPipe, "Диаметр трубы", "57 мм",
                  "Диаметр трубы: нужно число", nullptr},
+        EditCase{"CoolantBelowAbsoluteZero", OutdoorPipe, "Температура теплоносителя", "-300",
+                 "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)", nullptr},
+        EditCase{"GroundBelowAbsoluteZero", ChannelPipe, "Температура грунта", "-273,2",
+                 "Температура грунта: ниже абсолютного нуля (-273,15 °C)", nullptr},
+        EditCase{"AirAtAbsoluteZero", OutdoorPipe, "Температура воздуха", "-273,15", "",
+                 [](const PipeRow& r) { return r.inputs.Given("air") == -273.15; }},
+        EditCase{"ConductivityIsNoTemperature", ChannelPipe, "Теплопроводность грунта", "-300", "",
+                 [](const PipeRow& r) { return r.inputs.Given("ground-conductivity") == -300; }},
         EditCase{"ValueNotRead", OutdoorPipe, "Температура поверхности", "50",
                  "Температура поверхности: расчет «по всем критериям» не использует эту величину",
                  nullptr},

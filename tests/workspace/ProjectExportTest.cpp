@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 
@@ -7,6 +9,7 @@
 #include "support/ZipEntries.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
+#include "workspace/ProjectJson.h"
 #include "workspace/ProjectXlsx.h"
 
 namespace rezadiv {
@@ -146,6 +149,35 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_TRUE(HasCell(materials, "C2", "3"));
     EXPECT_TRUE(HasCell(materials, "A3", "108"));
     EXPECT_TRUE(HasCell(materials, "C3", "11"));
+}
+
+// The spreadsheet library prints its numbers with the C library; under the
+// decimal-comma locale of our users every value, width and margin of the
+// workbook must still carry a point, whatever the process has set.
+TEST_F(ProjectXlsx, NumbersKeepTheirPointUnderADecimalCommaLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr)
+        << "ru_RU.UTF-8 is not installed (scripts/install-deps.sh generates it)";
+    const fs::path path = dir / "ru.xlsx";
+    const auto error = SaveProjectXlsx(SmallProject(), path.string());
+    const std::string json = ProjectJsonText(SmallProject());
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    std::setlocale(LC_ALL, saved.c_str());
+
+    ASSERT_EQ(error, std::nullopt);
+    EXPECT_STREQ(probe, "0,5") << "the writer leaves the locale as it found it";
+    EXPECT_NE(json.find("\"length_m\": 12.5"), std::string::npos) << json;
+    auto zip = test::ReadZipEntries(path.string());
+    const std::regex commaNumber(R"((<v>|=")-?[0-9]+,[0-9])");
+    for (const char* part : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}) {
+        const std::string& xml = zip[part];
+        ASSERT_FALSE(xml.empty()) << part;
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(xml, found, commaNumber)) << part << ": " << found.str();
+    }
+    EXPECT_TRUE(HasCell(zip["xl/worksheets/sheet1.xml"], "D4", "12.5"));
+    EXPECT_NE(zip["xl/worksheets/sheet1.xml"].find("<pageMargins left=\"0.7\""), std::string::npos);
 }
 
 TEST_F(ProjectXlsx, AFolderInTheWayIsRefusedAndNothingIsLeft) {

@@ -196,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Строка 1 (Т1): поле \"values.region\": неизвестная величина"},
         RefuseCase{"ValueAsText", Row(R"("calculation": 1, "values": {"air": "5"})"),
                    "Строка 1 (Т1): поле \"values.air\": нужно число"},
+        RefuseCase{"CoolantBelowAbsoluteZero",
+                   Row(R"("calculation": 1, "values": {"coolant": -300})"),
+                   "Строка 1 (Т1): поле \"values.coolant\": ниже абсолютного нуля (-273,15 °C)"},
+        RefuseCase{"ReturnJustBelowAbsoluteZero",
+                   Row(R"("calculation": 5, "values": {"return": -273.16})"),
+                   "Строка 1 (Т1): поле \"values.return\": ниже абсолютного нуля (-273,15 °C)"},
         RefuseCase{"SurfaceOnAllCriteria",
                    Row(R"("calculation": "all", "values": {"surface": 50})"),
                    "Строка 1 (Т1): поле \"values.surface\": расчет \"all\" не использует эту "

@@ -1,0 +1,26 @@
+#include "workspace/InputRules.h"
+
+#include "workspace/ProjectColumns.h"
+
+namespace rezadiv {
+
+bool IsTemperature(const InputSpec& input) {
+    return input.kind == InputKind::Value && input.unit == "°C";
+}
+
+bool IsBelowAbsoluteZero(const InputSpec& input, double value) {
+    return IsTemperature(input) && value < AbsoluteZeroC;
+}
+
+std::optional<std::string_view> BrokenRule(const InputSpec& input, double value) {
+    if (IsBelowAbsoluteZero(input, value)) {
+        return BelowAbsoluteZeroRule;
+    }
+    return std::nullopt;
+}
+
+std::string InputRefusal(const InputSpec& input, std::string_view rule) {
+    return std::string(InputCaption(input.name)) + ": " + std::string(rule);
+}
+
+}  // namespace rezadiv
