@@ -89,6 +89,9 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
     line += ", " + text(ColumnKind::Length) + " м, " + text(ColumnKind::Calculation) + ": ";
     if (result.stopped) {
         line += text(ColumnKind::Governing);
+    } else if (!result.governing) {
+        // No criterion asks for insulation: the list says so in words.
+        line += text(ColumnKind::Thickness) + "; " + text(ColumnKind::Cylinder);
     } else {
         line += text(ColumnKind::Thickness) + " мм";
         // A single calculation governs itself; by all criteria the list names the one.

@@ -30,7 +30,9 @@ struct Screen {
 // Inputs of everyday designs that every method computes without a warning.
 const std::vector<Screen> Screens{
     {"type1-norm-flux.png", 1, {{rezadiv::AirTemp, "5"}, {rezadiv::CoolantTemp, "150"}}},
-    {"type2-condensation.png", 2, {{rezadiv::CoolantTemp, "5"}, {rezadiv::Humidity, "60"}}},
+    {"type2-condensation.png",
+     2,
+     {{rezadiv::AirTemp, "20"}, {rezadiv::CoolantTemp, "5"}, {rezadiv::Humidity, "60"}}},
     {"type3-surface-temp.png",
      3,
      {{rezadiv::CoolantTemp, "150"}, {rezadiv::GivenSurfaceTemp, "45"}}},

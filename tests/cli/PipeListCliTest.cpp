@@ -196,6 +196,21 @@ TEST_F(ProjectCliTest, PlainListAndTheExportsAskedFor) {
     EXPECT_EQ(header.rfind("\xEF\xBB\xBF№;Марка;", 0), 0u) << header;
 }
 
+// No thickness and no "0,0 мм" where the bare pipe meets the condition.
+TEST_F(ProjectCliTest, APipeThatNeedsNoInsulationSaysSo) {
+    const auto result = RunTool("--project '" + Project(R"(
+        {"mark": "В1", "length_m": 2, "calculation": 2,
+         "values": {"air": 20, "coolant": 8, "humidity": 20}},
+        {"mark": "В2", "length_m": 3, "calculation": "all", "values": {"coolant": 20}})") +
+                                "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, result.out.find("Цилиндры")),
+              "1. В1, 2 м, против конденсации: не требуется; "
+              "изоляция по этому условию не требуется\n"
+              "2. В2, 3 м, по всем критериям: не требуется; "
+              "изоляция по этим критериям не требуется\n");
+}
+
 TEST_F(ProjectCliTest, AStoppedPipeMakesTheStatusOne) {
     const auto result =
         RunTool("--project '" + Project(R"({"mark": "X", "length_m": 1, "calculation": 1,
