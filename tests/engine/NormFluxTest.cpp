@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(NormFluxTest, ALooseNormGivesANegativeThicknessAsIs) {
-    // A norm above what the bare pipe loses: the thickness is shown negative.
+    // A norm above what the bare pipe loses: the method's thickness comes out
+    // negative, and the front ends read it as no insulation needed.
     auto [record, frontend] =
         RunMethod(CalcNormFlux, {{AirTemp, 19.5}, {PipeDiameter, 0.325}, {CoolantTemp, 20.0}},
                   OutdoorsUpTo5000);
