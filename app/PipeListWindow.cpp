@@ -32,6 +32,7 @@
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
+#include "workspace/ProjectTotals.h"
 #include "workspace/ProjectXlsx.h"
 
 namespace rezadiv {
@@ -57,14 +58,6 @@ QString Q(const std::string& text) {
 
 std::optional<QString> Reason(const std::optional<std::string>& error) {
     return error ? std::optional<QString>(Q(*error)) : std::nullopt;
-}
-
-// The place of a kind of column in the column table.
-int ColumnIndex(ColumnKind kind) {
-    const auto columns = ProjectColumns();
-    const auto found = std::find_if(columns.begin(), columns.end(),
-                                    [kind](const ProjectColumn& c) { return c.kind == kind; });
-    return static_cast<int>(found - columns.begin());
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
@@ -273,12 +266,7 @@ int PipeListWindow::ColumnWidth(int column) const {
             widest = std::max(widest, metrics.horizontalAdvance(Q(caption)));
         }
     }
-    const int usual = kind == ColumnKind::Description ? 22
-                      : kind == ColumnKind::Check     ? 50
-                      : kind == ColumnKind::Messages  ? 36
-                      : kind == ColumnKind::Mark      ? 8
-                                                      : 0;
-    widest = std::max(widest, metrics.averageCharWidth() * usual);
+    widest = std::max(widest, metrics.averageCharWidth() * ListWidth(shown));
     return std::max(widest + 16, 48);
 }
 
@@ -345,13 +333,13 @@ void PipeListWindow::FitTextColumns() {
 QWidget* PipeListWindow::CreateTotals() {
     auto* group = new QGroupBox(QStringLiteral("Цилиндры по типоразмерам на весь объект"));
     auto* layout = new QVBoxLayout(group);
-    totals_ = new QTableWidget(0, 3);
+    totals_ = new QTableWidget(0, static_cast<int>(TotalsColumns(TotalsLayout::Summary).size()));
     totals_->setObjectName(QStringLiteral("CylinderTotals"));
-    const auto columns = TotalsColumns();
-    totals_->setHorizontalHeaderLabels(
-        {QStringLiteral("Цилиндр (диаметр × толщина), мм"),
-         Q(ColumnHeader(columns[static_cast<std::size_t>(TotalKind::Count)])),
-         Q(ColumnHeader(columns[static_cast<std::size_t>(TotalKind::Volume)]))});
+    QStringList captions;
+    for (const TotalsColumn& column : TotalsColumns(TotalsLayout::Summary)) {
+        captions << Q(ColumnHeader(column));
+    }
+    totals_->setHorizontalHeaderLabels(captions);
     totals_->verticalHeader()->hide();
     totals_->verticalHeader()->setDefaultSectionSize(totals_->fontMetrics().height() + 8);
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -363,8 +351,7 @@ QWidget* PipeListWindow::CreateTotals() {
 bool PipeListWindow::AddRow(PipeRow row) {
     // The length is typed as into its cell, by the same rule; a refused text
     // is asked for again with the reason.
-    const ProjectColumn& length =
-        ProjectColumns()[static_cast<std::size_t>(ColumnIndex(ColumnKind::Length))];
+    const ProjectColumn& length = ColumnOf(ColumnKind::Length);
     QString problem;
     for (;;) {
         const std::optional<QString> text = GetDialogs().AskLength(this, problem);
@@ -630,28 +617,35 @@ void PipeListWindow::ShowHeader() {
 }
 
 void PipeListWindow::ShowTotals() {
-    const std::vector<TotalLine> lines = TotalLines(model_.GetProject().Totals());
+    const std::vector<CylinderTotal> lines = TotalsWithSum(model_.GetProject().Totals());
+    const std::vector<TotalsColumn> columns = TotalsColumns(TotalsLayout::Summary);
     totals_->setRowCount(static_cast<int>(lines.size()));
     for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
-        const TotalLine& line = lines[static_cast<std::size_t>(r)];
-        totals_->setItem(r, 0, Cell(Q(line.size), Qt::AlignLeft));
-        totals_->setItem(r, 1, Cell(Q(line.cylinders), Qt::AlignRight));
-        totals_->setItem(r, 2, Cell(Q(line.volume), Qt::AlignRight));
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+            const TotalsColumn& column = columns[static_cast<std::size_t>(c)];
+            totals_->setItem(r, c,
+                             Cell(Q(TotalText(column, lines[static_cast<std::size_t>(r)])),
+                                  IsNumeric(column) ? Qt::AlignRight : Qt::AlignLeft));
+        }
     }
     // The line of sums stands out, and stays in sight in the status line
     // whatever the size of the totals pane.
     const int last = totals_->rowCount() - 1;
     QFont bold = totals_->font();
     bold.setBold(true);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < totals_->columnCount(); ++c) {
         totals_->item(last, c)->setFont(bold);
     }
     QString rows = QString::number(model_.rowCount());
     if (const std::size_t without = model_.GetProject().RowsWithoutResult(); without > 0) {
         rows += QStringLiteral(", без результата: %1").arg(without);
     }
-    summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2 шт.   Объем изоляции: %3 м³")
-                          .arg(rows, Q(lines.back().cylinders), Q(lines.back().volume)));
+    const auto sumOf = [&](TotalKind kind) {
+        const TotalsColumn& column = TotalsColumnOf(kind);
+        return Q(TotalText(column, lines.back()) + " " + std::string(column.unit));
+    };
+    summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2   Объем изоляции: %3")
+                          .arg(rows, sumOf(TotalKind::Count), sumOf(TotalKind::Volume)));
     FitTotals();
     UpdateRowActions();
 }

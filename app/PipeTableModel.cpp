@@ -26,24 +26,6 @@ const ProjectColumn& ColumnAt(int column) {
     return ProjectColumns()[static_cast<std::size_t>(column)];
 }
 
-bool IsNumeric(ColumnKind kind) {
-    switch (kind) {
-        case ColumnKind::RowNumber:
-        case ColumnKind::Length:
-        case ColumnKind::Value:
-        case ColumnKind::Thickness:
-        case ColumnKind::CylinderCount:
-        case ColumnKind::Volume:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsLongText(ColumnKind kind) {
-    return kind == ColumnKind::Mark || kind == ColumnKind::Description || kind == ColumnKind::Check;
-}
-
 // A row whose calculation gave no thickness stands out in red; a row where
 // some criterion stopped while another gave the thickness, in yellow.
 const QColor StoppedRow(255, 214, 214);
@@ -86,7 +68,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             return Q(CellText(column, ProjectCell{r, row, result}));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
-                                       (IsNumeric(column.kind) ? Qt::AlignRight : Qt::AlignLeft));
+                                       (IsNumeric(column) ? Qt::AlignRight : Qt::AlignLeft));
         case Qt::BackgroundRole:
             if (result.stopped) {
                 return QBrush(StoppedRow);
@@ -100,7 +82,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             if (!result.messages.empty()) {
                 return MessagesText(result);
             }
-            if (IsLongText(column.kind)) {
+            if (HoldsLongText(column)) {
                 const QString text = Q(CellText(column, ProjectCell{r, row, result}));
                 return text.isEmpty() ? QVariant() : QVariant(text);
             }

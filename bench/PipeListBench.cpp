@@ -37,16 +37,6 @@ protected:
     }
 };
 
-int ColumnOf(ColumnKind kind) {
-    const auto columns = rezadiv::ProjectColumns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].kind == kind) {
-            return static_cast<int>(c);
-        }
-    }
-    return 0;
-}
-
 void BM_EditOneCellOf10000Rows(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("list.json");
@@ -56,7 +46,7 @@ void BM_EditOneCellOf10000Rows(benchmark::State& state) {
     window.show();
     QCoreApplication::processEvents();
     // A row in the middle, on the screen.
-    const QModelIndex cell = window.Model().index(5000, ColumnOf(ColumnKind::Length));
+    const QModelIndex cell = window.Model().index(5000, rezadiv::ColumnIndex(ColumnKind::Length));
     window.Table()->scrollTo(cell);
     QCoreApplication::processEvents();
     PaintWatch watch(*window.Table()->viewport());

@@ -13,29 +13,16 @@ namespace rezadiv::cli {
 
 namespace {
 
-constexpr std::array<CalcTypeName, 5> TypeNames{{
-    {1, "norm-flux", "by the norms of heat-flux density",
-     "--air 5 --coolant 150 --hours over-5000 --region Урал"},
-    {2, "condensation", "against condensation on the insulation surface",
-     "--air 20 --humidity 60 --coolant 5"},
-    {3, "surface-temp", "for a given surface temperature",
-     "--coolant 150 --surface 45 --location indoors"},
-    {4, "freezing", "against freezing of standing water",
-     "--air -20 --diameter 159 --wall 4,5 --no-flow-hours 12"},
-    {5, "channel", "of a two-pipe heat network in a non-walk-through channel",
-     "--diameter 219 --height 0,8 --width 1,2 --supply 90 --return 50"},
-}};
-
-// Which option of the inputs sets each flag of the state.
+// Which option of the inputs sets each option of a calculation.
 struct ChoiceSlot {
-    std::array<int, CalcTypeCount> CalcState::*flags;
+    bool OptionChoices::*choice;
     std::optional<bool> CalcInputs::*option;
 };
 
 constexpr std::array<ChoiceSlot, 3> ChoiceSlots{{
-    {&CalcState::StatFlag, &CalcInputs::indoors},
-    {&CalcState::TypeFlag, &CalcInputs::metalCover},
-    {&CalcState::TimeFlag, &CalcInputs::over5000Hours},
+    {&OptionChoices::indoors, &CalcInputs::indoors},
+    {&OptionChoices::metalCover, &CalcInputs::metalCover},
+    {&OptionChoices::over5000Hours, &CalcInputs::over5000Hours},
 }};
 
 std::string Option(std::string_view name) {
@@ -43,7 +30,7 @@ std::string Option(std::string_view name) {
 }
 
 std::string CalculationLabel(int calculation) {
-    return calculation == AllCriteria ? std::string(AllCriteriaName)
+    return calculation == AllCriteria ? std::string(AllCriteriaToolName)
                                       : "type " + std::to_string(calculation);
 }
 
@@ -107,21 +94,17 @@ std::variant<Setting, std::string> CheckSetting(int calculation, std::string_vie
 
 }  // namespace
 
-std::span<const CalcTypeName> CalcTypeNames() {
-    return TypeNames;
-}
-
 std::optional<int> ParseCalcType(std::string_view text) {
-    for (const auto& t : TypeNames) {
-        if (text == t.name || (text.size() == 1 && text[0] == '0' + t.type)) {
-            return t.type;
+    for (const CalcType& t : CalcTypes()) {
+        if (text == t.toolName || (text.size() == 1 && text[0] == '0' + t.number)) {
+            return t.number;
         }
     }
     return std::nullopt;
 }
 
 std::optional<int> ParseCalculation(std::string_view text) {
-    return text == AllCriteriaName ? std::optional<int>(AllCriteria) : ParseCalcType(text);
+    return text == AllCriteriaToolName ? std::optional<int>(AllCriteria) : ParseCalcType(text);
 }
 
 std::string TypeNumbers(const std::vector<int>& types) {
@@ -149,11 +132,12 @@ std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view nam
     const Setting& setting = std::get<Setting>(checked);
     const InputSpec& input = *setting.input;
     if (setting.flag) {
-        const auto slot = std::find_if(ChoiceSlots.begin(), ChoiceSlots.end(),
-                                       [&](const ChoiceSlot& c) { return c.flags == input.flags; });
-        if (slot->option == &CalcInputs::indoors && inputs.type == AlwaysIndoorsType &&
+        const auto slot =
+            std::find_if(ChoiceSlots.begin(), ChoiceSlots.end(),
+                         [&](const ChoiceSlot& c) { return c.choice == input.choice; });
+        if (slot->option == &CalcInputs::indoors && IsAlwaysIndoors(inputs.type) &&
             !*setting.flag) {
-            return std::string("type 2 is always calculated indoors");
+            return CalculationLabel(inputs.type) + " is always calculated indoors";
         }
         inputs.*(slot->option) = setting.flag;
     } else if (setting.region) {

@@ -6,28 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/Calculation.h"
 #include "workspace/PipeInputs.h"
 
 namespace rezadiv::cli {
 
-// A calculation type as the tool names it.
-struct CalcTypeName {
-    int type;
-    std::string_view name;
-    std::string_view description;
-    std::string_view example;  // the inputs of a typical run
-};
-
-// The types 1 to 5, in order.
-std::span<const CalcTypeName> CalcTypeNames();
-
 // The type named by "1".."5" or by its name ("norm-flux", ..., "channel").
 std::optional<int> ParseCalcType(std::string_view text);
-
-// The calculation by all criteria as the tool names it.
-inline constexpr std::string_view AllCriteriaName = "all";
 
 // A TYPE or "all" (AllCriteria).
 std::optional<int> ParseCalculation(std::string_view text);

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "cli/CalcRequest.h"
-#include "workspace/CalcInputTable.h"
+#include "engine/RecommendedSurfaceTemp.h"
+#include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/Governing.h"
 
 namespace rezadiv::cli {
@@ -21,19 +23,31 @@ constexpr const char* Usage =
     "       rezadiv-calc help [TYPE|all]  (or: rezadiv-calc TYPE --help)\n"
     "       rezadiv-calc --version\n";
 
-constexpr const char* AllCriteriaAbout =
-    R"(all: the thickness one pipe needs by every criterion that applies to it, in
-this order:
-  1  the norms (type 1), when the coolant is warmer than the air;
-  3  the surface temperature (type 3) at the value the window recommends:
-     indoors 45 °C above a coolant of 100 °C, else 35 °C; outdoors 55 °C under
-     a metal cover, else 60 °C; when the coolant is warmer than that;
-  2  condensation (type 2), when the coolant is colder than the air indoors;
-  4  freezing (type 4), when the air is below 0 °C and --no-flow-hours is given.
-Each runs exactly as its type. The largest thickness of those that ran without
-stopping governs (the first on a tie); the cylinder and its check follow it.
-Criteria that stopped are listed with their messages.
-)";
+std::string Celsius(double temperature) {
+    return FormatFixed(temperature, 0, 0) + " °C";
+}
+
+// The criteria of "all", the surface temperatures it takes named from the
+// recommendation itself.
+std::string AllCriteriaAbout() {
+    const SurfaceTempRecommendation& r = RecommendedSurfaceTemps;
+    return "all: the thickness one pipe needs by every criterion that applies to it, in\n"
+           "this order:\n"
+           "  1  the norms (type 1), when the coolant is warmer than the air;\n"
+           "  3  the surface temperature (type 3) at the value the window recommends:\n"
+           "     indoors " +
+           Celsius(r.indoorsHot) + " above a coolant of " + Celsius(r.hotCoolant) + ", else " +
+           Celsius(r.indoorsOther) + "; outdoors " + Celsius(r.outdoorsMetal) +
+           " under\n"
+           "     a metal cover, else " +
+           Celsius(r.outdoorsNonMetal) +
+           "; when the coolant is warmer than that;\n"
+           "  2  condensation (type 2), when the coolant is colder than the air indoors;\n"
+           "  4  freezing (type 4), when the air is below 0 °C and --no-flow-hours is given.\n"
+           "Each runs exactly as its type. The largest thickness of those that ran without\n"
+           "stopping governs (the first on a tie); the cylinder and its check follow it.\n"
+           "Criteria that stopped are listed with their messages.\n";
+}
 
 constexpr const char* About =
     "Thickness of glass-fibre pipe insulation under SNiP 41-03-2003, computed as\n"
@@ -209,8 +223,8 @@ std::string AllCriteriaInputList() {
     return text;
 }
 
-std::string ExampleLine(const CalcTypeName& type) {
-    return "rezadiv-calc " + std::string(type.name) + " " + std::string(type.example);
+std::string ExampleLine(const CalcType& type) {
+    return "rezadiv-calc " + std::string(type.toolName) + " " + std::string(type.toolExample);
 }
 
 }  // namespace
@@ -221,11 +235,11 @@ std::string_view UsageText() {
 
 std::string HelpText() {
     std::string text = std::string(Usage) + "\n" + About + "\nTYPE, by number or name:\n";
-    for (const auto& type : CalcTypeNames()) {
-        text += "  " + std::to_string(type.type) + "  " + PadTo(std::string(type.name), 14) +
-                std::string(type.description) + "\n";
+    for (const CalcType& type : CalcTypes()) {
+        text += "  " + std::to_string(type.number) + "  " + PadTo(std::string(type.toolName), 14) +
+                std::string(type.toolSummary) + "\n";
     }
-    text += "  " + PadTo(std::string(AllCriteriaName), 17) +
+    text += "  " + PadTo(std::string(AllCriteriaToolName), 17) +
             "by every criterion that applies (rezadiv-calc help all)\n";
     text +=
         "\nInputs, with the types that read each and the start value of the window\n"
@@ -233,7 +247,7 @@ std::string HelpText() {
         "comma. An input that TYPE does not read is a usage error.\n";
     text += InputList(0);
     text += std::string("\n") + Output + "\n" + Batch;
-    const auto types = CalcTypeNames();
+    const auto types = CalcTypes();
     text +=
         "\nExamples:\n"
         "  one pipe by the norms, outdoors, over 5000 hours a year, in the Urals:\n"
@@ -255,12 +269,12 @@ std::string HelpText() {
 }
 
 std::string TypeHelpText(int type) {
-    const CalcTypeName& name = CalcTypeNames()[static_cast<std::size_t>(type - 1)];
-    std::string text = Wrapped("Type " + std::to_string(type) + ", " + std::string(name.name) +
-                                   ": insulation thickness " + std::string(name.description),
+    const CalcType& name = CalcTypeOf(type);
+    std::string text = Wrapped("Type " + std::to_string(type) + ", " + std::string(name.toolName) +
+                                   ": insulation thickness " + std::string(name.toolSummary),
                                0) +
                        "\n";
-    text += "Usage: rezadiv-calc " + std::string(name.name) +
+    text += "Usage: rezadiv-calc " + std::string(name.toolName) +
             " [inputs] [--json] [--report FILE.pdf]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += InputList(type);
@@ -269,8 +283,7 @@ std::string TypeHelpText(int type) {
 }
 
 std::string AllCriteriaHelpText() {
-    std::string text =
-        std::string(AllCriteriaAbout) + "\nUsage: rezadiv-calc all [inputs] [--json]\n\n";
+    std::string text = AllCriteriaAbout() + "\nUsage: rezadiv-calc all [inputs] [--json]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += AllCriteriaInputList();
     text +=

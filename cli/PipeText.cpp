@@ -4,6 +4,7 @@
 
 #include "workspace/CylinderText.h"
 #include "workspace/ProjectColumns.h"
+#include "workspace/ProjectTotals.h"
 
 namespace rezadiv::cli {
 
@@ -27,29 +28,19 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-const ProjectColumn& ColumnOf(ColumnKind kind) {
-    const auto columns = ProjectColumns();
-    return *std::find_if(columns.begin(), columns.end(),
-                         [&](const ProjectColumn& c) { return c.kind == kind; });
-}
-
+// "108×40 мм: 3 шт., 0,021 м³", or "Итого: 377 шт., 16,308 м³".
 std::string TotalLine(const CylinderTotal& total) {
-    std::string size;
-    std::string figures;
-    for (const TotalsColumn& column : TotalsColumns()) {
+    std::string line;
+    for (const TotalsColumn& column : TotalsColumns(TotalsLayout::Summary)) {
         const std::string text = TotalText(column, total);
-        switch (column.kind) {
-            case TotalKind::InnerDiameter:
-                size = text;
-                break;
-            case TotalKind::Thickness:
-                size += text.empty() ? "" : "×" + text + " " + std::string(column.unit);
-                break;
-            default:
-                figures += (figures.empty() ? "" : ", ") + text + " " + std::string(column.unit);
+        if (column.kind == TotalKind::Size) {
+            line = IsSumLine(total) ? text : text + " " + std::string(column.unit);
+            line += ":";
+        } else {
+            line += (line.back() == ':' ? " " : ", ") + text + " " + std::string(column.unit);
         }
     }
-    return std::string(Indent) + size + ": " + figures + "\n";
+    return std::string(Indent) + line + "\n";
 }
 
 }  // namespace
@@ -82,6 +73,9 @@ std::string AllCriteriaText(const PipeRun& run) {
 std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult& result) {
     const ProjectCell cell{index, row, result};
     const auto text = [&](ColumnKind kind) { return CellText(ColumnOf(kind), cell); };
+    const auto withUnit = [&](ColumnKind kind) {
+        return text(kind) + " " + std::string(ColumnOf(kind).unit);
+    };
     std::string line = text(ColumnKind::RowNumber) + ". " + row.mark;
     if (!row.description.empty()) {
         line += " (" + OneLine(row.description) + ")";
@@ -99,10 +93,10 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
             line += ", " + text(ColumnKind::Governing);
         }
         line += "; ";
-        line += result.product.cylinder ? "цилиндр " + text(ColumnKind::Cylinder) +
-                                              " мм: " + text(ColumnKind::CylinderCount) + " шт., " +
-                                              text(ColumnKind::Volume) + " м³"
-                                        : text(ColumnKind::Cylinder);
+        line += result.product.cylinder
+                    ? "цилиндр " + withUnit(ColumnKind::Cylinder) + ": " +
+                          withUnit(ColumnKind::CylinderCount) + ", " + withUnit(ColumnKind::Volume)
+                    : text(ColumnKind::Cylinder);
     }
     line += "\n";
     for (const CalcMessage& m : result.messages) {
@@ -113,10 +107,10 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
 
 std::string TotalsText(const std::vector<CylinderTotal>& totals) {
     std::string text = "Цилиндры по размерам:\n";
-    for (const CylinderTotal& total : totals) {
+    for (const CylinderTotal& total : TotalsWithSum(totals)) {
         text += TotalLine(total);
     }
-    return text + TotalLine(SumOfTotals(totals));
+    return text;
 }
 
 }  // namespace rezadiv::cli

@@ -86,7 +86,7 @@ int ShowHelp(const Arguments& args) {
         std::cout << HelpText();
         return 0;
     }
-    if (words.front() == AllCriteriaName) {
+    if (words.front() == rezadiv::AllCriteriaToolName) {
         std::cout << AllCriteriaHelpText();
         return 0;
     }
@@ -155,7 +155,7 @@ int RunSingle(const Arguments& args) {
     if (args.separator) {
         return UsageError("--separator is for the CSV of --batch");
     }
-    if (args.words.front() == AllCriteriaName) {
+    if (args.words.front() == rezadiv::AllCriteriaToolName) {
         return RunAll(args);
     }
     const auto type = ParseCalcType(args.words.front());

@@ -4,6 +4,7 @@
 
 #include "engine/CalcRecord.h"
 #include "engine/MethodValues.h"
+#include "engine/OptionChoices.h"
 
 namespace rezadiv {
 
@@ -26,19 +27,11 @@ public:
     virtual void ShowNoResult() = 0;
 };
 
-// The options of the calculation type on the screen.
-struct CalcOptions {
-    bool indoors = false;
-    bool metalCover = false;
-    bool over5000Hours = false;
-    int region = 0;  // the item of the region list, 0 to 5
-};
-
 // Everything a method works on: the record of the current type, its options
 // and the front end; the method leaves in `values` what it worked with.
 struct CalcContext {
     CalcRecord& record;
-    CalcOptions options;
+    OptionChoices options;
     CalcFrontend& frontend;
     MethodValues values{};
 };

@@ -15,7 +15,7 @@ namespace rezadiv {
 
 namespace {
 
-double SurfaceAlphaFor(const CalcOptions& options) {
+double SurfaceAlphaFor(const OptionChoices& options) {
     if (!options.indoors) {
         return 29.0;
     }

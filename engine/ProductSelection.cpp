@@ -193,6 +193,7 @@ CylinderProposal ProposeCylinder(int type, const CalcRecord& record, const Metho
         return proposal;
     }
     proposal.cylinder = Cylinder{row->innerDiameterMm, *thicknessMm};
+    proposal.pipeDiameterM = pipe.pipeDiameter;
     const double outer = pipe.pipeDiameter + 2.0 * (*thicknessMm / 1000.0);
     proposal.check = CheckInsulation(type, record, values, outer);
     return proposal;

@@ -71,6 +71,7 @@ struct CylinderProposal {
     std::optional<Cylinder> cylinder;
     std::optional<InsulationCheck> check;  // present exactly when a cylinder is
     std::string note;                      // why there is no cylinder; empty otherwise
+    double pipeDiameterM = 0.0;            // the pipe the cylinder goes on, with a cylinder
 };
 
 // Chooses the cylinder for the record that a method of `type` (1 to 5) left,

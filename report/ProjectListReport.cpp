@@ -17,6 +17,7 @@
 #include "platform/SaveFile.h"
 #include "report/ListPages.h"
 #include "workspace/ProjectColumns.h"
+#include "workspace/ProjectTotals.h"
 
 namespace rezadiv {
 
@@ -69,23 +70,21 @@ struct PrintColumn {
     Printed what;
     ColumnKind kind;  // for Single
     double width;     // mm
-    bool number;      // right-aligned
 };
 
 constexpr PrintColumn PrintColumns[] = {
-    {Printed::Single, ColumnKind::RowNumber, 8, true},
-    {Printed::Single, ColumnKind::Mark, 14, false},
-    {Printed::Single, ColumnKind::Description, 26, false},
-    {Printed::Single, ColumnKind::Length, 12, true},
-    {Printed::Single, ColumnKind::Calculation, 22, false},
-    {Printed::Inputs, ColumnKind::Value, 72, false},
-    {Printed::Single, ColumnKind::Thickness, 16, true},
-    {Printed::Single, ColumnKind::Governing, 24, false},
-    {Printed::Single, ColumnKind::Cylinder, 16, false},
-    {Printed::Notes, ColumnKind::Check, 32, false},
-    {Printed::Single, ColumnKind::CylinderCount, 19, true},
-    {Printed::Single, ColumnKind::Volume, 16, true},
+    {Printed::Single, ColumnKind::RowNumber, 8},      {Printed::Single, ColumnKind::Mark, 14},
+    {Printed::Single, ColumnKind::Description, 26},   {Printed::Single, ColumnKind::Length, 12},
+    {Printed::Single, ColumnKind::Calculation, 22},   {Printed::Inputs, ColumnKind::Value, 72},
+    {Printed::Single, ColumnKind::Thickness, 16},     {Printed::Single, ColumnKind::Governing, 24},
+    {Printed::Single, ColumnKind::Cylinder, 16},      {Printed::Notes, ColumnKind::Check, 32},
+    {Printed::Single, ColumnKind::CylinderCount, 19}, {Printed::Single, ColumnKind::Volume, 16},
 };
+
+// Numbers stand right-aligned; the inputs and the notes are texts.
+bool IsNumber(const PrintColumn& column) {
+    return column.what == Printed::Single && IsNumeric(ColumnOf(column.kind));
+}
 
 constexpr double TableWidth() {
     double width = 0.0;
@@ -95,16 +94,6 @@ constexpr double TableWidth() {
     return width;
 }
 static_assert(TableWidth() == BodyWidth, "the table fills the sheet between the margins");
-
-const ProjectColumn& ColumnOf(ColumnKind kind) {
-    const auto columns = ProjectColumns();
-    return *std::find_if(columns.begin(), columns.end(),
-                         [&](const ProjectColumn& c) { return c.kind == kind; });
-}
-
-bool IsInput(ColumnKind kind) {
-    return kind == ColumnKind::Value || kind == ColumnKind::Choice || kind == ColumnKind::Region;
-}
 
 QString Caption(const PrintColumn& column) {
     switch (column.what) {
@@ -120,7 +109,7 @@ QString Caption(const PrintColumn& column) {
 QString InputsText(const ProjectCell& cell) {
     QStringList parts;
     for (const ProjectColumn& column : ProjectColumns()) {
-        if (!IsInput(column.kind) || !CellApplies(column, cell.row)) {
+        if (!IsInput(column) || !CellApplies(column, cell.row)) {
             continue;
         }
         // An input left empty where the calculation may do without it.
@@ -221,17 +210,8 @@ private:
     double scale_;  // device pixels per millimetre
 };
 
-struct SummaryColumn {
-    const char* caption;
-    double width;
-    bool number;
-};
-
-constexpr SummaryColumn SummaryColumns[] = {
-    {"Цилиндр (диаметр × толщина), мм", 60, false},
-    {"Количество, шт.", 30, true},
-    {"Объем, м³", 30, true},
-};
+// The widths of the materials summary's columns (mm), in the order of its table.
+constexpr double SummaryColumnWidths[] = {60, 30, 30};
 
 // Everything printed, measured, before any sheet is painted.
 class ListLayout {
@@ -286,8 +266,8 @@ private:
     }
     static std::vector<double> SummaryWidths() {
         std::vector<double> widths;
-        for (const SummaryColumn& c : SummaryColumns) {
-            widths.push_back(c.width);
+        for (const double width : SummaryColumnWidths) {
+            widths.push_back(width);
         }
         return widths;
     }
@@ -300,8 +280,8 @@ private:
     }
     static RowTexts SummaryCaptions() {
         RowTexts captions;
-        for (const SummaryColumn& c : SummaryColumns) {
-            captions.push_back(QString::fromUtf8(c.caption));
+        for (const TotalsColumn& c : TotalsColumns(TotalsLayout::Summary)) {
+            captions.push_back(Q(ColumnHeader(c)));
         }
         return captions;
     }
@@ -319,8 +299,13 @@ private:
     }
 
     void CollectSummary() {
-        for (const TotalLine& line : TotalLines(project_.Totals())) {
-            summary_.push_back({Q(line.size), Q(line.cylinders), Q(line.volume)});
+        const std::vector<TotalsColumn> columns = TotalsColumns(TotalsLayout::Summary);
+        for (const CylinderTotal& total : TotalsWithSum(project_.Totals())) {
+            RowTexts texts;
+            for (const TotalsColumn& column : columns) {
+                texts.push_back(Q(TotalText(column, total)));
+            }
+            summary_.push_back(std::move(texts));
         }
     }
 
@@ -394,7 +379,7 @@ private:
             case TableSection: {
                 std::vector<bool> numbers;
                 for (const PrintColumn& c : PrintColumns) {
-                    numbers.push_back(c.number);
+                    numbers.push_back(IsNumber(c));
                 }
                 return PaintRow(painter, rows_[block], Face::Cell, TableWidths(), numbers, y,
                                 height);
@@ -402,8 +387,8 @@ private:
             case SummarySection: {
                 const std::size_t line = block - rows_.size();
                 std::vector<bool> numbers;
-                for (const SummaryColumn& c : SummaryColumns) {
-                    numbers.push_back(c.number);
+                for (const TotalsColumn& c : TotalsColumns(TotalsLayout::Summary)) {
+                    numbers.push_back(IsNumeric(c));
                 }
                 const Face face = line + 1 == summary_.size() ? Face::CellBold : Face::Cell;
                 return PaintRow(painter, summary_[line], face, SummaryWidths(), numbers, y, height);

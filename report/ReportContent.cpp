@@ -15,7 +15,6 @@ namespace rezadiv {
 namespace {
 
 constexpr std::string_view Blank = " ";
-constexpr int ChannelType = 5;
 constexpr int InputRowCount = 9;
 constexpr double Millimetres = 1000.0;
 // The thickness row when the bare pipe meets the condition.
@@ -177,7 +176,7 @@ std::string ResultValueText(const InputRow& row, const ReportCalculation& calc) 
 }
 
 void FillCharacteristics(ReportPage& page, const ReportCalculation& calc) {
-    const bool channel = calc.type == ChannelType;
+    const bool channel = IsInChannel(calc.type);
     SetField(page, "QRCon", channel ? "Труба (подающая и обратная)" : "Труба");
     SetField(page, "QRStat",
              channel ? "В непроходном канале" : LocationTexts.For(calc.options.indoors));
@@ -197,7 +196,7 @@ void FillInputRows(ReportPage& page, const ReportCalculation& calc) {
 
 void FillResults(ReportPage& page, const ReportCalculation& calc) {
     for (const ResultRow& result : ResultRows) {
-        const InputRow& row = calc.type == ChannelType ? result.channel : result.pipe;
+        const InputRow& row = IsInChannel(calc.type) ? result.channel : result.pipe;
         SetField(page, result.nameField, row.caption);
         SetField(page, result.valueField, ResultValueText(row, calc));
     }

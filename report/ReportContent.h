@@ -26,7 +26,7 @@ QString ProgramLine();
 // record, the messages and the proposed cylinder; type 0 when none ran).
 struct ReportCalculation {
     int type = 0;
-    CalcOptions options;
+    OptionChoices options;
     std::string regionText;
     CalcOutcome outcome;
 };

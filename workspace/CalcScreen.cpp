@@ -1,5 +1,7 @@
 #include "workspace/CalcScreen.h"
 
+#include "engine/RecommendedSurfaceTemp.h"
+#include "engine/TextFormat.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -26,7 +28,7 @@ const std::array<std::string_view, 6> RegionItems{
 const std::array<std::string_view, 3> SupplyTempItems{"65", "90", "110"};
 
 int FirstDiameterItem(int calcType) {
-    return calcType == 5 ? 5 : 0;
+    return IsCalcType(calcType) ? CalcTypeOf(calcType).firstDiameterItem : 0;
 }
 
 std::span<const std::string_view> DiameterItemsOf(int calcType) {
@@ -44,15 +46,15 @@ int MatchingItem(std::span<const std::string_view> items, std::string_view boxTe
 }
 
 bool ShowsLocationAndCover(int calcType) {
-    return calcType >= 1 && calcType <= 3;
+    return IsCalcType(calcType) && CalcTypeOf(calcType).locationAndCover;
 }
 
 bool ShowsRegionAndHours(int calcType) {
-    return calcType == 1 || calcType == 5;
+    return IsCalcType(calcType) && CalcTypeOf(calcType).regionAndHours;
 }
 
 int RegionPanelTop(int calcType) {
-    return calcType == 5 ? 402 : 338;
+    return IsCalcType(calcType) ? CalcTypeOf(calcType).regionPanelTop : 0;
 }
 
 std::string_view StatCaption(int statFlag) {
@@ -72,16 +74,21 @@ double HintCoolantTemp(std::string_view coolantText) {
     return ReadLeadingNumber(coolantText);
 }
 
-std::string_view IndoorSurfaceTempHint(double coolantTemp) {
-    return coolantTemp > 100 ? "Рекомендуется +45С" : "Рекомендуется +35С";
+std::string SurfaceTempHint(bool indoors, bool metalCover, double coolantTemp) {
+    const double recommended = RecommendedSurfaceTemp(indoors, metalCover, coolantTemp);
+    return "Рекомендуется +" + FormatFixed(recommended, 0, 0) + "С";
 }
 
-std::string_view OutdoorSurfaceTempHint(int typeFlag) {
-    return typeFlag == 1 ? "Рекомендуется +55С" : "Рекомендуется +60С";
+std::string IndoorSurfaceTempHint(double coolantTemp) {
+    return SurfaceTempHint(true, false, coolantTemp);
 }
 
-std::string_view SurfaceTempHint(int statFlag, int typeFlag, double coolantTemp) {
-    return statFlag == 1 ? IndoorSurfaceTempHint(coolantTemp) : OutdoorSurfaceTempHint(typeFlag);
+std::string OutdoorSurfaceTempHint(int typeFlag) {
+    return SurfaceTempHint(false, typeFlag == 1, 0.0);
+}
+
+std::string SurfaceTempHint(int statFlag, int typeFlag, double coolantTemp) {
+    return SurfaceTempHint(statFlag == 1, typeFlag == 1, coolantTemp);
 }
 
 }  // namespace rezadiv

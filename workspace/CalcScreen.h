@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "workspace/FieldLayout.h"
@@ -55,9 +56,10 @@ std::string_view TimeCaption(int timeFlag);
 double HintCoolantTemp(std::string_view coolantText);
 
 // The recommended surface temperature shown as the hint of the type-3 surface
-// temperature box.
-std::string_view IndoorSurfaceTempHint(double coolantTemp);
-std::string_view OutdoorSurfaceTempHint(int typeFlag);
-std::string_view SurfaceTempHint(int statFlag, int typeFlag, double coolantTemp);
+// temperature box: "Рекомендуется +45С".
+std::string SurfaceTempHint(bool indoors, bool metalCover, double coolantTemp);
+std::string IndoorSurfaceTempHint(double coolantTemp);
+std::string OutdoorSurfaceTempHint(int typeFlag);
+std::string SurfaceTempHint(int statFlag, int typeFlag, double coolantTemp);
 
 }  // namespace rezadiv

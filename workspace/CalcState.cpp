@@ -2,7 +2,7 @@
 
 namespace rezadiv {
 
-CalcOptions CalcState::CurrentOptions() const {
+OptionChoices CalcState::CurrentOptions() const {
     return {StatFlag[CurCalcType] != 0, TypeFlag[CurCalcType] != 0, TimeFlag[CurCalcType] != 0,
             Region};
 }

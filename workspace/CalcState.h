@@ -36,7 +36,7 @@ struct CalcState {
     CalcRecord& CurrentRecord() { return CalcRecords[CurCalcType]; }
     const CalcRecord& CurrentRecord() const { return CalcRecords[CurCalcType]; }
     // The options of the type on the screen, as the methods read them.
-    CalcOptions CurrentOptions() const;
+    OptionChoices CurrentOptions() const;
 };
 
 }  // namespace rezadiv

@@ -64,6 +64,10 @@ std::string Figures(const ChannelCheck& c) {
 
 }  // namespace
 
+std::string CylinderSizeText(const Cylinder& cylinder) {
+    return std::to_string(cylinder.innerDiameterMm) + "×" + std::to_string(cylinder.thicknessMm);
+}
+
 std::string CheckVerdict(const InsulationCheck& check) {
     if (auto both = ChannelVerdict(check)) {
         return *both;
@@ -80,8 +84,8 @@ std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
     }
     const Cylinder& c = *proposal.cylinder;
     const auto both = ChannelVerdict(*proposal.check);
-    return {"Цилиндр " + std::to_string(c.innerDiameterMm) + "×" + std::to_string(c.thicknessMm) +
-                " мм: " + (both ? *both : "условие " + CheckVerdict(*proposal.check)),
+    return {"Цилиндр " + CylinderSizeText(c) + " " + std::string(SizeUnit) + ": " +
+                (both ? *both : "условие " + CheckVerdict(*proposal.check)),
             std::visit([](const auto& check) { return Figures(check); }, *proposal.check)};
 }
 

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ProductSelection.h"
 
 namespace rezadiv {
+
+// The units of a cylinder's size, of a count of cylinders and of a volume of
+// insulation, wherever they are written.
+inline constexpr std::string_view SizeUnit = "мм";
+inline constexpr std::string_view CountUnit = "шт.";
+inline constexpr std::string_view VolumeUnit = "м³";
+
+// The size of a cylinder as every list, line and page writes it: inner
+// diameter × thickness in millimetres, "108×40".
+std::string CylinderSizeText(const Cylinder& cylinder);
 
 // Whether the cylinder's check holds: "выполняется", "не выполняется"; for a
 // channel that the cylinders do not fit, that and whether the loss holds:

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "engine/CalcRecord.h"
+#include "workspace/CalcTypes.h"
 
 namespace rezadiv {
 
-inline constexpr int CalcTypeCount = 6;      // 0 (none chosen yet) and the types 1 to 5
 inline constexpr int LayoutFieldCount = 33;  // field numbers 0 to 32
 
 using FieldLayoutTable = std::array<std::array<int, LayoutFieldCount>, CalcTypeCount>;

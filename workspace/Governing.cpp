@@ -25,7 +25,7 @@ void RunCriterion(PipeRun& run, CalcInputs inputs) {
 void RunAll(PipeRun& run, const PipeInputs& inputs) {
     const double air = InputOrStart(inputs, "air");
     const double coolant = InputOrStart(inputs, "coolant");
-    const CalcOptions options = OptionsOrStart(inputs, AllCriteria);
+    const OptionChoices options = OptionsOrStart(inputs, AllCriteria);
 
     if (coolant > air) {
         RunCriterion(run, InputsForType(inputs, 1));
@@ -59,10 +59,6 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
     return governing;
 }
 
-bool IsPipeCalculation(int calculation) {
-    return calculation >= AllCriteria && calculation < CalcTypeCount;
-}
-
 bool CalculationReads(int calculation, const InputSpec& input) {
     if (calculation != AllCriteria) {
         return ReadsInput(input, calculation);
@@ -91,13 +87,6 @@ std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
         return inputs.Given(input.name);
     }
     return ValueOrStart(inputs, input);
-}
-
-double RecommendedSurfaceTemp(bool indoors, bool metalCover, double coolantTemp) {
-    if (indoors) {
-        return coolantTemp > 100 ? 45.0 : 35.0;
-    }
-    return metalCover ? 55.0 : 60.0;
 }
 
 const CriterionRun* PipeRun::Governing() const {

@@ -5,18 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "workspace/CalcInputTable.h"
+#include "engine/RecommendedSurfaceTemp.h"
 #include "workspace/CalcOutcome.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/PipeInputs.h"
 
 namespace rezadiv {
-
-// The calculation of a pipe by every criterion that applies to it. Types 1 to
-// 5 are the single calculations; this value stands beside them.
-inline constexpr int AllCriteria = 0;
-
-// True for AllCriteria and the types 1 to 5.
-bool IsPipeCalculation(int calculation);
 
 // True when the calculation reads the input. The calculation by all criteria
 // reads every input of types 1 to 4 except the given surface temperature,
@@ -34,11 +28,6 @@ bool ShowsStartValues(int calculation);
 // where ShowsStartValues; none when the calculation does not read the input.
 std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
                                   const InputSpec& input);
-
-// The surface temperature the window recommends for a location, cover and
-// coolant: indoors 45 °C above a coolant of 100 °C, else 35 °C; outdoors
-// 55 °C under a metal cover, else 60 °C.
-double RecommendedSurfaceTemp(bool indoors, bool metalCover, double coolantTemp);
 
 // One criterion that applied, run exactly as its type runs.
 struct CriterionRun {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 
 namespace rezadiv {
 

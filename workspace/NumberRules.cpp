@@ -174,6 +174,10 @@ std::string WithDecimalComma(std::string text) {
     return text;
 }
 
+std::string DecimalText(double value, int decimals) {
+    return WithDecimalComma(FormatFixed(value, 1, decimals));
+}
+
 std::string WriteFieldValue(const FieldNumberFormat& format, double value) {
     if (format.empty) {
         return {};

@@ -56,6 +56,9 @@ std::string WriteFieldValue(const FieldNumberFormat& format, double value);
 // The first point of a text made a comma.
 std::string WithDecimalComma(std::string text);
 
+// A figure with `decimals` digits after a decimal comma: "0,439", "30".
+std::string DecimalText(double value, int decimals);
+
 // The result line for the thickness in metres that a calculation came to:
 // "Толщина тепловой изоляции = 45,6 мм"; a thickness of zero or less means
 // that the bare pipe meets the condition.

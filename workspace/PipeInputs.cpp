@@ -16,12 +16,6 @@ bool TypeReads(std::string_view name, int calcType) {
     return input != nullptr && ReadsInput(*input, calcType);
 }
 
-// The location a type reads: the given one, except that condensation is
-// calculated indoors whatever a row was given for another calculation.
-std::optional<bool> LocationAsRead(const PipeInputs& inputs, int calcType) {
-    return calcType == AlwaysIndoorsType ? std::optional<bool>(true) : inputs.indoors;
-}
-
 }  // namespace
 
 std::optional<double> PipeInputs::Given(std::string_view name) const {
@@ -88,7 +82,8 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
             ClearOption(options, name);
         }
     }
-    out.indoors = LocationAsRead(options, calcType);
+    // Condensation is calculated indoors whatever a row was given for another calculation.
+    out.indoors = IsAlwaysIndoors(calcType) ? std::optional<bool>(true) : options.indoors;
     out.metalCover = options.metalCover;
     out.over5000Hours = options.over5000Hours;
     out.region = options.region;
@@ -102,14 +97,12 @@ double ValueOrStart(const PipeInputs& inputs, const InputSpec& input) {
     return ReadBoxNumber(FieldStartText(input.fields[0]));
 }
 
-CalcOptions OptionsOrStart(const PipeInputs& inputs, int calcType) {
-    // The start options are those of a session that has just begun.
-    const CalcState start;
-    const int t = calcType >= 0 && calcType < CalcTypeCount ? calcType : 0;
-    return {LocationAsRead(inputs, t).value_or(start.StatFlag[t] != 0),
-            inputs.metalCover.value_or(start.TypeFlag[t] != 0),
-            inputs.over5000Hours.value_or(start.TimeFlag[t] != 0),
-            inputs.region.value_or(start.Region)};
+OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
+    const OptionChoices start = StartOptions(calcType);
+    return OptionsAsRead(
+        calcType,
+        {inputs.indoors.value_or(start.indoors), inputs.metalCover.value_or(start.metalCover),
+         inputs.over5000Hours.value_or(start.over5000Hours), inputs.region.value_or(start.region)});
 }
 
 }  // namespace rezadiv

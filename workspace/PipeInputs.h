@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/CalcFrontend.h"
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/Calculation.h"
 
 namespace rezadiv {
@@ -61,6 +61,6 @@ double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
 
 // The options as a calculation of that type (or AllCriteria, 0) reads them:
 // those given, the start options of the window for the others.
-CalcOptions OptionsOrStart(const PipeInputs& inputs, int calcType);
+OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType);
 
 }  // namespace rezadiv

@@ -1,15 +1,10 @@
 #include "workspace/PipeProduct.h"
 
-#include "engine/CalcRecord.h"
 #include "workspace/CylinderText.h"
 
 namespace rezadiv {
 
 namespace {
-
-double PipeDiameterOf(const CriterionRun& c) {
-    return c.outcome.record[c.type == 5 ? PairDiameter : PipeDiameter];
-}
 
 // The criterion whose proposal the pipe takes: the governing one, or for a
 // single type its only run, which may propose nothing and say why.
@@ -40,7 +35,7 @@ PipeProduct ProposeProduct(const PipeRun& run) {
     product.cylinder = proposal.cylinder;
     product.check = proposal.check;
     product.note = proposal.note;
-    product.pipeDiameterM = PipeDiameterOf(*criterion);
+    product.pipeDiameterM = proposal.pipeDiameterM;
     if (proposal.cylinder && proposal.check) {
         // The second line of the window's proposal holds the figures.
         const std::vector<std::string> lines = ProposalLines(proposal);

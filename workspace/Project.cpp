@@ -4,16 +4,53 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/NormFluxTables.h"
+#include "workspace/InputRules.h"
+#include "workspace/ProjectFileKeys.h"
+
 namespace rezadiv {
 
-namespace {
-
-// A channel carries two pipes of one size.
-int PipesPerRow(int calculation) {
-    return calculation == 5 ? 2 : 1;
+std::string CalculationLabel(int calculation) {
+    return calculation == AllCriteria ? Quoted(AllCriteriaToolName) : std::to_string(calculation);
 }
 
-}  // namespace
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string ValueKey(std::string_view input) {
+    return std::string(projectkeys::Values) + "." + std::string(input);
+}
+
+std::string FieldRefusal(std::string_view field, std::string_view what) {
+    return "поле " + Quoted(field) + ": " + std::string(what);
+}
+
+std::optional<std::string> CheckPipeRow(const PipeRow& row) {
+    if (!IsPipeCalculation(row.calculation)) {
+        return FieldRefusal(projectkeys::Calculation, CalculationRule);
+    }
+    if (!std::isfinite(row.lengthM) || row.lengthM < 0 || row.lengthM > MaxPipeLengthM) {
+        return FieldRefusal(projectkeys::Length, LengthRule);
+    }
+    for (const auto& [name, value] : row.inputs.values) {
+        const InputSpec* input = FindInput(name);
+        if (input == nullptr || input->kind != InputKind::Value) {
+            return FieldRefusal(ValueKey(name), "неизвестная величина");
+        }
+        if (!std::isfinite(value)) {
+            return FieldRefusal(ValueKey(name), NeedsNumberRule);
+        }
+        if (const auto broken = BrokenRule(*input, value)) {
+            return FieldRefusal(ValueKey(name), *broken);
+        }
+    }
+    const std::optional<int>& region = row.inputs.region;
+    if (region && (*region < 0 || *region >= RegionCount)) {
+        return FieldRefusal(RegionInput, RegionRule);
+    }
+    return std::nullopt;
+}
 
 int CylinderCount(double lengthM, int calculation) {
     const double perPipe = std::ceil(lengthM / CylinderLengthM - 1e-9);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workspace/CalcOutcome.h"
@@ -79,6 +80,29 @@ PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run);
 
 // Adds a row's cylinders to totals kept sorted by diameter, then thickness.
 void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);
+
+// What a field of a pipe must hold, as a refusal says it.
+inline constexpr std::string_view LengthRule = "нужна длина в метрах от 0 до 1000000";
+inline constexpr std::string_view CalculationRule = "нужно \"all\" или число от 1 до 5";
+inline constexpr std::string_view RegionRule = "нужно число от 0 до 5 или название района";
+
+// A calculation as the project file spells it: "all" in quotes, or the type's number.
+std::string CalculationLabel(int calculation);
+
+// The text in quotes: "values.air".
+std::string Quoted(std::string_view text);
+
+// The key of an input value in the project file: "values.air".
+std::string ValueKey(std::string_view input);
+
+// A refusal that names a field by its key in the project file:
+// "поле "length_m": нужна длина в метрах от 0 до 1000000".
+std::string FieldRefusal(std::string_view field, std::string_view what);
+
+// Why a row cannot stand in a project, naming the field; nothing when it can.
+// A row may keep inputs its calculation does not read. The project file, the
+// list's cells and the tool check a row by this one rule.
+std::optional<std::string> CheckPipeRow(const PipeRow& row);
 
 // An object's pipe list. Every change recomputes only the row it touches, and
 // each returns what it took away, so an undo stack can put it back.

@@ -4,11 +4,10 @@
 #include <array>
 
 #include "engine/NormFluxTables.h"
-#include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/CylinderText.h"
 #include "workspace/InputRules.h"
 #include "workspace/NumberRules.h"
-#include "workspace/ProjectJson.h"
 
 namespace rezadiv {
 
@@ -43,24 +42,46 @@ constexpr ProjectColumn Columns[] = {
     {K::Region, "region", "Район", ""},
     {K::Thickness, "", "Толщина изоляции", "мм", 1},
     {K::Governing, "", "Определяющий критерий", ""},
-    {K::Cylinder, "", "Цилиндр", "мм"},
+    {K::Cylinder, "", "Цилиндр", SizeUnit},
     {K::Check, "", "Проверка", ""},
-    {K::CylinderCount, "", "Количество цилиндров", "шт."},
-    {K::Volume, "", "Объем изоляции", "м³", 3},
+    {K::CylinderCount, "", "Количество цилиндров", CountUnit},
+    {K::Volume, "", "Объем изоляции", VolumeUnit, 3},
     {K::Messages, "", "Сообщения", ""},
 };
 
-constexpr TotalsColumn Totals[] = {
-    {TotalKind::InnerDiameter, "Внутренний диаметр цилиндра", "мм", 0},
-    {TotalKind::Thickness, "Толщина цилиндра", "мм", 0},
-    {TotalKind::Count, "Количество", "шт.", 0},
-    {TotalKind::Volume, "Объем", "м³", 3},
+// What each kind of column is; see IsNumeric and the others.
+struct KindTraits {
+    ColumnKind kind;
+    bool numeric;
+    bool editable;
+    bool input;
+    bool longText;
+    int sheetWidth;
+    int listWidth;
 };
 
-constexpr std::array<std::string_view, CalcTypeCount> CalculationCaptions{
-    "по всем критериям",          "по нормам теплового потока", "против конденсации",
-    "по температуре поверхности", "против замерзания",          "канальная прокладка",
+constexpr KindTraits Traits[] = {
+    {K::RowNumber, true, false, false, false, 5, 0},
+    {K::Mark, false, true, false, true, 14, 8},
+    {K::Description, false, true, false, true, 30, 22},
+    {K::Length, true, true, false, false, 14, 0},
+    {K::Calculation, false, true, false, false, 14, 0},
+    {K::Value, true, true, true, false, 14, 0},
+    {K::Choice, false, true, true, false, 14, 0},
+    {K::Region, false, true, true, false, 14, 0},
+    {K::Thickness, true, false, false, false, 14, 0},
+    {K::Governing, false, false, false, false, 14, 0},
+    {K::Cylinder, false, false, false, false, 14, 0},
+    {K::Check, false, false, false, true, 30, 50},
+    {K::CylinderCount, true, false, false, false, 14, 0},
+    {K::Volume, true, false, false, false, 14, 0},
+    {K::Messages, false, false, false, false, 50, 36},
 };
+
+const KindTraits& TraitsOf(const ProjectColumn& column) {
+    return *std::find_if(std::begin(Traits), std::end(Traits),
+                         [&](const KindTraits& t) { return t.kind == column.kind; });
+}
 
 // The option words as the list shows them: for the flag set, then cleared.
 struct ChoiceWords {
@@ -86,10 +107,6 @@ std::string Decimal(double value) {
     return WithDecimalComma(BoxTextOf(value));
 }
 
-std::string Fixed(double value, int precision) {
-    return WithDecimalComma(FormatFixed(value, 1, precision));
-}
-
 std::string JoinMessages(const std::vector<CalcMessage>& messages) {
     std::string text;
     for (const CalcMessage& m : messages) {
@@ -112,7 +129,7 @@ std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
         (!ShowsStartValues(row.calculation) && !IsOptionGiven(row.inputs, column.input))) {
         return {};
     }
-    const CalcOptions options = OptionsOrStart(row.inputs, row.calculation);
+    const OptionChoices options = OptionsOrStart(row.inputs, row.calculation);
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
@@ -128,12 +145,12 @@ CellEdit Refused(std::string error) {
 }
 
 std::optional<int> ParseCalculationText(std::string_view text) {
-    for (int c = AllCriteria; c < CalcTypeCount; ++c) {
-        if (text == CalculationCaptions[c]) {
+    for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+        if (text == CalculationCaption(c)) {
             return c;
         }
     }
-    if (text == "all") {
+    if (text == AllCriteriaToolName) {
         return AllCriteria;
     }
     if (text.size() == 1 && text[0] >= '1' && text[0] < '0' + CalcTypeCount) {
@@ -179,7 +196,7 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
                 return "нужно «" + std::string(words.set) + "» или «" + std::string(words.clear) +
                        "»";
             }
-            if (row.calculation == AlwaysIndoorsType && in.indoors == false) {
+            if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
                 return std::string("этот расчет всегда ведется в помещении");
             }
             return std::nullopt;
@@ -205,7 +222,7 @@ std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
         case K::Length: {
             const auto length = ReadWholeNumber(text);
             if (!length || *length < 0 || *length > MaxPipeLengthM) {
-                return std::string("нужна длина в метрах от 0 до 1000000");
+                return std::string(LengthRule);
             }
             row.lengthM = *length;
             return std::nullopt;
@@ -234,88 +251,56 @@ std::span<const ProjectColumn> ProjectColumns() {
 }
 
 std::string_view InputCaption(std::string_view input) {
-    const auto it = std::find_if(
-        std::begin(Columns), std::end(Columns),
-        [&](const ProjectColumn& c) { return c.kind == K::Value && c.input == input; });
-    return it != std::end(Columns) ? it->caption : std::string_view();
+    const ProjectColumn* column = InputColumn(input);
+    return column != nullptr && column->kind == K::Value ? column->caption : std::string_view();
 }
 
-std::string WithUnit(std::string_view caption, std::string_view unit) {
+std::string CaptionWithUnit(std::string_view caption, std::string_view unit) {
     return unit.empty() ? std::string(caption) : std::string(caption) + ", " + std::string(unit);
 }
 
 std::string ColumnHeader(const ProjectColumn& column) {
-    return WithUnit(column.caption, column.unit);
+    return CaptionWithUnit(column.caption, column.unit);
 }
 
-std::span<const TotalsColumn> TotalsColumns() {
-    return Totals;
+const ProjectColumn& ColumnOf(ColumnKind kind) {
+    return Columns[ColumnIndex(kind)];
 }
 
-std::string ColumnHeader(const TotalsColumn& column) {
-    return WithUnit(column.caption, column.unit);
+int ColumnIndex(ColumnKind kind) {
+    const auto it = std::find_if(std::begin(Columns), std::end(Columns),
+                                 [&](const ProjectColumn& c) { return c.kind == kind; });
+    return static_cast<int>(it - std::begin(Columns));
 }
 
-CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals) {
-    CylinderTotal sum;
-    for (const CylinderTotal& t : totals) {
-        sum.cylinders += t.cylinders;
-        sum.volumeM3 += t.volumeM3;
-    }
-    return sum;
+const ProjectColumn* InputColumn(std::string_view input) {
+    const auto it = std::find_if(std::begin(Columns), std::end(Columns),
+                                 [&](const ProjectColumn& c) { return c.input == input; });
+    return it != std::end(Columns) && !input.empty() ? &*it : nullptr;
 }
 
-std::vector<TotalLine> TotalLines(const std::vector<CylinderTotal>& totals) {
-    const auto volume = [](double cubicMetres) { return Fixed(cubicMetres, 3); };
-    std::vector<TotalLine> lines;
-    for (const CylinderTotal& t : totals) {
-        lines.push_back(
-            {std::to_string(t.size.innerDiameterMm) + " × " + std::to_string(t.size.thicknessMm),
-             std::to_string(t.cylinders), volume(t.volumeM3)});
-    }
-    const CylinderTotal sum = SumOfTotals(totals);
-    lines.push_back(
-        {std::string(TotalsSumCaption), std::to_string(sum.cylinders), volume(sum.volumeM3)});
-    return lines;
-}
-
-std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTotal& total) {
-    const bool sum = total.size == CylinderSize{};
-    switch (column.kind) {
-        case TotalKind::InnerDiameter:
-            return sum ? std::nullopt : std::optional<double>(total.size.innerDiameterMm);
-        case TotalKind::Thickness:
-            return sum ? std::nullopt : std::optional<double>(total.size.thicknessMm);
-        case TotalKind::Count:
-            return total.cylinders;
-        case TotalKind::Volume:
-            return total.volumeM3;
-    }
-    return std::nullopt;
-}
-
-std::string TotalText(const TotalsColumn& column, const CylinderTotal& total) {
-    const auto number = TotalNumber(column, total);
-    if (!number) {
-        return column.kind == TotalKind::InnerDiameter ? std::string(TotalsSumCaption)
-                                                       : std::string();
-    }
-    return Fixed(*number, column.decimals);
+bool IsNumeric(const ProjectColumn& column) {
+    return TraitsOf(column).numeric;
 }
 
 bool IsEditable(const ProjectColumn& column) {
-    switch (column.kind) {
-        case K::Mark:
-        case K::Description:
-        case K::Length:
-        case K::Calculation:
-        case K::Value:
-        case K::Choice:
-        case K::Region:
-            return true;
-        default:
-            return false;
-    }
+    return TraitsOf(column).editable;
+}
+
+bool IsInput(const ProjectColumn& column) {
+    return TraitsOf(column).input;
+}
+
+bool HoldsLongText(const ProjectColumn& column) {
+    return TraitsOf(column).longText;
+}
+
+int SheetWidth(const ProjectColumn& column) {
+    return TraitsOf(column).sheetWidth;
+}
+
+int ListWidth(const ProjectColumn& column) {
+    return TraitsOf(column).listWidth;
 }
 
 bool CellApplies(const ProjectColumn& column, const PipeRow& row) {
@@ -343,9 +328,7 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
         case K::Governing:
             return GoverningText(r);
         case K::Cylinder:
-            return r.product.cylinder ? std::to_string(r.product.cylinder->innerDiameterMm) + "×" +
-                                            std::to_string(r.product.cylinder->thicknessMm)
-                                      : r.product.note;
+            return r.product.cylinder ? CylinderSizeText(*r.product.cylinder) : r.product.note;
         case K::Check:
             if (!r.product.checkHolds) {
                 return {};
@@ -357,13 +340,13 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             if (!r.governing) {
                 return r.stopped ? std::string() : std::string(NotNeededCell);
             }
-            return Fixed(r.thicknessM * 1000.0, column.decimals);
+            return DecimalText(r.thicknessM * 1000.0, column.decimals);
         default: {
             const auto number = CellNumber(column, cell);
             if (!number) {
                 return {};
             }
-            return column.decimals < 0 ? Decimal(*number) : Fixed(*number, column.decimals);
+            return column.decimals < 0 ? Decimal(*number) : DecimalText(*number, column.decimals);
         }
     }
 }
@@ -391,8 +374,13 @@ std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell&
 
 std::vector<std::string> CellChoices(const ProjectColumn& column) {
     switch (column.kind) {
-        case K::Calculation:
-            return {CalculationCaptions.begin(), CalculationCaptions.end()};
+        case K::Calculation: {
+            std::vector<std::string> captions;
+            for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+                captions.emplace_back(CalculationCaption(c));
+            }
+            return captions;
+        }
         case K::Choice: {
             const ChoiceWords& words = WordsOf(column.input);
             return {std::string(words.set), std::string(words.clear)};
@@ -416,10 +404,6 @@ CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_v
         return Refused(*bad);
     }
     return {std::move(edited), {}};
-}
-
-std::string_view CalculationCaption(int calculation) {
-    return IsPipeCalculation(calculation) ? CalculationCaptions[calculation] : std::string_view();
 }
 
 }  // namespace rezadiv

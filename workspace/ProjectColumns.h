@@ -42,15 +42,37 @@ struct ProjectColumn {
 // Every column in the order of the list.
 std::span<const ProjectColumn> ProjectColumns();
 
+// The column of a kind; of values, choices and regions the first one.
+const ProjectColumn& ColumnOf(ColumnKind kind);
+
+// The place of the column of a kind in the list, from 0.
+int ColumnIndex(ColumnKind kind);
+
+// The column of an input of the input table, or nullptr.
+const ProjectColumn* InputColumn(std::string_view input);
+
+// What a column is, wherever it is shown: numbers (aligned right), typed
+// into by the designer, an input of the calculation, a text that may run
+// long (the window shows it whole as a tip).
+bool IsNumeric(const ProjectColumn& column);
+bool IsEditable(const ProjectColumn& column);
+bool IsInput(const ProjectColumn& column);
+bool HoldsLongText(const ProjectColumn& column);
+
+// How wide a column is, in characters: in a workbook, and at least in the
+// list window (0: as its caption and texts need).
+int SheetWidth(const ProjectColumn& column);
+int ListWidth(const ProjectColumn& column);
+
 // The caption of the column of a value input, without its unit, as the list
 // names the input: "Температура теплоносителя"; empty for no such column.
 std::string_view InputCaption(std::string_view input);
 
+// A caption with its unit: "Длина, м"; the caption alone without one.
+std::string CaptionWithUnit(std::string_view caption, std::string_view unit);
+
 // The caption with its unit: "Длина, м".
 std::string ColumnHeader(const ProjectColumn& column);
-
-// True for the columns the designer types into; the others are computed.
-bool IsEditable(const ProjectColumn& column);
 
 // True when the row has this cell: an input its calculation reads, or any
 // other column. A cell that does not apply is shown empty and not edited.
@@ -82,40 +104,5 @@ struct CellEdit {
     std::string error;
 };
 CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text);
-
-// The materials summary: one line per cylinder size, and a last line of the sums.
-enum class TotalKind { InnerDiameter, Thickness, Count, Volume };
-
-struct TotalsColumn {
-    TotalKind kind;
-    std::string_view caption;
-    std::string_view unit;
-    int decimals;
-};
-
-std::span<const TotalsColumn> TotalsColumns();
-std::string ColumnHeader(const TotalsColumn& column);
-
-// The caption of the line of sums, in the first column.
-inline constexpr std::string_view TotalsSumCaption = "Итого";
-
-// The line of sums: every cylinder and every cubic metre, size left at zero.
-CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals);
-
-// The summary as the window and the printed list show it, size in one text:
-// "57 × 40", "30", "0,439" for each size, then "Итого" with the sums.
-struct TotalLine {
-    std::string size;
-    std::string cylinders;
-    std::string volume;
-};
-std::vector<TotalLine> TotalLines(const std::vector<CylinderTotal>& totals);
-
-// A cell of the summary; the line of sums has no diameter and no thickness.
-std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTotal& total);
-std::string TotalText(const TotalsColumn& column, const CylinderTotal& total);
-
-// The short Russian name of a calculation: "по всем критериям", "против замерзания".
-std::string_view CalculationCaption(int calculation);
 
 }  // namespace rezadiv

@@ -2,6 +2,7 @@
 
 #include "workspace/AtomicFile.h"
 #include "workspace/ProjectColumns.h"
+#include "workspace/ProjectTotals.h"
 
 namespace rezadiv {
 
@@ -60,15 +61,14 @@ std::string ProjectCsvText(const Project& project) {
 
     text += LineEnd;
     cells.clear();
-    for (const TotalsColumn& column : TotalsColumns()) {
+    const auto totalsColumns = TotalsColumns(TotalsLayout::Sheet);
+    for (const TotalsColumn& column : totalsColumns) {
         cells.push_back(ColumnHeader(column));
     }
     AppendLine(text, cells);
-    std::vector<CylinderTotal> totals = project.Totals();
-    totals.push_back(SumOfTotals(totals));
-    for (const CylinderTotal& total : totals) {
+    for (const CylinderTotal& total : TotalsWithSum(project.Totals())) {
         cells.clear();
-        for (const TotalsColumn& column : TotalsColumns()) {
+        for (const TotalsColumn& column : totalsColumns) {
             cells.push_back(TotalText(column, total));
         }
         AppendLine(text, cells);

@@ -13,6 +13,7 @@
 #include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/InputRules.h"
+#include "workspace/ProjectFileKeys.h"
 
 namespace rezadiv {
 
@@ -20,36 +21,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Keys of the file, named once.
-namespace key {
-constexpr const char* Format = "format";
-constexpr const char* Version = "version";
-constexpr const char* Object = "object";
-constexpr const char* Designer = "designer";
-constexpr const char* Checker = "checker";
-constexpr const char* Pipes = "pipes";
-constexpr const char* Mark = "mark";
-constexpr const char* Description = "description";
-constexpr const char* Length = "length_m";
-constexpr const char* Calculation = "calculation";
-constexpr const char* Values = "values";
-}  // namespace key
-
-constexpr const char* AllWord = "all";
-// What a field must hold, as a refusal says it.
-constexpr const char* LengthRule = "нужна длина в метрах от 0 до 1000000";
-constexpr const char* CalculationRule = "нужно \"all\" или число от 1 до 5";
-constexpr const char* RegionRule = "нужно число от 0 до 5 или название района";
-
-// The row's calculation as the file spells it.
-std::string CalculationLabel(int calculation) {
-    return calculation == AllCriteria ? std::string("\"") + AllWord + "\""
-                                      : std::to_string(calculation);
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
+namespace key = projectkeys;
 
 // The calculations that read an input, for a refusal that says where it belongs.
 std::string ReadersOf(const InputSpec& input) {
@@ -86,7 +58,7 @@ public:
         return where + ": " + std::string(what);
     }
     std::string Field(std::string_view field, std::string_view what) const {
-        return Row("поле " + Quoted(field) + ": " + std::string(what));
+        return Row(FieldRefusal(field, what));
     }
 
 private:
@@ -103,7 +75,7 @@ std::optional<double> FiniteNumber(const Json& value) {
 }
 
 std::optional<int> ParseCalculation(const Json& value) {
-    if (value.is_string() && value.get<std::string>() == AllWord) {
+    if (value.is_string() && value.get<std::string>() == AllCriteriaToolName) {
         return AllCriteria;
     }
     if (value.is_number_integer()) {
@@ -130,7 +102,7 @@ Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
         return where.Field(key::Values, "нужен объект с величинами");
     }
     for (const auto& [name, value] : values.items()) {
-        const std::string field = std::string(key::Values) + "." + name;
+        const std::string field = ValueKey(name);
         const InputSpec* input = FindInput(name);
         if (input == nullptr || input->kind != InputKind::Value) {
             return where.Field(field, "неизвестная величина");
@@ -193,7 +165,7 @@ std::optional<std::string> ReadRow(std::size_t index, const Json& json, int vers
     if (!json.is_object()) {
         return where.Row("нужен объект с описанием трубы");
     }
-    for (const char* required : {key::Mark, key::Length, key::Calculation}) {
+    for (const std::string_view required : key::RequiredPipeKeys) {
         if (!json.contains(required)) {
             return where.Field(required, "поле не указано");
         }
@@ -219,9 +191,7 @@ std::optional<std::string> ReadRow(std::size_t index, const Json& json, int vers
 
 Error CheckTopKeys(const Json& json) {
     for (const auto& [name, value] : json.items()) {
-        static constexpr std::array<std::string_view, 6> Known{
-            key::Format, key::Version, key::Object, key::Designer, key::Checker, key::Pipes};
-        if (std::find(Known.begin(), Known.end(), name) == Known.end()) {
+        if (std::find(key::FileKeys.begin(), key::FileKeys.end(), name) == key::FileKeys.end()) {
             return "Неизвестное поле " + Quoted(name);
         }
     }
@@ -234,11 +204,12 @@ Error CheckFormat(const Json& json) {
     }
     const auto format = json.find(key::Format);
     if (format == json.end() || !format->is_string() || *format != ProjectFormatName) {
-        return "Это не файл проекта: поле \"format\" должно быть " + Quoted(ProjectFormatName);
+        return "Это не файл проекта: поле " + Quoted(key::Format) + " должно быть " +
+               Quoted(ProjectFormatName);
     }
     const auto version = json.find(key::Version);
     if (version == json.end() || !version->is_number_integer() || version->get<long long>() < 1) {
-        return std::string("Поле \"version\" должно быть целым числом от 1");
+        return "Поле " + Quoted(key::Version) + " должно быть целым числом от 1";
     }
     if (version->get<long long>() > ProjectFormatVersion) {
         return "Файл записан более новой версией программы (версия формата " +
@@ -275,7 +246,8 @@ Json RowJson(const PipeRow& row) {
     Json json{{key::Mark, row.mark},
               {key::Description, row.description},
               {key::Length, Number(row.lengthM)}};
-    json[key::Calculation] = row.calculation == AllCriteria ? Json(AllWord) : Json(row.calculation);
+    json[key::Calculation] =
+        row.calculation == AllCriteria ? Json(AllCriteriaToolName) : Json(row.calculation);
     Json values = Json::object();
     for (const InputSpec& input : InputTable()) {
         if (const auto value = row.inputs.Given(input.name)) {
@@ -297,48 +269,23 @@ Json RowJson(const PipeRow& row) {
 
 }  // namespace
 
-std::optional<std::string> CheckPipeRow(const PipeRow& row) {
-    if (!IsPipeCalculation(row.calculation)) {
-        return "поле \"calculation\": " + std::string(CalculationRule);
-    }
-    if (!std::isfinite(row.lengthM) || row.lengthM < 0 || row.lengthM > MaxPipeLengthM) {
-        return "поле \"length_m\": " + std::string(LengthRule);
-    }
-    for (const auto& [name, value] : row.inputs.values) {
-        const InputSpec* input = FindInput(name);
-        if (input == nullptr || input->kind != InputKind::Value) {
-            return "поле \"values." + name + "\": неизвестная величина";
-        }
-        if (!std::isfinite(value)) {
-            return "поле \"values." + name + "\": " + std::string(NeedsNumberRule);
-        }
-        if (const auto broken = BrokenRule(*input, value)) {
-            return "поле \"values." + name + "\": " + std::string(*broken);
-        }
-    }
-    const PipeInputs& in = row.inputs;
-    if (in.region && (*in.region < 0 || *in.region >= RegionCount)) {
-        return "поле \"region\": " + std::string(RegionRule);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
     for (const auto& [name, value] : row.inputs.values) {
         const InputSpec* input = FindInput(name);
         if (input != nullptr && !CalculationReads(row.calculation, *input)) {
-            return "поле \"values." + name + "\": " + NotRead(row.calculation, *input);
+            return FieldRefusal(ValueKey(name), NotRead(row.calculation, *input));
         }
     }
     const PipeInputs& in = row.inputs;
     for (const std::string_view name : OptionInputs) {
         const InputSpec& input = *FindInput(name);
         if (IsOptionGiven(in, name) && !CalculationReads(row.calculation, input)) {
-            return "поле " + Quoted(name) + ": " + NotRead(row.calculation, input);
+            return FieldRefusal(name, NotRead(row.calculation, input));
         }
     }
-    if (row.calculation == AlwaysIndoorsType && in.indoors == false) {
-        return "поле \"location\": расчет 2 всегда ведется в помещении";
+    if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
+        return FieldRefusal(LocationInput, "расчет " + CalculationLabel(row.calculation) +
+                                               " всегда ведется в помещении");
     }
     return std::nullopt;
 }
@@ -368,7 +315,7 @@ ProjectFileRead ParseProjectJson(std::string_view text) {
     }
     const auto pipes = json.find(key::Pipes);
     if (pipes == json.end() || !pipes->is_array()) {
-        return {std::nullopt, std::string("Поле \"pipes\" должно быть списком труб")};
+        return {std::nullopt, "Поле " + Quoted(key::Pipes) + " должно быть списком труб"};
     }
     const int version = json.at(key::Version).get<int>();
     file.rows.resize(pipes->size());

@@ -44,10 +44,6 @@ using WriteError = std::optional<std::string>;
 // Saves atomically: the old file stays whole until the new one is complete.
 std::optional<std::string> SaveProjectFile(const Project& project, const std::string& path);
 
-// Why a row cannot stand in a project, naming the field; nothing when it can.
-// The same rule as the file. A row may keep inputs its calculation does not read.
-std::optional<std::string> CheckPipeRow(const PipeRow& row);
-
 // Why a row cannot be written in version 1, naming the field: an input its
 // calculation does not read, or "outdoors" for condensation; nothing when it can.
 std::optional<std::string> CheckFirstVersionRow(const PipeRow& row);

@@ -9,6 +9,7 @@
 #include "workspace/AtomicFile.h"
 #include "workspace/CNumericLocale.h"
 #include "workspace/ProjectColumns.h"
+#include "workspace/ProjectTotals.h"
 
 namespace rezadiv {
 
@@ -103,20 +104,6 @@ void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, std::string t
     }
 }
 
-double ColumnWidth(const ProjectColumn& column) {
-    switch (column.kind) {
-        case ColumnKind::RowNumber:
-            return 5;
-        case ColumnKind::Description:
-        case ColumnKind::Check:
-            return 30;
-        case ColumnKind::Messages:
-            return 50;
-        default:
-            return 14;
-    }
-}
-
 // Printed from Excel, the list comes out as the program prints it: A4
 // landscape, as wide as the sheet, the column heads on every page.
 void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow) {
@@ -136,7 +123,7 @@ void WriteList(Workbook& book, const Project& project) {
     const auto columns = ProjectColumns();
     std::vector<lxw_format*> formats;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
-        worksheet_set_column(sheet, c, c, ColumnWidth(columns[c]), nullptr);
+        worksheet_set_column(sheet, c, c, SheetWidth(columns[c]), nullptr);
         WriteText(sheet, HeaderRow, c, ColumnHeader(columns[c]), book.Header());
         formats.push_back(book.Numbers(columns[c].decimals));
     }
@@ -164,7 +151,7 @@ void WriteList(Workbook& book, const Project& project) {
 
 void WriteMaterials(Workbook& book, const Project& project) {
     lxw_worksheet* sheet = book.AddSheet(MaterialsSheet);
-    const auto columns = TotalsColumns();
+    const auto columns = TotalsColumns(TotalsLayout::Sheet);
     std::vector<lxw_format*> formats;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
         worksheet_set_column(sheet, c, c, 16, nullptr);
@@ -172,10 +159,8 @@ void WriteMaterials(Workbook& book, const Project& project) {
         formats.push_back(book.Numbers(columns[c].decimals));
     }
     worksheet_freeze_panes(sheet, 1, 0);
-    std::vector<CylinderTotal> totals = project.Totals();
-    totals.push_back(SumOfTotals(totals));
     lxw_row_t row = 1;
-    for (const CylinderTotal& total : totals) {
+    for (const CylinderTotal& total : TotalsWithSum(project.Totals())) {
         for (lxw_col_t c = 0; c < columns.size(); ++c) {
             if (const auto number = TotalNumber(columns[c], total)) {
                 worksheet_write_number(sheet, row, c, *number, formats[c]);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {

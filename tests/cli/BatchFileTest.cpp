@@ -10,7 +10,7 @@
 
 #include "cli/CalcRequest.h"
 #include "cli/ToolRunner.h"
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 
 namespace rezadiv {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/ToolRunner.h"
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 
 namespace rezadiv {
 namespace {

@@ -11,8 +11,8 @@ namespace {
 
 using testing::RunMethod;
 
-constexpr CalcOptions Metal{true, true, false};
-constexpr CalcOptions NonMetal{true, false, false};
+constexpr OptionChoices Metal{true, true, false};
+constexpr OptionChoices NonMetal{true, false, false};
 
 struct CondensationCase {
     const char* name;
@@ -20,7 +20,7 @@ struct CondensationCase {
     double humidity;
     double coolantTemp;
     double diameter;
-    CalcOptions options;
+    OptionChoices options;
     double dewPoint;
     double alpha;
     double thicknessMm;

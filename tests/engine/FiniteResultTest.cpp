@@ -57,7 +57,7 @@ public:
         return StdOuterDiameters[Uniform(0, StdPipeCount - 1)];
     }
 
-    CalcOptions Options() { return {Uniform(0, 1) == 1, Uniform(0, 1) == 1, Uniform(0, 1) == 1}; }
+    OptionChoices Options() { return {Uniform(0, 1) == 1, Uniform(0, 1) == 1, Uniform(0, 1) == 1}; }
 
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 

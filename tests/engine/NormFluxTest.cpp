@@ -15,7 +15,7 @@ struct NormFluxCase {
     double airTemp;
     double diameter;  // m
     double coolantTemp;
-    CalcOptions options;
+    OptionChoices options;
     int region;
     double norm;         // value 6 after the region coefficient
     double alpha;        // value 2
@@ -39,10 +39,10 @@ TEST_P(NormFluxExampleTest, MatchesTheWorkedExample) {
     EXPECT_EQ(frontend.results[0], record[Thickness]);
 }
 
-constexpr CalcOptions OutdoorsOver5000{false, false, true};
-constexpr CalcOptions OutdoorsUpTo5000{false, false, false};
-constexpr CalcOptions IndoorsMetalUpTo5000{true, true, false};
-constexpr CalcOptions IndoorsNonMetalUpTo5000{true, false, false};
+constexpr OptionChoices OutdoorsOver5000{false, false, true};
+constexpr OptionChoices OutdoorsUpTo5000{false, false, false};
+constexpr OptionChoices IndoorsMetalUpTo5000{true, true, false};
+constexpr OptionChoices IndoorsNonMetalUpTo5000{true, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NormFluxExampleTest,
@@ -67,7 +67,7 @@ struct NormFluxRefusal {
     double airTemp;
     double diameter;
     double coolantTemp;
-    CalcOptions options;
+    OptionChoices options;
     const char* message;
     bool alphaSet;
 };

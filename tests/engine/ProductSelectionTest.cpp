@@ -33,7 +33,7 @@ struct Calculated {
 };
 
 Calculated Calculate(CalcMethod method, const std::vector<FieldValue>& fields,
-                     CalcOptions options) {
+                     OptionChoices options) {
     Calculated run;
     for (const FieldValue& f : fields) {
         run.record[f.field] = f.value;
@@ -70,7 +70,7 @@ struct CriterionCase {
     int type;
     CalcMethod method;
     std::vector<FieldValue> fields;
-    CalcOptions options;
+    OptionChoices options;
     // How far from the method's outer diameter the criterion is crossed: the
     // solver's tolerance, or the looser one of the channel's iteration, m.
     double diameterTolerance;

@@ -160,7 +160,7 @@ TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
                    QString::fromStdString(WithDecimalComma(FormatFixed(v, 1, 3)));
         };
         for (const CylinderTotal& t : GetProject().Totals()) {
-            lines << line(QString("%1 × %2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
+            lines << line(QString("%1×%2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
                           t.cylinders, t.volumeM3);
             count += t.cylinders;
             volume += t.volumeM3;

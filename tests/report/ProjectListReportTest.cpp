@@ -168,7 +168,7 @@ TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
     const QStringList lines = LinesOf(words, pages.count - 1);
     for (const CylinderTotal& t : project.Totals()) {
         const QString volume = QString::number(t.volumeM3, 'f', 3).replace('.', ',');
-        const QString line = QString("%1 × %2 %3 %4")
+        const QString line = QString("%1×%2 %3 %4")
                                  .arg(t.size.innerDiameterMm)
                                  .arg(t.size.thicknessMm)
                                  .arg(t.cylinders)

@@ -22,7 +22,7 @@ using CalcMethod = void (*)(CalcContext&);
 
 // Runs a method on a record that holds `values` over `start`.
 inline MethodRun RunMethod(CalcMethod method, const std::vector<FieldValue>& values,
-                           CalcOptions options = {}, int region = 0, CalcRecord start = {}) {
+                           OptionChoices options = {}, int region = 0, CalcRecord start = {}) {
     MethodRun run{start, RecordingFrontend()};
     options.region = region;
     for (const auto& v : values) {

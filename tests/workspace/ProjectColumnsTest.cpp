@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Длина", "0,0001", 1e-4},
         CellCase{"SmallValueWithoutExponent",
                  [] {
-                     PipeRow row = WithCalculation(OutdoorPipe(), 4);
+                     PipeRow row = Calculated(OutdoorPipe(), 4);
                      row.inputs.values["no-flow-hours"] = 2.5e-5;
                      return row;
                  },
@@ -361,27 +361,6 @@ TEST(CellChoices, OfferTheWordsTheCellsShowAndTakeBack) {
         }
     }
     EXPECT_EQ(CellChoices(Column("Район")).size(), 6u);
-}
-
-// The summary lines of the window and the printed list: a size in one text,
-// the count, the volume to the litre, then the sums; an empty list still has
-// its line of sums.
-TEST(TotalLines, EachSizeThenTheSums) {
-    const std::vector<CylinderTotal> totals{{{57, 40}, 30, 0.43881766},
-                                            {{219, 50}, 200, 10.1410004}};
-    const std::vector<TotalLine> lines = TotalLines(totals);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].size, "57 × 40");
-    EXPECT_EQ(lines[0].cylinders, "30");
-    EXPECT_EQ(lines[0].volume, "0,439");
-    EXPECT_EQ(lines[1].size, "219 × 50");
-    EXPECT_EQ(lines[2].size, "Итого");
-    EXPECT_EQ(lines[2].cylinders, "230");
-    EXPECT_EQ(lines[2].volume, "10,580");
-    const std::vector<TotalLine> none = TotalLines({});
-    ASSERT_EQ(none.size(), 1u);
-    EXPECT_EQ(none[0].cylinders, "0");
-    EXPECT_EQ(none[0].volume, "0,000");
 }
 
 }  // namespace

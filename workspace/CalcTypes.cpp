@@ -1,7 +1,6 @@
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/NormFluxTables.h"
 #include "workspace/CalcScreen.h"
@@ -10,6 +9,47 @@
 namespace rezadiv {
 
 namespace {
+
+constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
+    {.number = 1,
+     .caption = "по нормам теплового потока",
+     .toolName = "norm-flux",
+     .toolSummary = "by the norms of heat-flux density",
+     .toolExample = "--air 5 --coolant 150 --hours over-5000 --region Урал",
+     .locationAndCover = true,
+     .regionAndHours = true,
+     .regionPanelTop = 338},
+    {.number = 2,
+     .caption = "против конденсации",
+     .toolName = "condensation",
+     .toolSummary = "against condensation on the insulation surface",
+     .toolExample = "--air 20 --humidity 60 --coolant 5",
+     .alwaysIndoors = true,
+     .locationAndCover = true},
+    {.number = 3,
+     .caption = "по температуре поверхности",
+     .toolName = "surface-temp",
+     .toolSummary = "for a given surface temperature",
+     .toolExample = "--coolant 150 --surface 45 --location indoors",
+     .locationAndCover = true},
+    {.number = 4,
+     .caption = "против замерзания",
+     .toolName = "freezing",
+     .toolSummary = "against freezing of standing water",
+     .toolExample = "--air -20 --diameter 159 --wall 4,5 --no-flow-hours 12"},
+    // Channel networks are laid only for pipes from 42 mm up; the channel
+    // has more input rows, so its region panel sits lower.
+    {.number = 5,
+     .caption = "канальная прокладка",
+     .toolName = "channel",
+     .toolSummary = "of a two-pipe heat network in a non-walk-through channel",
+     .toolExample = "--diameter 219 --height 0,8 --width 1,2 --supply 90 --return 50",
+     .inChannel = true,
+     .pipesPerRow = 2,
+     .regionAndHours = true,
+     .firstDiameterItem = 5,
+     .regionPanelTop = 402},
+}};
 
 constexpr std::array<InputSpec, 19> Inputs{{
     {"air", InputKind::Value, "°C", "air temperature", {1, 0}, {}, {}},
@@ -40,7 +80,7 @@ constexpr std::array<InputSpec, 19> Inputs{{
      {},
      "indoors",
      "outdoors",
-     &CalcState::StatFlag},
+     &OptionChoices::indoors},
     {"cover",
      InputKind::Choice,
      "",
@@ -48,7 +88,7 @@ constexpr std::array<InputSpec, 19> Inputs{{
      {},
      "metal",
      "non-metal",
-     &CalcState::TypeFlag},
+     &OptionChoices::metalCover},
     {"hours",
      InputKind::Choice,
      "",
@@ -56,19 +96,63 @@ constexpr std::array<InputSpec, 19> Inputs{{
      {},
      "over-5000",
      "up-to-5000",
-     &CalcState::TimeFlag},
+     &OptionChoices::over5000Hours},
     {"region", InputKind::Region, "", "region of the regional coefficient", {}, {}, {}},
 }};
 
 // Location and cover belong to one panel, as do the hours and the region.
-bool ReadsOption(std::string_view name, int calcType) {
-    if (name == "location" || name == "cover") {
-        return ShowsLocationAndCover(calcType);
-    }
-    return ShowsRegionAndHours(calcType);
+bool ReadsOption(const InputSpec& input, int calcType) {
+    const CalcType& type = CalcTypeOf(calcType);
+    const bool locationOrCover =
+        input.choice == &OptionChoices::indoors || input.choice == &OptionChoices::metalCover;
+    return locationOrCover ? type.locationAndCover : type.regionAndHours;
 }
 
 }  // namespace
+
+std::span<const CalcType> CalcTypes() {
+    return Types;
+}
+
+bool IsCalcType(int type) {
+    return type >= 1 && type < CalcTypeCount;
+}
+
+const CalcType& CalcTypeOf(int type) {
+    return Types[static_cast<std::size_t>(type - 1)];
+}
+
+bool IsPipeCalculation(int calculation) {
+    return calculation == AllCriteria || IsCalcType(calculation);
+}
+
+std::string_view CalculationCaption(int calculation) {
+    if (calculation == AllCriteria) {
+        return AllCriteriaCaption;
+    }
+    return IsCalcType(calculation) ? CalcTypeOf(calculation).caption : std::string_view();
+}
+
+int PipesPerRow(int calculation) {
+    return IsCalcType(calculation) ? CalcTypeOf(calculation).pipesPerRow : 1;
+}
+
+bool IsInChannel(int calculation) {
+    return IsCalcType(calculation) && CalcTypeOf(calculation).inChannel;
+}
+
+bool IsAlwaysIndoors(int calculation) {
+    return IsCalcType(calculation) && CalcTypeOf(calculation).alwaysIndoors;
+}
+
+OptionChoices StartOptions(int type) {
+    return OptionsAsRead(type, OptionChoices{});
+}
+
+OptionChoices OptionsAsRead(int type, OptionChoices options) {
+    options.indoors = options.indoors || IsAlwaysIndoors(type);
+    return options;
+}
 
 std::span<const InputSpec> InputTable() {
     return Inputs;
@@ -101,18 +185,18 @@ int InputField(const InputSpec& input, int calcType) {
 }
 
 bool ReadsInput(const InputSpec& input, int calcType) {
-    if (calcType < 1 || calcType >= CalcTypeCount) {
+    if (!IsCalcType(calcType)) {
         return false;
     }
     return input.kind == InputKind::Value ? InputField(input, calcType) != 0
-                                          : ReadsOption(input.name, calcType);
+                                          : ReadsOption(input, calcType);
 }
 
 std::vector<int> TypesReading(const InputSpec& input) {
     std::vector<int> types;
-    for (int t = 1; t < CalcTypeCount; ++t) {
-        if (ReadsInput(input, t)) {
-            types.push_back(t);
+    for (const CalcType& type : Types) {
+        if (ReadsInput(input, type.number)) {
+            types.push_back(type.number);
         }
     }
     return types;
@@ -135,15 +219,15 @@ std::string StartValue(const InputSpec& input, int calcType) {
     if (!ReadsInput(input, calcType)) {
         return {};
     }
-    const CalcState start;
+    const OptionChoices start = StartOptions(calcType);
     switch (input.kind) {
         case InputKind::Value:
             return std::string(FieldStartText(InputField(input, calcType)));
         case InputKind::Choice:
-            return std::string((start.*input.flags)[calcType] ? input.setWord : input.clearWord);
+            return std::string(start.*input.choice ? input.setWord : input.clearWord);
         case InputKind::Region:
-            return std::to_string(start.Region) + " " +
-                   std::string(RegionItems[static_cast<std::size_t>(start.Region)]);
+            return std::to_string(start.region) + " " +
+                   std::string(RegionItems[static_cast<std::size_t>(start.region)]);
     }
     return {};
 }

@@ -1,4 +1,4 @@
-#include "workspace/CalcInputTable.h"
+#include "workspace/CalcTypes.h"
 
 #include <gtest/gtest.h>
 

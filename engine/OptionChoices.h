@@ -1,0 +1,16 @@
+#pragma once
+
+namespace rezadiv {
+
+// The options of one calculation, as the designer sets them beside the
+// numbers: where the pipe lies, its cover, its operating hours and its region.
+struct OptionChoices {
+    bool indoors = false;
+    bool metalCover = false;
+    bool over5000Hours = false;
+    int region = 0;  // the item of the region list, 0 to 5
+
+    bool operator==(const OptionChoices&) const = default;
+};
+
+}  // namespace rezadiv

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/OptionChoices.h"
+
+namespace rezadiv {
+
+// The calculation types and the inputs they read: one table of each, which
+// the window, the pipe list, the tool, the project file and the help all ask.
+
+inline constexpr int CalcTypeCount = 6;  // 0 (none chosen yet) and the types 1 to 5
+
+// The calculation of a pipe by every criterion that applies to it. Types 1 to
+// 5 are the single calculations; this value stands beside them.
+inline constexpr int AllCriteria = 0;
+inline constexpr std::string_view AllCriteriaCaption = "по всем критериям";
+inline constexpr std::string_view AllCriteriaToolName = "all";
+
+// One calculation type.
+struct CalcType {
+    int number = 0;
+    std::string_view caption;   // short, as the list names it: "против замерзания"
+    std::string_view toolName;  // as the tool, a batch and the help name it: "freezing"
+    std::string_view toolSummary;   // what the type finds, for the tool's help
+    std::string_view toolExample;   // the inputs of a typical run, for the tool's help
+    bool inChannel = false;         // laid in a non-walk-through channel
+    int pipesPerRow = 1;            // the channel carries a supply and a return pipe
+    bool alwaysIndoors = false;     // condensation: the location is shown but never changes
+    bool locationAndCover = false;  // its screen shows where the pipe lies and its cover
+    bool regionAndHours = false;    // its screen shows the region and the operating hours
+    int firstDiameterItem = 0;      // the standard diameters it offers start at this item
+    int regionPanelTop = 0;         // where its region panel stands; 0 without one
+};
+
+// The types 1 to 5, in order.
+std::span<const CalcType> CalcTypes();
+
+// True for the types 1 to 5.
+bool IsCalcType(int type);
+
+// The type 1 to 5.
+const CalcType& CalcTypeOf(int type);
+
+// True for AllCriteria and the types 1 to 5.
+bool IsPipeCalculation(int calculation);
+
+// The short Russian name of a calculation: "по всем критериям", "против
+// замерзания"; empty for anything else.
+std::string_view CalculationCaption(int calculation);
+
+// The pipes a row of the calculation lays: two for the channel, else one.
+int PipesPerRow(int calculation);
+
+// True for a type laid in a channel.
+bool IsInChannel(int calculation);
+
+// True for a type that is always calculated indoors (condensation).
+bool IsAlwaysIndoors(int calculation);
+
+// The options a type starts with on a fresh screen.
+OptionChoices StartOptions(int type);
+
+// The options as the type reads them: a type that is always calculated
+// indoors is, whatever location it was handed.
+OptionChoices OptionsAsRead(int type, OptionChoices options);
+
+// Every input a calculation can read, named as the headless tool and the
+// project file spell them.
+enum class InputKind {
+    Value,   // a number typed into a box
+    Choice,  // an option with two words
+    Region,  // the region list, 0 to 5 or the region's name
+};
+
+struct InputSpec {
+    std::string_view name;  // without dashes: "air", "no-flow-hours", "location"
+    InputKind kind;
+    std::string_view unit;     // of a value, as the help prints it
+    std::string_view meaning;  // a short English description for the help
+    // A value: the fields that can hold it; a type reads the first of them its screen shows.
+    std::array<int, 2> fields;
+    // A choice: the word for the option set and the word for it cleared.
+    std::string_view setWord;
+    std::string_view clearWord;
+    // A choice: the option it sets.
+    bool OptionChoices::*choice = nullptr;
+};
+
+// The whole table, values first, in the order of the help.
+std::span<const InputSpec> InputTable();
+
+// The input of that name, or nullptr.
+const InputSpec* FindInput(std::string_view name);
+
+// The value input that a box field holds, or nullptr for a field that is no
+// input (the norm of type 1, which the calculation fills in).
+const InputSpec* InputOfField(int field);
+
+// The field that calculation type `calcType` reads a value into, or 0 when
+// the type does not read it (always 0 for choices and the region).
+int InputField(const InputSpec& input, int calcType);
+
+// True when calculation type `calcType` reads the input.
+bool ReadsInput(const InputSpec& input, int calcType);
+
+// The types 1 to 5 that read the input, in order.
+std::vector<int> TypesReading(const InputSpec& input);
+
+// A choice's word as the option it sets: true for setWord, false for
+// clearWord, nothing for any other text.
+std::optional<bool> ParseChoiceWord(const InputSpec& input, std::string_view word);
+
+// What calculation type `calcType` reads for the input when it is not given,
+// as the window starts: a value's start text, a choice's word, or the region's
+// item number and name ("0 Европейские районы"). Empty when the type does not
+// read the input.
+std::string StartValue(const InputSpec& input, int calcType);
+
+// The region item for "0".."5" or the exact name of a region.
+std::optional<int> ParseRegion(std::string_view text);
+
+}  // namespace rezadiv

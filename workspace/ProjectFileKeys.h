@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace rezadiv::projectkeys {
+
+// The keys of the project file, named once for the reader, the writer and
+// the refusals that name a field. The inputs of a pipe take the names of the
+// input table ("air", "location", "region"), its values under Values.
+
+// The file
+inline constexpr std::string_view Format = "format";
+inline constexpr std::string_view Version = "version";
+inline constexpr std::string_view Object = "object";
+inline constexpr std::string_view Designer = "designer";
+inline constexpr std::string_view Checker = "checker";
+inline constexpr std::string_view Pipes = "pipes";
+
+// Every key the top of a file may hold.
+inline constexpr std::array<std::string_view, 6> FileKeys{Format,   Version, Object,
+                                                          Designer, Checker, Pipes};
+
+// A pipe
+inline constexpr std::string_view Mark = "mark";
+inline constexpr std::string_view Description = "description";
+inline constexpr std::string_view Length = "length_m";
+inline constexpr std::string_view Calculation = "calculation";
+inline constexpr std::string_view Values = "values";
+
+// The keys every pipe must have.
+inline constexpr std::array<std::string_view, 3> RequiredPipeKeys{Mark, Length, Calculation};
+
+}  // namespace rezadiv::projectkeys

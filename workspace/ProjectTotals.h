@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workspace/Project.h"
+
+namespace rezadiv {
+
+// The materials summary of a pipe list: one line per cylinder size, and a
+// last line of the sums. One table of its columns serves the workbook, the
+// CSV file, the list window, the printed list and the tool.
+enum class TotalKind { Size, InnerDiameter, Thickness, Count, Volume };
+
+// Where the summary stands: a sheet (workbook, CSV) gives the size as two
+// numbers, the window, the printed list and the tool as one text.
+enum class TotalsLayout { Sheet, Summary };
+
+struct TotalsColumn {
+    TotalKind kind;
+    std::string_view caption;  // Russian
+    std::string_view unit;
+    int decimals;
+    bool inSheet;
+    bool inSummary;
+};
+
+// The columns of a layout, in order.
+std::vector<TotalsColumn> TotalsColumns(TotalsLayout layout);
+
+// The column of a kind.
+const TotalsColumn& TotalsColumnOf(TotalKind kind);
+
+// True for a column of numbers (aligned right): all but the size in one text.
+bool IsNumeric(const TotalsColumn& column);
+
+// The caption with its unit: "Количество, шт.".
+std::string ColumnHeader(const TotalsColumn& column);
+
+// The caption of the line of sums, in the first column.
+inline constexpr std::string_view TotalsSumCaption = "Итого";
+
+// The line of sums: every cylinder and every cubic metre, size left at zero.
+CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals);
+
+// True for the line of sums, which has no size.
+bool IsSumLine(const CylinderTotal& total);
+
+// A cell of the summary as a number; the line of sums has no size.
+std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTotal& total);
+
+// A cell of the summary as text: "108×40", "30", "0,439"; the line of sums
+// says so in its first column.
+std::string TotalText(const TotalsColumn& column, const CylinderTotal& total);
+
+// The sizes, then the line of sums, as the window and the printed list show them.
+std::vector<CylinderTotal> TotalsWithSum(const std::vector<CylinderTotal>& totals);
+
+}  // namespace rezadiv
