@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Длина", "0,0001", 1e-4},
         CellCase{"SmallValueWithoutExponent",
                  [] {
-                     PipeRow row = WithCalculation(OutdoorPipe(), 4);
+                     PipeRow row = Calculated(OutdoorPipe(), 4);
                      row.inputs.values["no-flow-hours"] = 2.5e-5;
                      return row;
                  },
