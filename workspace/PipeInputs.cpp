@@ -1,8 +1,6 @@
 #include "workspace/PipeInputs.h"
 
-#include <array>
-#include <charconv>
-
+#include "engine/TextFormat.h"
 #include "workspace/CalcState.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
@@ -54,10 +52,7 @@ void ClearOption(PipeInputs& inputs, std::string_view name) {
 }
 
 std::string BoxTextOf(double value) {
-    // The shortest round-trip form of a double takes at most 24 characters.
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), result.ptr);
+    return FormatShortest(value);
 }
 
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {

@@ -1,0 +1,48 @@
+// The engine's entry points for the browser page: strings in, strings out.
+// Each answer stays valid until the next call of the same function.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "web/ListSession.h"
+#include "web/PageFacts.h"
+#include "web/WebRequest.h"
+
+namespace {
+
+const char* Kept(std::string& slot, std::string text) {
+    slot = std::move(text);
+    return slot.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The outcome of one calculation request: `form` 0 is the tool's --json
+// line, 1 the tool's plain output.
+EMSCRIPTEN_KEEPALIVE const char* rezadiv_calculate(const char* request, int form) {
+    static std::string answer;
+    return Kept(answer, rezadiv::web::AnswerRequest(
+                            request, form == 0 ? rezadiv::web::AnswerForm::Json
+                                               : rezadiv::web::AnswerForm::Text));
+}
+
+// What the page shows: calculations, inputs, options, lists, columns.
+EMSCRIPTEN_KEEPALIVE const char* rezadiv_facts() {
+    static std::string answer;
+    return Kept(answer, rezadiv::web::PageFactsJson());
+}
+
+// A command to the pipe list the page holds.
+EMSCRIPTEN_KEEPALIVE const char* rezadiv_list(const char* command) {
+    static rezadiv::web::ListSession session;
+    static std::string answer;
+    return Kept(answer, session.Handle(command));
+}
+
+// Runs a request's calculation `times` times, for the benchmark.
+EMSCRIPTEN_KEEPALIVE void rezadiv_repeat(const char* request, int times) {
+    rezadiv::web::RepeatRequest(request, times);
+}
+}
