@@ -20,12 +20,15 @@ const char* Kept(std::string& slot, std::string text) {
 extern "C" {
 
 // The outcome of one calculation request: `form` 0 is the tool's --json
-// line, 1 the tool's plain output.
+// line, 1 the tool's plain output, 2 the page's screen (both, after the
+// list's check of the typed texts).
 EMSCRIPTEN_KEEPALIVE const char* rezadiv_calculate(const char* request, int form) {
+    using rezadiv::web::AnswerForm;
     static std::string answer;
-    return Kept(answer, rezadiv::web::AnswerRequest(
-                            request, form == 0 ? rezadiv::web::AnswerForm::Json
-                                               : rezadiv::web::AnswerForm::Text));
+    const AnswerForm asked = form == 1 ? AnswerForm::Text
+                             : form == 2 ? AnswerForm::Screen
+                                         : AnswerForm::Json;
+    return Kept(answer, rezadiv::web::AnswerRequest(request, asked));
 }
 
 // What the page shows: calculations, inputs, options, lists, columns.

@@ -5,6 +5,7 @@
 #include "cli/OutcomeJson.h"
 #include "cli/PipeText.h"
 #include "engine/TextFormat.h"
+#include "web/ScreenRow.h"
 #include "workspace/Calculation.h"
 #include "workspace/Governing.h"
 
@@ -88,6 +89,30 @@ std::string ErrorJson(const std::string& problem) {
     return Json{{"error", problem}}.dump();
 }
 
+// The tool's two answers to one run of a request.
+struct Answered {
+    nlohmann::ordered_json json;
+    std::string text;
+};
+
+std::variant<Answered, std::string> Answer(const WebRequest& request) {
+    if (request.calculation == AllCriteria) {
+        PipeInputs inputs;
+        if (auto problem = cli::ApplyGivenInputs(inputs, request.given)) {
+            return *problem;
+        }
+        const PipeRun run = RunPipeCalculation(AllCriteria, inputs);
+        return Answered{cli::AllCriteriaJson(run), cli::AllCriteriaText(run)};
+    }
+    CalcInputs inputs;
+    inputs.type = request.calculation;
+    if (auto problem = cli::ApplyGivenInputs(inputs, request.given)) {
+        return *problem;
+    }
+    const CalcOutcome outcome = RunCalculation(inputs).outcome;
+    return Answered{cli::OutcomeJson(outcome), cli::OutcomeText(outcome)};
+}
+
 }  // namespace
 
 std::variant<WebRequest, std::string> ParseWebRequest(std::string_view json) {
@@ -111,27 +136,31 @@ std::variant<WebRequest, std::string> ParseWebRequest(std::string_view json) {
 }
 
 std::string AnswerRequest(std::string_view json, AnswerForm form) {
+    if (form == AnswerForm::Screen) {
+        const CellEdit row = ScreenRow(json);
+        if (!row.row) {
+            return ErrorJson(row.error);
+        }
+    }
     auto parsed = ParseWebRequest(json);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
         return ErrorJson(*problem);
     }
-    const WebRequest& request = std::get<WebRequest>(parsed);
-    if (request.calculation == AllCriteria) {
-        PipeInputs inputs;
-        if (auto problem = cli::ApplyGivenInputs(inputs, request.given)) {
-            return ErrorJson(*problem);
-        }
-        const PipeRun run = RunPipeCalculation(AllCriteria, inputs);
-        return form == AnswerForm::Json ? cli::AllCriteriaJson(run).dump()
-                                        : cli::AllCriteriaText(run);
-    }
-    CalcInputs inputs;
-    inputs.type = request.calculation;
-    if (auto problem = cli::ApplyGivenInputs(inputs, request.given)) {
+    auto answer = Answer(std::get<WebRequest>(parsed));
+    if (auto* problem = std::get_if<std::string>(&answer)) {
         return ErrorJson(*problem);
     }
-    const CalcOutcome outcome = RunCalculation(inputs).outcome;
-    return form == AnswerForm::Json ? cli::OutcomeJson(outcome).dump() : cli::OutcomeText(outcome);
+    Answered& answered = std::get<Answered>(answer);
+    switch (form) {
+        case AnswerForm::Json:
+            return answered.json.dump();
+        case AnswerForm::Text:
+            return answered.text;
+        case AnswerForm::Screen:
+            break;
+    }
+    return nlohmann::ordered_json{{"outcome", std::move(answered.json)}, {"text", answered.text}}
+        .dump();
 }
 
 void RepeatRequest(std::string_view json, int times) {

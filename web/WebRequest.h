@@ -27,6 +27,11 @@ std::variant<WebRequest, std::string> ParseWebRequest(std::string_view json);
 enum class AnswerForm {
     Json,  // the line `rezadiv-calc ... --json` prints
     Text,  // what `rezadiv-calc ...` prints: the window's lines
+    // The page's screen: the typed texts checked first by the pipe list's
+    // cell rules, so that a refusal reads as the desktop program's
+    // ({"error": "Температура воздуха: нужно число"}); then both of the above
+    // as {"outcome": ..., "text": "..."}.
+    Screen,
 };
 
 // Runs the request as the tool runs the same inputs and answers it in the
