@@ -12,6 +12,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig locales
     xvfb xauth poppler-utils time
     file  # the package build reads the libraries' dependencies with it
+    # The browser page: built with emscripten, tested in headless Chromium.
+    emscripten chromium chromium-driver python3-selenium
 )
 if [[ ${1:-} == --fuzz ]]; then
     packages+=(clang libclang-rt-14-dev)

@@ -18,3 +18,26 @@ ExternalProject_Add(rezadiv_web
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${REZADIV_WEB_PAGE})
 install(FILES ${REZADIV_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/rezadiv/web)
+
+# The page in a real browser, against the tool; once, in any locale (the
+# browser's figures do not depend on it).
+if(REZADIV_BUILD_TESTS)
+    find_program(CHROMIUM_PROGRAM chromium)
+    find_program(CHROMEDRIVER_PROGRAM chromedriver)
+    find_program(NODE_PROGRAM node)
+    if(CHROMIUM_PROGRAM AND CHROMEDRIVER_PROGRAM)
+        add_test(NAME web_page_test
+                 COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/web/tests/page_test.py
+                         ${REZADIV_WEB_PAGE} $<TARGET_FILE:rezadiv-calc>
+                         ${PROJECT_SOURCE_DIR}/examples/kotelnaya.json
+                         ${PROJECT_SOURCE_DIR}/web/tests/data)
+        set_tests_properties(web_page_test PROPERTIES LABELS browser TIMEOUT 300)
+    else()
+        message(STATUS "chromium or chromedriver not found: the page is not tested in a browser")
+    endif()
+    if(NODE_PROGRAM AND EXISTS /usr/src/googletest/googletest/src/gtest-all.cc)
+        add_test(NAME web_number_rules_tests
+                 COMMAND ${NODE_PROGRAM} ${REZADIV_WEB_BUILD_DIR}/web/tests/web_number_rules_tests.js
+                         --gtest_filter=-DecimalCommaLocale.*)
+    endif()
+endif()
