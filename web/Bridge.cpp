@@ -25,7 +25,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* rezadiv_calculate(const char* request, int form) {
     using rezadiv::web::AnswerForm;
     static std::string answer;
-    const AnswerForm asked = form == 1 ? AnswerForm::Text
+    const AnswerForm asked = form == 1   ? AnswerForm::Text
                              : form == 2 ? AnswerForm::Screen
                                          : AnswerForm::Json;
     return Kept(answer, rezadiv::web::AnswerRequest(request, asked));

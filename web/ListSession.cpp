@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/OutcomeJson.h"
+#include "web/JsonText.h"
 #include "web/ScreenRow.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
@@ -17,11 +18,11 @@ namespace {
 using Json = nlohmann::json;
 
 std::string ErrorJson(const std::string& problem) {
-    return Json{{"error", problem}}.dump();
+    return JsonText(Json{{"error", problem}});
 }
 
 std::string TextJson(const std::string& text) {
-    return Json{{"text", text}}.dump();
+    return JsonText(Json{{"text", text}});
 }
 
 // The row a command names, checked against the list; `end` allows the place after the last.
@@ -47,9 +48,9 @@ std::string ResultLines(const Project& project) {
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
         const PipeRow& row = project.Row(i);
         const PipeRun run = RunPipeCalculation(row.calculation, row.inputs);
-        lines += cli::PipeRowJson(i + 1, row, run, SummarizeRow(row, run)).dump() + "\n";
+        lines += JsonText(cli::PipeRowJson(i + 1, row, run, SummarizeRow(row, run))) + "\n";
     }
-    return lines + cli::TotalsJson(project.Totals()).dump() + "\n";
+    return lines + JsonText(cli::TotalsJson(project.Totals())) + "\n";
 }
 
 // A command changes the list and answers with its view (nothing), or answers
@@ -102,7 +103,7 @@ Answer Insert(Project& project, const Json& command) {
 
 // The calculation on the page's screen as a new last row.
 Answer AddScreen(Project& project, const Json& command) {
-    CellEdit screen = ScreenRow(command.value("request", Json::object()).dump());
+    CellEdit screen = ScreenRow(JsonText(command.value("request", Json::object())));
     if (!screen.row) {
         return ErrorJson(screen.error);
     }
@@ -174,13 +175,11 @@ std::string ListSession::View() const {
         totals.push_back({line.size, line.cylinders, line.volume});
     }
     const ProjectHeader& header = project_.Header();
-    return Json{{"header",
-                 {{"object", header.object},
-                  {"designer", header.designer},
-                  {"checker", header.checker}}},
-                {"rows", std::move(rows)},
-                {"totals", std::move(totals)}}
-        .dump();
+    return JsonText(Json{
+        {"header",
+         {{"object", header.object}, {"designer", header.designer}, {"checker", header.checker}}},
+        {"rows", std::move(rows)},
+        {"totals", std::move(totals)}});
 }
 
 std::string ListSession::Handle(std::string_view text) {

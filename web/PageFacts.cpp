@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CalcRequest.h"
+#include "web/JsonText.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/Governing.h"
 #include "workspace/ProjectColumns.h"
@@ -149,15 +150,14 @@ std::string PageFactsJson() {
     }
     // By all criteria the list of types 1 to 4.
     diameters[std::string(cli::AllCriteriaName)] = diameters["1"];
-    return Json{{"title", TypeHeadings[0]},
-                {"calculations", std::move(calculations)},
-                {"choices", ChoicesJson()},
-                {"regions", RegionItems},
-                {"diameters", std::move(diameters)},
-                {"supply", SupplyTempItems},
-                {"columns", ColumnsJson()},
-                {"totals", TotalsHeaders()}}
-        .dump();
+    return JsonText(Json{{"title", TypeHeadings[0]},
+                         {"calculations", std::move(calculations)},
+                         {"choices", ChoicesJson()},
+                         {"regions", RegionItems},
+                         {"diameters", std::move(diameters)},
+                         {"supply", SupplyTempItems},
+                         {"columns", ColumnsJson()},
+                         {"totals", TotalsHeaders()}});
 }
 
 }  // namespace rezadiv::web

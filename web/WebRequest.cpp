@@ -5,6 +5,7 @@
 #include "cli/OutcomeJson.h"
 #include "cli/PipeText.h"
 #include "engine/TextFormat.h"
+#include "web/JsonText.h"
 #include "web/ScreenRow.h"
 #include "workspace/Calculation.h"
 #include "workspace/Governing.h"
@@ -67,7 +68,7 @@ std::optional<std::string> ReadType(const Json& request, WebRequest& out) {
     const auto text = ArgumentText(*it);
     const auto calculation = text ? cli::ParseCalculation(*text) : std::nullopt;
     if (!calculation) {
-        return "unknown TYPE " + it->dump();
+        return "unknown TYPE " + JsonText(*it);
     }
     out.calculation = *calculation;
     return std::nullopt;
@@ -86,7 +87,7 @@ std::optional<std::string> ReadSite(const Json& request, WebRequest&) {
 }
 
 std::string ErrorJson(const std::string& problem) {
-    return Json{{"error", problem}}.dump();
+    return JsonText(Json{{"error", problem}});
 }
 
 // The tool's two answers to one run of a request.
@@ -153,14 +154,14 @@ std::string AnswerRequest(std::string_view json, AnswerForm form) {
     Answered& answered = std::get<Answered>(answer);
     switch (form) {
         case AnswerForm::Json:
-            return answered.json.dump();
+            return JsonText(answered.json);
         case AnswerForm::Text:
             return answered.text;
         case AnswerForm::Screen:
             break;
     }
-    return nlohmann::ordered_json{{"outcome", std::move(answered.json)}, {"text", answered.text}}
-        .dump();
+    return JsonText(
+        nlohmann::ordered_json{{"outcome", std::move(answered.json)}, {"text", answered.text}});
 }
 
 void RepeatRequest(std::string_view json, int times) {

@@ -214,7 +214,10 @@
         element("h1", { textContent: facts.title.replace(/\n\s*/g, " ") }),
         element("h2", { textContent: byId("calc-heading").textContent }),
         element("table", { className: "sheet-inputs" }, rows),
-        ...text.map((line) => element("p", { textContent: line })));
+        ...text.map((line) => element("p", {
+          className: byId("result").querySelector(".result-line")?.textContent === line ? "result-line" : "",
+          textContent: line,
+        })));
     }
 
     const group = byId("calculations");
@@ -314,6 +317,7 @@
             td.append(cellEditor(row, column, index, text));
           } else {
             td.textContent = text;
+            td.title = text;
           }
           tr.append(td);
         });

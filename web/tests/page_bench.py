@@ -12,8 +12,7 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from headless import start_browser
 
 PAGE = sys.argv[1]
 OPENINGS = 11
@@ -28,13 +27,7 @@ REQUESTS = {
     5: {"type": 5},
 }
 
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for flag in ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic",
-             "--user-data-dir=" + tempfile.mkdtemp(prefix="rezadiv-bench-")]:
-    options.add_argument(flag)
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver = start_browser(tempfile.mkdtemp(prefix="rezadiv-bench-"))
 
 
 def wait_ready():

@@ -13,33 +13,13 @@ import tempfile
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+from headless import start_browser
+
 PAGE, TOOL, EXAMPLE, DATA = sys.argv[1:5]
-
-# The flags that keep a headless Chromium from reaching out on its own.
-CHROMIUM_FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic",
-    "--window-size=1366,900",
-]
-
-
-def start_browser(profile, downloads):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile]:
-        options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                           {"behavior": "allow", "downloadPath": downloads})
-    return driver
-
 
 def tool(*args):
     """The tool's standard output for the arguments, as bytes."""
@@ -69,6 +49,7 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def setUp(self):
+        self.driver.get_log("performance")  # what the browser did before the page is not its
         self.driver.get("file://" + PAGE)
         deadline = time.time() + 20
         while self.driver.execute_script("return document.documentElement.dataset.engine") != "ready":
@@ -230,7 +211,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.find("#list-status").text, "")
         self.find("#list-add").click()
         rows = self.driver.find_elements(By.CSS_SELECTOR, "#list-table tbody tr")
-        self.assertEqual(len(rows), 12)
+        self.assertEqual(len(rows), 9)
         self.find("#list-delete").click()
         self.find("#list-save").click()
         saved = self.downloaded("kotelnaya.json")
@@ -256,7 +237,7 @@ class PageTest(unittest.TestCase):
         self.assertIn(b"\r\n", csv)
         lines = csv[3:].decode().split("\r\n")
         self.assertEqual(lines[0].split(";")[:5], ["№", "Марка", "Описание", "Длина, м", "Расчет"])
-        self.assertIn(";15;", lines[5])
+        self.assertEqual(lines[1].split(";")[:5], ["1", "Т1-1", "Подача отопления, эстакада", "48", "по всем критериям"])
         self.assertRegex(csv.decode(), r";\d+,\d;")  # a decimal comma
         exported = os.path.join(self.work, "tool.csv")
         subprocess.run([TOOL, "--project", EXAMPLE, "--csv", exported], capture_output=True, check=True)
@@ -279,7 +260,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.find("#list-status").text,
                          "Ведомость «bad.json» не открыта.\nСтрока 1 (Т1): поле \"values.air\": нужно число")
         # The list that was open stays.
-        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#list-table tbody tr")), 11)
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#list-table tbody tr")), 8)
 
     def test_screen_calculation_joins_the_list(self):
         self.choose_calculation("канальная прокладка")
