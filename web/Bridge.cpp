@@ -6,6 +6,7 @@
 
 #include "web/ListSession.h"
 #include "web/PageFacts.h"
+#include "web/StationSearch.h"
 #include "web/WebRequest.h"
 
 namespace {
@@ -42,6 +43,12 @@ EMSCRIPTEN_KEEPALIVE const char* rezadiv_list(const char* command) {
     static rezadiv::web::ListSession session;
     static std::string answer;
     return Kept(answer, session.Handle(command));
+}
+
+// The climate stations whose name holds the query, for the site search.
+EMSCRIPTEN_KEEPALIVE const char* rezadiv_stations(const char* query) {
+    static std::string answer;
+    return Kept(answer, rezadiv::web::StationsJson(query));
 }
 
 // Runs a request's calculation `times` times, for the benchmark.

@@ -4,6 +4,7 @@
 
 #include "cli/OutcomeJson.h"
 #include "cli/PipeText.h"
+#include "engine/ClimateStations.h"
 #include "engine/TextFormat.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
@@ -74,16 +75,16 @@ std::optional<std::string> ReadType(const Json& request, WebRequest& out) {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadSite(const Json& request, WebRequest&) {
+std::optional<std::string> ReadSite(const Json& request, WebRequest& out) {
     const auto it = request.find(key::Site);
     if (it == request.end() || it->is_null()) {
         return std::nullopt;
     }
-    if (!it->is_number_integer()) {
-        return std::string("\"site\" is the number of a station or null");
+    if (!it->is_number_integer() || FindStation(it->get<long long>()) == nullptr) {
+        return "\"site\" is the number of a climate station or null, not " + JsonText(*it);
     }
-    // The calculations do not read the building site yet.
-    return std::string("the building site is not read by the calculations yet");
+    out.site = it->get<long long>();
+    return std::nullopt;
 }
 
 std::string ErrorJson(const std::string& problem) {
@@ -152,6 +153,11 @@ std::string AnswerRequest(std::string_view json, AnswerForm form) {
         return ErrorJson(*problem);
     }
     Answered& answered = std::get<Answered>(answer);
+    // The calculations do not read the building site yet; the answer names
+    // the one asked for, and is the tool's own without one.
+    if (const auto site = std::get<WebRequest>(parsed).site) {
+        answered.json["site"] = *site;
+    }
     switch (form) {
         case AnswerForm::Json:
             return JsonText(answered.json);

@@ -35,6 +35,7 @@
       plain: (request) => call("rezadiv_calculate", [text(request)], [1]),
       screen: (request) => JSON.parse(call("rezadiv_calculate", [text(request)], [2])),
       facts: () => JSON.parse(call("rezadiv_facts", [])),
+      stations: (query) => JSON.parse(call("rezadiv_stations", [query])),
       list: (command) => JSON.parse(call("rezadiv_list", [JSON.stringify(command)])),
       repeat: (request, times) => {
         call("rezadiv_repeat", [text(request)], [times]);
@@ -58,6 +59,7 @@
     const form = byId("calc-form");
     const kept = new Map(); // each calculation keeps its texts and options while the page is open
     let current = facts.calculations[0];
+    let site = null; // the chosen climate station, one for every calculation
 
     function keyOf(calculation) {
       return String(calculation.type);
@@ -82,7 +84,7 @@
           values[name] = text.trim();
         }
       }
-      return { type: current.type, values: values, options: Object.assign({}, s.options), site: null };
+      return { type: current.type, values: values, options: Object.assign({}, s.options), site: site && site.id };
     }
 
     function pickerItems(input) {
@@ -173,6 +175,7 @@
       if (answer.error) {
         byId("messages").replaceChildren();
         byId("result").replaceChildren();
+        byId("calc-sheet").replaceChildren();
         return;
       }
       const outcome = answer.outcome;
@@ -214,11 +217,38 @@
         element("h1", { textContent: facts.title.replace(/\n\s*/g, " ") }),
         element("h2", { textContent: byId("calc-heading").textContent }),
         element("table", { className: "sheet-inputs" }, rows),
+        ...(site ? [element("p", { textContent: "Пункт строительства: " + byId("site-chosen").textContent })] : []),
         ...text.map((line) => element("p", {
           className: byId("result").querySelector(".result-line")?.textContent === line ? "result-line" : "",
           textContent: line,
         })));
     }
+
+    // The building site: found by name, kept for every calculation. The
+    // calculations do not read it yet; the page shows its climate.
+    function chooseSite(station) {
+      site = station;
+      byId("site-results").replaceChildren();
+      byId("site-chosen").textContent = station ?
+        station.name + " (" + station.subject + "): " + station.summary : "";
+      compute();
+    }
+    byId("site-search").addEventListener("input", (event) => {
+      const found = engine.stations(event.target.value.trim());
+      byId("site-results").replaceChildren(...found.map((station) => {
+        const button = element("button", {
+          type: "button", textContent: station.name + " (" + station.subject + ")",
+        });
+        button.addEventListener("click", () => {
+          byId("site-search").value = station.name;
+          chooseSite(station);
+        });
+        return element("li", {}, [button]);
+      }));
+      if (event.target.value.trim() === "") {
+        chooseSite(null);
+      }
+    });
 
     const group = byId("calculations");
     facts.calculations.forEach((calculation, i) => {
@@ -450,6 +480,7 @@
       list: list,
       screen: screen,
       repeat: engine.repeat,
+      stations: engine.stations,
     };
     document.documentElement.dataset.engine = "ready";
   });

@@ -108,7 +108,7 @@ class PageTest(unittest.TestCase):
             "Цилиндр 108×30 мм: условие выполняется",
             "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок",
         ])
-        self.assertEqual(self.find(".result-line").text, "Толщина тепловой изоляции = 29,7 мм")
+        self.assertEqual(self.find("#result .result-line").text, "Толщина тепловой изоляции = 29,7 мм")
 
     def test_typed_values_with_comma_or_point_and_picked_lists(self):
         self.choose_calculation("против замерзания")
@@ -142,6 +142,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(refusal.is_displayed())
         self.assertEqual(refusal.text, "Температура воздуха: нужно число")
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, ".result-line"), [])
+        self.type_into(self.find("#input-air"), "20,5")
+        self.assertFalse(refusal.is_displayed())
+        self.assertEqual(self.find("#result .result-line").text, "Толщина тепловой изоляции = 64,6 мм")
 
     def test_all_criteria_as_the_tool(self):
         self.choose_calculation("по всем критериям")
@@ -180,11 +183,27 @@ class PageTest(unittest.TestCase):
         self.assertEqual(parsed["result_line"], "Толщина тепловой изоляции = 29,7 мм")
         self.assertEqual(parsed["cylinder"], {"inner_diameter_mm": 108, "thickness_mm": 30})
 
+    def test_site_is_found_by_name_and_named_in_the_answer(self):
+        search = self.find("#site-search")
+        search.send_keys("МАЙКОП")
+        found = self.driver.find_elements(By.CSS_SELECTOR, "#site-results button")
+        self.assertEqual([b.text for b in found], ["Майкоп (Адыгея)"])
+        found[0].click()
+        self.assertEqual(self.find("#site-chosen").text,
+                         "Майкоп (Адыгея): наиболее холодная пятидневка -15 °C (0,92), -17 °C (0,98); "
+                         "период со средней температурой до 8 °C: 143 сут, 2,7 °C; июль 23 °C; год 11,6 °C")
+        # The calculations do not read the site yet: the figures stay the tool's.
+        expected = tool("1").decode().splitlines()
+        self.assertEqual(self.result_texts(), expected)
+        page = self.driver.execute_script("return window.rezadiv.calculateJson({type: 5, site: 1})")
+        self.assertEqual(page, tool("5", "--json").decode().rstrip("\n")[:-1] + ',"site":1}')
+
     def test_a_request_the_tool_refuses_is_refused(self):
         cases = [
             ({"type": 2, "options": {"region": 1}}, "--region is not read by type 2 (types 1 and 5 read it)"),
             ({"type": 1, "values": {"air": "abc"}}, "--air needs a number, not 'abc'"),
             ({"type": 7}, "unknown TYPE 7"),
+            ({"type": 5, "site": 552}, "\"site\" is the number of a climate station or null, not 552"),
         ]
         for request, error in cases:
             with self.subTest(request=request):
