@@ -336,12 +336,22 @@
       table.querySelectorAll("tbody tr").forEach((tr, i) => tr.classList.toggle("selected", i === index));
     }
 
+    // As in the list window: the pipe and its calculation, what it comes to,
+    // then the inputs it reads.
+    const firstInput = facts.columns.findIndex((c) => c.input);
+    const columnOrder = [
+      ...facts.columns.map((_, i) => i).filter((i) => i < firstInput),
+      ...facts.columns.map((_, i) => i).filter((i) => i >= firstInput && !facts.columns[i].input),
+      ...facts.columns.map((_, i) => i).filter((i) => facts.columns[i].input),
+    ];
+
     function render() {
-      const head = element("tr", {}, facts.columns.map((column) =>
-        element("th", { scope: "col", textContent: column.header })));
+      const head = element("tr", {}, columnOrder.map((column) =>
+        element("th", { scope: "col", textContent: facts.columns[column].header })));
       const body = view.rows.map((row, index) => {
         const tr = element("tr", { className: row.stopped ? "stopped" : "" });
-        row.cells.forEach((text, column) => {
+        columnOrder.forEach((column) => {
+          const text = row.cells[column];
           const td = element("td");
           if (facts.columns[column].editable && row.applies[column]) {
             td.append(cellEditor(row, column, index, text));
