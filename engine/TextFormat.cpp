@@ -55,11 +55,17 @@ std::string Printed(const char* format, int precision, double value, std::size_t
 
 std::string DigitsOf(Wide n) {
     std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+    // Wide division is slow; most numbers fit 64 bits.
+    while (n > UINT64_MAX) {
+        digits += static_cast<char>('0' + static_cast<int>(n % 10));
         n /= 10;
-    } while (n != 0);
-    return digits;
+    }
+    auto narrow = static_cast<std::uint64_t>(n);
+    do {
+        digits += static_cast<char>('0' + static_cast<int>(narrow % 10));
+        narrow /= 10;
+    } while (narrow != 0);
+    return {digits.rbegin(), digits.rend()};
 }
 
 int BitLength(Wide n) {
