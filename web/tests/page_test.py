@@ -135,6 +135,22 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.find("#input-coolant").get_attribute("value"), "150")
         self.assertEqual(self.result_texts(), expected.splitlines())
 
+    def test_a_calculation_by_keyboard_alone(self):
+        first = self.driver.find_element(By.CSS_SELECTOR, "#calculations input")
+        first.send_keys(Keys.SPACE)
+        for _ in range(4):  # the arrows walk the types, as in any group of radio buttons
+            self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.find("#calc-heading").text,
+                         "Расчет толщины изоляции трубопроводов тепловых сетей двухтрубной канальной прокладки")
+        # The site search, then the first input of the screen.
+        self.driver.switch_to.active_element.send_keys(Keys.TAB, Keys.TAB)
+        box = self.driver.switch_to.active_element
+        self.assertEqual(box.get_attribute("id"), "input-ground")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("10", Keys.ENTER)
+        self.assertEqual(self.find("#result .result-line").text,
+                         tool("5", "--ground", "10").decode().splitlines()[1])
+
     def test_a_bad_number_gets_the_lists_refusal(self):
         self.type_into(self.find("#input-air"), "20 градусов")
         self.find("#calculate").click()
