@@ -1,6 +1,7 @@
 #include "app/ListDialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,6 +35,21 @@ QString SystemListDialogs::ChooseOpenPath(QWidget* parent, const QString& folder
 QString SystemListDialogs::ChooseSavePath(QWidget* parent, const QString& title,
                                           const QString& suggested, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+std::optional<QString> SystemListDialogs::AskLength(QWidget* parent, const QString& problem) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Добавить в ведомость"));
+    const QString question = QStringLiteral("Длина трубопровода, м:");
+    dialog.setLabelText(problem.isEmpty() ? question : problem + '\n' + question);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // Our own captions, as in the other questions of the list.
+    dialog.setOkButtonText(QStringLiteral("Добавить"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
 }
 
 }  // namespace rezadiv

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace rezadiv {
@@ -22,6 +24,9 @@ public:
                                    const QString& filter) = 0;
     virtual QString ChooseSavePath(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filter) = 0;
+    // The length of a pipe about to be added, as typed, or nothing when the
+    // user cancels. `problem` says why the text typed before was refused.
+    virtual std::optional<QString> AskLength(QWidget* parent, const QString& problem) = 0;
 };
 
 // The system's message box and file dialogs, in Russian.
@@ -31,6 +36,7 @@ public:
     QString ChooseOpenPath(QWidget* parent, const QString& folder, const QString& filter) override;
     QString ChooseSavePath(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filter) override;
+    std::optional<QString> AskLength(QWidget* parent, const QString& problem) override;
 };
 
 }  // namespace rezadiv

@@ -1,28 +1,29 @@
 #include "app/PipeCommands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/PipeTableModel.h"
-#include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
 
 InsertRowsCommand::InsertRowsCommand(PipeTableModel& model, std::size_t index,
                                      std::vector<PipeRow> rows, const QString& text)
-    : model_(model), index_(index), rows_(std::move(rows)) {
+    : model_(model), rows_(std::move(rows)) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        places_.push_back(index + i);
+    }
     setText(text);
 }
 
 void InsertRowsCommand::redo() {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        model_.InsertRow(index_ + i, rows_[i]);
-    }
+    model_.InsertRows(places_, rows_);
+    model_.Touch(places_);
 }
 
 void InsertRowsCommand::undo() {
-    for (std::size_t i = rows_.size(); i > 0; --i) {
-        model_.RemoveRow(index_ + i - 1);
-    }
+    model_.RemoveRows(places_);
+    model_.Touch({places_.front()});
 }
 
 RemoveRowsCommand::RemoveRowsCommand(PipeTableModel& model, std::vector<std::size_t> indices)
@@ -34,17 +35,13 @@ RemoveRowsCommand::RemoveRowsCommand(PipeTableModel& model, std::vector<std::siz
 }
 
 void RemoveRowsCommand::redo() {
-    removed_.assign(indices_.size(), PipeRow{});
-    // From the bottom up, so that the indices of the rows still to go hold.
-    for (std::size_t i = indices_.size(); i > 0; --i) {
-        removed_[i - 1] = model_.RemoveRow(indices_[i - 1]);
-    }
+    removed_ = model_.RemoveRows(indices_);
+    model_.Touch({indices_.front()});
 }
 
 void RemoveRowsCommand::undo() {
-    for (std::size_t i = 0; i < indices_.size(); ++i) {
-        model_.InsertRow(indices_[i], removed_[i]);
-    }
+    model_.InsertRows(indices_, removed_);
+    model_.Touch(indices_);
 }
 
 MoveRowCommand::MoveRowCommand(PipeTableModel& model, std::size_t from, std::size_t to)
@@ -54,38 +51,48 @@ MoveRowCommand::MoveRowCommand(PipeTableModel& model, std::size_t from, std::siz
 
 void MoveRowCommand::redo() {
     model_.MoveRow(from_, to_);
+    model_.Touch({to_});
 }
 
 void MoveRowCommand::undo() {
     model_.MoveRow(to_, from_);
+    model_.Touch({from_});
 }
 
-EditCellCommand::EditCellCommand(PipeTableModel& model, std::size_t row, int column, PipeRow edited)
-    : model_(model), row_(row), column_(column), edited_(std::move(edited)) {
-    const auto& header = ProjectColumns()[static_cast<std::size_t>(column)];
-    setText(QStringLiteral("изменение «%1»").arg(QString::fromStdString(ColumnHeader(header))));
+EditRowsCommand::EditRowsCommand(PipeTableModel& model,
+                                 std::vector<std::pair<std::size_t, PipeRow>> rows,
+                                 const QString& text)
+    : model_(model), edited_(std::move(rows)) {
+    setText(text);
 }
 
-void EditCellCommand::redo() {
-    original_ = model_.ReplaceRow(row_, edited_);
-}
-
-void EditCellCommand::undo() {
-    model_.ReplaceRow(row_, original_);
-}
-
-bool EditCellCommand::mergeWith(const QUndoCommand* other) {
-    const auto* next = static_cast<const EditCellCommand*>(other);
-    if (next->row_ != row_ || next->column_ != column_) {
-        return false;
+std::vector<std::size_t> EditRowsCommand::Places() const {
+    std::vector<std::size_t> places;
+    for (const auto& [index, row] : edited_) {
+        places.push_back(index);
     }
-    edited_ = next->edited_;
-    setObsolete(edited_ == original_);
-    return true;
+    return places;
 }
 
-SetHeaderCommand::SetHeaderCommand(PipeTableModel& model, ProjectHeader header, int field)
-    : model_(model), header_(std::move(header)), field_(field) {
+void EditRowsCommand::redo() {
+    original_.clear();
+    for (const auto& [index, row] : edited_) {
+        original_.push_back(model_.ReplaceRow(index, row));
+    }
+    if (std::exchange(made_, true)) {
+        model_.Touch(Places());
+    }
+}
+
+void EditRowsCommand::undo() {
+    for (std::size_t i = 0; i < edited_.size(); ++i) {
+        model_.ReplaceRow(edited_[i].first, original_[i]);
+    }
+    model_.Touch(Places());
+}
+
+SetHeaderCommand::SetHeaderCommand(PipeTableModel& model, ProjectHeader header)
+    : model_(model), header_(std::move(header)) {
     setText(QStringLiteral("изменение заголовка"));
 }
 
@@ -95,16 +102,6 @@ void SetHeaderCommand::redo() {
 
 void SetHeaderCommand::undo() {
     model_.SetHeader(original_);
-}
-
-bool SetHeaderCommand::mergeWith(const QUndoCommand* other) {
-    const auto* next = static_cast<const SetHeaderCommand*>(other);
-    if (next->field_ != field_) {
-        return false;
-    }
-    header_ = next->header_;
-    setObsolete(header_ == original_);
-    return true;
 }
 
 }  // namespace rezadiv

@@ -3,6 +3,7 @@
 #include <QUndoCommand>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "workspace/Project.h"
@@ -15,6 +16,10 @@ class PipeTableModel;
 // the project through its table model, which tells the views; they never
 // touch a widget.
 
+// Each command tells the model which rows it touched, so that the window
+// selects exactly those: the rows put in, moved or brought back, or the place
+// of the rows taken out.
+
 // New rows put in at a place: added, duplicated, or taken from the main window.
 class InsertRowsCommand : public QUndoCommand {
 public:
@@ -25,7 +30,7 @@ public:
 
 private:
     PipeTableModel& model_;
-    std::size_t index_;
+    std::vector<std::size_t> places_;
     std::vector<PipeRow> rows_;
 };
 
@@ -55,44 +60,36 @@ private:
     std::size_t to_;
 };
 
-// A cell typed into: the row as it becomes. Typing into the same cell again
-// right after makes one step, and a step that comes back to where it started
-// leaves the stack.
-class EditCellCommand : public QUndoCommand {
+// Rows edited in place: a cell typed into, or cells cleared. Each committed
+// edit is a step of its own. Made, it leaves the selection where the user
+// works; undone or done again, it selects its rows.
+class EditRowsCommand : public QUndoCommand {
 public:
-    EditCellCommand(PipeTableModel& model, std::size_t row, int column, PipeRow edited);
+    EditRowsCommand(PipeTableModel& model, std::vector<std::pair<std::size_t, PipeRow>> rows,
+                    const QString& text);
     void redo() override;
     void undo() override;
-    int id() const override { return Id; }
-    bool mergeWith(const QUndoCommand* other) override;
-
-    static constexpr int Id = 1301;
 
 private:
+    std::vector<std::size_t> Places() const;
+
     PipeTableModel& model_;
-    std::size_t row_;
-    int column_;
-    PipeRow edited_;
-    PipeRow original_;
+    std::vector<std::pair<std::size_t, PipeRow>> edited_;
+    std::vector<PipeRow> original_;
+    bool made_ = false;
 };
 
-// The object, the designer or the checker changed; the same field typed
-// again right after makes one step.
+// The object, the designer or the checker changed.
 class SetHeaderCommand : public QUndoCommand {
 public:
-    SetHeaderCommand(PipeTableModel& model, ProjectHeader header, int field);
+    SetHeaderCommand(PipeTableModel& model, ProjectHeader header);
     void redo() override;
     void undo() override;
-    int id() const override { return Id; }
-    bool mergeWith(const QUndoCommand* other) override;
-
-    static constexpr int Id = 1302;
 
 private:
     PipeTableModel& model_;
     ProjectHeader header_;
     ProjectHeader original_;
-    int field_;
 };
 
 }  // namespace rezadiv

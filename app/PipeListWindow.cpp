@@ -59,6 +59,14 @@ std::optional<QString> Reason(const std::optional<std::string>& error) {
     return error ? std::optional<QString>(Q(*error)) : std::nullopt;
 }
 
+// The place of a kind of column in the column table.
+int ColumnIndex(ColumnKind kind) {
+    const auto columns = ProjectColumns();
+    const auto found = std::find_if(columns.begin(), columns.end(),
+                                    [kind](const ProjectColumn& c) { return c.kind == kind; });
+    return static_cast<int>(found - columns.begin());
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
@@ -95,9 +103,12 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
     connect(&undo_, &QUndoStack::cleanChanged, this, &PipeListWindow::UpdateTitle);
     connect(&model_, &PipeTableModel::ProjectChanged, this, &PipeListWindow::ShowTotals);
     connect(&model_, &PipeTableModel::HeaderChanged, this, &PipeListWindow::ShowHeader);
-    connect(&model_, &PipeTableModel::RowTouched, this, &PipeListWindow::ShowRow);
-    connect(&model_, &PipeTableModel::EditRefused, this,
-            [this](const QString& reason) { statusBar()->showMessage(reason, 10000); });
+    connect(&model_, &PipeTableModel::RowsTouched, this, &PipeListWindow::SelectRows);
+    connect(&model_, &PipeTableModel::EditRefused, this, [this](const QString& reason) {
+        table_->StayAfterRefusal();
+        statusBar()->showMessage(reason, 10000);
+    });
+    connect(&model_, &QAbstractItemModel::modelReset, this, &PipeListWindow::FitTextColumns);
     connect(&model_, &QAbstractItemModel::modelReset, this, &PipeListWindow::UpdateRowActions);
     connect(&model_, &QAbstractItemModel::rowsInserted, this, &PipeListWindow::UpdateRowActions);
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &PipeListWindow::UpdateRowActions);
@@ -272,7 +283,7 @@ int PipeListWindow::ColumnWidth(int column) const {
 }
 
 void PipeListWindow::CreateTable() {
-    table_ = new QTableView;
+    table_ = new PipeTableView;
     table_->setObjectName(QStringLiteral("PipeTable"));
     table_->setModel(&model_);
     table_->setItemDelegate(new ChoiceDelegate(PipeTableModel::ChoicesRole, table_));
@@ -292,30 +303,42 @@ void PipeListWindow::CreateTable() {
         table_->setColumnWidth(c, ColumnWidth(c));
     }
     PlaceAnswersFirst();
+    connect(table_, &PipeTableView::ClearRequested, this, &PipeListWindow::ClearSelectedCells);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PipeListWindow::UpdateRowActions);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &PipeListWindow::UpdateRowActions);
 }
 
-// What a designer reads a list for, the thickness and the cylinder to order,
-// stands beside the calculation, in sight without scrolling; the inputs
-// follow, the check and the messages close the row. Only the view's order
+// What a designer reads a list for, the thickness and the cylinder to order
+// with its check, stands beside the calculation, in sight without scrolling;
+// the inputs follow, the messages close the row. Only the view's order
 // changes: exports and the printed list keep the columns' own order.
 void PipeListWindow::PlaceAnswersFirst() {
-    constexpr ColumnKind Answers[] = {ColumnKind::Thickness, ColumnKind::Governing,
-                                      ColumnKind::Cylinder, ColumnKind::CylinderCount,
-                                      ColumnKind::Volume};
-    const auto columns = ProjectColumns();
-    const auto logical = [&](ColumnKind kind) {
-        const auto found = std::find_if(columns.begin(), columns.end(),
-                                        [kind](const ProjectColumn& c) { return c.kind == kind; });
-        return static_cast<int>(found - columns.begin());
-    };
+    constexpr ColumnKind Answers[] = {ColumnKind::Thickness,     ColumnKind::Governing,
+                                      ColumnKind::Cylinder,      ColumnKind::Check,
+                                      ColumnKind::CylinderCount, ColumnKind::Volume};
     QHeaderView* header = table_->horizontalHeader();
-    int place = header->visualIndex(logical(ColumnKind::Calculation));
+    int place = header->visualIndex(ColumnIndex(ColumnKind::Calculation));
     for (const ColumnKind kind : Answers) {
-        header->moveSection(header->visualIndex(logical(kind)), ++place);
+        header->moveSection(header->visualIndex(ColumnIndex(kind)), ++place);
+    }
+}
+
+// The mark and the description of the list just opened show whole, up to a
+// width that leaves room for the answers beside them.
+void PipeListWindow::FitTextColumns() {
+    const QFontMetrics metrics(table_->font());
+    for (const auto& [kind, most] :
+         {std::pair{ColumnKind::Mark, 16}, std::pair{ColumnKind::Description, 48}}) {
+        const int column = ColumnIndex(kind);
+        int widest = 0;
+        for (int r = 0; r < model_.rowCount(); ++r) {
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(model_.index(r, column).data().toString()));
+        }
+        const int fitted = std::min(widest + 16, metrics.averageCharWidth() * most);
+        table_->setColumnWidth(column, std::max(ColumnWidth(column), fitted));
     }
 }
 
@@ -324,9 +347,11 @@ QWidget* PipeListWindow::CreateTotals() {
     auto* layout = new QVBoxLayout(group);
     totals_ = new QTableWidget(0, 3);
     totals_->setObjectName(QStringLiteral("CylinderTotals"));
-    totals_->setHorizontalHeaderLabels({QStringLiteral("Цилиндр (диаметр × толщина), мм"),
-                                        QStringLiteral("Количество, шт"),
-                                        QStringLiteral("Объем, м³")});
+    const auto columns = TotalsColumns();
+    totals_->setHorizontalHeaderLabels(
+        {QStringLiteral("Цилиндр (диаметр × толщина), мм"),
+         Q(ColumnHeader(columns[static_cast<std::size_t>(TotalKind::Count)])),
+         Q(ColumnHeader(columns[static_cast<std::size_t>(TotalKind::Volume)]))});
     totals_->verticalHeader()->hide();
     totals_->verticalHeader()->setDefaultSectionSize(totals_->fontMetrics().height() + 8);
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -335,12 +360,30 @@ QWidget* PipeListWindow::CreateTotals() {
     return group;
 }
 
-void PipeListWindow::AddRow(PipeRow row) {
+bool PipeListWindow::AddRow(PipeRow row) {
+    // The length is typed as into its cell, by the same rule; a refused text
+    // is asked for again with the reason.
+    const ProjectColumn& length =
+        ProjectColumns()[static_cast<std::size_t>(ColumnIndex(ColumnKind::Length))];
+    QString problem;
+    for (;;) {
+        const std::optional<QString> text = GetDialogs().AskLength(this, problem);
+        if (!text) {
+            return false;
+        }
+        CellEdit edit = EditCell(length, row, text->toStdString());
+        if (edit.row) {
+            row = std::move(*edit.row);
+            break;
+        }
+        problem = Q(edit.error);
+    }
     const std::size_t at = model_.GetProject().RowCount();
     std::vector<PipeRow> rows;
     rows.push_back(std::move(row));
     undo_.push(new InsertRowsCommand(model_, at, std::move(rows),
                                      QStringLiteral("добавление строки из расчета")));
+    return true;
 }
 
 bool PipeListWindow::MaybeSave() {
@@ -426,7 +469,7 @@ bool PipeListWindow::OpenFile(const QString& path) {
     AddRecentFile(path);
     UpdateTitle();
     if (model_.rowCount() > 0) {
-        table_->setCurrentIndex(model_.index(0, 0));
+        SetCurrentCell(model_.index(0, 0));
     }
     return true;
 }
@@ -545,6 +588,14 @@ void PipeListWindow::DeleteRows() {
     }
 }
 
+void PipeListWindow::ClearSelectedCells() {
+    QModelIndexList cells = table_->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && table_->currentIndex().isValid()) {
+        cells << table_->currentIndex();
+    }
+    model_.ClearCells(cells);
+}
+
 void PipeListWindow::MoveCurrentRow(int step) {
     const int from = CurrentRow();
     const int to = from + step;
@@ -564,7 +615,7 @@ void PipeListWindow::HeaderEdited(int field) {
         return;
     }
     *target[field] = text;
-    undo_.push(new SetHeaderCommand(model_, std::move(header), field));
+    undo_.push(new SetHeaderCommand(model_, std::move(header)));
 }
 
 void PipeListWindow::ShowHeader() {
@@ -595,20 +646,53 @@ void PipeListWindow::ShowTotals() {
     for (int c = 0; c < 3; ++c) {
         totals_->item(last, c)->setFont(bold);
     }
+    QString rows = QString::number(model_.rowCount());
+    if (const std::size_t without = model_.GetProject().RowsWithoutResult(); without > 0) {
+        rows += QStringLiteral(", без результата: %1").arg(without);
+    }
     summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2 шт.   Объем изоляции: %3 м³")
-                          .arg(model_.rowCount())
-                          .arg(Q(lines.back().cylinders), Q(lines.back().volume)));
+                          .arg(rows, Q(lines.back().cylinders), Q(lines.back().volume)));
+    FitTotals();
     UpdateRowActions();
 }
 
-void PipeListWindow::ShowRow(int row) {
-    const QModelIndex current = table_->currentIndex();
-    if (current.isValid() && current.row() == row) {
+// The materials pane shows every line of the summary without scrolling, up
+// to a dozen sizes; the list above gives way.
+void PipeListWindow::FitTotals() {
+    constexpr int MostLines = 12;
+    const int lines = std::min(totals_->rowCount(), MostLines);
+    totals_->setMinimumHeight(totals_->horizontalHeader()->sizeHint().height() +
+                              lines * totals_->verticalHeader()->defaultSectionSize() +
+                              2 * totals_->frameWidth());
+}
+
+// Exactly the rows a change touched are selected; the current cell goes to
+// the first of them in the column it was in. A place past the end selects
+// the last row.
+void PipeListWindow::SelectRows(const QList<int>& rows) {
+    QItemSelectionModel* selection = table_->selectionModel();
+    const int last = model_.rowCount() - 1;
+    if (last < 0) {
+        selection->clear();
         return;
     }
-    const QModelIndex target = model_.index(row, current.isValid() ? current.column() : 0);
-    table_->setCurrentIndex(target);
-    table_->scrollTo(target);
+    QItemSelection selected;
+    for (const int row : rows) {
+        const QModelIndex cell = model_.index(std::min(row, last), 0);
+        selected.select(cell, cell);
+    }
+    const QModelIndex current = table_->currentIndex();
+    const QModelIndex first = model_.index(std::min(rows.isEmpty() ? last : rows.front(), last),
+                                           current.isValid() ? current.column() : 0);
+    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selection->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(first);
+}
+
+// The current cell alone selected, whatever keys are held.
+void PipeListWindow::SetCurrentCell(const QModelIndex& cell) {
+    table_->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    table_->scrollTo(cell);
 }
 
 void PipeListWindow::UpdateTitle() {

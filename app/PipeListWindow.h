@@ -11,12 +11,14 @@
 
 #include "app/ListDialogs.h"
 #include "app/PipeTableModel.h"
+#include "app/PipeTableView.h"
 #include "report/PrintDialogPort.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QSplitter;
 class QTableView;
 class QTableWidget;
 
@@ -33,8 +35,9 @@ public:
     explicit PipeListWindow(QWidget* parent = nullptr);
     ~PipeListWindow() override;
 
-    // Adds a row at the end as an edit that can be undone, and shows it.
-    void AddRow(PipeRow row);
+    // Asks for the pipe's length, then adds the row at the end as an edit that
+    // can be undone, and selects it. False when the user cancels.
+    bool AddRow(PipeRow row);
 
     bool IsModified() const { return !undo_.isClean(); }
     // Asks what to do with unsaved changes. True when the caller may go on:
@@ -52,7 +55,8 @@ public:
     QUndoStack& UndoStack() { return undo_; }
     QTableView* Table() const { return table_; }
     QTableWidget* Totals() const { return totals_; }
-    // The status line: rows, cylinders and volume of the whole object.
+    // The status line: rows (and those without a result), cylinders and
+    // volume of the whole object.
     QLabel* Summary() const { return summary_; }
     QLineEdit* ObjectEdit() const { return object_; }
     QLineEdit* DesignerEdit() const { return designer_; }
@@ -92,6 +96,7 @@ private:
     void CreateTable();
     void PlaceAnswersFirst();
     int ColumnWidth(int column) const;
+    void FitTextColumns();
 
     void DiscardChanges();
     void NewList();
@@ -115,12 +120,15 @@ private:
     void AddEmptyRow();
     void DuplicateRows();
     void DeleteRows();
+    void ClearSelectedCells();
     void MoveCurrentRow(int step);
     void HeaderEdited(int field);
 
     void ShowHeader();
     void ShowTotals();
-    void ShowRow(int row);
+    void FitTotals();
+    void SelectRows(const QList<int>& rows);
+    void SetCurrentCell(const QModelIndex& cell);
     void UpdateTitle();
     void UpdateRowActions();
     std::vector<std::size_t> SelectedRows() const;
@@ -141,7 +149,7 @@ private:
     QUndoStack undo_;
     QString path_;
 
-    QTableView* table_ = nullptr;
+    PipeTableView* table_ = nullptr;
     QTableWidget* totals_ = nullptr;
     QLineEdit* object_ = nullptr;
     QLineEdit* designer_ = nullptr;

@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <QUndoStack>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "app/PipeCommands.h"
 #include "workspace/ProjectColumns.h"
@@ -153,46 +155,84 @@ bool PipeTableModel::setData(const QModelIndex& index, const QVariant& value, in
     const auto r = static_cast<std::size_t>(index.row());
     const PipeRow& row = project_.Row(r);
     // The edit is checked as the file checks a row, so the list always saves.
-    CellEdit edit = EditCell(ColumnAt(index.column()), row, value.toString().toStdString());
+    const ProjectColumn& column = ColumnAt(index.column());
+    CellEdit edit = EditCell(column, row, value.toString().toStdString());
     if (!edit.row) {
         emit EditRefused(Q(edit.error));
         return false;
     }
-    if (*edit.row == row) {
-        return true;
-    }
-    if (undoStack_) {
-        undoStack_->push(new EditCellCommand(*this, r, index.column(), std::move(*edit.row)));
-    } else {
-        ReplaceRow(r, std::move(*edit.row));
+    if (*edit.row != row) {
+        PushEdit({{r, std::move(*edit.row)}},
+                 QStringLiteral("изменение «%1»").arg(Q(ColumnHeader(column))));
     }
     return true;
 }
 
-void PipeTableModel::InsertRow(std::size_t index, PipeRow row) {
-    const int at = static_cast<int>(index);
-    beginInsertRows({}, at, at);
-    project_.Insert(index, std::move(row));
-    endInsertRows();
-    emit ProjectChanged();
-    emit RowTouched(at);
+bool PipeTableModel::ClearCells(const QModelIndexList& cells) {
+    std::map<std::size_t, PipeRow> rows;
+    for (const QModelIndex& cell : cells) {
+        if (!(flags(cell) & Qt::ItemIsEditable)) {
+            continue;
+        }
+        const auto r = static_cast<std::size_t>(cell.row());
+        PipeRow& row = rows.try_emplace(r, project_.Row(r)).first->second;
+        // A length or a calculation cannot be empty; such a cell stays.
+        if (CellEdit edit = EditCell(ColumnAt(cell.column()), row, {}); edit.row) {
+            row = std::move(*edit.row);
+        }
+    }
+    std::vector<std::pair<std::size_t, PipeRow>> changed;
+    for (auto& [r, row] : rows) {
+        if (row != project_.Row(r)) {
+            changed.emplace_back(r, std::move(row));
+        }
+    }
+    if (changed.empty()) {
+        return false;
+    }
+    PushEdit(std::move(changed), QStringLiteral("удаление содержимого ячеек"));
+    return true;
 }
 
-PipeRow PipeTableModel::RemoveRow(std::size_t index) {
-    const int at = static_cast<int>(index);
-    beginRemoveRows({}, at, at);
-    PipeRow removed = project_.Remove(index);
-    endRemoveRows();
-    emit ProjectChanged();
-    if (project_.RowCount() > 0) {
-        emit RowTouched(std::min(at, rowCount() - 1));
+void PipeTableModel::PushEdit(std::vector<std::pair<std::size_t, PipeRow>> rows,
+                              const QString& text) {
+    if (undoStack_) {
+        undoStack_->push(new EditRowsCommand(*this, std::move(rows), text));
+        return;
     }
+    for (auto& [r, row] : rows) {
+        ReplaceRow(r, std::move(row));
+    }
+}
+
+void PipeTableModel::InsertRows(const std::vector<std::size_t>& at, std::vector<PipeRow> rows) {
+    for (std::size_t i = 0; i < at.size() && i < rows.size(); ++i) {
+        const int place = static_cast<int>(at[i]);
+        beginInsertRows({}, place, place);
+        project_.Insert(at[i], std::move(rows[i]));
+        endInsertRows();
+    }
+    emit ProjectChanged();
+}
+
+std::vector<PipeRow> PipeTableModel::RemoveRows(const std::vector<std::size_t>& at) {
+    std::vector<PipeRow> removed(at.size());
+    // From the bottom up, so that the places of the rows still to go hold.
+    for (std::size_t i = at.size(); i > 0; --i) {
+        const int place = static_cast<int>(at[i - 1]);
+        beginRemoveRows({}, place, place);
+        removed[i - 1] = project_.Remove(at[i - 1]);
+        endRemoveRows();
+    }
+    emit ProjectChanged();
     return removed;
 }
 
 PipeRow PipeTableModel::ReplaceRow(std::size_t index, PipeRow row) {
     PipeRow old = project_.Replace(index, std::move(row));
-    RowChanged(index);
+    const int at = static_cast<int>(index);
+    emit dataChanged(this->index(at, 0), this->index(at, columnCount() - 1));
+    emit ProjectChanged();
     return old;
 }
 
@@ -209,7 +249,14 @@ void PipeTableModel::MoveRow(std::size_t from, std::size_t to) {
     // The numbers of the rows in between have changed.
     emit dataChanged(index(std::min(f, t), 0), index(std::max(f, t), columnCount() - 1));
     emit ProjectChanged();
-    emit RowTouched(t);
+}
+
+void PipeTableModel::Touch(const std::vector<std::size_t>& rows) {
+    QList<int> touched;
+    for (const std::size_t r : rows) {
+        touched << static_cast<int>(r);
+    }
+    emit RowsTouched(touched);
 }
 
 ProjectHeader PipeTableModel::SetHeader(ProjectHeader header) {
@@ -225,13 +272,6 @@ void PipeTableModel::ResetProject(Project project) {
     endResetModel();
     emit HeaderChanged();
     emit ProjectChanged();
-}
-
-void PipeTableModel::RowChanged(std::size_t index) {
-    const int at = static_cast<int>(index);
-    emit dataChanged(this->index(at, 0), this->index(at, columnCount() - 1));
-    emit ProjectChanged();
-    emit RowTouched(at);
 }
 
 }  // namespace rezadiv

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QList>
+#include <QModelIndexList>
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
 #include "workspace/Project.h"
 
@@ -31,13 +34,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // Empties every one of the cells that can be empty, as one edit: an input
+    // goes back to not given, a mark or a description to no text. The other
+    // cells stay as they are. False when nothing changed.
+    bool ClearCells(const QModelIndexList& cells);
 
     // The changes the undo commands make; each returns what it took away.
-    void InsertRow(std::size_t index, PipeRow row);
-    PipeRow RemoveRow(std::size_t index);
+    // `at` holds the places, ascending, that the rows have in the list with them.
+    void InsertRows(const std::vector<std::size_t>& at, std::vector<PipeRow> rows);
+    std::vector<PipeRow> RemoveRows(const std::vector<std::size_t>& at);
     PipeRow ReplaceRow(std::size_t index, PipeRow row);
     void MoveRow(std::size_t from, std::size_t to);
     ProjectHeader SetHeader(ProjectHeader header);
+    // Says which rows a change has touched, for the window to select exactly those.
+    void Touch(const std::vector<std::size_t>& rows);
 
     // A new or opened list in place of the current one; not an edit.
     void ResetProject(Project project);
@@ -46,8 +56,9 @@ public:
     static constexpr int ChoicesRole = Qt::UserRole + 1;
 
 signals:
-    // A change has touched this row: the window selects it and shows it.
-    void RowTouched(int row);
+    // A change has touched these rows: the window selects them and shows the
+    // first. A row past the end names the place of rows taken out.
+    void RowsTouched(const QList<int>& rows);
     // The rows, their results or the header have changed.
     void ProjectChanged();
     void HeaderChanged();
@@ -55,7 +66,8 @@ signals:
     void EditRefused(const QString& reason);
 
 private:
-    void RowChanged(std::size_t index);
+    // Puts the edited rows onto the undo stack, or in place without one.
+    void PushEdit(std::vector<std::pair<std::size_t, PipeRow>> rows, const QString& text);
 
     Project project_;
     QUndoStack* undoStack_ = nullptr;

@@ -707,6 +707,8 @@ void TForm1::SetupCalcScreen() {
     Type_Lab->SetTag(state_.TypeFlag[t]);
     ShowOptionPanels(t);
     FillDiaList(t);
+    FollowPicker(*DiaList, DiaListTarget, t);
+    FollowPicker(*TempList, rezadiv::SupplyTemp, t);
     if (state_.DoneFlag[t] == 1) {
         rezadiv::WriteInputs(state_, *this, *this);
     } else {
@@ -797,7 +799,7 @@ void TForm1::RepButtonClick() {
 
 void TForm1::Stat_LabClick() {
     // Type 2 is always calculated indoors.
-    if (state_.CurCalcType == 2) {
+    if (state_.CurCalcType == rezadiv::AlwaysIndoorsType) {
         Stat_Lab->SetTag(1);
         return;
     }
@@ -854,11 +856,28 @@ void TForm1::Edit24Click() {
 // The list is a control of the window, laid over the box inside its panel.
 // It opens on the value that the box holds, never on another one.
 void TForm1::PlacePicker(QComboBox& picker, std::span<const std::string_view> items, int field) {
-    const Panel* panel = InputPanels[field];
     SelectBoxValue(picker, items, field);
-    picker.move(panel->x() + InputEdits[field]->x(), panel->y() + 1);
+    MovePickerOverBox(picker, field);
     picker.show();
     picker.raise();
+}
+
+void TForm1::MovePickerOverBox(QComboBox& picker, int field) {
+    const Panel* panel = InputPanels[field];
+    picker.move(panel->x() + InputEdits[field]->x(), panel->y() + 1);
+}
+
+// A picker left open when another type is chosen follows its box to the new
+// screen, and closes where that screen has no such box.
+void TForm1::FollowPicker(QComboBox& picker, int field, int calcType) {
+    if (picker.isHidden()) {
+        return;
+    }
+    if (field > 0 && rezadiv::IsFieldShown(calcType, field)) {
+        MovePickerOverBox(picker, field);
+    } else {
+        picker.hide();
+    }
 }
 
 void TForm1::SelectBoxValue(QComboBox& picker, std::span<const std::string_view> items, int field) {

@@ -232,6 +232,8 @@ private:
     double Edit4Temperature() const;
     void OpenDiaList(int field);
     void PlacePicker(QComboBox& picker, std::span<const std::string_view> items, int field);
+    void MovePickerOverBox(QComboBox& picker, int field);
+    void FollowPicker(QComboBox& picker, int field, int calcType);
     void SelectBoxValue(QComboBox& picker, std::span<const std::string_view> items, int field);
     void WritePick(QComboBox& picker, Edit& box);
     void ShowPage(const Label& menuLabel, Memo* TForm1::*page);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     application.SetShowHint(true);
     try {
         application.Initialize();
-        application.SetTitle(QStringLiteral("Rezadiv"));
+        application.SetTitle(QStringLiteral("Резадив"));
         // Kept for the platform to offer; nothing in the program opens it.
         application.SetHelpFile(QStringLiteral("ViroRuda.hlp"));
 

@@ -36,10 +36,6 @@ constexpr std::array<ChoiceSlot, 3> ChoiceSlots{{
     {&CalcState::TimeFlag, &CalcInputs::over5000Hours},
 }};
 
-// Type 2 is always calculated indoors: its screen shows the location, but the
-// window never lets it change.
-constexpr int AlwaysIndoors = 2;
-
 std::string Option(std::string_view name) {
     return "--" + std::string(name);
 }
@@ -165,7 +161,7 @@ std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view nam
     if (setting.flag) {
         const auto slot = std::find_if(ChoiceSlots.begin(), ChoiceSlots.end(),
                                        [&](const ChoiceSlot& c) { return c.flags == input.flags; });
-        if (slot->option == &CalcInputs::indoors && inputs.type == AlwaysIndoors &&
+        if (slot->option == &CalcInputs::indoors && inputs.type == AlwaysIndoorsType &&
             !*setting.flag) {
             return std::string("type 2 is always calculated indoors");
         }

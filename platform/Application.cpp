@@ -9,7 +9,10 @@
 
 namespace rezadiv::platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setOrganizationName(QString::fromUtf8(SettingsName));
+    setApplicationName(QString::fromUtf8(SettingsName));
+}
 
 void Application::Initialize() {
     // One style everywhere, so that the fixed design looks the same on every desktop.

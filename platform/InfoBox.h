@@ -5,7 +5,7 @@
 namespace rezadiv::platform {
 
 // The caption of every information box.
-inline constexpr const char* InformationCaption = "Information";
+inline constexpr const char* InformationCaption = "Информация";
 
 // Shows a text in a modal information box with a single OK button, centred
 // on the screen, and returns once the user has closed it. "\n" starts a new line.

@@ -82,9 +82,9 @@ constexpr PrintColumn PrintColumns[] = {
     {Printed::Single, ColumnKind::Thickness, 16, true},
     {Printed::Single, ColumnKind::Governing, 24, false},
     {Printed::Single, ColumnKind::Cylinder, 16, false},
+    {Printed::Notes, ColumnKind::Check, 32, false},
     {Printed::Single, ColumnKind::CylinderCount, 19, true},
     {Printed::Single, ColumnKind::Volume, 16, true},
-    {Printed::Notes, ColumnKind::Check, 32, false},
 };
 
 constexpr double TableWidth() {

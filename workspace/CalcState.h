@@ -10,6 +10,10 @@
 
 namespace rezadiv {
 
+// The calculation against condensation (type 2) is always calculated indoors:
+// its screen shows the location, but it never changes.
+inline constexpr int AlwaysIndoorsType = 2;
+
 // Everything a calculation session keeps while the program runs: the type on
 // the screen, one record and one set of options per type, and the write-back
 // formats of the boxes. Nothing of it is saved.

@@ -78,12 +78,16 @@ bool CalculationReads(int calculation, const InputSpec& input) {
     return false;
 }
 
+bool ShowsStartValues(int calculation) {
+    return calculation != AllCriteria;
+}
+
 std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
                                   const InputSpec& input) {
     if (!CalculationReads(calculation, input)) {
         return std::nullopt;
     }
-    if (calculation == AllCriteria && input.name == NoFlowHoursName) {
+    if (!ShowsStartValues(calculation)) {
         return inputs.Given(input.name);
     }
     return ValueOrStart(inputs, input);

@@ -23,9 +23,15 @@ bool IsPipeCalculation(int calculation);
 // which it sets itself.
 bool CalculationReads(int calculation, const InputSpec& input);
 
-// The value the calculation reads for an input: the one given, else the
-// start value; none when it does not read the input, nor, by all criteria,
-// for the no-flow hours when they are not given (freezing is then not checked).
+// True when an input the row was not given stands in the list as the start
+// value its calculation reads. A single calculation always reads it; by all
+// criteria whether a criterion reads it depends on the others (humidity only
+// for condensation, the wall and the water only for freezing), so an input
+// not given stays blank there rather than look as if it were given.
+bool ShowsStartValues(int calculation);
+
+// The value the list shows for an input: the one given, else the start value
+// where ShowsStartValues; none when the calculation does not read the input.
 std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
                                   const InputSpec& input);
 

@@ -14,6 +14,12 @@ bool TypeReads(std::string_view name, int calcType) {
     return input != nullptr && ReadsInput(*input, calcType);
 }
 
+// The location a type reads: the given one, except that condensation is
+// calculated indoors whatever a row was given for another calculation.
+std::optional<bool> LocationAsRead(const PipeInputs& inputs, int calcType) {
+    return calcType == AlwaysIndoorsType ? std::optional<bool>(true) : inputs.indoors;
+}
+
 }  // namespace
 
 std::optional<double> PipeInputs::Given(std::string_view name) const {
@@ -73,7 +79,7 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
             ClearOption(options, name);
         }
     }
-    out.indoors = options.indoors;
+    out.indoors = LocationAsRead(options, calcType);
     out.metalCover = options.metalCover;
     out.over5000Hours = options.over5000Hours;
     out.region = options.region;
@@ -91,7 +97,7 @@ CalcOptions OptionsOrStart(const PipeInputs& inputs, int calcType) {
     // The start options are those of a session that has just begun.
     const CalcState start;
     const int t = calcType >= 0 && calcType < CalcTypeCount ? calcType : 0;
-    return {inputs.indoors.value_or(start.StatFlag[t] != 0),
+    return {LocationAsRead(inputs, t).value_or(start.StatFlag[t] != 0),
             inputs.metalCover.value_or(start.TypeFlag[t] != 0),
             inputs.over5000Hours.value_or(start.TimeFlag[t] != 0),
             inputs.region.value_or(start.Region)};

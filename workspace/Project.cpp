@@ -63,24 +63,6 @@ void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result) {
     it->volumeM3 += result.volumeM3.value_or(0.0);
 }
 
-PipeRow WithCalculation(PipeRow row, int calculation) {
-    row.calculation = calculation;
-    PipeInputs& in = row.inputs;
-    std::erase_if(in.values, [&](const auto& entry) {
-        const InputSpec* input = FindInput(entry.first);
-        return input == nullptr || !CalculationReads(calculation, *input);
-    });
-    for (const std::string_view name : OptionInputs) {
-        if (!CalculationReads(calculation, *FindInput(name))) {
-            ClearOption(in, name);
-        }
-    }
-    if (calculation == 2 && in.indoors == false) {
-        in.indoors.reset();
-    }
-    return row;
-}
-
 Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {
     rows_.reserve(rows.size());
     for (PipeRow& row : rows) {
@@ -137,6 +119,11 @@ std::vector<CylinderTotal> Project::Totals() const {
         AddToTotals(totals, entry.result);
     }
     return totals;
+}
+
+std::size_t Project::RowsWithoutResult() const {
+    return static_cast<std::size_t>(std::count_if(
+        rows_.begin(), rows_.end(), [](const Entry& entry) { return entry.result.stopped; }));
 }
 
 }  // namespace rezadiv

@@ -24,7 +24,9 @@ struct ProjectHeader {
     bool operator==(const ProjectHeader&) const = default;
 };
 
-// One pipe of the list as the designer enters it.
+// One pipe of the list as the designer enters it. A row keeps every input it
+// was given whatever its calculation; the calculation only decides which of
+// them it reads, so changing it and back loses nothing.
 struct PipeRow {
     std::string mark;  // "Т1-3"
     std::string description;
@@ -75,10 +77,6 @@ PipeResult ComputeRow(const PipeRow& row);
 // The result of a row whose calculation has already run.
 PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run);
 
-// The row with another calculation, keeping only the inputs that one reads
-// (and no "outdoors" for type 2, which is always indoors).
-PipeRow WithCalculation(PipeRow row, int calculation);
-
 // Adds a row's cylinders to totals kept sorted by diameter, then thickness.
 void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);
 
@@ -109,6 +107,9 @@ public:
 
     // Cylinders by size over every row, sorted by inner diameter, then thickness.
     std::vector<CylinderTotal> Totals() const;
+    // The rows whose calculation came to no result: it stopped, so they
+    // have no thickness and nothing in the totals.
+    std::size_t RowsWithoutResult() const;
 
     // How many row calculations this project has run since it was made.
     std::size_t ComputeCount() const { return computeCount_; }

@@ -104,7 +104,8 @@ std::string GoverningText(const PipeResult& result) {
 }
 
 std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
-    if (!CellApplies(column, row)) {
+    if (!CellApplies(column, row) ||
+        (!ShowsStartValues(row.calculation) && !IsOptionGiven(row.inputs, column.input))) {
         return {};
     }
     const CalcOptions options = OptionsOrStart(row.inputs, row.calculation);
@@ -171,7 +172,7 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
                 return "нужно «" + std::string(words.set) + "» или «" + std::string(words.clear) +
                        "»";
             }
-            if (row.calculation == 2 && in.indoors == false) {
+            if (row.calculation == AlwaysIndoorsType && in.indoors == false) {
                 return std::string("этот расчет всегда ведется в помещении");
             }
             return std::nullopt;
@@ -207,7 +208,7 @@ std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
             if (!calculation) {
                 return std::string("нужен расчет из списка");
             }
-            row = WithCalculation(std::move(row), *calculation);
+            row.calculation = *calculation;
             return std::nullopt;
         }
         default:

@@ -184,7 +184,7 @@ Error ReadRowKey(const std::string& name, const Json& value, const RowErrors& wh
     return std::nullopt;
 }
 
-std::optional<std::string> ReadRow(std::size_t index, const Json& json, PipeRow& row) {
+std::optional<std::string> ReadRow(std::size_t index, const Json& json, int version, PipeRow& row) {
     const RowErrors where(index, json);
     if (!json.is_object()) {
         return where.Row("нужен объект с описанием трубы");
@@ -205,6 +205,9 @@ std::optional<std::string> ReadRow(std::size_t index, const Json& json, PipeRow&
         }
     }
     if (Error bad = CheckPipeRow(row)) {
+        return where.Row(*bad);
+    }
+    if (Error bad = version == 1 ? CheckFirstVersionRow(row) : std::nullopt) {
         return where.Row(*bad);
     }
     return std::nullopt;
@@ -302,11 +305,22 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
         if (input == nullptr || input->kind != InputKind::Value) {
             return "поле \"values." + name + "\": неизвестная величина";
         }
-        if (!CalculationReads(row.calculation, *input)) {
-            return "поле \"values." + name + "\": " + NotRead(row.calculation, *input);
-        }
         if (!std::isfinite(value)) {
             return "поле \"values." + name + "\": нужно число";
+        }
+    }
+    const PipeInputs& in = row.inputs;
+    if (in.region && (*in.region < 0 || *in.region >= RegionCount)) {
+        return "поле \"region\": " + std::string(RegionRule);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
+    for (const auto& [name, value] : row.inputs.values) {
+        const InputSpec* input = FindInput(name);
+        if (input != nullptr && !CalculationReads(row.calculation, *input)) {
+            return "поле \"values." + name + "\": " + NotRead(row.calculation, *input);
         }
     }
     const PipeInputs& in = row.inputs;
@@ -316,10 +330,7 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
             return "поле " + Quoted(name) + ": " + NotRead(row.calculation, input);
         }
     }
-    if (in.region && (*in.region < 0 || *in.region >= RegionCount)) {
-        return "поле \"region\": " + std::string(RegionRule);
-    }
-    if (row.calculation == 2 && in.indoors == false) {
+    if (row.calculation == AlwaysIndoorsType && in.indoors == false) {
         return "поле \"location\": расчет 2 всегда ведется в помещении";
     }
     return std::nullopt;
@@ -352,9 +363,10 @@ ProjectFileRead ParseProjectJson(std::string_view text) {
     if (pipes == json.end() || !pipes->is_array()) {
         return {std::nullopt, std::string("Поле \"pipes\" должно быть списком труб")};
     }
+    const int version = json.at(key::Version).get<int>();
     file.rows.resize(pipes->size());
     for (std::size_t i = 0; i < pipes->size(); ++i) {
-        if (Error bad = ReadRow(i, (*pipes)[i], file.rows[i])) {
+        if (Error bad = ReadRow(i, (*pipes)[i], version, file.rows[i])) {
             return {std::nullopt, *bad};
         }
     }
@@ -376,8 +388,11 @@ ProjectFileRead ReadProjectFile(const std::string& path) {
 }
 
 std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
+    const bool firstVersion = std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
+        return !CheckFirstVersionRow(row).has_value();
+    });
     Json json{{key::Format, ProjectFormatName},
-              {key::Version, ProjectFormatVersion},
+              {key::Version, firstVersion ? 1 : ProjectFormatVersion},
               {key::Object, header.object},
               {key::Designer, header.designer},
               {key::Checker, header.checker}};

@@ -10,8 +10,11 @@
 namespace rezadiv {
 
 // The project file: UTF-8 JSON holding the inputs of every pipe, never results.
+// In version 1 a row holds only the inputs its calculation reads; version 2
+// holds every input a row was given. A file is written in the lowest version
+// that holds it, so that an older program still opens what it can read.
 inline constexpr std::string_view ProjectFormatName = "rezadiv-project";
-inline constexpr int ProjectFormatVersion = 1;
+inline constexpr int ProjectFormatVersion = 2;
 
 // What a project file holds, read and checked, before anything is computed.
 struct ProjectFile {
@@ -42,7 +45,11 @@ using WriteError = std::optional<std::string>;
 std::optional<std::string> SaveProjectFile(const Project& project, const std::string& path);
 
 // Why a row cannot stand in a project, naming the field; nothing when it can.
-// The same rule as the file: a calculation is given only the inputs it reads.
+// The same rule as the file. A row may keep inputs its calculation does not read.
 std::optional<std::string> CheckPipeRow(const PipeRow& row);
+
+// Why a row cannot be written in version 1, naming the field: an input its
+// calculation does not read, or "outdoors" for condensation; nothing when it can.
+std::optional<std::string> CheckFirstVersionRow(const PipeRow& row);
 
 }  // namespace rezadiv

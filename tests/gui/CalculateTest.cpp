@@ -167,7 +167,7 @@ TEST_F(CalculateTest, InformationBoxIsModalCentredWithOneOkAndKeepsLineBreaks) {
                   rezadiv::MessageSeverity::Stop);
     const auto shown = boxes.Take();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].caption, "Information");
+    EXPECT_EQ(shown[0].caption, "Информация");
     EXPECT_EQ(shown[0].text, "Ошибка в исходных данных\nПроверьте соответствие");
     EXPECT_EQ(shown[0].icon, QMessageBox::Information);
     EXPECT_EQ(shown[0].buttons, QStringList{"OK"});

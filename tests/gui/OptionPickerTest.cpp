@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <ostream>
 
 #include "WindowFixture.h"
 
@@ -231,18 +232,62 @@ TEST_F(PickerFlowTest, APickedDiameterIsCalculatedInMetres) {
     EXPECT_EQ(form->Edit3->text(), "57");
 }
 
-TEST_F(PickerFlowTest, AnOpenListSurvivesATypeChangeAndKeepsItsTarget) {
+// A list left open when another type is chosen follows its box to the new
+// screen; where the new screen has no such box, it closes.
+struct FollowCase {
+    const char* name;
+    int from;
+    TForm1::Edit* TForm1::*box;
+    QComboBox* TForm1::*list;
+    int to;
+    bool stays;
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PickerFollowTest : public WindowFixture, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(PickerFollowTest, AnOpenListFollowsItsBoxOrCloses) {
+    const auto& c = GetParam();
+    ChooseType(c.from);
+    TForm1::Edit* box = form.get()->*c.box;
+    QComboBox* list = form.get()->*c.list;
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(list->isVisible());
+    ChooseType(c.to);
+    EXPECT_EQ(list->isVisible(), c.stays);
+    if (c.stays) {
+        const QRect shownBox(box->mapTo(form.get(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(shownBox.contains(list->geometry().center()))
+            << shownBox.x() << "," << shownBox.y() << " " << list->x() << "," << list->y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PickerFollowTest,
+    ::testing::Values(
+        FollowCase{"PipeDiameterToCondensation", 1, &TForm1::Edit3, &TForm1::DiaList, 2, true},
+        FollowCase{"PipeDiameterToFreezing", 2, &TForm1::Edit3, &TForm1::DiaList, 4, true},
+        FollowCase{"PairDiameterToCondensation", 5, &TForm1::Edit23, &TForm1::DiaList, 2, false},
+        FollowCase{"PipeDiameterToChannel", 1, &TForm1::Edit3, &TForm1::DiaList, 5, false},
+        FollowCase{"SupplyTempToNormFlux", 5, &TForm1::Edit24, &TForm1::TempList, 1, false},
+        FollowCase{"PairDiameterToItsOwnType", 5, &TForm1::Edit23, &TForm1::DiaList, 5, true}),
+    [](const auto& info) { return info.param.name; });
+
+// Refilled for the new type, a list that stays still shows the value of the
+// box it was opened for, and writes into that box.
+TEST_F(PickerFlowTest, AListThatStaysKeepsItsTargetAndValue) {
     ChooseType(1);
     QTest::mouseClick(form->Edit3, Qt::LeftButton);
-    ChooseType(5);
-    EXPECT_TRUE(form->DiaList->isVisible());
-    EXPECT_EQ(form->DiaList->count(), 20);
+    ChooseType(2);
+    ASSERT_TRUE(form->DiaList->isVisible());
+    EXPECT_EQ(form->DiaList->count(), 25);
     EXPECT_EQ(form->DiaListTarget, 3);
-    // Refilled, the list still shows the value of the box it was opened for.
     EXPECT_EQ(form->DiaList->currentText(), "108");
-    Pick(form->DiaList, "273");
-    EXPECT_EQ(form->Edit3->text(), "273");
-    EXPECT_EQ(form->Edit23->text(), "108");
+    Pick(form->DiaList, "57");
+    EXPECT_EQ(form->Edit3->text(), "57");
 }
 
 // A picker opens on the item that equals its box's value, read as a number,

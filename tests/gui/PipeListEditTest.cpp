@@ -127,50 +127,26 @@ TEST_F(PipeListEditTest, InputsTheCalculationDoesNotReadAreClosed) {
     EXPECT_FALSE(window->Model().flags(window->Model().index(1, thickness)) & Qt::ItemIsEditable);
 }
 
-// The thickness and the cylinder stand in sight beside the calculation, and
-// the keyboard walks the columns as they are seen; the model keeps its order,
-// which the exports and the printed list follow.
+// The thickness and the cylinder with its check stand in sight beside the
+// calculation, and the keyboard walks the columns as they are seen; the model
+// keeps its order, which the exports and the printed list follow.
 TEST_F(PipeListEditTest, AnswersStandBesideTheCalculation) {
     OpenSample(3);
     const QHeaderView* header = window->Table()->horizontalHeader();
     const int calculation = header->visualIndex(Column(ColumnKind::Calculation));
-    const ColumnKind answers[] = {ColumnKind::Thickness, ColumnKind::Governing,
-                                  ColumnKind::Cylinder, ColumnKind::CylinderCount,
-                                  ColumnKind::Volume};
-    for (int i = 0; i < 5; ++i) {
+    const ColumnKind answers[] = {ColumnKind::Thickness,     ColumnKind::Governing,
+                                  ColumnKind::Cylinder,      ColumnKind::Check,
+                                  ColumnKind::CylinderCount, ColumnKind::Volume};
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(header->visualIndex(Column(answers[i])), calculation + 1 + i) << i;
     }
-    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Value, "air")), calculation + 6);
+    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Value, "air")), calculation + 7);
     EXPECT_EQ(header->visualIndex(Column(ColumnKind::Messages)), header->count() - 1);
     EXPECT_LT(Column(ColumnKind::Value, "air"), Column(ColumnKind::Thickness));
 
     window->Table()->setCurrentIndex(window->Model().index(0, Column(ColumnKind::Calculation)));
     Press(QKeySequence(Qt::Key_Right));
     EXPECT_EQ(window->Table()->currentIndex().column(), Column(ColumnKind::Thickness));
-}
-
-TEST_F(PipeListEditTest, RepeatedTypingIntoOneCellIsOneStep) {
-    OpenSample(3);
-    const int length = Column(ColumnKind::Length);
-    const PipeRow before = GetProject().Row(1);
-    for (const char* text : {"10", "11", "12,5"}) {
-        Edit(1, length, text);
-    }
-    EXPECT_EQ(window->UndoStack().count(), 1);
-    EXPECT_EQ(GetProject().Row(1).lengthM, 12.5);
-    // Another cell starts another step.
-    Edit(1, Column(ColumnKind::Mark), "Т9");
-    EXPECT_EQ(window->UndoStack().count(), 2);
-    window->UndoAction->trigger();
-    window->UndoAction->trigger();
-    EXPECT_EQ(GetProject().Row(1), before);
-
-    // Typing the old value back leaves nothing to undo and nothing unsaved.
-    const QString old = Cell(1, length);
-    Edit(1, length, "20");
-    Edit(1, length, old);
-    EXPECT_EQ(window->UndoStack().count(), 0);
-    EXPECT_FALSE(window->IsModified());
 }
 
 // Rows added, duplicated, moved and deleted from the keyboard; undo walks back
@@ -187,6 +163,7 @@ TEST_F(PipeListEditTest, RowCommandsUndoAndRedoStepByStep) {
     snapshot();
     Edit(2, Column(ColumnKind::Mark), "Н-1");
     snapshot();
+    window->Table()->setCurrentIndex(window->Model().index(2, 1));
     Press(QKeySequence(Qt::CTRL | Qt::Key_D));  // duplicated under itself
     ASSERT_EQ(GetProject().RowCount(), 6u);
     EXPECT_EQ(GetProject().Row(3), GetProject().Row(2));

@@ -76,6 +76,8 @@ class AddButtonTest : public PipeListEntryTest, public ::testing::WithParamInter
 // The row computes the thickness the result line shows for the same screen.
 TEST_P(AddButtonTest, AddsTheCalculationOnTheScreenAsARow) {
     const auto& c = GetParam();
+    ScriptedListDialogs& dialogs = OpenListWithScript();
+    dialogs.lengths = {"12,5", "3"};
     ChooseType(c.type);
     for (const auto& [field, text] : c.texts) {
         Type(form->InputEdits[field], text);
@@ -90,6 +92,7 @@ TEST_P(AddButtonTest, AddsTheCalculationOnTheScreenAsARow) {
     EXPECT_EQ(ListCell(0, ColumnKind::Calculation).toStdString(),
               std::string(CalculationCaption(c.type)));
     EXPECT_EQ("Толщина тепловой изоляции = " + ListCell(0, ColumnKind::Thickness) + " мм", result);
+    EXPECT_EQ(ListCell(0, ColumnKind::Length), "12,5");
     EXPECT_TRUE(List().IsModified());
 
     // Each click adds one more; undo takes it back.
@@ -98,6 +101,26 @@ TEST_P(AddButtonTest, AddsTheCalculationOnTheScreenAsARow) {
     List().UndoAction->trigger();
     EXPECT_EQ(List().Model().rowCount(), 1);
     // The list is left without unsaved work, so the window closes quietly.
+    List().UndoAction->trigger();
+}
+
+// A row from the main window comes with the length the designer gives, typed
+// by the rule of the length cell; a refused text is asked for again with the
+// reason, and a cancelled question adds nothing.
+TEST_F(PipeListEntryTest, AddButtonAsksForTheLength) {
+    ScriptedListDialogs& dialogs = OpenListWithScript();
+    ChooseType(1);
+    dialogs.lengths = {"-2", "тридцать", "30,5"};
+    QTest::mouseClick(form->AddButton, Qt::LeftButton);
+    const QString refused = "Длина: нужна длина в метрах от 0 до 1000000";
+    EXPECT_EQ(dialogs.problems, QStringList({"", refused, refused}));
+    ASSERT_EQ(List().Model().rowCount(), 1);
+    EXPECT_EQ(List().Model().GetProject().Row(0).lengthM, 30.5);
+
+    dialogs.lengths = {std::nullopt};
+    QTest::mouseClick(form->AddButton, Qt::LeftButton);
+    EXPECT_EQ(List().Model().rowCount(), 1);
+    EXPECT_EQ(List().UndoStack().count(), 1);
     List().UndoAction->trigger();
 }
 
@@ -216,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PipeListEntryTest, CancelledQuestionKeepsTheProgramRunning) {
     ScriptedListDialogs& dialogs = OpenListWithScript();
     ChooseType(1);
+    dialogs.lengths = {"10"};
     QTest::mouseClick(form->AddButton, Qt::LeftButton);
     dialogs.answers = {UnsavedAnswer::Cancel, UnsavedAnswer::Cancel};
     QTest::mouseClick(form->Label4, Qt::LeftButton);
@@ -254,6 +278,10 @@ protected:
     void ExitWithList(const QString& path) {
         const auto& c = GetParam();
         ScriptedListDialogs& dialogs = OpenListWithScript();
+        dialogs.lengths = {"10"};
+        if (c.changed) {
+            dialogs.lengths.push_back("20");
+        }
         ChooseType(4);
         QTest::mouseClick(form->AddButton, Qt::LeftButton);
         if (!List().SaveFile(path)) {

@@ -162,8 +162,8 @@ TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
     // The status line carries the whole too, in sight when the pane is small.
     const auto statusOfTheWhole = [&] {
         const QStringList whole = shownTotals().last().split(" | ");
-        return QString("Строк: %1   Цилиндров: %2 шт.   Объем изоляции: %3 м³")
-            .arg(window->Model().rowCount())
+        // The row that stopped is counted apart: it has nothing in the totals.
+        return QString("Строк: 7, без результата: 1   Цилиндров: %1 шт.   Объем изоляции: %2 м³")
             .arg(whole[1], whole[2]);
     };
     EXPECT_EQ(window->Summary()->text(), statusOfTheWhole());

@@ -6,6 +6,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <set>
+
 #include "Keyboard.h"
 #include "support/SampleProject.h"
 #include "workspace/ProjectJson.h"
@@ -31,6 +33,7 @@ void PipeListFixture::SetUp() {
 void PipeListFixture::TearDown() {
     EXPECT_TRUE(dialogs->answers.empty()) << "answers left over";
     EXPECT_TRUE(dialogs->paths.empty()) << "file names left over";
+    EXPECT_TRUE(dialogs->lengths.empty()) << "lengths left over";
     window.reset();
     const auto left = boxes.TakeTexts();
     EXPECT_TRUE(left.isEmpty()) << "unexpected boxes: " << left.join(" | ").toStdString();
@@ -82,6 +85,22 @@ void PipeListFixture::Press(const QKeySequence& keys) {
     // The toolkit keeps the modifiers of the last key event as held; the user
     // lets them go.
     QTest::keyRelease(window->Table(), Qt::Key_Control, Qt::NoModifier);
+}
+
+void PipeListFixture::Click(int row, int column, Qt::KeyboardModifiers modifiers) {
+    QTableView* table = window->Table();
+    const QModelIndex cell = window->Model().index(row, column);
+    table->scrollTo(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers,
+                      table->visualRect(cell).center());
+}
+
+std::vector<int> PipeListFixture::SelectedRows() const {
+    std::set<int> rows;
+    for (const QModelIndex& cell : window->Table()->selectionModel()->selectedIndexes()) {
+        rows.insert(cell.row());
+    }
+    return {rows.begin(), rows.end()};
 }
 
 std::vector<PipeRow> PipeListFixture::Rows() const {

@@ -47,6 +47,10 @@ protected:
     void Edit(int row, int column, const QString& text);
     // Presses keys on the table, where the user works.
     void Press(const QKeySequence& keys);
+    // Clicks the cell with the mouse, with Ctrl or Shift held if asked.
+    void Click(int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The rows that have a selected cell, ascending.
+    std::vector<int> SelectedRows() const;
 
     QString Cell(int row, int column) const;
     const Project& GetProject() const { return window->Model().GetProject(); }

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -124,11 +125,22 @@ TEST(ApplicationTest, AnExceptionFromAHandlerEndsTheLoopAndReachesTheCaller) {
 
 TEST(ApplicationTest, KeepsTitleAndHelpFile) {
     auto& application = *static_cast<Application*>(QApplication::instance());
-    application.SetTitle(QStringLiteral("Rezadiv"));
+    application.SetTitle(QStringLiteral("Резадив"));
     application.SetHelpFile(QStringLiteral("ViroRuda.hlp"));
-    EXPECT_EQ(application.Title(), "Rezadiv");
-    EXPECT_EQ(QCoreApplication::applicationName(), "Rezadiv");
+    EXPECT_EQ(application.Title(), "Резадив");
     EXPECT_EQ(application.HelpFile(), "ViroRuda.hlp");
+    // The title is no name of the settings.
+    EXPECT_EQ(QCoreApplication::applicationName(), "rezadiv");
+}
+
+// The settings (the list's recent files) are kept under the program's own
+// name, set as the application object is made, not under the toolkit's
+// "Unknown Organization".
+TEST(ApplicationTest, KeepsTheSettingsUnderTheProgramsName) {
+    EXPECT_EQ(QCoreApplication::organizationName(), "rezadiv");
+    EXPECT_EQ(QCoreApplication::applicationName(), "rezadiv");
+    EXPECT_TRUE(QSettings().fileName().endsWith("/rezadiv/rezadiv.conf"))
+        << QSettings().fileName().toStdString();
 }
 
 QString CancelButtonText() {

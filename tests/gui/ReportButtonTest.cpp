@@ -78,7 +78,7 @@ TEST_P(FailedPrintTest, SaysSoInAnInformationBox) {
     EXPECT_EQ(dialog.shown, 1);
     const auto shown = boxes.Take();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].caption, "Information");
+    EXPECT_EQ(shown[0].caption, "Информация");
     EXPECT_EQ(shown[0].icon, QMessageBox::Information);
     const QString expected = QStringLiteral("Отчет не записан в файл «%1»: %2.")
                                  .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.reason))

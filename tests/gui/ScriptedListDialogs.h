@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 
 #include "app/ListDialogs.h"
 
@@ -35,10 +36,23 @@ public:
         return NextPath(title, filter);
     }
 
+    std::optional<QString> AskLength(QWidget*, const QString& problem) override {
+        problems << problem;
+        if (lengths.empty()) {
+            ADD_FAILURE() << "unexpected question about the length";
+            return std::nullopt;
+        }
+        const std::optional<QString> length = lengths.front();
+        lengths.pop_front();
+        return length;
+    }
+
     std::deque<UnsavedAnswer> answers;
-    std::deque<QString> paths;  // an empty text cancels the file dialog
-    QStringList asked;          // the documents asked about
-    QStringList titles;         // the file dialogs shown
+    std::deque<std::optional<QString>> lengths;  // nothing cancels the question
+    QStringList problems;                        // why each question came again
+    std::deque<QString> paths;                   // an empty text cancels the file dialog
+    QStringList asked;                           // the documents asked about
+    QStringList titles;                          // the file dialogs shown
     QStringList filters;
     QStringList suggestions;  // the names the save dialogs offered
 

@@ -65,6 +65,24 @@ PipeRow StoppedPipe() {
     return row;
 }
 
+// The row with another calculation; it keeps every input it was given.
+PipeRow Calculated(PipeRow row, int calculation) {
+    row.calculation = calculation;
+    return row;
+}
+
+// Cold water in a basement, against condensation; the example object's В1-1.
+PipeRow ColdWaterPipe() {
+    PipeRow row;
+    row.mark = "В1-1";
+    row.lengthM = 30;
+    row.calculation = 2;
+    row.inputs.values = {{"air", 20}, {"diameter", 89}, {"coolant", 8}, {"humidity", 65}};
+    row.inputs.indoors = true;
+    row.inputs.metalCover = false;
+    return row;
+}
+
 // Condensation needs no insulation on this one.
 PipeRow DryPipe() {
     PipeRow row;
@@ -100,18 +118,44 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"LengthWithComma", OutdoorPipe, "Длина", "12,5", 12.5},
         CellCase{"CalculationCaption", ChannelPipe, "Расчет", "канальная прокладка", {}},
         CellCase{"GivenValue", OutdoorPipe, "Температура воздуха", "-5,5", -5.5},
-        CellCase{"StartValueWhereNotGiven", OutdoorPipe, "Температура теплоносителя", "300", 300.0},
+        CellCase{"StartValueWhereNotGiven", [] { return Calculated(OutdoorPipe(), 1); },
+                 "Температура теплоносителя", "300", 300.0},
         CellCase{"NoFlowHoursByAllCriteriaOnlyWhenGiven",
                  OutdoorPipe,
                  "Время без движения воды",
                  "",
                  {}},
-        CellCase{"NoFlowHoursOfFreezingAtStart", [] { return WithCalculation(OutdoorPipe(), 4); },
+        CellCase{
+            "CoolantByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура теплоносителя", "", {}},
+        CellCase{"HumidityByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Влажность воздуха", "", {}},
+        CellCase{"WallByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Толщина стенки", "", {}},
+        CellCase{"WaterByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура воды", "", {}},
+        CellCase{"NoFlowHoursOfFreezingAtStart", [] { return Calculated(OutdoorPipe(), 4); },
                  "Время без движения воды", "20", 20.0},
+        CellCase{"KeptInputTheCalculationDoesNotRead",
+                 [] { return Calculated(ColdWaterPipe(), 1); },
+                 "Влажность воздуха",
+                 "",
+                 {}},
+        CellCase{"KeptInputReadAgain", ColdWaterPipe, "Влажность воздуха", "65", 65.0},
+        CellCase{"CondensationReadsIndoorsWhateverWasKept",
+                 [] {
+                     PipeRow row = ColdWaterPipe();
+                     row.inputs.indoors = false;
+                     return row;
+                 },
+                 "Расположение",
+                 "в помещении",
+                 {}},
         CellCase{"InputTheCalculationDoesNotRead", OutdoorPipe, "Температура поверхности", "", {}},
         CellCase{"ChannelReadsItsPairDiameter", ChannelPipe, "Диаметр трубы", "108", 108.0},
         CellCase{"ChannelStartValue", ChannelPipe, "Высота канала", "0,555", 0.555},
-        CellCase{"LocationAtStart", OutdoorPipe, "Расположение", "на открытом воздухе", {}},
+        CellCase{"LocationAtStart",
+                 [] { return Calculated(OutdoorPipe(), 1); },
+                 "Расположение",
+                 "на открытом воздухе",
+                 {}},
+        CellCase{"LocationByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Расположение", "", {}},
         CellCase{"CoverGiven", OutdoorPipe, "Покрытие", "металл", {}},
         CellCase{"RegionName", OutdoorPipe, "Район", "Восточная Сибирь", {}},
         CellCase{"OptionNotRead", ChannelPipe, "Покрытие", "", {}},
@@ -198,24 +242,61 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const PipeRow& r) { return r.inputs.indoors == true; }},
         EditCase{"ChoiceInTheToolsWords", OutdoorPipe, "Покрытие", "non-metal", "",
                  [](const PipeRow& r) { return r.inputs.metalCover == false; }},
-        EditCase{"CondensationOnlyIndoors", [] { return WithCalculation(OutdoorPipe(), 2); },
+        EditCase{"CondensationOnlyIndoors", [] { return Calculated(OutdoorPipe(), 2); },
                  "Расположение", "на открытом воздухе",
                  "Расположение: этот расчет всегда ведется в помещении", nullptr},
         EditCase{"RegionByName", OutdoorPipe, "Район", "Урал", "",
                  [](const PipeRow& r) { return r.inputs.region == 1; }},
         EditCase{"RegionUnknown", OutdoorPipe, "Район", "Сибирь",
                  "Район: нужен район из списка или число от 0 до 5", nullptr},
-        EditCase{"CalculationDropsWhatItDoesNotRead", OutdoorPipe, "Расчет", "против замерзания",
+        EditCase{"CalculationKeepsWhatItDoesNotRead", OutdoorPipe, "Расчет", "против замерзания",
                  "",
                  [](const PipeRow& r) {
-                     return r.calculation == 4 && r.inputs.values.size() == 2 &&
-                            !r.inputs.metalCover && !r.inputs.region;
+                     return r.calculation == 4 && r.inputs == OutdoorPipe().inputs;
                  }},
         EditCase{"CalculationByNumber", ChannelPipe, "Расчет", "1", "",
-                 [](const PipeRow& r) { return r.calculation == 1 && r.inputs.values.empty(); }},
+                 [](const PipeRow& r) {
+                     return r.calculation == 1 && r.inputs == ChannelPipe().inputs;
+                 }},
+        EditCase{"CondensationKeepsAnOutdoorLocation",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), 1);
+                     row.inputs.indoors = false;
+                     return row;
+                 },
+                 "Расчет", "против конденсации", "",
+                 [](const PipeRow& r) { return r.calculation == 2 && r.inputs.indoors == false; }},
         EditCase{"ComputedColumn", OutdoorPipe, "Толщина изоляции", "50",
                  "Столбец «Толщина изоляции» вычисляется", nullptr}),
     [](const auto& info) { return info.param.name; });
+
+// A row loses nothing when its calculation changes and changes back: the
+// humidity of condensation comes back with its result.
+TEST(CalculationCell, ChangedAndBackTheRowKeepsItsInputsAndResult) {
+    const PipeRow original = ColdWaterPipe();
+    const auto text = [](const PipeRow& row, const char* column) {
+        const PipeResult result = ComputeRow(row);
+        return CellText(Column(column), {0, row, result});
+    };
+    EXPECT_EQ(text(original, "Толщина изоляции"), "4,2");
+    const CellEdit byNorms = EditCell(Column("Расчет"), original, "по нормам теплового потока");
+    ASSERT_TRUE(byNorms.row) << byNorms.error;
+    EXPECT_EQ(text(*byNorms.row, "Влажность воздуха"), "");
+    const CellEdit back = EditCell(Column("Расчет"), *byNorms.row, "против конденсации");
+    ASSERT_TRUE(back.row) << back.error;
+    EXPECT_EQ(*back.row, original);
+    EXPECT_EQ(text(*back.row, "Влажность воздуха"), "65");
+    EXPECT_EQ(text(*back.row, "Толщина изоляции"), "4,2");
+}
+
+// Condensation is calculated indoors even on a row that keeps "outdoors"
+// from another calculation.
+TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
+    PipeRow outdoors = ColdWaterPipe();
+    outdoors.inputs.indoors = false;
+    EXPECT_EQ(ComputeRow(outdoors).thicknessM, ComputeRow(ColdWaterPipe()).thicknessM);
+    EXPECT_GT(ComputeRow(outdoors).thicknessM, 0.0);
+}
 
 TEST(CellChoices, OfferTheWordsTheCellsShowAndTakeBack) {
     const PipeRow row = OutdoorPipe();

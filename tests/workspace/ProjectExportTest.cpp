@@ -122,8 +122,9 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_TRUE(HasCell(list, "A4", "1"));     // the row number
     EXPECT_TRUE(HasCell(list, "D4", "12.5"));  // the length
     EXPECT_TRUE(HasCell(list, "G5", "57"));    // the diameter given
-    EXPECT_TRUE(HasCell(list, "F5", "20"));    // the air at its start value
-    EXPECT_TRUE(HasCell(list, "AC5", "3"));    // cylinders of 3.6 m
+    // By all criteria the air not given is no start value, but blank.
+    EXPECT_EQ(list.find("<c r=\"F5\""), std::string::npos);
+    EXPECT_TRUE(HasCell(list, "AC5", "3"));  // cylinders of 3.6 m
     // Printed from Excel: A4 landscape, one page wide, the heads repeated;
     // the heads carry a filter.
     EXPECT_NE(list.find("<pageSetup paperSize=\"9\""), std::string::npos);

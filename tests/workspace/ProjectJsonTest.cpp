@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"NotAnObject", "[1, 2]", "Это не файл проекта: нужен объект JSON"},
         RefuseCase{"OtherFormat", R"({"format": "other", "version": 1, "pipes": []})",
                    "Это не файл проекта: поле \"format\" должно быть \"rezadiv-project\""},
-        RefuseCase{"NewerVersion", R"({"format": "rezadiv-project", "version": 2, "pipes": []})",
-                   "Файл записан более новой версией программы (версия формата 2, эта программа "
-                   "читает версию 1)"},
+        RefuseCase{"NewerVersion", R"({"format": "rezadiv-project", "version": 3, "pipes": []})",
+                   "Файл записан более новой версией программы (версия формата 3, эта программа "
+                   "читает версию 2)"},
         RefuseCase{"VersionAsText", R"({"format": "rezadiv-project", "version": "1", "pipes": []})",
                    "Поле \"version\" должно быть целым числом от 1"},
         RefuseCase{"UnknownTopField",
@@ -217,6 +217,64 @@ INSTANTIATE_TEST_SUITE_P(
                    "Строка 2 (Б): поле \"cover\": расчет 4 не использует эту величину; ее "
                    "используют расчеты \"all\", 1, 2, 3"}),
     [](const auto& info) { return info.param.name; });
+
+// Version 2 keeps the inputs a row was given for another calculation; the
+// same rows in a version 1 file are refused above.
+struct KeptCase {
+    const char* name;
+    std::string fields;
+    PipeInputs inputs;
+};
+
+class ProjectJsonKeeps : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(ProjectJsonKeeps, EveryInputGivenInVersionTwo) {
+    const std::string text = R"({"format": "rezadiv-project", "version": 2, "pipes": [)"
+                             R"({"mark": "Т1", "length_m": 10, )" +
+                             GetParam().fields + "}]}";
+    const ProjectFileRead read = ParseProjectJson(text);
+    ASSERT_TRUE(read.file) << read.error;
+    ASSERT_EQ(read.file->rows.size(), 1u);
+    EXPECT_EQ(read.file->rows[0].inputs, GetParam().inputs);
+    // Written again, the file needs version 2 as well.
+    EXPECT_NE(ProjectJsonText({}, read.file->rows).find("\"version\": 2,"), std::string::npos);
+}
+
+PipeInputs Kept(PipeInputs::Map values, std::optional<bool> indoors = {},
+                std::optional<bool> metalCover = {}, std::optional<int> region = {}) {
+    PipeInputs in;
+    in.values = std::move(values);
+    in.indoors = indoors;
+    in.metalCover = metalCover;
+    in.region = region;
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectJsonKeeps,
+    ::testing::Values(
+        KeptCase{"SurfaceOnAllCriteria", R"("calculation": "all", "values": {"surface": 50})",
+                 Kept({{"surface", 50}})},
+        KeptCase{"RegionOnCondensation", R"("calculation": 2, "region": 1)", Kept({}, {}, {}, 1)},
+        KeptCase{"WallOnChannel", R"("calculation": 5, "values": {"wall": 4})",
+                 Kept({{"wall", 4}})},
+        KeptCase{"CondensationOutdoors", R"("calculation": 2, "location": "outdoors")",
+                 Kept({}, false)},
+        KeptCase{"CoverOnFreezing", R"("calculation": 4, "cover": "metal")", Kept({}, {}, true)}),
+    [](const auto& info) { return info.param.name; });
+
+// A list whose rows hold only what their calculations read is written in
+// version 1, which an older program opens; one kept input needs version 2.
+TEST(ProjectJson, WritesTheLowestVersionThatHoldsTheRows) {
+    std::vector<PipeRow> rows = TwoPipeRows();
+    EXPECT_NE(ProjectJsonText({}, rows).find("\"version\": 1,"), std::string::npos);
+    rows[1].calculation = 1;  // the channel's width and supply stay given
+    const std::string text = ProjectJsonText({}, rows);
+    EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
+    const ProjectFileRead read = ParseProjectJson(text);
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->rows, rows);
+}
 
 class ProjectFiles : public ::testing::Test {
 protected:
