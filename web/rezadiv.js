@@ -102,7 +102,9 @@
       let box;
       if (items) {
         box = element("select", { id: id, name: input.name });
-        items.forEach((item) => box.append(element("option", { value: item, textContent: item })));
+        // Where the calculation takes nothing unless it is given, nor does the list.
+        const offered = input.start === "" ? ["", ...items] : items;
+        offered.forEach((item) => box.append(element("option", { value: item, textContent: item })));
         box.addEventListener("change", () => {
           state().values[input.name] = box.value;
           compute();
