@@ -83,10 +83,9 @@ class PageTest(unittest.TestCase):
     def downloaded(self, name):
         path = os.path.join(self.downloads, name)
         deadline = time.time() + 10
-        while not os.path.exists(path):
+        while not os.path.exists(path):  # Chrome names the file so once it is whole
             self.assertLess(time.time(), deadline, name + " was not downloaded")
             time.sleep(0.05)
-        time.sleep(0.2)
         with open(path, "rb") as f:
             data = f.read()
         os.remove(path)
@@ -291,7 +290,10 @@ class PageTest(unittest.TestCase):
             json.dump({"format": "rezadiv-project", "version": 1, "pipes": [
                 {"mark": "Т1", "length_m": 1, "calculation": 1, "values": {"air": "двадцать"}}]}, f)
         self.find("#list-open-file").send_keys(bad)
-        time.sleep(0.3)
+        deadline = time.time() + 10
+        while not self.find("#list-status").text.startswith("Ведомость"):
+            self.assertLess(time.time(), deadline, "the bad file was not refused")
+            time.sleep(0.05)
         self.assertEqual(self.find("#list-status").text,
                          "Ведомость «bad.json» не открыта.\nСтрока 1 (Т1): поле \"values.air\": нужно число")
         # The list that was open stays.
