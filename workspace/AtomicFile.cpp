@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/CLocale.h"
+
 namespace rezadiv {
 
 namespace {
@@ -71,7 +73,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 }  // namespace
 
 std::string SystemReason(int error) {
-    const char* description = strerrordesc_np(error);
+    // The C locale's words are the same in every C library and every locale.
+    const char* description = strerror_l(error, CLocale());
     return description ? description : "error " + std::to_string(error);
 }
 
