@@ -24,6 +24,8 @@ class QTableWidget;
 
 namespace rezadiv {
 
+class RecentFiles;
+
 // The pipe list of an object: the header lines, one table row per pipe with
 // its inputs edited in place and its results beside them, the cylinders to
 // order by size, and the file, export and print commands. Every edit can be
@@ -140,10 +142,8 @@ private:
     QString DocumentName() const;
     ListDialogs& GetDialogs();
 
-    void AddRecentFile(const QString& path);
-    void RemoveRecentFile(const QString& path);
-    void StoreRecentFiles(QStringList files);
-    void FillRecentMenu();
+    void ResetList(Project project, const QString& path);
+    void SetCurrentFile(const QString& path);
 
     PipeTableModel model_;
     QUndoStack undo_;
@@ -156,6 +156,7 @@ private:
     QLineEdit* checker_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    RecentFiles* recent_ = nullptr;
 };
 
 }  // namespace rezadiv
