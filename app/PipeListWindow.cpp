@@ -27,6 +27,7 @@
 #include "app/ChoiceDelegate.h"
 #include "app/PipeCommands.h"
 #include "app/RecentFiles.h"
+#include "app/WriteFailureMessage.h"
 #include "report/ProjectListReport.h"
 #include "report/SystemPrintDialog.h"
 #include "workspace/ProjectColumns.h"
@@ -46,10 +47,6 @@ enum HeaderField { ObjectField, DesignerField, CheckerField };
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::optional<QString> Reason(const std::optional<std::string>& error) {
-    return error ? std::optional<QString>(Q(*error)) : std::nullopt;
 }
 
 // The place of a kind of column in the column table.
@@ -473,8 +470,8 @@ bool PipeListWindow::SaveAs() {
 }
 
 bool PipeListWindow::SaveFile(const QString& path) {
-    if (const auto error = SaveProjectFile(model_.GetProject(), path.toStdString())) {
-        ReportWriteFailure(Q(*error));
+    if (const WriteResult failure = SaveProjectFile(model_.GetProject(), path.toStdString())) {
+        ShowFailure(WriteFailureMessage(*failure));
         return false;
     }
     undo_.setClean();
@@ -486,14 +483,14 @@ bool PipeListWindow::SaveFile(const QString& path) {
 void PipeListWindow::ExportXlsx() {
     Export({"Экспорт в Excel", "xlsx", "Книга Excel (*.xlsx)", "Книга Excel записана: %1",
             [](const Project& project, const QString& path) {
-                return Reason(SaveProjectXlsx(project, path.toStdString()));
+                return SaveProjectXlsx(project, path.toStdString());
             }});
 }
 
 void PipeListWindow::ExportCsv() {
     Export({"Экспорт в CSV", "csv", "CSV для Excel (*.csv)", "Файл CSV записан: %1",
             [](const Project& project, const QString& path) {
-                return Reason(SaveProjectCsv(project, path.toStdString()));
+                return SaveProjectCsv(project, path.toStdString());
             }});
 }
 
@@ -511,8 +508,8 @@ void PipeListWindow::Export(const ExportDesign& design) {
     if (path.isEmpty()) {
         return;
     }
-    if (const auto error = design.write(model_.GetProject(), path)) {
-        ReportWriteFailure(*error);
+    if (const WriteResult failure = design.write(model_.GetProject(), path)) {
+        ShowFailure(WriteFailureMessage(*failure));
     } else {
         statusBar()->showMessage(QString::fromUtf8(design.done).arg(path), 5000);
     }
@@ -526,7 +523,7 @@ void PipeListWindow::Print() {
         return;
     }
     if (!PrintProjectList(model_.GetProject(), PrintDialog->Printer(), QDate::currentDate())) {
-        ReportWriteFailure(QStringLiteral("печать не удалась"));
+        ShowFailure(QStringLiteral("Файл не записан.\nпечать не удалась"));
     }
 }
 
@@ -543,8 +540,8 @@ QString PipeListWindow::ExportPath(const QString& title, const QString& suffix,
     return path;
 }
 
-void PipeListWindow::ReportWriteFailure(const QString& reason) {
-    QMessageBox::warning(this, Caption, QStringLiteral("Файл не записан.\n%1").arg(reason));
+void PipeListWindow::ShowFailure(const QString& message) {
+    QMessageBox::warning(this, Caption, message);
 }
 
 void PipeListWindow::AddEmptyRow() {

@@ -6,13 +6,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "app/ListDialogs.h"
 #include "app/PipeTableModel.h"
 #include "app/PipeTableView.h"
 #include "report/PrintDialogPort.h"
+#include "workspace/AtomicFile.h"
 
 class QAction;
 class QLabel;
@@ -115,7 +115,7 @@ private:
         const char* suffix;
         const char* filter;
         const char* done;  // the status line, %1 the path
-        std::function<std::optional<QString>(const Project&, const QString&)> write;
+        std::function<WriteResult(const Project&, const QString&)> write;
     };
     void Export(const ExportDesign& design);
 
@@ -138,7 +138,7 @@ private:
 
     // The file to write an export into, or an empty text.
     QString ExportPath(const QString& title, const QString& suffix, const QString& filter);
-    void ReportWriteFailure(const QString& reason);
+    void ShowFailure(const QString& message);
     QString DocumentName() const;
     ListDialogs& GetDialogs();
 
