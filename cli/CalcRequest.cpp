@@ -105,6 +105,22 @@ std::variant<Setting, std::string> CheckSetting(int calculation, std::string_vie
     return setting;
 }
 
+// Hands every given input, in the order of the input table, to `apply`; the
+// first refusal, or nothing.
+template <typename Apply>
+std::optional<std::string> ApplyInTableOrder(const GivenInputs& given, Apply apply) {
+    for (const auto& input : InputTable()) {
+        const auto it = given.find(input.name);
+        if (it == given.end()) {
+            continue;
+        }
+        if (auto error = apply(input.name, it->second)) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const CalcTypeName> CalcTypeNames() {
@@ -179,6 +195,18 @@ std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view 
         inputs.values.insert_or_assign(std::string(name), ReadBoxNumber(setting.number));
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ApplyGivenInputs(CalcInputs& inputs, const GivenInputs& given) {
+    return ApplyInTableOrder(given, [&](std::string_view name, const std::string& value) {
+        return ApplySetting(inputs, name, value);
+    });
+}
+
+std::optional<std::string> ApplyGivenInputs(PipeInputs& inputs, const GivenInputs& given) {
+    return ApplyInTableOrder(given, [&](std::string_view name, const std::string& value) {
+        return ApplyAllSetting(inputs, name, value);
+    });
 }
 
 }  // namespace rezadiv::cli

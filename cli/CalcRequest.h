@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,5 +51,14 @@ std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view nam
 // temperature, the channel's) is a usage error.
 std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
                                            std::string_view value);
+
+// The inputs of one request by name without dashes, as typed: "air" -> "20,5".
+using GivenInputs = std::map<std::string, std::string, std::less<>>;
+
+// Applies every given input in the order of the input table: to the inputs
+// of one type (whose type is set), or of a calculation by all criteria. The
+// first refusal, or nothing.
+std::optional<std::string> ApplyGivenInputs(CalcInputs& inputs, const GivenInputs& given);
+std::optional<std::string> ApplyGivenInputs(PipeInputs& inputs, const GivenInputs& given);
 
 }  // namespace rezadiv::cli

@@ -54,6 +54,18 @@ std::string TotalLine(const CylinderTotal& total) {
 
 }  // namespace
 
+std::string OutcomeText(const CalcOutcome& outcome) {
+    std::string text;
+    for (const CalcMessage& message : outcome.messages) {
+        text += message.text + "\n";
+    }
+    text += outcome.resultLine + "\n";
+    for (const std::string& line : ProposalLines(outcome.proposal)) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 std::string AllCriteriaText(const PipeRun& run) {
     std::string text;
     for (const CriterionRun& c : run.criteria) {

@@ -6,6 +6,10 @@
 
 namespace rezadiv::cli {
 
+// One calculation as the window shows it: the messages, the result line,
+// and the lines of the cylinder to order below the inputs.
+std::string OutcomeText(const CalcOutcome& outcome);
+
 // The calculation by all criteria as plain text: each criterion that applied
 // with its messages and result line, then the thickness required and the
 // governing criterion, then the cylinder and its check as the window shows them.

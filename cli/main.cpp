@@ -20,7 +20,6 @@
 #include "cli/ReportFile.h"
 #include "cli/SystemReason.h"
 #include "workspace/Calculation.h"
-#include "workspace/CylinderText.h"
 #include "workspace/Governing.h"
 
 namespace {
@@ -47,7 +46,7 @@ struct Arguments {
     std::optional<std::string> separator;
     bool json = false;
     bool help = false;
-    std::map<std::string, std::string> settings;
+    GivenInputs settings;
 };
 
 // The separator named on the command line: "," ";" or "tab".
@@ -97,42 +96,12 @@ int ShowHelp(const Arguments& args) {
     return 0;
 }
 
-// What the window shows: the messages, the result line, and the line of the
-// cylinder to order below the inputs.
-void PrintPlain(const rezadiv::CalcOutcome& outcome) {
-    for (const auto& message : outcome.messages) {
-        std::cout << message.text << '\n';
-    }
-    std::cout << outcome.resultLine << '\n';
-    for (const auto& line : rezadiv::ProposalLines(outcome.proposal)) {
-        std::cout << line << '\n';
-    }
-}
-
-// Hands every input given on the command line, in the order of the input
-// table, to `apply`; the first refusal, or nothing.
-template <typename Apply>
-std::optional<std::string> ApplyGivenInputs(const Arguments& args, Apply apply) {
-    for (const auto& input : InputTable()) {
-        const auto given = args.settings.find(std::string(input.name));
-        if (given == args.settings.end()) {
-            continue;
-        }
-        if (auto error = apply(input.name, given->second)) {
-            return error;
-        }
-    }
-    return std::nullopt;
-}
-
 int RunAll(const Arguments& args) {
     if (args.reportFile) {
         return UsageError("--report prints one TYPE's calculation, not all");
     }
     rezadiv::PipeInputs inputs;
-    if (auto error = ApplyGivenInputs(args, [&](std::string_view name, const std::string& value) {
-            return ApplyAllSetting(inputs, name, value);
-        })) {
+    if (auto error = ApplyGivenInputs(inputs, args.settings)) {
         return UsageError(*error);
     }
     const rezadiv::PipeRun run = rezadiv::RunPipeCalculation(rezadiv::AllCriteria, inputs);
@@ -163,9 +132,7 @@ int RunSingle(const Arguments& args) {
     }
     CalcInputs inputs;
     inputs.type = *type;
-    if (auto error = ApplyGivenInputs(args, [&](std::string_view name, const std::string& value) {
-            return ApplySetting(inputs, name, value);
-        })) {
+    if (auto error = ApplyGivenInputs(inputs, args.settings)) {
         return UsageError(*error);
     }
     const CalcRun run = rezadiv::RunCalculation(inputs);
@@ -178,7 +145,7 @@ int RunSingle(const Arguments& args) {
     if (args.json) {
         std::cout << OutcomeJson(run.outcome).dump() << '\n';
     } else {
-        PrintPlain(run.outcome);
+        std::cout << OutcomeText(run.outcome);
     }
     return run.outcome.stopped ? 1 : 0;
 }

@@ -19,7 +19,8 @@ times() {
 }
 
 echo "== time per calculation with its cylinder check (target: types 1-4 under 2 us, channel under 10 us)"
-times "$build/bench/engine_bench" | awk '{ printf "  %-24s %8.2f us\n", $1, $2 }'
+native=$(times "$build/bench/engine_bench")
+awk '{ printf "  %-24s %8.2f us\n", $1, $2 }' <<<"$native"
 
 # The median of the numbers on standard input.
 median() {
@@ -108,3 +109,16 @@ fi
 
 echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: under 5 s, peak under 50 MB)"
 "$root/bench/batch_bench.sh" "$build/cli/rezadiv-calc" | sed 's/^/  /'
+
+page=$build/web/web/rezadiv.html
+if [[ -f $page ]] && command -v chromedriver >/dev/null; then
+    echo "== browser page in headless Chromium (targets: file under 2 MB, first result under"
+    echo "   300 ms after opening, a calculation of types 1-4 under 10 us)"
+    printf "  %-24s %8.2f MB\n" "rezadiv.html" "$(stat -c %s "$page" | awk '{ print $1 / 1048576 }')"
+    /usr/bin/python3 "$root/web/tests/page_bench.py" "$page" | awk -v native="$native" '
+        BEGIN { n = split(native, lines, "\n")
+                for (i = 1; i <= n; i++) { split(lines[i], f, " "); sub(/.*type:/, "", f[1]); us[f[1]] = f[2] } }
+        $1 == "first-result" { printf "  %-24s %8.1f ms from opening the file\n", "first result", $2 }
+        $1 == "calculation" { printf "  type %d %-17s %8.2f us in the browser, %6.2f us native\n", $2, "", $3, us[$2] }
+        $1 == "round-trip" { printf "  type %d %-17s %8.2f us as a JSON request and answer\n", $2, "", $3 }'
+fi

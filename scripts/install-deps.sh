@@ -13,6 +13,8 @@ packages=(
     xvfb xauth poppler-utils time
     python3-openpyxl  # the tests read the workbook back with it
     file  # the package build reads the libraries' dependencies with it
+    # The browser page: built with emscripten, tested in headless Chromium.
+    emscripten chromium chromium-driver python3-selenium
 )
 if [[ ${1:-} == --fuzz ]]; then
     packages+=(clang libclang-rt-14-dev)

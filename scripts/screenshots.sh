@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Redraws the README's pictures in docs/images from the real program: the
 # main window on each calculation type, a report page, the pipe list of the
-# example object and its first printed sheet.
+# example object and its first printed sheet; the browser page, its list and
+# its printed list.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -16,4 +17,11 @@ LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/tools/rezadiv_screenshots" "$out" "$
 pdftoppm -png -r 80 -singlefile "$out/report-channel.pdf" "$out/report-channel"
 pdftoppm -png -r 60 -singlefile "$out/pipe-list.pdf" "$out/pipe-list-printed"
 rm "$out/report-channel.pdf" "$out/pipe-list.pdf"
+# The browser page, in headless Chromium.
+page=$build/web/web/rezadiv.html
+if [[ -f $page ]]; then
+    /usr/bin/python3 "$root/web/tests/page_screenshots.py" "$page" "$root/examples/kotelnaya.json" "$out"
+    pdftoppm -png -r 60 -singlefile "$out/web-list-printed.pdf" "$out/web-list-printed"
+    rm "$out/web-list-printed.pdf"
+fi
 ls "$out"

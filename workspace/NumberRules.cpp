@@ -1,8 +1,5 @@
 #include "workspace/NumberRules.h"
 
-#include <cfloat>
-#include <charconv>
-
 #include "engine/TextFormat.h"
 
 namespace rezadiv {
@@ -31,8 +28,6 @@ struct NumberScan {
     bool found = false;  // at least one digit
     bool negative = false;
     std::size_t mantissaStart = 0;  // after the sign
-    std::size_t mantissaEnd = 0;
-    std::size_t exponentStart = 0;  // after the "e"; 0 without an exponent
     std::size_t end = 0;
 };
 
@@ -50,38 +45,17 @@ NumberScan ScanDecimal(std::string_view text, std::size_t pos, std::string_view 
         pos = SkipDigits(text, fractionStart);
         scan.found = scan.found || pos > fractionStart;
     }
-    scan.mantissaEnd = pos;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t e = pos + 1;
         if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
             ++e;
         }
         if (const std::size_t end = SkipDigits(text, e); end > e) {
-            scan.exponentStart = pos + 1;
             pos = end;
         }
     }
     scan.end = pos;
     return scan;
-}
-
-// The decimal exponent of the leading digit of a number text, used only to
-// tell an overflow from an underflow, which the parser does not.
-bool Overflows(std::string_view mantissa, std::string_view exponent) {
-    long long exp10 = 0;
-    for (char c : exponent.substr(exponent.empty() || IsDigit(exponent[0]) ? 0 : 1)) {
-        exp10 = exp10 > 100000 ? exp10 : exp10 * 10 + (c - '0');
-    }
-    if (!exponent.empty() && exponent[0] == '-') {
-        exp10 = -exp10;
-    }
-    const std::size_t point = mantissa.find('.');
-    const std::size_t intDigits = point == std::string_view::npos ? mantissa.size() : point;
-    const std::size_t firstNonZero = mantissa.find_first_not_of("0.");
-    const long long lead = firstNonZero < intDigits
-                               ? static_cast<long long>(intDigits - firstNonZero)
-                               : -static_cast<long long>(firstNonZero - intDigits);
-    return exp10 + lead > 0;
 }
 
 }  // namespace
@@ -113,18 +87,8 @@ std::optional<double> FindLeadingNumber(std::string_view text) {
     if (!scan.found) {
         return std::nullopt;
     }
-    const std::string_view number = text.substr(scan.mantissaStart, scan.end - scan.mantissaStart);
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        const std::string_view mantissa =
-            text.substr(scan.mantissaStart, scan.mantissaEnd - scan.mantissaStart);
-        const std::string_view exponent =
-            scan.exponentStart > 0 ? text.substr(scan.exponentStart, scan.end - scan.exponentStart)
-                                   : "";
-        value = Overflows(mantissa, exponent) ? DBL_MAX : 0.0;
-    }
+    const double value =
+        ParseDecimal(text.substr(scan.mantissaStart, scan.end - scan.mantissaStart));
     return scan.negative ? -value : value;
 }
 

@@ -1,8 +1,6 @@
 #include "workspace/PipeInputs.h"
 
-#include <array>
-#include <charconv>
-
+#include "engine/TextFormat.h"
 #include "workspace/CalcState.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
@@ -60,14 +58,7 @@ void ClearOption(PipeInputs& inputs, std::string_view name) {
 }
 
 std::string BoxTextOf(double value) {
-    // Plain decimals, as a person types them: "100000", not "1e+05". The
-    // longest such text, of the smallest subnormal double, has a sign, "0.",
-    // 323 zeros and 17 digits.
-    std::string text(400, '\0');
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-    return text;
+    return FormatShortestPlain(value);
 }
 
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {

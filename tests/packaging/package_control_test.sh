@@ -64,7 +64,8 @@ for file in ./usr/bin/rezadiv ./usr/bin/rezadiv-calc \
     ./usr/share/applications/ru.rezadiv.Rezadiv.desktop \
     ./usr/share/metainfo/ru.rezadiv.Rezadiv.metainfo.xml \
     ./usr/share/icons/hicolor/64x64/apps/rezadiv.png \
-    ./usr/share/doc/rezadiv/examples/kotelnaya.json; do
+    ./usr/share/doc/rezadiv/examples/kotelnaya.json \
+    ./usr/share/rezadiv/web/rezadiv.html; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 

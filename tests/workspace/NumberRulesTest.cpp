@@ -218,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberRulesTest, NumbersBeyondADoubleReadAsTheLargest) {
     EXPECT_EQ(ReadBoxNumber("1e400"), DBL_MAX);
+    EXPECT_EQ(ReadBoxNumber("1,7976931348623159e308"), DBL_MAX);
+    EXPECT_EQ(ReadBoxNumber("4,9e-324"), 4.9e-324);  // the smallest double, not 0
+    EXPECT_EQ(ReadBoxNumber("2e-324"), 0.0);
     EXPECT_EQ(ReadBoxNumber("-1e400"), -DBL_MAX);
     EXPECT_EQ(ReadBoxNumber("0,0001e99999999999999999"), DBL_MAX);
     EXPECT_EQ(ReadBoxNumber("100000e-99999999999999999"), 0.0);
@@ -291,6 +294,38 @@ TEST_F(CLocale, FormatsLikePrintf) {
     }
 }
 
+struct ShortestCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class ShortestTextTest : public ::testing::TestWithParam<ShortestCase> {};
+
+// The form std::to_chars gives, in every C library and locale.
+TEST_P(ShortestTextTest, WritesTheFewestDigitsThatReadBack) {
+    const auto& c = GetParam();
+    EXPECT_EQ(FormatShortest(c.value), c.text);
+    EXPECT_EQ(ReadBoxNumber(c.text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShortestTextTest,
+    ::testing::Values(ShortestCase{"Whole", 108.0, "108"}, ShortestCase{"Half", 0.5, "0.5"},
+                      ShortestCase{"Negative", -2.675, "-2.675"},
+                      ShortestCase{"NegativeZero", -0.0, "-0"},
+                      ShortestCase{"SumOfTenths", 0.1 + 0.2, "0.30000000000000004"},
+                      ShortestCase{"Third", 1.0 / 3.0, "0.3333333333333333"},
+                      ShortestCase{"TieKeepsFixed", 12300000.0, "12300000"},
+                      ShortestCase{"ScientificIsShorter", 1e7, "1e+07"},
+                      ShortestCase{"SmallFixed", 0.0001234, "0.0001234"},
+                      ShortestCase{"SmallScientific", 1e-5, "1e-05"},
+                      ShortestCase{"LargeWholeWrittenExactly", 12345678901234567890.0,
+                                   "12345678901234567168"},
+                      ShortestCase{"Largest", DBL_MAX, "1.7976931348623157e+308"},
+                      ShortestCase{"Smallest", 4.9e-324, "5e-324"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(DecimalCommaLocale, ReadingAndWritingIgnoreTheLocale) {
     char probe[32];
     std::snprintf(probe, sizeof probe, "%.1f", 20.5);
@@ -302,6 +337,7 @@ TEST_F(DecimalCommaLocale, ReadingAndWritingIgnoreTheLocale) {
     EXPECT_EQ(MakeFieldFormat(PrepareBoxText("0,345")).Text(), "%5.3f");
     EXPECT_EQ(WriteFieldValue(MakeFieldFormat("0.345"), 0.345), "0,345");
     EXPECT_EQ(FormatFixed(0.108, 5, 3), "0.108");
+    EXPECT_EQ(FormatShortest(20.5), "20.5");
     EXPECT_EQ(ResultLineText(0.0456), "Толщина тепловой изоляции = 45,6 мм");
 }
 

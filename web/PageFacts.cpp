@@ -1,0 +1,163 @@
+#include "web/PageFacts.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "cli/CalcRequest.h"
+#include "web/JsonText.h"
+#include "workspace/CalcScreen.h"
+#include "workspace/Governing.h"
+#include "workspace/ProjectColumns.h"
+
+namespace rezadiv::web {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The field whose box a picker fills on the window: the diameters, the supply temperatures.
+const char* PickerOf(const InputSpec& input) {
+    if (input.name == "diameter") {
+        return "diameters";
+    }
+    return input.name == "supply" ? "supply" : nullptr;
+}
+
+const ProjectColumn& ColumnOf(const InputSpec& input) {
+    const auto columns = ProjectColumns();
+    return *std::find_if(columns.begin(), columns.end(),
+                         [&](const ProjectColumn& c) { return c.input == input.name; });
+}
+
+// The inputs a calculation reads, in the order of its screen: top to bottom
+// for a type, the order of the list's columns by all criteria.
+std::vector<const InputSpec*> ScreenInputs(int calculation) {
+    std::vector<const InputSpec*> inputs;
+    for (const ProjectColumn& column : ProjectColumns()) {
+        const InputSpec* input = column.input.empty() ? nullptr : FindInput(column.input);
+        if (input && input->kind == InputKind::Value && CalculationReads(calculation, *input)) {
+            inputs.push_back(input);
+        }
+    }
+    if (calculation != AllCriteria) {
+        const auto top = [&](const InputSpec* input) {
+            return FieldTop[calculation][InputField(*input, calculation)];
+        };
+        std::stable_sort(inputs.begin(), inputs.end(),
+                         [&](const InputSpec* a, const InputSpec* b) { return top(a) < top(b); });
+    }
+    return inputs;
+}
+
+// The start text of a value: the box's on a type's screen, the list's by all criteria.
+std::string StartText(const InputSpec& input, int calculation) {
+    if (calculation != AllCriteria) {
+        return StartValue(input, calculation);
+    }
+    PipeRow row;
+    row.calculation = calculation;
+    const PipeResult none;
+    return CellText(ColumnOf(input), {0, row, none});
+}
+
+Json OptionStarts(int calculation) {
+    const CalcOptions start = OptionsOrStart(PipeInputs{}, calculation);
+    Json options = Json::object();
+    for (const InputSpec& input : InputTable()) {
+        if (input.kind == InputKind::Value || !CalculationReads(calculation, input)) {
+            continue;
+        }
+        if (input.kind == InputKind::Region) {
+            options[std::string(input.name)] = start.region;
+            continue;
+        }
+        const bool set = input.name == "location" ? start.indoors
+                         : input.name == "cover"  ? start.metalCover
+                                                  : start.over5000Hours;
+        options[std::string(input.name)] = set ? input.setWord : input.clearWord;
+    }
+    return options;
+}
+
+Json CalculationJson(int calculation) {
+    Json inputs = Json::array();
+    for (const InputSpec* input : ScreenInputs(calculation)) {
+        const ProjectColumn& column = ColumnOf(*input);
+        const char* picker = PickerOf(*input);
+        inputs.push_back({{"name", input->name},
+                          {"caption", column.caption},
+                          {"unit", column.unit},
+                          {"start", StartText(*input, calculation)},
+                          {"picker", picker ? Json(picker) : Json(nullptr)}});
+    }
+    const bool all = calculation == AllCriteria;
+    return {{"type", all ? Json(cli::AllCriteriaName) : Json(calculation)},
+            {"caption", CalculationCaption(calculation)},
+            {"heading", all ? std::string_view() : TypeHeadings[calculation]},
+            {"inputs", std::move(inputs)},
+            {"options", OptionStarts(calculation)}};
+}
+
+Json ChoicesJson() {
+    Json choices = Json::object();
+    for (const ProjectColumn& column : ProjectColumns()) {
+        if (column.kind != ColumnKind::Choice) {
+            continue;
+        }
+        const InputSpec& input = *FindInput(column.input);
+        const std::vector<std::string> captions = CellChoices(column);
+        choices[std::string(input.name)] = {
+            {"caption", column.caption},
+            {"words", {input.setWord, input.clearWord}},
+            {"captions", captions},
+        };
+    }
+    return choices;
+}
+
+Json ColumnsJson() {
+    Json columns = Json::array();
+    for (const ProjectColumn& column : ProjectColumns()) {
+        columns.push_back({{"header", ColumnHeader(column)},
+                           {"input", column.input},
+                           {"editable", IsEditable(column)},
+                           {"choices", CellChoices(column)}});
+    }
+    return columns;
+}
+
+Json TotalsHeaders() {
+    Json headers = Json::array();
+    for (const TotalsColumn& column : TotalsColumns()) {
+        headers.push_back(ColumnHeader(column));
+    }
+    return headers;
+}
+
+}  // namespace
+
+std::string PageFactsJson() {
+    Json calculations = Json::array();
+    for (int c = 1; c < CalcTypeCount; ++c) {
+        calculations.push_back(CalculationJson(c));
+    }
+    calculations.push_back(CalculationJson(AllCriteria));
+    Json diameters = Json::object();
+    for (int type = 1; type < CalcTypeCount; ++type) {
+        const auto items = DiameterItemsOf(type);
+        diameters[std::to_string(type)] = std::vector<std::string_view>(items.begin(), items.end());
+    }
+    // By all criteria the list of types 1 to 4.
+    diameters[std::string(cli::AllCriteriaName)] = diameters["1"];
+    return JsonText(Json{{"title", TypeHeadings[0]},
+                         {"calculations", std::move(calculations)},
+                         {"choices", ChoicesJson()},
+                         {"regions", RegionItems},
+                         {"diameters", std::move(diameters)},
+                         {"supply", SupplyTempItems},
+                         {"columns", ColumnsJson()},
+                         {"totals", TotalsHeaders()}});
+}
+
+}  // namespace rezadiv::web

@@ -1,0 +1,43 @@
+# The browser page, built with Debian's emscripten by scripts/build-web.sh in
+# a folder of its own and installed beside the program. Without emscripten
+# the program builds without it.
+find_program(EMCMAKE_PROGRAM emcmake)
+if(NOT EMCMAKE_PROGRAM)
+    message(STATUS "emscripten not found: building without the browser page")
+    return()
+endif()
+include(ExternalProject)
+set(REZADIV_WEB_BUILD_DIR ${CMAKE_BINARY_DIR}/web)
+set(REZADIV_WEB_PAGE ${REZADIV_WEB_BUILD_DIR}/web/rezadiv.html)
+ExternalProject_Add(rezadiv_web
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${REZADIV_WEB_BUILD_DIR}
+    CONFIGURE_COMMAND ""
+    BUILD_COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-web.sh ${REZADIV_WEB_BUILD_DIR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${REZADIV_WEB_PAGE})
+install(FILES ${REZADIV_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/rezadiv/web)
+
+# The page in a real browser, against the tool; once, in any locale (the
+# browser's figures do not depend on it).
+if(REZADIV_BUILD_TESTS)
+    find_program(CHROMIUM_PROGRAM chromium)
+    find_program(CHROMEDRIVER_PROGRAM chromedriver)
+    find_program(NODE_PROGRAM node)
+    if(CHROMIUM_PROGRAM AND CHROMEDRIVER_PROGRAM)
+        add_test(NAME web_page_test
+                 COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/web/tests/page_test.py
+                         ${REZADIV_WEB_PAGE} $<TARGET_FILE:rezadiv-calc>
+                         ${PROJECT_SOURCE_DIR}/examples/kotelnaya.json
+                         ${PROJECT_SOURCE_DIR}/web/tests/data)
+        set_tests_properties(web_page_test PROPERTIES LABELS browser TIMEOUT 300)
+    else()
+        message(STATUS "chromium or chromedriver not found: the page is not tested in a browser")
+    endif()
+    if(NODE_PROGRAM AND EXISTS /usr/src/googletest/googletest/src/gtest-all.cc)
+        add_test(NAME web_number_rules_tests
+                 COMMAND ${NODE_PROGRAM} ${REZADIV_WEB_BUILD_DIR}/web/tests/web_number_rules_tests.js
+                         --gtest_filter=-DecimalCommaLocale.*)
+    endif()
+endif()

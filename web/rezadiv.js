@@ -1,0 +1,499 @@
+// The page: it shows what the engine answers and computes nothing itself.
+// Every rule, text and figure comes from the engine compiled into this file.
+"use strict";
+
+(function () {
+  const byId = (id) => document.getElementById(id);
+
+  function element(tag, properties, children) {
+    const node = document.createElement(tag);
+    Object.assign(node, properties || {});
+    for (const child of children || []) {
+      node.append(child);
+    }
+    return node;
+  }
+
+  // Strings in, strings out: the engine's entry points (web/Bridge.cpp).
+  function makeEngine(module) {
+    function call(name, texts, numbers) {
+      const pointers = texts.map((text) => {
+        const size = module.lengthBytesUTF8(text) + 1;
+        const pointer = module._malloc(size);
+        module.stringToUTF8(text, pointer, size);
+        return pointer;
+      });
+      try {
+        return module.UTF8ToString(module["_" + name](...pointers, ...(numbers || [])));
+      } finally {
+        pointers.forEach((pointer) => module._free(pointer));
+      }
+    }
+    const text = (request) => (typeof request === "string" ? request : JSON.stringify(request));
+    return {
+      json: (request) => call("rezadiv_calculate", [text(request)], [0]),
+      plain: (request) => call("rezadiv_calculate", [text(request)], [1]),
+      screen: (request) => JSON.parse(call("rezadiv_calculate", [text(request)], [2])),
+      facts: () => JSON.parse(call("rezadiv_facts", [])),
+      stations: (query) => JSON.parse(call("rezadiv_stations", [query])),
+      list: (command) => JSON.parse(call("rezadiv_list", [JSON.stringify(command)])),
+      repeat: (request, times) => {
+        call("rezadiv_repeat", [text(request)], [times]);
+      },
+    };
+  }
+
+  // Saves a text as a file in the browser's downloads.
+  function download(name, text, type) {
+    const url = URL.createObjectURL(new Blob([text], { type: type }));
+    const link = element("a", { href: url, download: name });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+
+  // ---- The calculation screen ----
+
+  function CalcScreen(engine, facts, list) {
+    const form = byId("calc-form");
+    const kept = new Map(); // each calculation keeps its texts and options while the page is open
+    let current = facts.calculations[0];
+    let site = null; // the chosen climate station, one for every calculation
+
+    function keyOf(calculation) {
+      return String(calculation.type);
+    }
+
+    function state() {
+      const key = keyOf(current);
+      if (!kept.has(key)) {
+        const values = {};
+        current.inputs.forEach((input) => (values[input.name] = input.start));
+        kept.set(key, { values: values, options: Object.assign({}, current.options) });
+      }
+      return kept.get(key);
+    }
+
+    function request() {
+      const s = state();
+      const values = {};
+      for (const [name, text] of Object.entries(s.values)) {
+        // An empty box reads the start value, as an empty cell of the list does.
+        if (text.trim() !== "") {
+          values[name] = text.trim();
+        }
+      }
+      return { type: current.type, values: values, options: Object.assign({}, s.options), site: site && site.id };
+    }
+
+    function pickerItems(input) {
+      if (input.picker === "diameters") {
+        return facts.diameters[keyOf(current)];
+      }
+      return input.picker === "supply" ? facts.supply : null;
+    }
+
+    function inputRow(input) {
+      const id = "input-" + input.name;
+      const label = element("label", { htmlFor: id, textContent: input.caption });
+      const unit = element("span", { className: "unit", textContent: input.unit });
+      const items = pickerItems(input);
+      let box;
+      if (items) {
+        box = element("select", { id: id, name: input.name });
+        // Where the calculation takes nothing unless it is given, nor does the list.
+        const offered = input.start === "" ? ["", ...items] : items;
+        offered.forEach((item) => box.append(element("option", { value: item, textContent: item })));
+        box.addEventListener("change", () => {
+          state().values[input.name] = box.value;
+          compute();
+        });
+      } else {
+        box = element("input", {
+          id: id, name: input.name, type: "text", inputMode: "decimal", autocomplete: "off",
+          placeholder: input.start,
+        });
+        box.addEventListener("input", () => (state().values[input.name] = box.value));
+        box.addEventListener("change", compute);
+      }
+      box.value = state().values[input.name];
+      return element("div", { className: "input-row" }, [label, box, unit]);
+    }
+
+    function optionGroup(name) {
+      const s = state();
+      const group = element("fieldset", { className: "choices option" });
+      const alwaysIndoors = current.type === 2 && name === "location";
+      let words;
+      let captions;
+      if (name === "region") {
+        group.append(element("legend", { textContent: "Район" }));
+        words = facts.regions.map((_, i) => i);
+        captions = facts.regions;
+      } else {
+        const choice = facts.choices[name];
+        group.append(element("legend", { textContent: choice.caption }));
+        words = choice.words;
+        captions = choice.captions;
+      }
+      words.forEach((word, i) => {
+        const radio = element("input", {
+          type: "radio", name: "option-" + name, value: String(word),
+          checked: String(s.options[name]) === String(word),
+          // The window never lets type 2 leave the room.
+          disabled: alwaysIndoors && String(word) !== String(current.options[name]),
+        });
+        radio.addEventListener("change", () => {
+          s.options[name] = word;
+          compute();
+        });
+        group.append(element("label", { className: "radio" }, [radio, " " + captions[i]]));
+      });
+      return group;
+    }
+
+    function show(calculation) {
+      current = calculation;
+      byId("calc-heading").textContent =
+        calculation.heading ? calculation.heading.replace(/\n\s*/g, " ") :
+          "Расчет толщины изоляции " + calculation.caption;
+      byId("inputs").replaceChildren(...calculation.inputs.map(inputRow));
+      byId("options").replaceChildren(...Object.keys(calculation.options).map(optionGroup));
+      compute();
+    }
+
+    function lines(text) {
+      return text.replace(/\n$/, "").split("\n");
+    }
+
+    // The outcome as the window shows it: its messages, then the tool's plain
+    // lines (the result line, the cylinder and its check; by all criteria
+    // each criterion first).
+    function showOutcome(answer) {
+      const refusal = byId("refusal");
+      refusal.hidden = !answer.error;
+      refusal.textContent = answer.error || "";
+      if (answer.error) {
+        byId("messages").replaceChildren();
+        byId("result").replaceChildren();
+        byId("calc-sheet").replaceChildren();
+        return;
+      }
+      const outcome = answer.outcome;
+      const text = lines(answer.text);
+      const messages = outcome.type === "all" ? [] : outcome.messages;
+      byId("messages").replaceChildren(...messages.map((message) =>
+        element("p", { className: "message", textContent: message })));
+      const shown = text.slice(messages.reduce((n, m) => n + m.split("\n").length, 0));
+      const isResult = (line) => line === outcome.result_line ||
+        (outcome.type === "all" && line.startsWith("Толщина тепловой изоляции"));
+      byId("result").replaceChildren(...shown.map((line) => element("p", {
+        className: isResult(line) ? "result-line" : line.startsWith(" ") ? "indented" : "",
+        textContent: line,
+      })));
+      fillSheet(text);
+    }
+
+    function compute() {
+      const answer = engine.screen(request());
+      showOutcome(answer);
+      return answer;
+    }
+
+    // The printed page of a calculation: its inputs and what came out.
+    function fillSheet(text) {
+      const s = state();
+      const rows = current.inputs.map((input) =>
+        element("tr", {}, [
+          element("th", { textContent: input.caption + (input.unit ? ", " + input.unit : "") }),
+          element("td", { textContent: (s.values[input.name] || "").trim() || input.start }),
+        ]));
+      for (const [name, word] of Object.entries(s.options)) {
+        const caption = name === "region" ? "Район" : facts.choices[name].caption;
+        const shown = name === "region" ? facts.regions[word] :
+          facts.choices[name].captions[facts.choices[name].words.indexOf(word)];
+        rows.push(element("tr", {}, [element("th", { textContent: caption }), element("td", { textContent: shown })]));
+      }
+      byId("calc-sheet").replaceChildren(
+        element("h1", { textContent: facts.title.replace(/\n\s*/g, " ") }),
+        element("h2", { textContent: byId("calc-heading").textContent }),
+        element("table", { className: "sheet-inputs" }, rows),
+        ...(site ? [element("p", { textContent: "Пункт строительства: " + byId("site-chosen").textContent })] : []),
+        ...text.map((line) => element("p", {
+          className: byId("result").querySelector(".result-line")?.textContent === line ? "result-line" : "",
+          textContent: line,
+        })));
+    }
+
+    // The building site: found by name, kept for every calculation. The
+    // calculations do not read it yet; the page shows its climate.
+    function chooseSite(station) {
+      site = station;
+      byId("site-results").replaceChildren();
+      byId("site-chosen").textContent = station ?
+        station.name + " (" + station.subject + "): " + station.summary : "";
+      compute();
+    }
+    byId("site-search").addEventListener("input", (event) => {
+      const found = engine.stations(event.target.value.trim());
+      byId("site-results").replaceChildren(...found.map((station) => {
+        const button = element("button", {
+          type: "button", textContent: station.name + " (" + station.subject + ")",
+        });
+        button.addEventListener("click", () => {
+          byId("site-search").value = station.name;
+          chooseSite(station);
+        });
+        return element("li", {}, [button]);
+      }));
+      if (event.target.value.trim() === "") {
+        chooseSite(null);
+      }
+    });
+
+    const group = byId("calculations");
+    facts.calculations.forEach((calculation, i) => {
+      const radio = element("input", {
+        type: "radio", name: "calculation", value: String(calculation.type), checked: i === 0,
+      });
+      radio.addEventListener("change", () => show(calculation));
+      group.append(element("label", { className: "radio" }, [radio, " " + calculation.caption]));
+    });
+    form.addEventListener("submit", (event) => {
+      event.preventDefault();
+      compute();
+    });
+    byId("add-to-list").addEventListener("click", () => {
+      const answer = list.addScreen(request());
+      if (!answer.error) {
+        byId("show-list").click();
+      } else {
+        showOutcome(answer);
+      }
+    });
+    byId("print-calc").addEventListener("click", () => {
+      compute();
+      document.body.dataset.printing = "calc";
+      window.print();
+    });
+    show(current);
+    return { request: request, compute: compute };
+  }
+
+  // ---- The pipe list ----
+
+  function PipeList(engine, facts) {
+    const table = byId("list-table");
+    const status = byId("list-status");
+    let view = engine.list({ op: "new" });
+    let selected = -1;
+    let fileName = "ведомость.json";
+
+    function say(text) {
+      status.textContent = text;
+    }
+
+    function answer(command) {
+      const result = engine.list(command);
+      if (result.error) {
+        say(result.error);
+        return result;
+      }
+      if (result.rows) {
+        view = result;
+        render();
+      }
+      return result;
+    }
+
+    function cellEditor(row, column, index, text) {
+      const column_ = facts.columns[column];
+      const label = column_.header + ", строка " + (index + 1);
+      let editor;
+      if (column_.choices.length) {
+        editor = element("select", { title: label });
+        editor.setAttribute("aria-label", label);
+        column_.choices.forEach((choice) =>
+          editor.append(element("option", { value: choice, textContent: choice })));
+      } else {
+        editor = element("input", { type: "text", title: label });
+        editor.setAttribute("aria-label", label);
+      }
+      editor.value = text;
+      editor.addEventListener("focus", () => select(index));
+      editor.addEventListener("change", () => {
+        const result = answer({ op: "edit", row: index, column: column, text: editor.value });
+        if (result.error) {
+          editor.value = text;
+        } else {
+          say("");
+        }
+      });
+      return editor;
+    }
+
+    function select(index) {
+      selected = index;
+      table.querySelectorAll("tbody tr").forEach((tr, i) => tr.classList.toggle("selected", i === index));
+    }
+
+    // As in the list window: the pipe and its calculation, what it comes to,
+    // then the inputs it reads.
+    const firstInput = facts.columns.findIndex((c) => c.input);
+    const columnOrder = [
+      ...facts.columns.map((_, i) => i).filter((i) => i < firstInput),
+      ...facts.columns.map((_, i) => i).filter((i) => i >= firstInput && !facts.columns[i].input),
+      ...facts.columns.map((_, i) => i).filter((i) => facts.columns[i].input),
+    ];
+
+    function render() {
+      const head = element("tr", {}, columnOrder.map((column) =>
+        element("th", { scope: "col", textContent: facts.columns[column].header })));
+      const body = view.rows.map((row, index) => {
+        const tr = element("tr", { className: row.stopped ? "stopped" : "" });
+        columnOrder.forEach((column) => {
+          const text = row.cells[column];
+          const td = element("td");
+          if (facts.columns[column].editable && row.applies[column]) {
+            td.append(cellEditor(row, column, index, text));
+          } else {
+            td.textContent = text;
+            td.title = text;
+          }
+          tr.append(td);
+        });
+        return tr;
+      });
+      table.replaceChildren(element("thead", {}, [head]), element("tbody", {}, body));
+      const totals = byId("totals-table");
+      totals.replaceChildren(
+        element("thead", {}, [element("tr", {}, ["Цилиндр", facts.totals[2], facts.totals[3]].map((h) =>
+          element("th", { scope: "col", textContent: h })))]),
+        element("tbody", {}, view.totals.map((line) =>
+          element("tr", {}, line.map((cell) => element("td", { textContent: cell }))))));
+      for (const field of ["object", "designer", "checker"]) {
+        byId("list-" + field).value = view.header[field];
+      }
+      select(Math.min(selected, view.rows.length - 1));
+      fillSheet();
+    }
+
+    // The printed list: the object, the rows with the inputs each reads, the cylinders.
+    function fillSheet() {
+      const inputs = new Set(facts.columns.map((c, i) => (c.input ? i : -1)).filter((i) => i >= 0));
+      const shownColumns = facts.columns.map((_, i) => i).filter((i) => !inputs.has(i));
+      const head = element("tr", {}, [
+        ...shownColumns.slice(0, 5).map((i) => element("th", { textContent: facts.columns[i].header })),
+        element("th", { textContent: "Исходные данные" }),
+        ...shownColumns.slice(5).map((i) => element("th", { textContent: facts.columns[i].header })),
+      ]);
+      const rows = view.rows.map((row) => {
+        const given = [...inputs].filter((i) => row.applies[i] && row.cells[i] !== "")
+          .map((i) => facts.columns[i].header + ": " + row.cells[i]).join("; ");
+        return element("tr", {}, [
+          ...shownColumns.slice(0, 5).map((i) => element("td", { textContent: row.cells[i] })),
+          element("td", { textContent: given }),
+          ...shownColumns.slice(5).map((i) => element("td", { textContent: row.cells[i] })),
+        ]);
+      });
+      const header = view.header;
+      byId("list-sheet").replaceChildren(
+        element("h1", { textContent: "Ведомость тепловой изоляции трубопроводов" }),
+        element("p", { textContent: "Объект: " + header.object }),
+        element("table", { className: "sheet-list" }, [element("thead", {}, [head]), element("tbody", {}, rows)]),
+        element("h2", { textContent: "Цилиндры для заказа" }),
+        byId("totals-table").cloneNode(true),
+        element("p", { className: "signatures", textContent: "Выполнил: " + header.designer + "    Проверил: " + header.checker }));
+    }
+
+    byId("list-new").addEventListener("click", () => {
+      fileName = "ведомость.json";
+      answer({ op: "new" });
+      say("");
+    });
+    byId("list-open-file").addEventListener("change", (event) => {
+      const file = event.target.files[0];
+      event.target.value = "";
+      if (!file) {
+        return;
+      }
+      file.text().then((text) => open(file.name, text));
+    });
+    function open(name, text) {
+      const result = engine.list({ op: "open", text: text });
+      if (result.error) {
+        say("Ведомость «" + name + "» не открыта.\n" + result.error);
+        return result;
+      }
+      fileName = name;
+      view = result;
+      say("");
+      render();
+      return result;
+    }
+    byId("list-save").addEventListener("click", () =>
+      download(fileName, engine.list({ op: "save" }).text, "application/json"));
+    byId("list-csv").addEventListener("click", () =>
+      download(fileName.replace(/\.json$/i, "") + ".csv", engine.list({ op: "csv" }).text, "text/csv"));
+    byId("list-add").addEventListener("click", () => {
+      answer({ op: "insert", row: selected + 1 });
+      select(selected + 1);
+    });
+    byId("list-delete").addEventListener("click", () => {
+      if (selected >= 0) {
+        answer({ op: "remove", row: selected });
+      }
+    });
+    byId("list-print").addEventListener("click", () => {
+      document.body.dataset.printing = "list";
+      window.print();
+    });
+    for (const field of ["object", "designer", "checker"]) {
+      byId("list-" + field).addEventListener("change", () => {
+        answer({
+          op: "header", object: byId("list-object").value,
+          designer: byId("list-designer").value, checker: byId("list-checker").value,
+        });
+      });
+    }
+    render();
+    return {
+      open: open,
+      addScreen: (request) => answer({ op: "add", request: request }),
+      save: () => engine.list({ op: "save" }).text,
+      csv: () => engine.list({ op: "csv" }).text,
+      results: () => engine.list({ op: "results" }).text,
+    };
+  }
+
+  function showSection(which) {
+    byId("calc").hidden = which !== "calc";
+    byId("list").hidden = which !== "list";
+    byId("show-calc").setAttribute("aria-pressed", String(which === "calc"));
+    byId("show-list").setAttribute("aria-pressed", String(which === "list"));
+    document.body.dataset.printing = which;
+  }
+
+  RezadivEngine().then((module) => {
+    const engine = makeEngine(module);
+    const facts = engine.facts();
+    const list = PipeList(engine, facts);
+    const screen = CalcScreen(engine, facts, list);
+    byId("show-calc").addEventListener("click", () => showSection("calc"));
+    byId("show-list").addEventListener("click", () => showSection("list"));
+    showSection("calc");
+    performance.mark("rezadiv-first-result");
+    // For scripts on the page: the same JSON as rezadiv-calc --json.
+    window.rezadiv = {
+      calculate: (request) => JSON.parse(engine.json(request)),
+      calculateJson: engine.json,
+      calculateText: engine.plain,
+      list: list,
+      screen: screen,
+      repeat: engine.repeat,
+      stations: engine.stations,
+    };
+    document.documentElement.dataset.engine = "ready";
+  });
+})();
