@@ -75,19 +75,18 @@ std::vector<std::size_t> EditRowsCommand::Places() const {
 }
 
 void EditRowsCommand::redo() {
-    original_.clear();
-    for (const auto& [index, row] : edited_) {
-        original_.push_back(model_.ReplaceRow(index, row));
-    }
+    original_ = model_.ReplaceRows(edited_);
     if (std::exchange(made_, true)) {
         model_.Touch(Places());
     }
 }
 
 void EditRowsCommand::undo() {
+    std::vector<std::pair<std::size_t, PipeRow>> original;
     for (std::size_t i = 0; i < edited_.size(); ++i) {
-        model_.ReplaceRow(edited_[i].first, original_[i]);
+        original.emplace_back(edited_[i].first, original_[i]);
     }
+    model_.ReplaceRows(std::move(original));
     model_.Touch(Places());
 }
 

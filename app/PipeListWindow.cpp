@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -27,6 +26,8 @@
 
 #include "app/ChoiceDelegate.h"
 #include "app/PipeCommands.h"
+#include "app/RecentFiles.h"
+#include "app/WriteFailureMessage.h"
 #include "report/ProjectListReport.h"
 #include "report/SystemPrintDialog.h"
 #include "workspace/ProjectColumns.h"
@@ -41,23 +42,12 @@ namespace {
 
 const QString Caption = QStringLiteral("Ведомость трубопроводов");
 const QString ProjectFilter = QStringLiteral("Ведомость (*.json);;Все файлы (*)");
-const QString RecentKey = QStringLiteral("PipeList/RecentFiles");
-constexpr int RecentCount = 8;
 
 // The header lines in the order of their undo steps.
 enum HeaderField { ObjectField, DesignerField, CheckerField };
 
-// The files last opened or saved, the latest first.
-QStringList RecentFiles() {
-    return QSettings().value(RecentKey).toStringList();
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::optional<QString> Reason(const std::optional<std::string>& error) {
-    return error ? std::optional<QString>(Q(*error)) : std::nullopt;
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
@@ -186,6 +176,12 @@ void PipeListWindow::CreateMenus() {
     file->addAction(NewAction);
     file->addAction(OpenAction);
     recentMenu_ = file->addMenu(QStringLiteral("Последние &файлы"));
+    recent_ = new RecentFiles(*recentMenu_, this);
+    connect(recent_, &RecentFiles::Chosen, this, [this](const QString& path) {
+        if (MaybeSave()) {
+            OpenFile(path);
+        }
+    });
     file->addSeparator();
     file->addAction(SaveAction);
     file->addAction(SaveAsAction);
@@ -196,7 +192,6 @@ void PipeListWindow::CreateMenus() {
     file->addAction(PrintAction);
     file->addSeparator();
     file->addAction(CloseAction);
-    FillRecentMenu();
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
     edit->addAction(UndoAction);
@@ -398,10 +393,7 @@ void PipeListWindow::DiscardChanges() {
     }
     // The saved state lies on a branch of edits that was undone and replaced.
     if (path_.isEmpty() || !OpenFile(path_)) {
-        model_.ResetProject(Project{});
-        undo_.clear();
-        path_.clear();
-        UpdateTitle();
+        ResetList(Project{}, {});
     }
 }
 
@@ -417,10 +409,7 @@ void PipeListWindow::NewList() {
     if (!MaybeSave()) {
         return;
     }
-    model_.ResetProject(Project{});
-    undo_.clear();
-    path_.clear();
-    UpdateTitle();
+    ResetList(Project{}, {});
 }
 
 void PipeListWindow::Open() {
@@ -441,7 +430,7 @@ bool PipeListWindow::OpenFile(const QString& path) {
                              QStringLiteral("Ведомость «%1» не открыта.\n%2")
                                  .arg(QFileInfo(path).fileName(), Q(read.error)));
         if (!QFileInfo::exists(path)) {
-            RemoveRecentFile(path);
+            recent_->Remove(path);
         }
         return false;
     }
@@ -450,11 +439,7 @@ bool PipeListWindow::OpenFile(const QString& path) {
     for (const PipeRow& row : read.file->rows) {
         project.Insert(project.RowCount(), row);
     }
-    model_.ResetProject(std::move(project));
-    undo_.clear();
-    path_ = path;
-    AddRecentFile(path);
-    UpdateTitle();
+    ResetList(std::move(project), path);
     if (model_.rowCount() > 0) {
         SetCurrentCell(model_.index(0, 0));
     }
@@ -472,14 +457,12 @@ bool PipeListWindow::SaveAs() {
 }
 
 bool PipeListWindow::SaveFile(const QString& path) {
-    if (const auto error = SaveProjectFile(model_.GetProject(), path.toStdString())) {
-        ReportWriteFailure(Q(*error));
+    if (const WriteResult failure = SaveProjectFile(model_.GetProject(), path.toStdString())) {
+        ShowFailure(WriteFailureMessage(*failure));
         return false;
     }
     undo_.setClean();
-    path_ = path;
-    AddRecentFile(path);
-    UpdateTitle();
+    SetCurrentFile(path);
     statusBar()->showMessage(QStringLiteral("Ведомость сохранена: %1").arg(path), 5000);
     return true;
 }
@@ -487,14 +470,14 @@ bool PipeListWindow::SaveFile(const QString& path) {
 void PipeListWindow::ExportXlsx() {
     Export({"Экспорт в Excel", "xlsx", "Книга Excel (*.xlsx)", "Книга Excel записана: %1",
             [](const Project& project, const QString& path) {
-                return Reason(SaveProjectXlsx(project, path.toStdString()));
+                return SaveProjectXlsx(project, path.toStdString());
             }});
 }
 
 void PipeListWindow::ExportCsv() {
     Export({"Экспорт в CSV", "csv", "CSV для Excel (*.csv)", "Файл CSV записан: %1",
             [](const Project& project, const QString& path) {
-                return Reason(SaveProjectCsv(project, path.toStdString()));
+                return SaveProjectCsv(project, path.toStdString());
             }});
 }
 
@@ -512,8 +495,8 @@ void PipeListWindow::Export(const ExportDesign& design) {
     if (path.isEmpty()) {
         return;
     }
-    if (const auto error = design.write(model_.GetProject(), path)) {
-        ReportWriteFailure(*error);
+    if (const WriteResult failure = design.write(model_.GetProject(), path)) {
+        ShowFailure(WriteFailureMessage(*failure));
     } else {
         statusBar()->showMessage(QString::fromUtf8(design.done).arg(path), 5000);
     }
@@ -527,7 +510,7 @@ void PipeListWindow::Print() {
         return;
     }
     if (!PrintProjectList(model_.GetProject(), PrintDialog->Printer(), QDate::currentDate())) {
-        ReportWriteFailure(QStringLiteral("печать не удалась"));
+        ShowFailure(QStringLiteral("Файл не записан.\nпечать не удалась"));
     }
 }
 
@@ -544,8 +527,8 @@ QString PipeListWindow::ExportPath(const QString& title, const QString& suffix,
     return path;
 }
 
-void PipeListWindow::ReportWriteFailure(const QString& reason) {
-    QMessageBox::warning(this, Caption, QStringLiteral("Файл не записан.\n%1").arg(reason));
+void PipeListWindow::ShowFailure(const QString& message) {
+    QMessageBox::warning(this, Caption, message);
 }
 
 void PipeListWindow::AddEmptyRow() {
@@ -689,6 +672,23 @@ void PipeListWindow::SetCurrentCell(const QModelIndex& cell) {
     table_->scrollTo(cell);
 }
 
+// A list in place of the one shown, with no steps to undo: new or opened.
+void PipeListWindow::ResetList(Project project, const QString& path) {
+    model_.ResetProject(std::move(project));
+    undo_.clear();
+    SetCurrentFile(path);
+}
+
+// The one place that sets the list's file: the title names it, and the
+// recent files put it first.
+void PipeListWindow::SetCurrentFile(const QString& path) {
+    path_ = path;
+    if (!path.isEmpty()) {
+        recent_->Add(path);
+    }
+    UpdateTitle();
+}
+
 void PipeListWindow::UpdateTitle() {
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(DocumentName(), Caption));
     setWindowModified(IsModified());
@@ -728,47 +728,6 @@ ListDialogs& PipeListWindow::GetDialogs() {
         Dialogs = std::make_unique<SystemListDialogs>();
     }
     return *Dialogs;
-}
-
-void PipeListWindow::AddRecentFile(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList files = RecentFiles();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    StoreRecentFiles(files);
-}
-
-void PipeListWindow::RemoveRecentFile(const QString& path) {
-    QStringList files = RecentFiles();
-    files.removeAll(QFileInfo(path).absoluteFilePath());
-    StoreRecentFiles(files);
-}
-
-void PipeListWindow::StoreRecentFiles(QStringList files) {
-    while (files.size() > RecentCount) {
-        files.removeLast();
-    }
-    QSettings().setValue(RecentKey, files);
-    FillRecentMenu();
-}
-
-void PipeListWindow::FillRecentMenu() {
-    recentMenu_->clear();
-    const QStringList files = RecentFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString& path = files[i];
-        QAction* action = recentMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        action->setToolTip(path);
-        action->setData(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (MaybeSave()) {
-                OpenFile(path);
-            }
-        });
-    }
-    recentMenu_->setToolTipsVisible(true);
-    recentMenu_->setEnabled(!files.isEmpty());
 }
 
 }  // namespace rezadiv

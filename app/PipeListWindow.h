@@ -6,13 +6,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "app/ListDialogs.h"
 #include "app/PipeTableModel.h"
 #include "app/PipeTableView.h"
 #include "report/PrintDialogPort.h"
+#include "workspace/AtomicFile.h"
 
 class QAction;
 class QLabel;
@@ -23,6 +23,8 @@ class QTableView;
 class QTableWidget;
 
 namespace rezadiv {
+
+class RecentFiles;
 
 // The pipe list of an object: the header lines, one table row per pipe with
 // its inputs edited in place and its results beside them, the cylinders to
@@ -113,7 +115,7 @@ private:
         const char* suffix;
         const char* filter;
         const char* done;  // the status line, %1 the path
-        std::function<std::optional<QString>(const Project&, const QString&)> write;
+        std::function<WriteResult(const Project&, const QString&)> write;
     };
     void Export(const ExportDesign& design);
 
@@ -136,14 +138,12 @@ private:
 
     // The file to write an export into, or an empty text.
     QString ExportPath(const QString& title, const QString& suffix, const QString& filter);
-    void ReportWriteFailure(const QString& reason);
+    void ShowFailure(const QString& message);
     QString DocumentName() const;
     ListDialogs& GetDialogs();
 
-    void AddRecentFile(const QString& path);
-    void RemoveRecentFile(const QString& path);
-    void StoreRecentFiles(QStringList files);
-    void FillRecentMenu();
+    void ResetList(Project project, const QString& path);
+    void SetCurrentFile(const QString& path);
 
     PipeTableModel model_;
     QUndoStack undo_;
@@ -156,6 +156,7 @@ private:
     QLineEdit* checker_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    RecentFiles* recent_ = nullptr;
 };
 
 }  // namespace rezadiv

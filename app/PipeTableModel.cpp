@@ -33,6 +33,21 @@ const QColor PartlyStoppedRow(255, 243, 196);
 // Cells the designer cannot type into.
 const QColor ComputedCell(238, 238, 238);
 
+// The runs of following places in `at` (ascending), each as the range
+// [first, last) of positions in `at`.
+std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<std::size_t>& at) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t first = 0; first < at.size();) {
+        std::size_t last = first + 1;
+        while (last < at.size() && at[last] == at[last - 1] + 1) {
+            ++last;
+        }
+        runs.emplace_back(first, last);
+        first = last;
+    }
+    return runs;
+}
+
 QString MessagesText(const PipeResult& result) {
     QStringList lines;
     for (const CalcMessage& message : result.messages) {
@@ -182,38 +197,47 @@ void PipeTableModel::PushEdit(std::vector<std::pair<std::size_t, PipeRow>> rows,
         undoStack_->push(new EditRowsCommand(*this, std::move(rows), text));
         return;
     }
-    for (auto& [r, row] : rows) {
-        ReplaceRow(r, std::move(row));
-    }
+    ReplaceRows(std::move(rows));
 }
 
+// From the top down, so that each run goes where the places count with the
+// runs above it already in.
 void PipeTableModel::InsertRows(const std::vector<std::size_t>& at, std::vector<PipeRow> rows) {
-    for (std::size_t i = 0; i < at.size() && i < rows.size(); ++i) {
-        const int place = static_cast<int>(at[i]);
-        beginInsertRows({}, place, place);
-        project_.Insert(at[i], std::move(rows[i]));
+    rows.resize(at.size());
+    for (const auto& [first, last] : Runs(at)) {
+        beginInsertRows({}, static_cast<int>(at[first]), static_cast<int>(at[last - 1]));
+        project_.InsertBlock(
+            at[first], {std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(first)),
+                        std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(last))});
         endInsertRows();
     }
     emit ProjectChanged();
 }
 
+// From the bottom up, so that the places of the runs still to go hold.
 std::vector<PipeRow> PipeTableModel::RemoveRows(const std::vector<std::size_t>& at) {
     std::vector<PipeRow> removed(at.size());
-    // From the bottom up, so that the places of the rows still to go hold.
-    for (std::size_t i = at.size(); i > 0; --i) {
-        const int place = static_cast<int>(at[i - 1]);
-        beginRemoveRows({}, place, place);
-        removed[i - 1] = project_.Remove(at[i - 1]);
+    const auto runs = Runs(at);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const auto [first, last] = *run;
+        beginRemoveRows({}, static_cast<int>(at[first]), static_cast<int>(at[last - 1]));
+        std::vector<PipeRow> block = project_.RemoveBlock(at[first], last - first);
         endRemoveRows();
+        std::move(block.begin(), block.end(), removed.begin() + static_cast<std::ptrdiff_t>(first));
     }
     emit ProjectChanged();
     return removed;
 }
 
-PipeRow PipeTableModel::ReplaceRow(std::size_t index, PipeRow row) {
-    PipeRow old = project_.Replace(index, std::move(row));
-    const int at = static_cast<int>(index);
-    emit dataChanged(this->index(at, 0), this->index(at, columnCount() - 1));
+std::vector<PipeRow> PipeTableModel::ReplaceRows(
+    std::vector<std::pair<std::size_t, PipeRow>> rows) {
+    std::vector<PipeRow> old;
+    old.reserve(rows.size());
+    for (auto& [index, row] : rows) {
+        old.push_back(project_.Replace(index, std::move(row)));
+        const int at = static_cast<int>(index);
+        emit dataChanged(this->index(at, 0), this->index(at, columnCount() - 1));
+    }
     emit ProjectChanged();
     return old;
 }

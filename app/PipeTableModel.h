@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "workspace/Project.h"
@@ -17,7 +18,8 @@ namespace rezadiv {
 // The pipe list as a table: one row per pipe, one column per entry of the
 // project's column table. Inputs are edited in place; an accepted edit goes
 // onto the undo stack as a command, which changes the project through the
-// methods below. Each change recomputes only the row it touches.
+// methods below. Each change recomputes only the rows it touches, tells the
+// views of a run of following rows as one block, and the totals once.
 class PipeTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -43,7 +45,8 @@ public:
     // `at` holds the places, ascending, that the rows have in the list with them.
     void InsertRows(const std::vector<std::size_t>& at, std::vector<PipeRow> rows);
     std::vector<PipeRow> RemoveRows(const std::vector<std::size_t>& at);
-    PipeRow ReplaceRow(std::size_t index, PipeRow row);
+    // Puts each row in place of the one at its index; returns the old rows in order.
+    std::vector<PipeRow> ReplaceRows(std::vector<std::pair<std::size_t, PipeRow>> rows);
     void MoveRow(std::size_t from, std::size_t to);
     ProjectHeader SetHeader(ProjectHeader header);
     // Says which rows a change has touched, for the window to select exactly those.

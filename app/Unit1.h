@@ -212,17 +212,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateDesign();
-    void CreateLabels();
-    void CreateTypePanels();
-    void CreateInputPanels();
-    void CreateOptionPanels();
-    void CreateMemos();
-    void CreateCommands();
-    void CreatePickers();
     void ConnectMenuHandlers();
     void ConnectScreenHandlers();
-    void FillControlTables();
     void EnsureDesign() const;
 
     void SelectCalcType(int calcType);

@@ -11,8 +11,8 @@
 #include "cli/CalcRequest.h"
 #include "cli/CsvTable.h"
 #include "cli/OutcomeJson.h"
+#include "cli/SystemReason.h"
 #include "engine/TextFormat.h"
-#include "workspace/AtomicFile.h"
 #include "workspace/Governing.h"
 #include "workspace/NumberRules.h"
 

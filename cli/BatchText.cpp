@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "workspace/AtomicFile.h"
+#include "cli/SystemReason.h"
 
 namespace rezadiv::cli {
 

@@ -4,7 +4,8 @@
 
 #include "cli/OutcomeJson.h"
 #include "cli/PipeText.h"
-#include "workspace/AtomicFile.h"
+#include "cli/SystemReason.h"
+#include "cli/WriteFailureText.h"
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectXlsx.h"
@@ -19,11 +20,21 @@ constexpr int FileProblem = 2;
 
 using Export = std::function<std::optional<std::string>(const Project&, const std::string&)>;
 
+// A writer of the workspace, whose failure the tool words.
+Export Worded(WriteResult (*write)(const Project&, const std::string&)) {
+    return [write](const Project& project, const std::string& path) -> std::optional<std::string> {
+        if (const WriteResult failure = write(project, path)) {
+            return WriteFailureText(*failure);
+        }
+        return std::nullopt;
+    };
+}
+
 // Each file asked for, written whole or not at all; the first failure is told.
 int WriteExports(const ProjectSettings& settings, const Project& project, std::ostream& err) {
     const std::pair<const std::optional<std::string>&, Export> exports[] = {
-        {settings.xlsx, SaveProjectXlsx},
-        {settings.csv, SaveProjectCsv},
+        {settings.xlsx, Worded(SaveProjectXlsx)},
+        {settings.csv, Worded(SaveProjectCsv)},
         {settings.report, settings.writeReport},
     };
     for (const auto& [path, write] : exports) {

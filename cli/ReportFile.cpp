@@ -4,9 +4,9 @@
 
 #include <fstream>
 
+#include "cli/WriteFailureText.h"
 #include "report/ProjectListReport.h"
 #include "report/ReportPrinting.h"
-#include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
 
 namespace rezadiv::cli {
@@ -56,23 +56,24 @@ std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string
     const OffscreenApplication application;
 
     const auto region = RegionItems[static_cast<std::size_t>(run.state.Region)];
-    const auto problem = WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
-        const bool drawn =
-            WriteReportPdf(run.state, region, QString::fromStdString(temporary.string()));
-        return drawn && EndsLikeAPdf(temporary)
-                   ? std::nullopt
-                   : std::optional<std::string>("the page could not be written completely");
-    });
-    if (problem) {
-        return "cannot write the report to '" + path + "': " + *problem;
+    const WriteResult failure =
+        WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
+            return WriteReportPdf(run.state, region, QString::fromStdString(temporary.string())) &&
+                   EndsLikeAPdf(temporary);
+        });
+    if (!failure) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::string reason = failure->problem == WriteProblem::Incomplete
+                                   ? "the page could not be written completely"
+                                   : WriteFailureText(*failure);
+    return "cannot write the report to '" + path + "': " + reason;
 }
 
 std::optional<std::string> WriteProjectReportFile(const Project& project, const std::string& path) {
     const OffscreenApplication application;
-    if (const auto problem = WriteProjectListPdf(project, QString::fromStdString(path))) {
-        return problem->toStdString();
+    if (const WriteResult failure = WriteProjectListPdf(project, QString::fromStdString(path))) {
+        return WriteFailureText(*failure);
     }
     return std::nullopt;
 }

@@ -18,7 +18,7 @@
 #include "cli/PipeText.h"
 #include "cli/ProjectRunner.h"
 #include "cli/ReportFile.h"
-#include "workspace/AtomicFile.h"
+#include "cli/SystemReason.h"
 #include "workspace/Calculation.h"
 #include "workspace/Governing.h"
 
@@ -28,7 +28,6 @@ using namespace rezadiv::cli;
 using rezadiv::CalcInputs;
 using rezadiv::CalcRun;
 using rezadiv::InputTable;
-using rezadiv::SystemReason;
 
 constexpr int UsageStatus = 2;
 

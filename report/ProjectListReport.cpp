@@ -1,5 +1,6 @@
 #include "report/ProjectListReport.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/SaveFile.h"
 #include "report/ListPages.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
@@ -459,16 +459,32 @@ bool PrintProjectList(const Project& project, QPrinter& printer, const QDate& da
     return PaintProjectList(project, printer, date);
 }
 
-std::optional<QString> WriteProjectListPdf(const Project& project, const QString& path,
-                                           const QDate& date) {
-    return platform::SaveFileAtomically(path, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
+// The sheets are drawn into memory only once the file can be made, and the
+// file takes them whole.
+WriteResult WriteProjectListPdf(const Project& project, const QString& path, const QDate& date) {
+    AtomicFile file(path.toStdString());
+    if (WriteResult failure = file.Open()) {
+        return failure;
+    }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(ProjectListPageLayout());
         writer.setTitle(ProjectListTitle());
         writer.setCreator(QStringLiteral("Rezadiv"));
         writer.setResolution(600);
-        return PaintProjectList(project, writer, date);
-    });
+        painted = PaintProjectList(project, writer, date);
+    }
+    if (!painted) {
+        return WriteFailure{WriteProblem::Incomplete, path.toStdString()};
+    }
+    if (WriteResult failure = file.Write({pdf.constData(), static_cast<std::size_t>(pdf.size())})) {
+        return failure;
+    }
+    return file.Commit();
 }
 
 }  // namespace rezadiv

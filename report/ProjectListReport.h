@@ -4,8 +4,7 @@
 #include <QPageLayout>
 #include <QString>
 
-#include <optional>
-
+#include "workspace/AtomicFile.h"
 #include "workspace/Project.h"
 
 class QPagedPaintDevice;
@@ -31,9 +30,9 @@ bool PaintProjectList(const Project& project, QPagedPaintDevice& device, const Q
 // Sets the printer to the list's page layout and prints every sheet.
 bool PrintProjectList(const Project& project, QPrinter& printer, const QDate& date);
 
-// Writes the list into a PDF file, whole or not at all. The reason of a
-// failure, in Russian, or nothing. Needs a running QGuiApplication.
-std::optional<QString> WriteProjectListPdf(const Project& project, const QString& path,
-                                           const QDate& date = QDate::currentDate());
+// Writes the list into a PDF file, whole or not at all; what failed, or
+// nothing. Needs a running QGuiApplication.
+WriteResult WriteProjectListPdf(const Project& project, const QString& path,
+                                const QDate& date = QDate::currentDate());
 
 }  // namespace rezadiv

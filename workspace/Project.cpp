@@ -123,9 +123,34 @@ void Project::Insert(std::size_t index, PipeRow row) {
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Computed(std::move(row)));
 }
 
+void Project::InsertBlock(std::size_t index, std::vector<PipeRow> rows) {
+    std::vector<Entry> block;
+    block.reserve(rows.size());
+    for (PipeRow& row : rows) {
+        block.push_back(Computed(std::move(row)));
+    }
+    index = std::min(index, rows_.size());
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index),
+                 std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+}
+
 PipeRow Project::Remove(std::size_t index) {
     PipeRow removed = std::move(rows_.at(index).row);
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+    return removed;
+}
+
+std::vector<PipeRow> Project::RemoveBlock(std::size_t index, std::size_t count) {
+    index = std::min(index, rows_.size());
+    count = std::min(count, rows_.size() - index);
+    const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(index);
+    const auto last = first + static_cast<std::ptrdiff_t>(count);
+    std::vector<PipeRow> removed;
+    removed.reserve(count);
+    for (auto entry = first; entry != last; ++entry) {
+        removed.push_back(std::move(entry->row));
+    }
+    rows_.erase(first, last);
     return removed;
 }
 

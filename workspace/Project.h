@@ -122,8 +122,12 @@ public:
 
     // Inserts a row before `index` (RowCount() appends) and computes it.
     void Insert(std::size_t index, PipeRow row);
+    // Inserts a block of rows before `index` and computes them.
+    void InsertBlock(std::size_t index, std::vector<PipeRow> rows);
     // Removes the row and returns it.
     PipeRow Remove(std::size_t index);
+    // Removes `count` rows from `index` on and returns them.
+    std::vector<PipeRow> RemoveBlock(std::size_t index, std::size_t count);
     // Puts a new row in place of the one at `index`, computes it, and returns the old one.
     PipeRow Replace(std::size_t index, PipeRow row);
     // Moves the row at `from` so that it ends up at `to`; Move(to, from) undoes it.

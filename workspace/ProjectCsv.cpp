@@ -76,7 +76,7 @@ std::string ProjectCsvText(const Project& project) {
     return text;
 }
 
-std::optional<std::string> SaveProjectCsv(const Project& project, const std::string& path) {
+WriteResult SaveProjectCsv(const Project& project, const std::string& path) {
     return WriteFileAtomically(path, ProjectCsvText(project));
 }
 

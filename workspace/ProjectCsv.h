@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "workspace/AtomicFile.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
@@ -12,6 +13,6 @@ namespace rezadiv {
 // the list, then after an empty line the cylinders by size.
 std::string ProjectCsvText(const Project& project);
 
-std::optional<std::string> SaveProjectCsv(const Project& project, const std::string& path);
+WriteResult SaveProjectCsv(const Project& project, const std::string& path);
 
 }  // namespace rezadiv

@@ -367,7 +367,7 @@ std::string ProjectJsonText(const Project& project) {
     return ProjectJsonText(project.Header(), rows);
 }
 
-std::optional<std::string> SaveProjectFile(const Project& project, const std::string& path) {
+WriteResult SaveProjectFile(const Project& project, const std::string& path) {
     return WriteFileAtomically(path, ProjectJsonText(project));
 }
 

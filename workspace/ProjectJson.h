@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workspace/AtomicFile.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
@@ -38,11 +39,8 @@ ProjectFileRead ReadProjectFile(const std::string& path);
 std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows);
 std::string ProjectJsonText(const Project& project);
 
-// What went wrong while writing a file, or nothing when it was written.
-using WriteError = std::optional<std::string>;
-
 // Saves atomically: the old file stays whole until the new one is complete.
-std::optional<std::string> SaveProjectFile(const Project& project, const std::string& path);
+WriteResult SaveProjectFile(const Project& project, const std::string& path);
 
 // Why a row cannot be written in version 1, naming the field: an input its
 // calculation does not read, or "outdoors" for condensation; nothing when it can.

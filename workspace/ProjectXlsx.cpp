@@ -172,26 +172,24 @@ void WriteMaterials(Workbook& book, const Project& project) {
     }
 }
 
-std::optional<std::string> WriteWorkbook(const Project& project, const std::string& path) {
+// True when the whole workbook was written.
+bool WriteWorkbook(const Project& project, const std::string& path) {
     // The library prints cell values, widths and margins with printf; a
     // decimal comma there makes a file that no reader accepts.
     const CNumericLocale numbers;
     Workbook book(path);
     if (!book.Opened()) {
-        return std::string("the workbook could not be created");
+        return false;
     }
     book.Describe(project.Header());
     WriteList(book, project);
     WriteMaterials(book, project);
-    if (const lxw_error error = book.Close(); error != LXW_NO_ERROR) {
-        return std::string(lxw_strerror(error));
-    }
-    return std::nullopt;
+    return book.Close() == LXW_NO_ERROR;
 }
 
 }  // namespace
 
-std::optional<std::string> SaveProjectXlsx(const Project& project, const std::string& path) {
+WriteResult SaveProjectXlsx(const Project& project, const std::string& path) {
     return WriteFileAtomically(path, [&](const std::filesystem::path& temp) {
         return WriteWorkbook(project, temp.string());
     });

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "workspace/AtomicFile.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
 
 // The pipe list as an Excel workbook: a sheet of the list with numeric cells
 // and the units in the headers, and a sheet of the cylinders to order.
-std::optional<std::string> SaveProjectXlsx(const Project& project, const std::string& path);
+WriteResult SaveProjectXlsx(const Project& project, const std::string& path);
 
 }  // namespace rezadiv

@@ -45,6 +45,16 @@ TEST_F(CliReportTest, KeepsTheExitStatusOfARefusedCalculation) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
+// A pipe is written in place: the page goes down it to the next program,
+// ahead of the tool's lines.
+TEST_F(CliReportTest, APipeTakesThePageInPlace) {
+    const std::string out = ShellOutput("'" REZADIV_CALC_PATH "' 5 --report /dev/stdout | cat");
+    EXPECT_EQ(out.rfind("%PDF-", 0), 0u) << out.substr(0, 40);
+    const auto end = out.find("%%EOF");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_GT(out.find("Толщина тепловой изоляции = 29,7 мм"), end);
+}
+
 struct UnwritableCase {
     const char* name;
     const char* target;  // "DIR" stands for the test folder
@@ -87,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"NoSuchFolder", "DIR/missing/report.pdf",
                                      "the folder 'DIR/missing' does not exist"},
                       UnwritableCase{"AFolder", "DIR/folder", "it is a folder"},
-                      UnwritableCase{"ADevice", "/dev/full", "it is not a regular file"},
+                      // A device is written in place, whole or not at all.
+                      UnwritableCase{"AFullDevice", "/dev/full", "No space left on device"},
                       // A file size limit cuts the page short, as a full disk does.
                       UnwritableCase{"NoRoomLeft", "DIR/older.pdf",
                                      "the page could not be written completely",

@@ -62,7 +62,8 @@ TEST_P(ExportTest, FailureIsShownAndLeavesNothing) {
     (window.get()->*c.action)->trigger();
     const auto shown = boxes.Take();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].text.startsWith("Файл не записан.")) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[0].text, QStringLiteral("Файл не записан.\nпапка «%1» не существует.")
+                                 .arg(dir.filePath(QStringLiteral("нет"))));
     EXPECT_FALSE(QFile::exists(missing));
 }
 

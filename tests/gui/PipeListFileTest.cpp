@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -83,6 +84,26 @@ TEST_F(PipeListFileTest, SaveAsAsksForANameAndAddsTheSuffix) {
     window->SaveAsAction->trigger();
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(window->FilePath(), path);
+}
+
+// A list saved where it cannot go is said so in Russian alone: no word of the
+// system's English reaches the user, only the path is as the user named it.
+TEST_F(PipeListFileTest, AFailedSaveSpeaksRussianOnly) {
+    window->AddRowAction->trigger();
+    const QString missing = dir.filePath(QStringLiteral("нет"));
+    dialogs->paths = {missing + QStringLiteral("/котельная.json")};
+    Press(QKeySequence::Save);
+    const auto shown = boxes.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("Файл не записан.\nпапка «%1» не существует.").arg(missing));
+    QString words = shown[0].text;
+    words.remove(missing);
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << words.toStdString();
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->FilePath(), QString());
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 struct BadFileCase {

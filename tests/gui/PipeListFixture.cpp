@@ -111,6 +111,14 @@ std::vector<PipeRow> PipeListFixture::Rows() const {
     return rows;
 }
 
+std::vector<std::string> PipeListFixture::Marks() const {
+    std::vector<std::string> marks;
+    for (const PipeRow& row : Rows()) {
+        marks.push_back(row.mark);
+    }
+    return marks;
+}
+
 QString PipeListFixture::Cell(int row, int column) const {
     return window->Model().index(row, column).data().toString();
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ protected:
     QString Cell(int row, int column) const;
     const Project& GetProject() const { return window->Model().GetProject(); }
     std::vector<PipeRow> Rows() const;
+    // The marks of the rows, in order.
+    std::vector<std::string> Marks() const;
 
     QTemporaryDir dir;
     std::unique_ptr<PipeListWindow> window;

@@ -35,15 +35,6 @@ public:
     using PipeListFixture::Click;
     using PipeListFixture::Edit;
     using PipeListFixture::Press;
-
-protected:
-    std::vector<std::string> Marks() const {
-        std::vector<std::string> marks;
-        for (const PipeRow& row : Rows()) {
-            marks.push_back(row.mark);
-        }
-        return marks;
-    }
 };
 
 constexpr int MarkColumn = 1;

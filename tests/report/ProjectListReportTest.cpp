@@ -213,7 +213,8 @@ TEST_F(ProjectListPdfTest, FileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
     const QString missing = dir.filePath("missing/list.pdf");
     const auto error = WriteProjectListPdf(SampleProject(3), missing, PrintDate);
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(missing)) << error->toStdString();
+    EXPECT_EQ(error->problem, WriteProblem::NoFolder);
+    EXPECT_EQ(QString::fromStdString(error->path.string()), dir.filePath("missing"));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

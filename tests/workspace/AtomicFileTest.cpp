@@ -6,12 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <ostream>
 
 #include "support/ScratchFolder.h"
 
 namespace rezadiv {
+
+void PrintTo(const WriteFailure& failure, std::ostream* os) {
+    *os << "{problem " << static_cast<int>(failure.problem) << ", " << failure.path << ", error "
+        << failure.error << "}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,6 +44,10 @@ protected:
     const fs::path dir_ = scratch_.Path();
 };
 
+WriteFailure Failed(WriteProblem problem, const fs::path& path, int error = 0) {
+    return WriteFailure{problem, path, error};
+}
+
 TEST_F(AtomicFileTest, ReplacesTheContentsAndKeepsThePermissions) {
     fs::permissions(dir_ / "old.txt",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -44,6 +56,12 @@ TEST_F(AtomicFileTest, ReplacesTheContentsAndKeepsThePermissions) {
     EXPECT_EQ(fs::status(dir_ / "old.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Names(), std::vector<std::string>{"old.txt"});
+}
+
+TEST_F(AtomicFileTest, WritesTheBytesExactly) {
+    const std::string bytes("\xEF\xBB\xBF;a\r\n\0b", 9);
+    EXPECT_EQ(WriteFileAtomically(dir_ / "bytes.bin", bytes), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(dir_ / "bytes.bin"), bytes);
 }
 
 TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheReplacedFile) {
@@ -58,27 +76,33 @@ TEST_F(AtomicFileTest, AWriterByNameFillsTheTemporaryFileBesideTheTarget) {
         EXPECT_EQ(temporary.parent_path(), dir_);
         EXPECT_FALSE(fs::exists(dir_ / "new.pdf"));
         std::ofstream(temporary, std::ios::binary | std::ios::trunc) << "%PDF";
-        return std::optional<std::string>();
+        return true;
     });
     EXPECT_EQ(result, std::nullopt);
     EXPECT_EQ(ReadFileBytes(dir_ / "new.pdf"), "%PDF");
     EXPECT_EQ(Names(), (std::vector<std::string>{"new.pdf", "old.txt"}));
 }
 
+// Half of the contents reach the file before the writer gives up.
 TEST_F(AtomicFileTest, AFailedWriterLeavesTheOlderFileAndNoTrace) {
-    const auto result = WriteFileAtomically(dir_ / "old.txt", [](const fs::path& temporary) {
+    const auto halfWritten = [](const fs::path& temporary) {
         std::ofstream(temporary, std::ios::binary) << "half";
-        return std::optional<std::string>("the page could not be drawn");
-    });
-    EXPECT_EQ(result, "the page could not be drawn");
+        return false;
+    };
+    EXPECT_EQ(WriteFileAtomically(dir_ / "old.txt", halfWritten),
+              Failed(WriteProblem::Incomplete, dir_ / "old.txt"));
     EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "older contents");
+    EXPECT_EQ(WriteFileAtomically(dir_ / "new.txt", halfWritten),
+              Failed(WriteProblem::Incomplete, dir_ / "new.txt"));
     EXPECT_EQ(Names(), std::vector<std::string>{"old.txt"});
 }
 
 struct BadTargetCase {
     const char* name;
     const char* target;  // relative to the test folder; "" stays empty
-    const char* reason;  // the start of the reason
+    WriteProblem problem;
+    const char* path;  // the path the failure names; DIR is the test folder
+    int error;
 };
 
 class AtomicFileBadTargetTest : public AtomicFileTest,
@@ -89,12 +113,11 @@ TEST_P(AtomicFileBadTargetTest, RefusesWithTheReasonAndTouchesNothing) {
     const std::string target = GetParam().target;
     const fs::path path = target.empty() ? fs::path() : dir_ / target;
     const auto result = WriteFileAtomically(path, "new contents");
-    ASSERT_TRUE(result);
-    std::string reason = GetParam().reason;
-    for (std::size_t at; (at = reason.find("DIR")) != std::string::npos;) {
-        reason.replace(at, 3, dir_.string());
+    std::string named = GetParam().path;
+    if (named.starts_with("DIR")) {
+        named.replace(0, 3, dir_.string());
     }
-    EXPECT_EQ(result->substr(0, reason.size()), reason) << *result;
+    EXPECT_EQ(result, Failed(GetParam().problem, named, GetParam().error));
     EXPECT_EQ(Names(), (std::vector<std::string>{"folder", "old.txt"}));
     EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
     EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "older contents");
@@ -102,17 +125,49 @@ TEST_P(AtomicFileBadTargetTest, RefusesWithTheReasonAndTouchesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, AtomicFileBadTargetTest,
-    ::testing::Values(BadTargetCase{"EmptyName", "", "no file name was given"},
-                      BadTargetCase{"NoSuchFolder", "missing/new.txt",
-                                    "the folder 'DIR/missing' does not exist"},
-                      BadTargetCase{"AFolder", "folder", "it is a folder"},
-                      BadTargetCase{"AFolderWithASlash", "folder/", "it is a folder"},
-                      BadTargetCase{"InsideAFile", "old.txt/new.txt", "Not a directory"}),
+    ::testing::Values(
+        BadTargetCase{"EmptyName", "", WriteProblem::NoName, "", 0},
+        BadTargetCase{"NoSuchFolder", "missing/new.txt", WriteProblem::NoFolder, "DIR/missing", 0},
+        BadTargetCase{"AFolder", "folder", WriteProblem::IsFolder, "DIR/folder", 0},
+        BadTargetCase{"AFolderWithASlash", "folder/", WriteProblem::IsFolder, "DIR/folder/", 0},
+        BadTargetCase{"InsideAFile", "old.txt/new.txt", WriteProblem::WriteFailed,
+                      "DIR/old.txt/new.txt", ENOTDIR}),
     [](const auto& info) { return info.param.name; });
 
-TEST(AtomicFileDeviceTest, ADeviceIsNoFileToReplace) {
-    EXPECT_EQ(WriteFileAtomically("/dev/full", "x"), "it is not a regular file");
+// A device is written to, never replaced by a file of its name; a writer by
+// name hands it the contents once they are whole.
+struct DeviceCase {
+    const char* name;
+    const char* device;
+    bool byName;
+    WriteResult result;
+};
+
+class AtomicFileDeviceTest : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(AtomicFileDeviceTest, IsWrittenInPlace) {
+    const DeviceCase& c = GetParam();
+    const std::string contents(1 << 16, 'x');
+    const WriteResult result =
+        c.byName ? WriteFileAtomically(c.device,
+                                       [&](const fs::path& file) {
+                                           std::ofstream(file, std::ios::binary) << contents;
+                                           return true;
+                                       })
+                 : WriteFileAtomically(c.device, contents);
+    EXPECT_EQ(result, c.result);
+    EXPECT_TRUE(fs::is_character_file(c.device));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, AtomicFileDeviceTest,
+    ::testing::Values(DeviceCase{"NullTakesEverything", "/dev/null", false, std::nullopt},
+                      DeviceCase{"NullByName", "/dev/null", true, std::nullopt},
+                      DeviceCase{"FullRunsOutOfRoom", "/dev/full", false,
+                                 Failed(WriteProblem::WriteFailed, "/dev/full", ENOSPC)},
+                      DeviceCase{"FullByName", "/dev/full", true,
+                                 Failed(WriteProblem::WriteFailed, "/dev/full", ENOSPC)}),
+    [](const auto& info) { return info.param.name; });
 
 // A file size limit fails the write half-way, as a full disk does.
 class FileSizeLimit {
@@ -135,12 +190,12 @@ private:
 };
 
 TEST_F(AtomicFileTest, AWriteThatRunsOutOfRoomKeepsTheOlderFile) {
-    std::optional<std::string> result;
+    WriteResult result;
     {
         const FileSizeLimit limit(1024);
         result = WriteFileAtomically(dir_ / "old.txt", std::string(4096, 'x'));
     }
-    EXPECT_EQ(result, "File too large");
+    EXPECT_EQ(result, Failed(WriteProblem::WriteFailed, dir_ / "old.txt", EFBIG));
     EXPECT_EQ(ReadFileBytes(dir_ / "old.txt"), "older contents");
     EXPECT_EQ(Names(), std::vector<std::string>{"old.txt"});
 }

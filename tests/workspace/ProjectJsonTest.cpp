@@ -311,9 +311,9 @@ TEST_F(ProjectFiles, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     ASSERT_FALSE(WriteFileAtomically(target, "old"));
     const auto error = WriteFileAtomically(target, [](const fs::path& temp) {
         std::ofstream(temp) << "half";
-        return std::optional<std::string>("disk full");
+        return false;
     });
-    EXPECT_EQ(error, "disk full");
+    EXPECT_EQ(error, (WriteFailure{WriteProblem::Incomplete, target}));
     EXPECT_EQ(Contents(target), "old");
     EXPECT_EQ(FilesInDir(), 1u);
 }

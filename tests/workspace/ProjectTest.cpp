@@ -116,6 +116,24 @@ TEST_F(ProjectEdits, RemoveAndInsertRestoreTheList) {
     EXPECT_EQ(Marks(), (std::vector<std::string>{"Т1", "Т2", "К1"}));
 }
 
+// A block goes in computing each of its rows once, and comes out whole.
+TEST_F(ProjectEdits, BlockRemovedAndInsertedRestoresTheList) {
+    const std::size_t before = project.ComputeCount();
+    const std::vector<PipeRow> removed = project.RemoveBlock(1, 2);
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0].mark, "Т2");
+    EXPECT_EQ(removed[1].mark, "К1");
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т1"}));
+    EXPECT_EQ(project.ComputeCount(), before);
+
+    project.InsertBlock(0, removed);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т2", "К1", "Т1"}));
+    EXPECT_EQ(project.ComputeCount(), before + 2);
+    EXPECT_EQ(project.Result(1).product.cylinder->innerDiameterMm, 108);
+    EXPECT_EQ(project.RemoveBlock(2, 5).size(), 1u);
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т2", "К1"}));
+}
+
 TEST_F(ProjectEdits, MoveIsUndoneByTheOppositeMoveWithoutRecomputing) {
     const std::size_t before = project.ComputeCount();
     const double channelThickness = project.Result(2).thicknessM;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include "workspace/AtomicFile.h"
+
+namespace rezadiv {
+
+// What the user reads when a file was not written: "Файл не записан." and
+// the reason on the next line, wholly in Russian but for the path it names.
+QString WriteFailureMessage(const WriteFailure& failure);
+
+}  // namespace rezadiv
