@@ -1,7 +1,6 @@
 # The browser page, built with Debian's emscripten by scripts/build-web.sh in
 # a folder of its own and installed beside the program. Without emscripten
 # the program builds without it.
-find_program(EMCMAKE_PROGRAM emcmake)
 if(NOT EMCMAKE_PROGRAM)
     message(STATUS "emscripten not found: building without the browser page")
     return()

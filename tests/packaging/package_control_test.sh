@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build and reads its control data
 # and contents as apt and dpkg show them to a user.
-# Usage: package_control_test.sh BUILD_DIR VERSION
+# Usage: package_control_test.sh BUILD_DIR VERSION with-page|without-page
+# (a build without emscripten, or with the page turned off, has no page).
 set -euo pipefail
 build=$1
 version=$2
+page=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -64,10 +66,15 @@ for file in ./usr/bin/rezadiv ./usr/bin/rezadiv-calc \
     ./usr/share/applications/ru.rezadiv.Rezadiv.desktop \
     ./usr/share/metainfo/ru.rezadiv.Rezadiv.metainfo.xml \
     ./usr/share/icons/hicolor/64x64/apps/rezadiv.png \
-    ./usr/share/doc/rezadiv/examples/kotelnaya.json \
-    ./usr/share/rezadiv/web/rezadiv.html; do
+    ./usr/share/doc/rezadiv/examples/kotelnaya.json; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
+web_page=./usr/share/rezadiv/web/rezadiv.html
+case $page in
+with-page) grep -qxF "$web_page" <<<"$contents" || fail "the package lacks $web_page" ;;
+without-page) grep -qxF "$web_page" <<<"$contents" && fail "the package holds $web_page, which this build does not make" ;;
+*) fail "say with-page or without-page, not '$page'" ;;
+esac
 
 if ((failed)); then
     echo "$failed check(s) of $(basename "$deb") failed"
