@@ -7,6 +7,10 @@
 
 namespace rezadiv {
 
+// The edition of the building climatology code the stations come from, as a
+// design document cites it.
+inline constexpr std::string_view ClimateCodeEdition = "СП 131.13330.2025";
+
 // A weather station of the building climatology code with the figures an
 // insulation design can take from it.
 struct ClimateStation {

@@ -1,0 +1,173 @@
+#include "app/SiteDialog.h"
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "workspace/SiteText.h"
+
+namespace rezadiv {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Enough for any name a designer types a few letters of; the list scrolls.
+constexpr std::size_t MostFound = 100;
+
+// The stations a search text finds; every station while it is empty.
+std::vector<const ClimateStation*> Found(const QString& text) {
+    const QByteArray query = text.trimmed().toUtf8();
+    if (query.isEmpty()) {
+        std::vector<const ClimateStation*> all;
+        for (const ClimateStation& station : ClimateStations()) {
+            all.push_back(&station);
+        }
+        return all;
+    }
+    return SearchStations(std::string_view(query.constData(), query.size()), MostFound);
+}
+
+// Down and Up in the search box walk the list of found stations.
+class SearchKeys : public QObject {
+public:
+    SearchKeys(QObject* parent, QListWidget* results) : QObject(parent), results_(results) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                const int step = key == Qt::Key_Down ? 1 : -1;
+                const int row =
+                    std::clamp(results_->currentRow() + step, 0, results_->count() - 1);
+                results_->setCurrentRow(row);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* results_;
+};
+
+}  // namespace
+
+std::optional<SiteChoice> SystemSiteChooser::ChooseSite(QWidget* parent,
+                                                        const ClimateStation* current) {
+    SiteDialog dialog(parent, current);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return SiteChoice{dialog.NoSiteChosen() ? nullptr : dialog.Selected()};
+}
+
+SiteDialog::SiteDialog(QWidget* parent, const ClimateStation* current)
+    : QDialog(parent),
+      search_(new QLineEdit(this)),
+      results_(new QListWidget(this)),
+      stationName_(new QLabel(this)),
+      figures_(new QFormLayout),
+      choose_(new QPushButton("Выбрать", this)) {
+    setWindowTitle("Пункт строительства");
+    search_->setPlaceholderText("Начните вводить название, например Москва");
+    search_->setClearButtonEnabled(true);
+    search_->installEventFilter(new SearchKeys(this, results_));
+    results_->setMinimumWidth(300);
+    stationName_->setStyleSheet("font-weight: bold");
+    stationName_->setWordWrap(true);
+
+    auto* noSite = new QPushButton("Без пункта", this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(choose_, QDialogButtonBox::AcceptRole);
+    buttons->addButton(noSite, QDialogButtonBox::ResetRole);
+    buttons->addButton("Отмена", QDialogButtonBox::RejectRole);
+    choose_->setDefault(true);
+
+    auto* source = new QLabel(QString("Климатические параметры по %1").arg(Q(ClimateCodeEdition)),
+                              this);
+    auto* details = new QVBoxLayout;
+    details->addWidget(stationName_);
+    details->addLayout(figures_);
+    details->addStretch();
+    details->addWidget(source);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(results_, 1);
+    columns->addLayout(details, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Название пункта:", this));
+    layout->addWidget(search_);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+    resize(760, 420);
+
+    connect(search_, &QLineEdit::textChanged, this, &SiteDialog::ShowFound);
+    connect(results_, &QListWidget::currentRowChanged, this, &SiteDialog::ShowFigures);
+    connect(results_, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(noSite, &QPushButton::clicked, this, &SiteDialog::ChooseNoSite);
+
+    search_->setText(current ? Q(current->name) : QString());
+    ShowFound(search_->text());
+    if (current) {
+        for (int row = 0; row < results_->count(); ++row) {
+            if (results_->item(row)->data(Qt::UserRole).toInt() == current->id) {
+                results_->setCurrentRow(row);
+            }
+        }
+    }
+    search_->setFocus();
+}
+
+const ClimateStation* SiteDialog::Selected() const {
+    const QListWidgetItem* item = results_->currentItem();
+    return item ? FindStation(item->data(Qt::UserRole).toInt()) : nullptr;
+}
+
+void SiteDialog::ShowFound(const QString& text) {
+    results_->clear();
+    for (const ClimateStation* station : Found(text)) {
+        auto* item = new QListWidgetItem(Q(StationListText(*station)), results_);
+        item->setData(Qt::UserRole, station->id);
+    }
+    results_->setCurrentRow(results_->count() > 0 ? 0 : -1);
+    ShowFigures();
+}
+
+void SiteDialog::ShowFigures() {
+    while (figures_->rowCount() > 0) {
+        figures_->removeRow(0);
+    }
+    const ClimateStation* station = Selected();
+    choose_->setEnabled(station != nullptr);
+    if (!station) {
+        stationName_->setText(results_->count() == 0 ? "Пункт с таким названием не найден"
+                                                      : QString());
+        return;
+    }
+    stationName_->setText(Q(StationListText(*station)));
+    for (const StationFigure& figure : StationFigures(*station)) {
+        auto* caption = new QLabel(Q(figure.caption) + ":", this);
+        caption->setWordWrap(true);
+        figures_->addRow(caption, new QLabel(Q(figure.value), this));
+    }
+}
+
+void SiteDialog::ChooseNoSite() {
+    noSite_ = true;
+    accept();
+}
+
+}  // namespace rezadiv

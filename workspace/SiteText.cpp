@@ -1,0 +1,51 @@
+#include "workspace/SiteText.h"
+
+#include "engine/TextFormat.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+// The figures of the code carry at most two decimals; the shortest text
+// keeps exactly those the table gives.
+std::string Decimal(double value) {
+    return WithDecimalComma(FormatShortestPlain(value));
+}
+
+std::string Degrees(double value, const char* positive, const char* negative) {
+    return WithDecimalComma(FormatFixed(value < 0 ? -value : value, 1, 2)) + "° " +
+           (value < 0 ? negative : positive);
+}
+
+}  // namespace
+
+std::string SiteLabelText(const ClimateStation* site) {
+    return std::string("Пункт строительства: ") + (site ? std::string(site->name) : "—");
+}
+
+std::string StationListText(const ClimateStation& station) {
+    return std::string(station.name) + " (" + std::string(station.subject) + ")";
+}
+
+std::string TemperatureText(double celsius) {
+    // A figure that rounds to zero shows no sign.
+    const std::string digits = Decimal(celsius < 0 ? -celsius : celsius);
+    return (celsius < 0 && digits != "0" ? "−" : "") + digits + " °C";
+}
+
+std::vector<StationFigure> StationFigures(const ClimateStation& s) {
+    return {
+        {"Наиболее холодная пятидневка, обеспеченность 0,92", TemperatureText(s.fiveDayTemp092)},
+        {"Наиболее холодная пятидневка, обеспеченность 0,98", TemperatureText(s.fiveDayTemp098)},
+        {"Отопительный период (до 8 °C), продолжительность", Decimal(s.days8) + " сут"},
+        {"Отопительный период (до 8 °C), средняя температура", TemperatureText(s.meanTemp8)},
+        {"Средняя годовая температура", TemperatureText(s.yearMean)},
+        {"Средняя максимальная температура наиболее теплого месяца",
+         TemperatureText(s.warmestMonthMeanMax)},
+        {"Координаты", Degrees(s.latitude, "с. ш.", "ю. ш.") + ", " +
+                           Degrees(s.longitude, "в. д.", "з. д.")},
+    };
+}
+
+}  // namespace rezadiv
