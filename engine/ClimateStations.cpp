@@ -1,7 +1,11 @@
 #include "engine/ClimateStations.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
+
+#include "engine/GreatCircle.h"
 
 namespace rezadiv {
 
@@ -55,24 +59,48 @@ const ClimateStation* FindStation(long long id) {
 
 std::vector<const ClimateStation*> SearchStations(std::string_view query, std::size_t limit) {
     const std::string wanted = Folded(query);
+    std::vector<const ClimateStation*> found;
+    if (wanted.empty()) {
+        return found;
+    }
     std::vector<const ClimateStation*> starting;
     std::vector<const ClimateStation*> holding;
-    if (wanted.empty()) {
-        return starting;
-    }
     for (const ClimateStation& station : Stations) {
-        const std::size_t at = Folded(station.name).find(wanted);
-        if (at == 0) {
-            starting.push_back(&station);
-        } else if (at != std::string::npos) {
-            holding.push_back(&station);
+        const std::string name = Folded(station.name);
+        const std::size_t at = name.find(wanted);
+        if (at == std::string::npos) {
+            continue;
+        }
+        if (name.size() == wanted.size()) {
+            found.push_back(&station);
+        } else {
+            (at == 0 ? starting : holding).push_back(&station);
         }
     }
-    starting.insert(starting.end(), holding.begin(), holding.end());
-    if (starting.size() > limit) {
-        starting.resize(limit);
+    found.insert(found.end(), starting.begin(), starting.end());
+    found.insert(found.end(), holding.begin(), holding.end());
+    if (found.size() > limit) {
+        found.resize(limit);
     }
-    return starting;
+    return found;
+}
+
+const ClimateStation* NearestStation(double latitude, double longitude) {
+    // Written so that a NaN fails every test.
+    if (!(std::abs(latitude) <= 90.0 && std::abs(longitude) <= 180.0)) {
+        return nullptr;
+    }
+    const ClimateStation* nearest = nullptr;
+    double least = std::numeric_limits<double>::infinity();
+    for (const ClimateStation& station : Stations) {
+        const double distance =
+            GreatCircleDistanceKm(latitude, longitude, station.latitude, station.longitude);
+        if (distance < least) {
+            least = distance;
+            nearest = &station;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace rezadiv

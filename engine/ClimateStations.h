@@ -36,9 +36,16 @@ std::span<const ClimateStation> ClimateStations();
 // The station with that id, or nullptr.
 const ClimateStation* FindStation(long long id);
 
-// The stations whose name holds the query, case and "ё"/"е" alike, those
-// whose name starts with it first, each group in the code's order; at most
-// `limit` of them. An empty query finds none.
+// The stations whose name holds the query, case and "ё"/"е" alike: those
+// named exactly so first, then those whose name starts with it, then the
+// rest, each group in the code's order; at most `limit` of them. A name typed
+// in full thus heads the list even when longer names start with it. An empty
+// query finds none.
 std::vector<const ClimateStation*> SearchStations(std::string_view query, std::size_t limit);
+
+// The station nearest to a place (latitude from -90 to 90, longitude from
+// -180 to 180 degrees) along the Earth's surface, the first in the code's
+// order on a tie; nullptr for a place off those ranges or not a number.
+const ClimateStation* NearestStation(double latitude, double longitude);
 
 }  // namespace rezadiv

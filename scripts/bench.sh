@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of bench/ and prints the figures we hold ourselves to:
-# time per calculation, the main window against the floor of its design (and
-# an empty window), the report page against an empty page, the pipe list, and
-# batch rows per second.
+# time per calculation, the search of a climate station, the main window
+# against the floor of its design (and an empty window), the report page
+# against an empty page, the pipe list, and batch rows per second.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -21,6 +21,9 @@ times() {
 echo "== time per calculation with its cylinder check (target: types 1-4 under 2 us, channel under 10 us)"
 native=$(times "$build/bench/engine_bench")
 awk '{ printf "  %-24s %8.2f us\n", $1, $2 }' <<<"$native"
+
+echo "== climate stations (target: a search as the name is typed under 1 ms)"
+times "$build/bench/station_bench" | awk '{ printf "  %-32s %8.2f us\n", $1, $2 }'
 
 # The median of the numbers on standard input.
 median() {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,11 +37,16 @@ double Number(const std::string& text) {
     return value;
 }
 
-// The table compiled into the engine holds every station of the code's
-// table, kept outside the project, figure for figure.
-TEST(ClimateStationsTest, HoldsEveryStationOfTheClimatologyTable) {
-    std::ifstream csv(REZADIV_STATIONS_CSV);
-    ASSERT_TRUE(csv) << REZADIV_STATIONS_CSV;
+std::string Contents(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The table compiled into the engine holds every station of the project's
+// table, figure for figure.
+TEST(ClimateStationsTest, HoldsEveryStationOfTheProjectTable) {
+    std::ifstream csv(REZADIV_PROJECT_STATIONS_CSV);
+    ASSERT_TRUE(csv) << REZADIV_PROJECT_STATIONS_CSV;
     std::string line;
     std::getline(csv, line);  // the header
     std::size_t rows = 0;
@@ -58,6 +68,18 @@ TEST(ClimateStationsTest, HoldsEveryStationOfTheClimatologyTable) {
         ++rows;
     }
     EXPECT_EQ(rows, ClimateStations().size());
+}
+
+// The project's table is the climatology table kept beside the project, byte
+// for byte, wherever that one is at hand.
+TEST(ClimateStationsTest, ProjectTableIsTheSharedTable) {
+    if (!std::filesystem::exists(REZADIV_SHARED_STATIONS_CSV)) {
+        GTEST_SKIP() << "no " << REZADIV_SHARED_STATIONS_CSV << " on this machine";
+    }
+    const std::string shared = Contents(REZADIV_SHARED_STATIONS_CSV);
+    ASSERT_FALSE(shared.empty());
+    EXPECT_TRUE(Contents(REZADIV_PROJECT_STATIONS_CSV) == shared)
+        << REZADIV_PROJECT_STATIONS_CSV << " differs from " << REZADIV_SHARED_STATIONS_CSV;
 }
 
 TEST(ClimateStationsTest, FindsAStationByItsNumber) {
@@ -96,10 +118,64 @@ INSTANTIATE_TEST_SUITE_P(Queries, StationSearchTest,
                                            SearchCase{"YoIsYe", "бЁрез", 10, {339, 513}},
                                            SearchCase{"InsideAName", "мыс", 10, {161, 455, 542}},
                                            SearchCase{"StartFirst", "кострома", 10, {210}},
+                                           SearchCase{"ExactNameFirst", "охотск", 10, {503, 405}},
+                                           SearchCase{"SameNames", "Октябрьское", 10, {518, 529}},
                                            SearchCase{"AtMostTheLimit", "ома", 2, {184, 210}},
                                            SearchCase{"EmptyFindsNone", "", 10, {}},
                                            SearchCase{"Unknown", "Атлантида", 10, {}}),
                          [](const auto& info) { return info.param.name; });
+
+// A name typed in full finds its station even in a list as short as the
+// stations of that very name (two are called "Октябрьское").
+TEST(ClimateStationsTest, EveryStationIsFoundByItsName) {
+    for (const ClimateStation& station : ClimateStations()) {
+        std::size_t sameName = 0;
+        for (const ClimateStation& other : ClimateStations()) {
+            sameName += other.name == station.name ? 1 : 0;
+        }
+        const std::vector<const ClimateStation*> found = SearchStations(station.name, sameName);
+        EXPECT_NE(std::find(found.begin(), found.end(), &station), found.end())
+            << station.id << " " << station.name;
+    }
+}
+
+TEST(ClimateStationsTest, EveryStationIsNearestToItsOwnPlace) {
+    for (const ClimateStation& station : ClimateStations()) {
+        EXPECT_EQ(NearestStation(station.latitude, station.longitude), &station)
+            << station.id << " " << station.name;
+    }
+}
+
+struct PlaceCase {
+    const char* name;
+    double latitude;
+    double longitude;
+    int id;  // 0: no station
+};
+
+class NearestStationTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(NearestStationTest, FindsTheStationNearestToAPlace) {
+    const ClimateStation* station = NearestStation(GetParam().latitude, GetParam().longitude);
+    EXPECT_EQ(station ? station->id : 0, GetParam().id);
+}
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NearestStationTest,
+    ::testing::Values(PlaceCase{"RedSquareIsMoscow", 55.7539, 37.6208, 282},
+                      PlaceCase{"Vladivostok", 43.1, 131.9, 349},
+                      // Эгвекинот lies at 179.1° west, 57 km off; Анадырь at
+                      // 177.5° east only looks nearer by the numbers.
+                      PlaceCase{"AcrossTheDateLine", 66.0, 179.9, 540},
+                      PlaceCase{"NorthPole", 90.0, 0.0, 230},
+                      // The ends of both ranges: the southernmost station.
+                      PlaceCase{"SouthPoleAt180West", -90.0, -180.0, 89},
+                      PlaceCase{"LatitudeBeyondAPole", 90.5, 0.0, 0},
+                      PlaceCase{"LongitudeBeyond180", 55.0, 180.5, 0},
+                      PlaceCase{"NotANumber", NaN, 37.6, 0}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv

@@ -1,0 +1,69 @@
+#include "engine/CriterionApplicability.h"
+
+#include "engine/NormFluxTables.h"
+#include "engine/RecommendedSurfaceTemp.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr Applicability Applies{true, {}};
+
+constexpr Applicability NotApplicable(std::string_view reason) {
+    return {false, reason};
+}
+
+}  // namespace
+
+double NormsLowestCoolant(bool indoors) {
+    // Row 0 holds the coolant temperatures from column 1; the tables for up
+    // to and over 5000 hours a year share them.
+    return NormFluxTable(indoors, false).At(0, 1);
+}
+
+Applicability NormsApplicability(double coolant, double air, bool indoors) {
+    if (!(coolant >= NormsLowestCoolant(indoors))) {
+        return NotApplicable(applicability::NotNormed);
+    }
+    if (!(coolant > air)) {
+        return NotApplicable(applicability::CoolantNotWarmer);
+    }
+    return Applies;
+}
+
+Applicability SurfaceTempApplicability(double coolant, bool indoors, bool metalCover,
+                                       bool serviceZone) {
+    if (!serviceZone) {
+        return NotApplicable(applicability::NotInServiceZone);
+    }
+    if (!(coolant > RecommendedSurfaceTemp(indoors, metalCover, coolant))) {
+        return NotApplicable(applicability::CoolantNotAboveRecommended);
+    }
+    return Applies;
+}
+
+Applicability CondensationApplicability(double coolant, double air, bool indoors) {
+    if (!indoors) {
+        return NotApplicable(applicability::NotIndoors);
+    }
+    if (!(coolant < air)) {
+        return NotApplicable(applicability::CoolantNotColder);
+    }
+    return Applies;
+}
+
+Applicability FreezingApplicability(double air, bool noFlowTimeGiven) {
+    if (!(air < 0.0)) {
+        return NotApplicable(applicability::AirNotBelowZero);
+    }
+    if (!noFlowTimeGiven) {
+        return NotApplicable(applicability::NoFlowTimeNotGiven);
+    }
+    return Applies;
+}
+
+double FreezingWaterStart(std::optional<double> water, double coolant) {
+    return water.value_or(coolant);
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,160 @@
+#include "engine/CriterionApplicability.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/NormFluxTables.h"
+
+namespace rezadiv {
+namespace {
+
+constexpr bool Outdoors = false;
+constexpr bool Indoors = true;
+constexpr Applicability Applies{true, ""};
+
+constexpr Applicability Not(std::string_view reason) {
+    return {false, reason};
+}
+
+void ExpectSame(const Applicability& actual, const Applicability& expected) {
+    EXPECT_EQ(actual.applies, expected.applies);
+    EXPECT_EQ(actual.reason, expected.reason);
+}
+
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+// Norms of heat-flux density.
+struct NormsCase {
+    const char* name;
+    double coolant, air;
+    bool indoors;
+    Applicability expected;
+};
+
+class NormsApplicabilityTest : public ::testing::TestWithParam<NormsCase> {};
+
+TEST_P(NormsApplicabilityTest, AppliesWithinTheTablesToAWarmerCoolant) {
+    const NormsCase& c = GetParam();
+    ExpectSame(NormsApplicability(c.coolant, c.air, c.indoors), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormsApplicabilityTest,
+    ::testing::Values(NormsCase{"OutdoorsFrom20", 20.0, 5.0, Outdoors, Applies},
+                      NormsCase{"OutdoorsBelow20", 19.9, 5.0, Outdoors, Not("не нормируется")},
+                      NormsCase{"IndoorsFrom50", 50.0, 20.0, Indoors, Applies},
+                      NormsCase{"IndoorsBelow50", 49.9, 20.0, Indoors, Not("не нормируется")},
+                      NormsCase{"IndoorsAt20", 20.0, 5.0, Indoors, Not("не нормируется")},
+                      NormsCase{"ColdPipe", -10.0, 5.0, Outdoors, Not("не нормируется")},
+                      // The method refuses a coolant the tables do not reach.
+                      NormsCase{"Above300", 350.0, 5.0, Outdoors, Applies},
+                      NormsCase{"CoolantEqualToAir", 60.0, 60.0, Indoors,
+                                Not("теплоноситель не теплее воздуха")},
+                      NormsCase{"CoolantColderThanAir", 25.0, 30.0, Outdoors,
+                                Not("теплоноситель не теплее воздуха")}),
+    CaseName<NormsCase>);
+
+TEST(NormsApplicabilityTest, LowestCoolantIsTheTablesFirstColumn) {
+    EXPECT_EQ(NormsLowestCoolant(Outdoors), 20.0);
+    EXPECT_EQ(NormsLowestCoolant(Indoors), 50.0);
+    // Whatever the operating hours.
+    EXPECT_EQ(NormFluxTable(Outdoors, true).At(0, 1), 20.0);
+    EXPECT_EQ(NormFluxTable(Indoors, true).At(0, 1), 50.0);
+}
+
+// Surface temperature.
+struct SurfaceCase {
+    const char* name;
+    double coolant;
+    bool indoors, metalCover, serviceZone;
+    Applicability expected;
+};
+
+class SurfaceTempApplicabilityTest : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(SurfaceTempApplicabilityTest, AppliesInTheZoneAboveTheRecommendedSurface) {
+    const SurfaceCase& c = GetParam();
+    ExpectSame(SurfaceTempApplicability(c.coolant, c.indoors, c.metalCover, c.serviceZone), c.expected);
+}
+
+constexpr auto NotHotter = "теплоноситель не горячее рекомендуемой температуры поверхности";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SurfaceTempApplicabilityTest,
+    ::testing::Values(
+        // Indoors 35 °C over a coolant up to 100 °C, 45 °C over a hotter one.
+        SurfaceCase{"IndoorsAt35", 35.0, Indoors, false, true, Not(NotHotter)},
+        SurfaceCase{"IndoorsAbove35", 35.5, Indoors, true, true, Applies},
+        SurfaceCase{"IndoorsHot", 150.0, Indoors, false, true, Applies},
+        // Outdoors 55 °C under metal, 60 °C under anything else.
+        SurfaceCase{"MetalAt55", 55.0, Outdoors, true, true, Not(NotHotter)},
+        SurfaceCase{"MetalAbove55", 55.5, Outdoors, true, true, Applies},
+        SurfaceCase{"NonMetalAt60", 60.0, Outdoors, false, true, Not(NotHotter)},
+        SurfaceCase{"NonMetalBetween", 58.0, Outdoors, false, true, Not(NotHotter)},
+        SurfaceCase{"NonMetalAbove60", 60.5, Outdoors, false, true, Applies},
+        SurfaceCase{"OutOfTheZone", 150.0, Indoors, false, false, Not("не в зоне обслуживания")},
+        SurfaceCase{"OutOfTheZoneAndCool", 20.0, Outdoors, false, false,
+                    Not("не в зоне обслуживания")}),
+    CaseName<SurfaceCase>);
+
+// Condensation.
+struct CondensationCase {
+    const char* name;
+    double coolant, air;
+    bool indoors;
+    Applicability expected;
+};
+
+class CondensationApplicabilityTest : public ::testing::TestWithParam<CondensationCase> {};
+
+TEST_P(CondensationApplicabilityTest, AppliesIndoorsToAColderCoolant) {
+    const CondensationCase& c = GetParam();
+    ExpectSame(CondensationApplicability(c.coolant, c.air, c.indoors), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CondensationApplicabilityTest,
+    ::testing::Values(
+        CondensationCase{"ColderIndoors", 5.0, 20.0, Indoors, Applies},
+        CondensationCase{"CoolantEqualToAir", 20.0, 20.0, Indoors,
+                         Not("теплоноситель не холоднее воздуха")},
+        CondensationCase{"Warmer", 70.0, 20.0, Indoors, Not("теплоноситель не холоднее воздуха")},
+        CondensationCase{"Outdoors", 5.0, 20.0, Outdoors, Not("трубопровод не в помещении")}),
+    CaseName<CondensationCase>);
+
+// Freezing.
+struct FreezingCase {
+    const char* name;
+    double air;
+    bool noFlowTimeGiven;
+    Applicability expected;
+};
+
+class FreezingApplicabilityTest : public ::testing::TestWithParam<FreezingCase> {};
+
+TEST_P(FreezingApplicabilityTest, AppliesBelowZeroWithANoFlowTime) {
+    const FreezingCase& c = GetParam();
+    ExpectSame(FreezingApplicability(c.air, c.noFlowTimeGiven), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreezingApplicabilityTest,
+    ::testing::Values(
+        FreezingCase{"BelowZero", -0.5, true, Applies},
+        FreezingCase{"AtZero", 0.0, true, Not("воздух не ниже 0 °C")},
+        FreezingCase{"WarmWithoutTime", 5.0, false, Not("воздух не ниже 0 °C")},
+        FreezingCase{"NoTime", -20.0, false, Not("время без движения воды не задано")}),
+    CaseName<FreezingCase>);
+
+TEST(FreezingApplicabilityTest, WaterStartsFromItsOwnTemperatureElseTheCoolants) {
+    EXPECT_EQ(FreezingWaterStart(10.0, 95.0), 10.0);
+    EXPECT_EQ(FreezingWaterStart(0.0, 95.0), 0.0);
+    EXPECT_EQ(FreezingWaterStart(std::nullopt, 95.0), 95.0);
+}
+
+}  // namespace
+}  // namespace rezadiv
