@@ -9,6 +9,10 @@ struct OptionChoices {
     bool metalCover = false;
     bool over5000Hours = false;
     int region = 0;  // the item of the region list, 0 to 5
+    // The pipe works only in the heating period, not all year round.
+    bool heatingSeason = false;
+    // The pipe lies in a working or service zone, where people touch it.
+    bool serviceZone = true;
 
     bool operator==(const OptionChoices&) const = default;
 };
