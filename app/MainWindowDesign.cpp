@@ -57,6 +57,9 @@ constexpr FontDesign OptionFont{"Arial", 15, true};
 constexpr FontDesign InputFont{"Arial", 12, true};
 constexpr FontDesign ButtonFont{"Arial", 13, true};
 constexpr FontDesign PageFont{"Arial", 12, false};
+// The site's label keeps the menu's face and colour, smaller, to fit the
+// free strip between the menu and the calculation types.
+constexpr FontDesign SiteFont{"Arial", 14, true};
 
 QFont MakeFont(const FontDesign& f) {
     return PixelFont(f.family, f.pixelHeight, f.bold);
@@ -161,6 +164,14 @@ const LabelDesign LabelDesigns[] = {
      false,
      true,
      "Ведомость трубопроводов"},
+    {&TForm1::Site_Lab,
+     "Site_Lab",
+     {16, 310, 353, 17},
+     SiteFont,
+     colors::MediumGrey,
+     false,
+     true,
+     ""},
     {&TForm1::Label8,
      "Label8",
      {24, 336, 337, 25},
@@ -318,6 +329,14 @@ const OptionDesign OptionDesigns[] = {
      "TimeLab",
      {2, 1, 159, 35},
      true},
+    // Type 1 outdoors: in the row its screen leaves free under the coolant.
+    {&TForm1::Season_Pan,
+     "Season_Pan",
+     {416, 168, 262, 26},
+     &TForm1::Season_Lab,
+     "Season_Lab",
+     {4, 2, 254, 21},
+     false},
 };
 
 // The four information pages share one rectangle and show one at a time.

@@ -19,6 +19,8 @@
 #include "workspace/CalcScreen.h"
 #include "workspace/CalculateCommand.h"
 #include "workspace/ScreenPipeRow.h"
+#include "workspace/SiteText.h"
+#include "app/SiteDialog.h"
 
 TForm1* Form1 = nullptr;
 
@@ -110,6 +112,10 @@ void TForm1::ConnectMenuHandlers() {
     connect(Fon_Image, &rezadiv::platform::Image::MouseMove, this, &TForm1::Fon_ImageMouseMove);
     connect(List_Lab, &Label::Click, this, &TForm1::List_LabClick);
     connect(List_Lab, &Label::MouseMove, this, &TForm1::List_LabMouseMove);
+    connect(Site_Lab, &Label::Click, this, &TForm1::Site_LabClick);
+    // The site's label lies on the background: moving onto it drops the
+    // lift of a menu label as the background does.
+    connect(Site_Lab, &Label::MouseMove, this, &TForm1::Fon_ImageMouseMove);
 }
 
 void TForm1::ConnectScreenHandlers() {
@@ -126,10 +132,13 @@ void TForm1::ConnectScreenHandlers() {
     connect(DiaList, &QComboBox::activated, this, &TForm1::DiaListClick);
     connect(TempList, &QComboBox::activated, this, &TForm1::TempListClick);
     connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
+    connect(Edit1, &Edit::KeyUp, this, &TForm1::Edit1KeyUp);
+    connect(Season_Lab, &Label::Click, this, &TForm1::Season_LabClick);
 }
 
 void TForm1::FormCreate() {
     Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[0]));
+    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(nullptr)));
 }
 
 void TForm1::InfoBox(std::string_view text, rezadiv::MessageSeverity) {
@@ -206,6 +215,7 @@ void TForm1::SetupCalcScreen() {
     } else {
         ShowNoResult();
     }
+    FollowSiteInAirBox();
 }
 
 void TForm1::PlaceInputPanels(int calcType) {
@@ -265,13 +275,16 @@ void TForm1::HideCalcScreen() {
     }
     for (QWidget* control :
          std::initializer_list<QWidget*>{Button2, RepButton, AddButton, Res_Lab, Cyl_Lab, Stat_Pan,
-                                         Con_Panel, Type_Panel, TimePan, RegK_Pan}) {
+                                         Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan}) {
         control->hide();
     }
 }
 
 void TForm1::Button2Click() {
     state_.Region = RegionIndex();
+    // A value put into the air box any way other than typing counts too.
+    rezadiv::NoteAirTyped(state_.Site, state_.CurCalcType, state_.CurrentOptions(),
+                          Text(rezadiv::AirTemp));
     // Whatever the last calculation proposed goes before a message can come.
     Cyl_Lab->hide();
     const rezadiv::CalcOutcome outcome = rezadiv::RunCalculateCommand(state_, *this, *this);
@@ -301,6 +314,7 @@ void TForm1::Stat_LabClick() {
     SetSurfaceTempHint(indoors == 1 ? rezadiv::IndoorSurfaceTempHint(Edit4Temperature())
                                     : rezadiv::OutdoorSurfaceTempHint(state_.TypeFlag[3]));
     state_.StatFlag[state_.CurCalcType] = indoors;
+    FollowSiteInAirBox();
 }
 
 void TForm1::Type_LabClick() {
@@ -325,6 +339,58 @@ void TForm1::Edit4KeyUp() {
         return;
     }
     SetSurfaceTempHint(rezadiv::IndoorSurfaceTempHint(Edit4Temperature()));
+}
+
+void TForm1::Site_LabClick() {
+    CompleteDesign();
+    if (!SiteChooser1) {
+        SiteChooser1 = std::make_unique<rezadiv::SystemSiteChooser>();
+    }
+    const auto choice = SiteChooser1->ChooseSite(this, state_.Site.site);
+    if (!choice) {
+        return;
+    }
+    state_.Site.site = choice->station;
+    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(choice->station)));
+    FollowSiteInAirBox();
+}
+
+void TForm1::Season_LabClick() {
+    const int t = state_.CurCalcType;
+    state_.SeasonFlag[t] = state_.SeasonFlag[t] == 1 ? 0 : 1;
+    Season_Lab->SetCaption(Q(rezadiv::SeasonCaption(state_.SeasonFlag[t])));
+    FollowSiteInAirBox();
+}
+
+void TForm1::Edit1KeyUp() {
+    rezadiv::NoteAirTyped(state_.Site, state_.CurCalcType, state_.CurrentOptions(),
+                          Text(rezadiv::AirTemp));
+    const QString hint = Q(rezadiv::AirBoxHint(state_.Site, state_.CurCalcType,
+                                               state_.CurrentOptions()));
+    Panel1->SetHint(hint);
+    Edit1->SetHint(hint);
+}
+
+void TForm1::FollowSiteInAirBox() {
+    const int t = state_.CurCalcType;
+    if (!rezadiv::IsCalcType(t) || !DesignComplete()) {
+        return;
+    }
+    const bool season = rezadiv::ShowsSeason(t, state_.StatFlag[t]);
+    Season_Pan->setVisible(season);
+    if (season) {
+        Season_Lab->SetCaption(Q(rezadiv::SeasonCaption(state_.SeasonFlag[t])));
+    }
+    const rezadiv::OptionChoices options = state_.CurrentOptions();
+    if (const auto text =
+            rezadiv::FollowSite(state_.Site, t, options, Text(rezadiv::AirTemp))) {
+        SetText(rezadiv::AirTemp, *text);
+    }
+    const QString hint = Q(rezadiv::AirBoxHint(state_.Site, t, options));
+    Panel1->SetHint(hint);
+    Edit1->SetHint(hint);
+    Panel1->SetShowHint(!hint.isEmpty());
+    Edit1->SetShowHint(!hint.isEmpty());
 }
 
 void TForm1::SetSurfaceTempHint(std::string_view hint) {

@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace rezadiv {
 class PipeListWindow;
+class SiteChooser;
 }
 
 // The main window: the left column with the product captions, the menu and
@@ -105,6 +106,19 @@ public:
     // The print dialog of the report; the system's own, made at the first
     // print command (tests put a stand-in here).
     std::unique_ptr<rezadiv::PrintDialogPort> PrintDialog1;
+
+    // The building site: its label opens the choice of a station, whose
+    // figures fill the air box of each type outdoors; type 1 outdoors also
+    // says whether the pipe works all year or only in the heating period.
+    void Site_LabClick();
+    void Season_LabClick();
+    void Edit1KeyUp();
+    // The choice of the site; the system's dialog, made at its first use
+    // (tests put a stand-in here).
+    std::unique_ptr<rezadiv::SiteChooser> SiteChooser1;
+    Label* Site_Lab = nullptr;
+    Panel* Season_Pan = nullptr;
+    Label* Season_Lab = nullptr;
 
     // The field whose box the diameter list was last opened for.
     int DiaListTarget = 0;
@@ -221,6 +235,9 @@ private:
     void ShowOptionPanels(int calcType);
     void FillDiaList(int calcType);
     void SetSurfaceTempHint(std::string_view hint);
+    // The air box of the type on the screen after the site, the location or
+    // the season changed, with its hint; the season's panel with it.
+    void FollowSiteInAirBox();
     double Edit4Temperature() const;
     void OpenDiaList(int field);
     void PlacePicker(QComboBox& picker, std::span<const std::string_view> items, int field);

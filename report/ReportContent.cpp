@@ -222,7 +222,7 @@ QString LinesOrNone(const QStringList& lines) {
 
 // Below the closing rule: what to order, every message the run showed (a
 // refusal marked so that its zero cannot pass for a result), and the program.
-void FillProductBlock(ReportPage& page, const CalcOutcome& outcome) {
+void FillProductBlock(ReportPage& page, const CalcOutcome& outcome, const std::string& siteLine) {
     QStringList proposal;
     for (const std::string& line : ProposalLines(outcome.proposal)) {
         proposal.append(Q(line));
@@ -240,6 +240,7 @@ void FillProductBlock(ReportPage& page, const CalcOutcome& outcome) {
         messages.append(QStringLiteral("Расчет не выполнялся"));
     }
     page.SetText(QStringLiteral("QRMessages"), LinesOrNone(messages));
+    page.SetText(QStringLiteral("QRSite"), siteLine.empty() ? QStringLiteral(" ") : Q(siteLine));
     page.SetText(QStringLiteral("QRProgram"), ProgramLine());
 }
 
@@ -265,7 +266,9 @@ ReportCalculation ReportCalculationOf(const CalcState& state, std::string_view r
     calc.type = type;
     calc.options = {state.StatFlag[type] != 0, state.TypeFlag[type] != 0, state.TimeFlag[type] != 0,
                     state.Region};
+    calc.options.heatingSeason = state.SeasonFlag[type] != 0;
     calc.regionText = regionText;
+    calc.siteLine = SiteReportLine(state.Site, type, calc.options);
     calc.outcome = state.LastOutcomes[type];
     calc.outcome.record = state.CalcRecords[type];
     return calc;
@@ -281,7 +284,7 @@ void BuildReport(ReportPage& page, const ReportCalculation& calculation) {
     FillCharacteristics(page, calc);
     FillInputRows(page, calc);
     FillResults(page, calc);
-    FillProductBlock(page, calc.outcome);
+    FillProductBlock(page, calc.outcome, calc.siteLine);
     page.SetDocumentInfo(OneLine(heading), ProgramName());
 }
 

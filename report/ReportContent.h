@@ -29,6 +29,8 @@ struct ReportCalculation {
     OptionChoices options;
     std::string regionText;
     CalcOutcome outcome;
+    // The building site and the air it gave, when a site is chosen.
+    std::string siteLine;
 };
 
 // The calculation of the type on the screen of `state`, with its record.

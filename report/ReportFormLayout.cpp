@@ -122,6 +122,7 @@ constexpr std::array FormFields{
               Kind::Growing,
               "Сообщения расчета:"},
     FormField{"QRMessages", {27.5, 244.4, 169.6, 17.5}, 10, Face::Plain, Kind::Fixed, ""},
+    FormField{"QRSite", {25.4, 264.5, 171.7, 9.0}, 10, Face::Plain, Kind::Fixed, ""},
     FormField{"QRProgram", {25.4, 278.0, 80.0, 4.5}, 10, Face::Plain, Kind::Growing, ""},
 };
 

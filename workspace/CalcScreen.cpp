@@ -70,6 +70,14 @@ std::string_view TimeCaption(int timeFlag) {
                          : "Число часов работы\nне более 5000 в год";
 }
 
+std::string_view SeasonCaption(int seasonFlag) {
+    return seasonFlag == 1 ? "Работает в отопительный период" : "Работает круглый год";
+}
+
+bool ShowsSeason(int calcType, int statFlag) {
+    return calcType == 1 && statFlag == 0;
+}
+
 double HintCoolantTemp(std::string_view coolantText) {
     return ReadLeadingNumber(coolantText);
 }

@@ -50,6 +50,11 @@ int RegionPanelTop(int calcType);
 std::string_view StatCaption(int statFlag);
 std::string_view TypeCaption(int typeFlag);
 std::string_view TimeCaption(int timeFlag);
+std::string_view SeasonCaption(int seasonFlag);
+
+// Only the norms outdoors depend on the season: their air is the mean of
+// the year, or of the heating period for a pipe working only then.
+bool ShowsSeason(int calcType, int statFlag);
 
 // The coolant temperature in the form the recommendation reads it: the
 // leading number of the raw box text, so that a comma ends the number.

@@ -3,8 +3,10 @@
 namespace rezadiv {
 
 OptionChoices CalcState::CurrentOptions() const {
-    return {StatFlag[CurCalcType] != 0, TypeFlag[CurCalcType] != 0, TimeFlag[CurCalcType] != 0,
-            Region};
+    OptionChoices options{StatFlag[CurCalcType] != 0, TypeFlag[CurCalcType] != 0,
+                          TimeFlag[CurCalcType] != 0, Region};
+    options.heatingSeason = SeasonFlag[CurCalcType] != 0;
+    return options;
 }
 
 }  // namespace rezadiv

@@ -7,6 +7,7 @@
 #include "workspace/CalcOutcome.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
+#include "workspace/SiteAirBoxes.h"
 
 namespace rezadiv {
 
@@ -25,6 +26,10 @@ struct CalcState {
     std::array<int, CalcTypeCount> TypeFlag{};
     std::array<int, CalcTypeCount> TimeFlag{};
     std::array<int, CalcTypeCount> DoneFlag{};
+    // 1 where the pipe works only in the heating period (type 1 outdoors).
+    std::array<int, CalcTypeCount> SeasonFlag{};
+    // The building site and what it put into the air box of each type.
+    SiteAirBoxes Site;
     // The item of the region list; one list serves every type that reads it.
     int Region = 0;
     // Shared by all types: slot k holds the format of the text last read from box k.
