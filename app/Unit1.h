@@ -116,9 +116,6 @@ public:
     // The choice of the site; the system's dialog, made at its first use
     // (tests put a stand-in here).
     std::unique_ptr<rezadiv::SiteChooser> SiteChooser1;
-    Label* Site_Lab = nullptr;
-    Panel* Season_Pan = nullptr;
-    Label* Season_Lab = nullptr;
 
     // The field whose box the diameter list was last opened for.
     int DiaListTarget = 0;
@@ -206,6 +203,9 @@ public:
     Label* Type_Lab = nullptr;
     Panel* TimePan = nullptr;
     Label* TimeLab = nullptr;
+    Label* Site_Lab = nullptr;
+    Panel* Season_Pan = nullptr;
+    Label* Season_Lab = nullptr;
     Panel* RegK_Pan = nullptr;
     QComboBox* RegK_List = nullptr;
 
