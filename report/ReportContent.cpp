@@ -263,8 +263,7 @@ ReportCalculation ReportCalculationOf(const CalcState& state, std::string_view r
         state.CurCalcType >= 0 && state.CurCalcType < CalcTypeCount ? state.CurCalcType : 0;
     ReportCalculation calc;
     calc.type = type;
-    calc.options = {state.StatFlag[type] != 0, state.TypeFlag[type] != 0, state.TimeFlag[type] != 0,
-                    state.Region};
+    calc.options = state.OptionsOf(type);
     calc.regionText = regionText;
     calc.outcome = state.LastOutcomes[type];
     calc.outcome.record = state.CalcRecords[type];

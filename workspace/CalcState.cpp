@@ -2,9 +2,19 @@
 
 namespace rezadiv {
 
+OptionChoices CalcState::OptionsOf(int type) const {
+    return {StatFlag[type] != 0, TypeFlag[type] != 0, TimeFlag[type] != 0, Region};
+}
+
+void CalcState::SetOptions(int type, const OptionChoices& options) {
+    StatFlag[type] = options.indoors ? 1 : 0;
+    TypeFlag[type] = options.metalCover ? 1 : 0;
+    TimeFlag[type] = options.over5000Hours ? 1 : 0;
+    Region = options.region;
+}
+
 OptionChoices CalcState::CurrentOptions() const {
-    return {StatFlag[CurCalcType] != 0, TypeFlag[CurCalcType] != 0, TimeFlag[CurCalcType] != 0,
-            Region};
+    return OptionsOf(CurCalcType);
 }
 
 }  // namespace rezadiv

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "workspace/Calculation.h"
+#include "support/BoxRun.h"
 #include "workspace/CylinderText.h"
 
 namespace rezadiv::testing {
@@ -41,14 +41,13 @@ QString Joined(const std::vector<std::string>& lines) {
     return joined.join(u'\n');
 }
 
-// The lines the one calculation call gives for the same inputs.
+// The lines the one calculation call gives for the same boxes.
 QString ExpectedCaption(const LineCase& c) {
-    CalcInputs inputs;
-    inputs.type = c.type;
+    BoxTexts texts;
     for (const Typed& t : c.texts) {
-        inputs.texts.emplace_back(t.field, t.text);
+        texts.emplace_back(t.field, t.text);
     }
-    return Joined(ProposalLines(RunCalculation(inputs).outcome.proposal));
+    return Joined(ProposalLines(RunOnBoxes(c.type, texts).outcome.proposal));
 }
 
 class CylinderLineTest : public WindowFixture, public ::testing::WithParamInterface<LineCase> {

@@ -10,7 +10,7 @@
 #include "CalculatedStates.h"
 #include "report/ReportContent.h"
 #include "report/ReportFormLayout.h"
-#include "workspace/Calculation.h"
+#include "support/BoxRun.h"
 
 namespace rezadiv {
 namespace {
@@ -228,11 +228,9 @@ void PrintTo(const BlockCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-CalcRun RunWith(int type, std::vector<std::pair<int, std::string>> texts) {
-    CalcInputs inputs;
-    inputs.type = type;
-    inputs.texts = std::move(texts);
-    return RunCalculation(inputs);
+// The calculation as the window runs it on boxes holding the texts typed.
+CalcRun RunWith(int type, const testing::BoxTexts& texts) {
+    return testing::RunOnBoxes(type, texts);
 }
 
 class ReportBlockTest : public ::testing::TestWithParam<BlockCase> {};

@@ -10,7 +10,7 @@
 #include "platform/ReportFieldPainter.h"
 #include "report/ReportContent.h"
 #include "report/ReportFormLayout.h"
-#include "workspace/Calculation.h"
+#include "support/BoxRun.h"
 
 namespace rezadiv {
 namespace {
@@ -249,11 +249,8 @@ TEST_F(ReportPdfTest, GrowingFieldWidensToTheRightOfItsLeftEdge) {
 // The block below the closing rule, read back from the sheet.
 constexpr double RuleBottom = 217.2;
 
-CalcState StateAfter(int type, std::vector<std::pair<int, std::string>> texts) {
-    CalcInputs inputs;
-    inputs.type = type;
-    inputs.texts = std::move(texts);
-    return RunCalculation(inputs).state;
+CalcState StateAfter(int type, const testing::BoxTexts& texts) {
+    return testing::RunOnBoxes(type, texts).state;
 }
 
 TEST_F(ReportPdfTest, PrintsTheCylinderTheWarningsAndTheProgramBelowTheRule) {

@@ -235,7 +235,7 @@ TEST(CheckCell, VerdictAndTheFiguresTheWindowShowsForTheCylinder) {
     const PipeRow row = ChannelPipe();
     CalcInputs alone;
     alone.type = 5;
-    alone.texts = {{ChannelWidth, "0,8"}};
+    alone.values = {{ChannelWidth, 0.8}};
     const std::vector<std::string> lines = ProposalLines(RunCalculation(alone).outcome.proposal);
     ASSERT_EQ(lines.size(), 2u);
     const PipeResult result = ComputeRow(row);
