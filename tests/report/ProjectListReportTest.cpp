@@ -76,6 +76,7 @@ struct ListCase {
     std::size_t rows;
     int minPages;
     int maxPages;
+    const char* sum;  // the line of sums of the materials
 };
 
 void PrintTo(const ListCase& c, std::ostream* os) {
@@ -140,15 +141,10 @@ TEST_P(ProjectListSheetsTest, EveryRowOnceInOrderUnderTheColumnHeads) {
 // The materials and the names close the list, on its last sheet only.
 TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
     const auto& c = GetParam();
-    const Project project = SampleProject(c.rows);
-    const auto words = Printed(project);
-    int count = 0;
-    for (const CylinderTotal& t : project.Totals()) {
-        count += t.cylinders;
-    }
+    const auto words = Printed(SampleProject(c.rows));
     const QStringList last = LinesOf(words, pages.count - 1);
     EXPECT_TRUE(last.contains("Цилиндры по типоразмерам на весь объект"));
-    EXPECT_TRUE(HasLineWith(last, QString("Итого %1 ").arg(count)));
+    EXPECT_TRUE(last.contains(QString::fromUtf8(c.sum))) << last.join('\n').toStdString();
     EXPECT_EQ(last.mid(last.size() - 2),
               QStringList({"Выполнил: Иванов И. И.", "Проверил: Петров П. П."}));
     for (int p = 0; p + 1 < pages.count; ++p) {
@@ -157,22 +153,21 @@ TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ProjectListSheetsTest,
-                         ::testing::Values(ListCase{"NoPipes", 0, 1, 1},
-                                           ListCase{"AFewPipes", 5, 1, 1},
-                                           ListCase{"SixtyPipes", 60, 2, 8}),
+                         ::testing::Values(ListCase{"NoPipes", 0, 1, 1, "Итого 0 0,000"},
+                                           ListCase{"AFewPipes", 5, 1, 1, "Итого 39 0,617"},
+                                           ListCase{"SixtyPipes", 60, 2, 8, "Итого 472 10,143"}),
                          [](const auto& info) { return info.param.name; });
 
+// The materials of fourteen sample pipes: size, count and cubic metres.
+const QStringList FourteenPipesMaterials{
+    "57×40 16 0,210",  "76×50 18 0,390",  "89×20 20 0,152",  "108×50 11 0,303",
+    "159×20 13 0,165", "219×40 22 0,794", "Итого 100 2,014",
+};
+
 TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
-    const Project project = SampleProject(14);
-    const auto words = Printed(project);
+    const auto words = Printed(SampleProject(14));
     const QStringList lines = LinesOf(words, pages.count - 1);
-    for (const CylinderTotal& t : project.Totals()) {
-        const QString volume = QString::number(t.volumeM3, 'f', 3).replace('.', ',');
-        const QString line = QString("%1×%2 %3 %4")
-                                 .arg(t.size.innerDiameterMm)
-                                 .arg(t.size.thicknessMm)
-                                 .arg(t.cylinders)
-                                 .arg(volume);
+    for (const QString& line : FourteenPipesMaterials) {
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
     }
 }
