@@ -65,6 +65,8 @@ struct AddCase {
     const char* name;
     int type;
     std::vector<std::pair<int, QString>> texts;
+    const char* calculation;  // the row's calculation as the list names it
+    const char* thickness;    // the row's thickness, in millimetres
 };
 
 void PrintTo(const AddCase& c, std::ostream* os) {
@@ -89,8 +91,8 @@ TEST_P(AddButtonTest, AddsTheCalculationOnTheScreenAsARow) {
     EXPECT_TRUE(List().isVisible());
     ASSERT_EQ(List().Model().rowCount(), 1);
     EXPECT_EQ(List().Model().GetProject().Row(0).calculation, c.type);
-    EXPECT_EQ(ListCell(0, ColumnKind::Calculation).toStdString(),
-              std::string(CalculationCaption(c.type)));
+    EXPECT_EQ(ListCell(0, ColumnKind::Calculation), QString::fromUtf8(c.calculation));
+    EXPECT_EQ(ListCell(0, ColumnKind::Thickness), QString::fromUtf8(c.thickness));
     EXPECT_EQ("Толщина тепловой изоляции = " + ListCell(0, ColumnKind::Thickness) + " мм", result);
     EXPECT_EQ(ListCell(0, ColumnKind::Length), "12,5");
     EXPECT_TRUE(List().IsModified());
@@ -126,11 +128,25 @@ TEST_F(PipeListEntryTest, AddButtonAsksForTheLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, AddButtonTest,
-    ::testing::Values(AddCase{"NormFlux", 1, {{AirTemp, "5"}, {CoolantTemp, "150"}}},
-                      AddCase{"Condensation", 2, {{CoolantTemp, "5"}, {Humidity, "60"}}},
-                      AddCase{"SurfaceTemp", 3, {{CoolantTemp, "150"}, {GivenSurfaceTemp, "45"}}},
-                      AddCase{"Freezing", 4, {{AirTemp, "-20"}}},
-                      AddCase{"Channel", 5, {{ChannelHeight, "0,6"}, {ChannelWidth, "0,7"}}}),
+    ::testing::Values(
+        AddCase{"NormFlux",
+                1,
+                {{AirTemp, "5"}, {CoolantTemp, "150"}},
+                "по нормам теплового потока",
+                "48,6"},
+        AddCase{
+            "Condensation", 2, {{CoolantTemp, "5"}, {Humidity, "60"}}, "против конденсации", "4,8"},
+        AddCase{"SurfaceTemp",
+                3,
+                {{CoolantTemp, "150"}, {GivenSurfaceTemp, "45"}},
+                "по температуре поверхности",
+                "14,8"},
+        AddCase{"Freezing", 4, {{AirTemp, "-20"}}, "против замерзания", "22,6"},
+        AddCase{"Channel",
+                5,
+                {{ChannelHeight, "0,6"}, {ChannelWidth, "0,7"}},
+                "канальная прокладка",
+                "30,7"}),
     [](const auto& info) { return info.param.name; });
 
 // Every screen of the main window: what builds it.
