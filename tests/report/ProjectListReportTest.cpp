@@ -172,37 +172,64 @@ TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
     }
 }
 
-// Every input the row's calculation reads, with its value and unit, and
-// nothing it left out.
-TEST_F(ProjectListPdfTest, InputsOfEachRowWithTheirValues) {
-    const QString text = JoinedText(Printed(SampleProject(5)));
-    EXPECT_TRUE(text.contains("Температура воздуха: -20 °C")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Время без движения воды: 20 ч")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Расположение: в помещении")) << text.toStdString();
-    EXPECT_FALSE(text.contains("воды: ч")) << text.toStdString();
-}
-
-TEST_F(ProjectListPdfTest, StoppedRowShowsItsMessage) {
-    const QString text = JoinedText(Printed(SampleProject(7)));
-    EXPECT_TRUE(text.contains("При заданных условиях тепловые потери исключены"))
-        << text.toStdString();
-}
-
-// A channel whose loss holds while the cylinders do not fit it: the check says
-// both, and the messages stand apart from it under their own word.
-TEST_F(ProjectListPdfTest, TheCheckAndTheMessagesOfAChannelStandApart) {
+// A channel whose loss holds while the cylinders do not fit it.
+Project NarrowAndLowChannel() {
     PipeRow channel;
     channel.mark = "К1";
     channel.lengthM = 12;
     channel.calculation = 5;
     channel.inputs.values = {{"height", 0.3}, {"width", 0.5}};
-    const QString text = JoinedText(Printed(Project({"Котельная", "", ""}, {channel})));
-    EXPECT_TRUE(
-        text.contains("потери в норме, в канал не входит: q1 + q2 = 37,2 Вт/м (норма "
-                      "39,0), канал узок и низок Сообщения: Ширина канала недостаточна; "
-                      "Высота канала недостаточна"))
-        << text.toStdString();
+    return Project({"Котельная", "", ""}, {channel});
 }
+
+struct RowTextCase {
+    const char* name;
+    Project (*project)();
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+};
+
+void PrintTo(const RowTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RowTextTest : public ProjectListPdfTest, public ::testing::WithParamInterface<RowTextCase> {};
+
+TEST_P(RowTextTest, PrintsWhatEachRowSays) {
+    const auto& c = GetParam();
+    const QString text = JoinedText(Printed(c.project()));
+    for (const char* words : c.present) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+    }
+    for (const char* words : c.absent) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words << "\n"
+                                                              << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, RowTextTest,
+    ::testing::Values(
+        // Every input the row's calculation reads, with its value and unit, and
+        // nothing it left out.
+        RowTextCase{"InputsOfEachRowWithTheirValues",
+                    [] { return SampleProject(5); },
+                    {"Температура воздуха: -20 °C", "Время без движения воды: 20 ч",
+                     "Расположение: в помещении"},
+                    {"воды: ч"}},
+        RowTextCase{"StoppedRowShowsItsMessage",
+                    [] { return SampleProject(7); },
+                    {"При заданных условиях тепловые потери исключены"},
+                    {}},
+        // The check says both, and the messages stand apart from it under their
+        // own word.
+        RowTextCase{"TheCheckAndTheMessagesOfAChannelStandApart",
+                    NarrowAndLowChannel,
+                    {"потери в норме, в канал не входит: q1 + q2 = 37,2 Вт/м (норма 39,0), канал "
+                     "узок и низок Сообщения: Ширина канала недостаточна; Высота канала "
+                     "недостаточна"},
+                    {}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ProjectListPdfTest, FileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
     const QString missing = dir.filePath("missing/list.pdf");
