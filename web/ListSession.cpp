@@ -7,6 +7,7 @@
 #include "cli/OutcomeJson.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
+#include "workspace/CellEdit.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
