@@ -30,6 +30,7 @@
 #include "app/WriteFailureMessage.h"
 #include "report/ProjectListReport.h"
 #include "report/SystemPrintDialog.h"
+#include "workspace/CellEdit.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/PipeCommands.h"
+#include "workspace/CellEdit.h"
 #include "workspace/ProjectColumns.h"
 
 namespace rezadiv {

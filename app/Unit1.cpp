@@ -164,6 +164,12 @@ int TForm1::RegionIndex() const {
     return RegK_List->currentIndex();
 }
 
+// The region list is one of the inputs: what it shows is read into the
+// state, as the boxes are, when the calculation on the screen is used.
+void TForm1::ReadRegion() {
+    state_.Region = RegionIndex();
+}
+
 std::string TForm1::Text(int field) const {
     EnsureDesign();
     const Edit* edit = field >= 0 && field < rezadiv::CalcRecordSize ? InputEdits[field] : nullptr;
@@ -204,8 +210,6 @@ void TForm1::SetupCalcScreen() {
     Button2->show();
     rezadiv::PlaceAddButton(*AddButton, t, Cyl_Lab->height());
     Res_Lab->show();
-    Stat_Lab->SetTag(state_.StatFlag[t]);
-    Type_Lab->SetTag(state_.TypeFlag[t]);
     ShowOptionPanels(t);
     FillDiaList(t);
     FollowPicker(*DiaList, DiaListTarget, t);
@@ -248,7 +252,6 @@ void TForm1::ShowOptionPanels(int calcType) {
     if (regionAndHours) {
         RegK_Pan->move(rezadiv::RegionPanelLeft, rezadiv::RegionPanelTop(calcType));
         TimeLab->SetCaption(Q(rezadiv::TimeCaption(state_.TimeFlag[calcType])));
-        TimeLab->SetTag(state_.TimeFlag[calcType]);
     }
     RegK_Pan->setVisible(regionAndHours);
     TimePan->setVisible(regionAndHours);
@@ -281,7 +284,7 @@ void TForm1::HideCalcScreen() {
 }
 
 void TForm1::Button2Click() {
-    state_.Region = RegionIndex();
+    ReadRegion();
     // A value put into the air box any way other than typing counts too.
     rezadiv::NoteAirTyped(state_.Site, state_.CurCalcType, state_.CurrentOptions(),
                           Text(rezadiv::AirTemp));
@@ -302,36 +305,34 @@ void TForm1::RepButtonClick() {
     }
 }
 
+// A click flips the option of the type on the screen; the state holds it,
+// the label shows it.
 void TForm1::Stat_LabClick() {
     // Type 2 is always calculated indoors.
     if (state_.CurCalcType == rezadiv::AlwaysIndoorsType) {
-        Stat_Lab->SetTag(1);
         return;
     }
-    const int indoors = Stat_Lab->Tag() == 1 ? 0 : 1;
-    Stat_Lab->SetTag(indoors);
+    const int indoors = state_.StatFlag[state_.CurCalcType] == 1 ? 0 : 1;
+    state_.StatFlag[state_.CurCalcType] = indoors;
     Stat_Lab->SetCaption(Q(rezadiv::StatCaption(indoors)));
     SetSurfaceTempHint(indoors == 1 ? rezadiv::IndoorSurfaceTempHint(Edit4Temperature())
                                     : rezadiv::OutdoorSurfaceTempHint(state_.TypeFlag[3]));
-    state_.StatFlag[state_.CurCalcType] = indoors;
     FollowSiteInAirBox();
 }
 
 void TForm1::Type_LabClick() {
-    const int metal = Type_Lab->Tag() == 1 ? 0 : 1;
-    Type_Lab->SetTag(metal);
+    const int metal = state_.TypeFlag[state_.CurCalcType] == 1 ? 0 : 1;
+    state_.TypeFlag[state_.CurCalcType] = metal;
     Type_Lab->SetCaption(Q(rezadiv::TypeCaption(metal)));
     if (state_.StatFlag[3] == 0) {
         SetSurfaceTempHint(rezadiv::OutdoorSurfaceTempHint(metal));
     }
-    state_.TypeFlag[state_.CurCalcType] = metal;
 }
 
 void TForm1::TimeLabClick() {
-    const int over5000 = TimeLab->Tag() == 1 ? 0 : 1;
-    TimeLab->SetCaption(Q(rezadiv::TimeCaption(over5000)));
-    TimeLab->SetTag(over5000);
+    const int over5000 = state_.TimeFlag[state_.CurCalcType] == 1 ? 0 : 1;
     state_.TimeFlag[state_.CurCalcType] = over5000;
+    TimeLab->SetCaption(Q(rezadiv::TimeCaption(over5000)));
 }
 
 void TForm1::Edit4KeyUp() {
@@ -520,7 +521,8 @@ void TForm1::AddButtonClick() {
         InfoBox(*refusal, rezadiv::MessageSeverity::Stop);
         return;
     }
-    const rezadiv::PipeRow row = rezadiv::ScreenPipeRow(state_, *this, RegionIndex());
+    ReadRegion();
+    const rezadiv::PipeRow row = rezadiv::ScreenPipeRow(state_, *this);
     OpenPipeList().AddRow(row);
 }
 

@@ -231,6 +231,7 @@ private:
     void EnsureDesign() const;
 
     void SelectCalcType(int calcType);
+    void ReadRegion();
     void PlaceInputPanels(int calcType);
     void ShowOptionPanels(int calcType);
     void FillDiaList(int calcType);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "workspace/CellEdit.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectXlsx.h"

@@ -13,6 +13,7 @@
 
 #include "report/ReportFormLayout.h"
 #include "report/ReportPrinting.h"
+#include "workspace/CalcRecorder.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalculateCommand.h"
 #include "workspace/TextInputBoxes.h"
@@ -32,19 +33,12 @@ void EnsureApplication() {
     }
 }
 
-class QuietFrontend : public CalcFrontend {
-public:
-    void InfoBox(std::string_view, MessageSeverity) override {}
-    void ShowResult(double) override {}
-    void ShowNoResult() override {}
-};
-
 // The channel report: every row of the page is filled.
 CalcState ChannelState() {
     CalcState state;
     state.CurCalcType = 5;
     TextInputBoxes boxes;
-    QuietFrontend frontend;
+    CalcRecorder frontend;
     RunCalculateCommand(state, boxes, frontend);
     return state;
 }

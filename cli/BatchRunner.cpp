@@ -206,7 +206,7 @@ private:
         } else {
             const auto* outcome = std::get_if<CalcOutcome>(&result);
             const auto* run = std::get_if<PipeRun>(&result);
-            const CylinderProposal proposal = outcome ? outcome->proposal : ProposalOf(*run);
+            const CylinderProposal proposal = outcome ? outcome->proposal : run->proposal;
             std::vector<std::string> messages;
             for (const CalcMessage& m : outcome ? outcome->messages : run->Messages()) {
                 messages.push_back(m.text);

@@ -1,7 +1,5 @@
 #include "cli/CalcRequest.h"
 
-#include <algorithm>
-#include <array>
 #include <variant>
 
 #include "engine/TextFormat.h"
@@ -12,18 +10,6 @@
 namespace rezadiv::cli {
 
 namespace {
-
-// Which option of the inputs sets each option of a calculation.
-struct ChoiceSlot {
-    bool OptionChoices::*choice;
-    std::optional<bool> CalcInputs::*option;
-};
-
-constexpr std::array<ChoiceSlot, 3> ChoiceSlots{{
-    {&OptionChoices::indoors, &CalcInputs::indoors},
-    {&OptionChoices::metalCover, &CalcInputs::metalCover},
-    {&OptionChoices::over5000Hours, &CalcInputs::over5000Hours},
-}};
 
 std::string Option(std::string_view name) {
     return "--" + std::string(name);
@@ -45,12 +31,13 @@ std::string BadChoice(const InputSpec& input, std::string_view value) {
 }
 
 // A setting checked against the calculation and its input: the flag of a
-// choice, the region, or the text of a number.
+// choice, the region, or a number with the format it was typed in.
 struct Setting {
     const InputSpec* input = nullptr;
     std::optional<bool> flag;
     std::optional<int> region;
-    std::string_view number;
+    std::optional<double> number;
+    FieldNumberFormat typed;
 };
 
 std::variant<Setting, std::string> CheckSetting(int calculation, std::string_view name,
@@ -82,11 +69,12 @@ std::variant<Setting, std::string> CheckSetting(int calculation, std::string_vie
             if (!IsWholeDecimalNumber(value)) {
                 return Option(name) + " needs a number, not '" + std::string(value) + "'";
             }
-            if (IsBelowAbsoluteZero(input, ReadBoxNumber(value))) {
+            setting.number = ReadBoxNumber(value);
+            if (IsBelowAbsoluteZero(input, *setting.number)) {
                 return Option(name) + " needs a temperature not below " +
                        FormatFixed(AbsoluteZeroC, 0, 2) + " °C, not '" + std::string(value) + "'";
             }
-            setting.number = value;
+            setting.typed = MakeFieldFormat(PrepareBoxText(value));
             break;
     }
     return setting;
@@ -148,18 +136,17 @@ std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view nam
     const Setting& setting = std::get<Setting>(checked);
     const InputSpec& input = *setting.input;
     if (setting.flag) {
-        const auto slot =
-            std::find_if(ChoiceSlots.begin(), ChoiceSlots.end(),
-                         [&](const ChoiceSlot& c) { return c.choice == input.choice; });
-        if (slot->option == &CalcInputs::indoors && IsAlwaysIndoors(inputs.type) &&
+        if (input.choice == &OptionChoices::indoors && IsAlwaysIndoors(inputs.type) &&
             !*setting.flag) {
             return CalculationLabel(inputs.type) + " is always calculated indoors";
         }
-        inputs.*(slot->option) = setting.flag;
+        inputs.options.*input.choice = *setting.flag;
     } else if (setting.region) {
-        inputs.region = setting.region;
+        inputs.options.region = *setting.region;
     } else {
-        inputs.texts.emplace_back(InputField(input, inputs.type), std::string(setting.number));
+        const int field = InputField(input, inputs.type);
+        inputs.values[field] = *setting.number;
+        inputs.formats[field] = setting.typed;
     }
     return std::nullopt;
 }
@@ -176,7 +163,7 @@ std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view 
     } else if (setting.region) {
         inputs.region = setting.region;
     } else {
-        inputs.values.insert_or_assign(std::string(name), ReadBoxNumber(setting.number));
+        inputs.values.insert_or_assign(std::string(name), *setting.number);
     }
     return std::nullopt;
 }

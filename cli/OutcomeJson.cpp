@@ -107,11 +107,6 @@ std::string CheckHoldsCell(const CylinderProposal& proposal) {
     return Holds(*proposal.check) ? "да" : "нет";
 }
 
-CylinderProposal ProposalOf(const PipeRun& run) {
-    PipeProduct product = ProposeProduct(run);
-    return {product.cylinder, product.check, std::move(product.note)};
-}
-
 Json AllCriteriaJson(const PipeRun& run) {
     Json criteria = Json::array();
     for (const CriterionRun& c : run.criteria) {
@@ -127,12 +122,12 @@ Json AllCriteriaJson(const PipeRun& run) {
         {"criteria", std::move(criteria)},
         {"messages", MessagesJson(run.Messages())},
     };
-    AddProposalJson(object, ProposalOf(run));
+    AddProposalJson(object, run.proposal);
     return object;
 }
 
-Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeRun& run,
-                 const PipeResult& result) {
+Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& result) {
+    const PipeRun& run = result.run;
     Json object{{"row", rowNumber}, {"mark", row.mark}};
     object.update(run.calculation == AllCriteria || run.criteria.empty()
                       ? AllCriteriaJson(run)

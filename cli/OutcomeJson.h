@@ -20,19 +20,16 @@ std::string CylinderCell(const CylinderProposal& proposal);
 // Whether the proposed cylinder's check holds, "да" or "нет"; empty when none.
 std::string CheckHoldsCell(const CylinderProposal& proposal);
 
-// What the calculation by all criteria proposes: the governing criterion's
-// cylinder and check, or the note why there is none.
-CylinderProposal ProposalOf(const PipeRun& run);
-
 // The calculation by all criteria: type "all", thickness_m (0 when none is
 // needed), governing (the type, or null), criteria (type, thickness_m and
 // messages of each that applied, in order), messages (all of them), and the
 // proposal of the governing criterion.
 nlohmann::ordered_json AllCriteriaJson(const PipeRun& run);
 
-// A row of a project: row (from 1), mark, the fields of its calculation, and
-// cylinders and volume_m3 (null without a cylinder).
-nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeRun& run,
+// A row of a project: row (from 1), mark, the fields of its calculation as
+// its result's run came to them, and cylinders and volume_m3 (null without a
+// cylinder).
+nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row,
                                    const PipeResult& result);
 
 // The last line of a project: {"totals": [{inner_diameter_mm, thickness_mm,

@@ -57,33 +57,30 @@ int RunProject(const ProjectSettings& settings, std::ostream& out, std::ostream&
         err << "rezadiv-calc: " << settings.file << ": " << read.error << '\n';
         return FileProblem;
     }
-    ProjectFile& file = *read.file;
+    // Every row is computed here, once: the list printed and every export
+    // read the same results.
+    const Project project(std::move(read.file->header), std::move(read.file->rows));
     int status = Computed;
-    std::vector<CylinderTotal> totals;
-    for (std::size_t i = 0; i < file.rows.size(); ++i) {
-        const PipeRow& row = file.rows[i];
-        const PipeRun run = RunPipeCalculation(row.calculation, row.inputs);
-        const PipeResult result = SummarizeRow(row, run);
+    for (std::size_t i = 0; i < project.RowCount(); ++i) {
+        const PipeRow& row = project.Row(i);
+        const PipeResult& result = project.Result(i);
         if (result.stopped) {
             status = SomeStopped;
         }
-        AddToTotals(totals, result);
         if (settings.json) {
-            out << PipeRowJson(i + 1, row, run, result).dump() << '\n';
+            out << PipeRowJson(i + 1, row, result).dump() << '\n';
         } else {
             out << PipeRowText(i, row, result);
         }
     }
+    const std::vector<CylinderTotal> totals = project.Totals();
     out << (settings.json ? TotalsJson(totals).dump() + "\n" : TotalsText(totals));
     if (!out.flush()) {
         err << "rezadiv-calc: cannot write the output: " << SystemReason(errno) << '\n';
         return FileProblem;
     }
-    if (settings.xlsx || settings.csv || settings.report) {
-        const Project project(std::move(file.header), std::move(file.rows));
-        if (WriteExports(settings, project, err) != Computed) {
-            return FileProblem;
-        }
+    if (WriteExports(settings, project, err) != Computed) {
+        return FileProblem;
     }
     return status;
 }

@@ -9,16 +9,22 @@ namespace rezadiv {
 // every locale the user runs, and in every C library we are built with.
 locale_t CLocale();
 
-// Puts the calling thread under the C locale while it lives.
-class ScopedCLocale {
+// For as long as it lives, the calling thread formats and reads numbers as
+// the C locale does (a decimal point), whatever locale the process runs
+// under; every other category stays as it was, so that a library printing
+// numbers and texts together still writes its texts in the user's encoding.
+// For our own printf and strtod, and for libraries that print numbers with
+// them into files that must be read anywhere.
+class CNumericLocale {
 public:
-    ScopedCLocale() : previous_(uselocale(CLocale())) {}
-    ~ScopedCLocale() { uselocale(previous_); }
-    ScopedCLocale(const ScopedCLocale&) = delete;
-    ScopedCLocale& operator=(const ScopedCLocale&) = delete;
+    CNumericLocale();
+    ~CNumericLocale();
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
 
 private:
-    locale_t previous_;
+    locale_t numeric_ = nullptr;  // nullptr when it could not be made
+    locale_t previous_ = nullptr;
 };
 
 }  // namespace rezadiv

@@ -23,6 +23,8 @@ struct HeatLossCheck {
     double norm = 0.0;         // W/m
     double surfaceTemp = 0.0;  // °C
     bool holds = false;        // heatFlux <= norm
+
+    bool operator==(const HeatLossCheck&) const = default;
 };
 
 // Type 2: the surface of the cylinder on a cold pipe against the dew point.
@@ -31,6 +33,8 @@ struct CondensationCheck {
     double surfaceTemp = 0.0;  // °C
     double dewPoint = 0.0;     // °C
     bool holds = false;        // surfaceTemp >= dewPoint
+
+    bool operator==(const CondensationCheck&) const = default;
 };
 
 // Type 3: the surface of the cylinder on a hot pipe against the temperature asked for.
@@ -39,6 +43,8 @@ struct SurfaceTempCheck {
     double surfaceTemp = 0.0;       // °C
     double givenSurfaceTemp = 0.0;  // °C
     bool holds = false;             // surfaceTemp <= givenSurfaceTemp
+
+    bool operator==(const SurfaceTempCheck&) const = default;
 };
 
 // Type 4: how long the water may stand in the pipe with this cylinder.
@@ -46,6 +52,8 @@ struct FreezingCheck {
     double allowedHours = 0.0;  // h without flow before the water freezes
     double noFlowHours = 0.0;   // h asked for
     bool holds = false;         // allowedHours >= noFlowHours
+
+    bool operator==(const FreezingCheck&) const = default;
 };
 
 // Type 5: the loss of both pipes of the channel, each with this cylinder.
@@ -57,6 +65,8 @@ struct ChannelCheck {
     bool channelTooNarrow = false;
     bool channelTooLow = false;
     bool holds = false;  // supplyHeatFlux + returnHeatFlux <= norm
+
+    bool operator==(const ChannelCheck&) const = default;
 };
 
 // The check of the calculation type that was run (the alternatives in type order).
@@ -72,6 +82,8 @@ struct CylinderProposal {
     std::optional<InsulationCheck> check;  // present exactly when a cylinder is
     std::string note;                      // why there is no cylinder; empty otherwise
     double pipeDiameterM = 0.0;            // the pipe the cylinder goes on, with a cylinder
+
+    bool operator==(const CylinderProposal&) const = default;
 };
 
 // Chooses the cylinder for the record that a method of `type` (1 to 5) left,

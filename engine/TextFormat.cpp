@@ -182,7 +182,7 @@ double Parsed(const std::string& text) {
 // The shortest text by the C library: the fewest digits in scientific
 // notation that read back, then fixed notation when that is not longer.
 std::string PrintedShortest(double value) {
-    const ScopedCLocale c;
+    const CNumericLocale numbers;
     int digits = 1;
     std::string scientific;
     for (; digits <= MaxSignificantDigits; ++digits) {
@@ -248,7 +248,7 @@ std::string FormatFixed(double value, int width, int precision) {
     } else if (auto shortText = ShortFixed(value, precision)) {
         text = std::move(*shortText);
     } else {
-        const ScopedCLocale c;
+        const CNumericLocale numbers;
         text = Printed("%.*f", precision, value,
                        MaxFixedOverhead + static_cast<std::size_t>(precision));
     }
@@ -316,7 +316,7 @@ double ParseDecimal(std::string_view text) {
     }
     double value = 0.0;
     {
-        const ScopedCLocale c;
+        const CNumericLocale numbers;
         value = Parsed(std::string(text));
     }
     if (std::isinf(value)) {

@@ -25,10 +25,6 @@ public:
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-    // A number the window keeps with the label.
-    int Tag() const { return tag_; }
-    void SetTag(int tag) { tag_ = tag; }
-
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
     bool WordWrap() const { return wordWrap_; }
@@ -65,7 +61,6 @@ private:
     void Relayout();
 
     QString caption_;
-    int tag_ = 0;
     bool transparent_ = false;
     bool wordWrap_ = false;
     bool pressed_ = false;

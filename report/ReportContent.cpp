@@ -264,9 +264,7 @@ ReportCalculation ReportCalculationOf(const CalcState& state, std::string_view r
         state.CurCalcType >= 0 && state.CurCalcType < CalcTypeCount ? state.CurCalcType : 0;
     ReportCalculation calc;
     calc.type = type;
-    calc.options = {state.StatFlag[type] != 0, state.TypeFlag[type] != 0, state.TimeFlag[type] != 0,
-                    state.Region};
-    calc.options.heatingSeason = state.SeasonFlag[type] != 0;
+    calc.options = state.OptionsOf(type);
     calc.regionText = regionText;
     calc.siteLine = SiteReportLine(state.Site, type, calc.options);
     calc.outcome = state.LastOutcomes[type];

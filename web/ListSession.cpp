@@ -7,6 +7,7 @@
 #include "cli/OutcomeJson.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
+#include "workspace/CellEdit.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
@@ -47,9 +48,7 @@ std::string TextOf(const Json& command, const char* name) {
 std::string ResultLines(const Project& project) {
     std::string lines;
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
-        const PipeRow& row = project.Row(i);
-        const PipeRun run = RunPipeCalculation(row.calculation, row.inputs);
-        lines += JsonText(cli::PipeRowJson(i + 1, row, run, SummarizeRow(row, run))) + "\n";
+        lines += JsonText(cli::PipeRowJson(i + 1, project.Row(i), project.Result(i))) + "\n";
     }
     return lines + JsonText(cli::TotalsJson(project.Totals())) + "\n";
 }

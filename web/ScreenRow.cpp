@@ -1,6 +1,7 @@
 #include "web/ScreenRow.h"
 
 #include "web/WebRequest.h"
+#include "workspace/ProjectColumns.h"
 
 namespace rezadiv::web {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "workspace/ProjectColumns.h"
+#include "workspace/CellEdit.h"
 
 namespace rezadiv::web {
 

@@ -40,6 +40,10 @@ struct CalcState {
 
     CalcRecord& CurrentRecord() { return CalcRecords[CurCalcType]; }
     const CalcRecord& CurrentRecord() const { return CalcRecords[CurCalcType]; }
+    // The options of a type as one value: its flags and the region. The
+    // window, the typed calculation and the report all go through these.
+    OptionChoices OptionsOf(int type) const;
+    void SetOptions(int type, const OptionChoices& options);
     // The options of the type on the screen, as the methods read them.
     OptionChoices CurrentOptions() const;
 };

@@ -1,23 +1,61 @@
 #include "workspace/Calculation.h"
 
-#include "workspace/CalculateCommand.h"
-#include "workspace/TextInputBoxes.h"
+#include <optional>
+#include <string>
+
+#include "workspace/CalcRecorder.h"
+#include "workspace/FieldLayout.h"
+#include "workspace/InputRules.h"
+#include "workspace/RecordCalculation.h"
 
 namespace rezadiv {
 
 namespace {
 
-// Nobody watches a calculation without a window: the outcome keeps it all.
-class SilentFrontend : public CalcFrontend {
-public:
-    void InfoBox(std::string_view, MessageSeverity) override {}
-    void ShowResult(double) override {}
-    void ShowNoResult() override {}
+// The value a box of the type holds and the format it writes back in.
+struct BoxValue {
+    double value = 0.0;
+    FieldNumberFormat format;
 };
 
-void SetFlag(std::array<int, CalcTypeCount>& flags, int type, const std::optional<bool>& value) {
-    if (value) {
-        flags[type] = *value ? 1 : 0;
+// The value given for an input, else what its box holds on a fresh screen.
+// The norm of type 1, which the calculation fills in, is given by nobody.
+BoxValue ValueOfField(const CalcInputs& inputs, int field) {
+    const auto given = inputs.values.find(field);
+    if (given != inputs.values.end() && InputOfField(field) != nullptr) {
+        const auto typed = inputs.formats.find(field);
+        return {given->second,
+                typed != inputs.formats.end() ? typed->second : PlainNumberFormat(given->second)};
+    }
+    const std::string start = PrepareBoxText(FieldStartText(field));
+    return {ReadLeadingNumber(start), MakeFieldFormat(start)};
+}
+
+// Why a value given cannot be calculated, checked from the top of the screen
+// down as the boxes are; nothing when every value can.
+std::optional<std::string> RefuseValues(const CalcInputs& inputs) {
+    for (const int field : InputFieldsOnScreen(inputs.type)) {
+        const auto given = inputs.values.find(field);
+        if (given == inputs.values.end()) {
+            continue;
+        }
+        if (auto refusal = RefuseValue(*InputOfField(field), given->second)) {
+            return refusal;
+        }
+    }
+    return std::nullopt;
+}
+
+// Puts every value the type's screen shows into its record, with its format.
+void FillRecord(CalcState& state, const CalcInputs& inputs) {
+    CalcRecord& record = state.CurrentRecord();
+    for (int k = 1; k < LayoutFieldCount; ++k) {
+        if (!IsFieldShown(inputs.type, k)) {
+            continue;
+        }
+        const BoxValue box = ValueOfField(inputs, k);
+        record[k] = RecordValueOfBox(k, box.value);
+        state.FieldFormat[k] = box.format;
     }
 }
 
@@ -27,19 +65,18 @@ CalcRun RunCalculation(const CalcInputs& inputs) {
     CalcRun run;
     CalcState& state = run.state;
     state.CurCalcType = inputs.type;
-    if (inputs.type >= 1 && inputs.type < CalcTypeCount) {
-        SetFlag(state.StatFlag, inputs.type, inputs.indoors);
-        SetFlag(state.TypeFlag, inputs.type, inputs.metalCover);
-        SetFlag(state.TimeFlag, inputs.type, inputs.over5000Hours);
+    run.outcome.type = inputs.type;
+    if (!IsCalcType(inputs.type)) {
+        return run;
     }
-    state.Region = inputs.region.value_or(0);
-
-    TextInputBoxes boxes;
-    for (const auto& [field, text] : inputs.texts) {
-        boxes.SetText(field, text);
+    state.SetOptions(inputs.type, OptionsAsRead(inputs.type, inputs.options));
+    CalcRecorder recorder;
+    if (const auto refusal = RefuseValues(inputs)) {
+        run.outcome = RefuseCalculation(inputs.type, *refusal, recorder);
+        return run;
     }
-    SilentFrontend frontend;
-    run.outcome = RunCalculateCommand(state, boxes, frontend);
+    FillRecord(state, inputs);
+    run.outcome = CalculateRecord(state, recorder);
     return run;
 }
 

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
+#include <map>
 
+#include "engine/OptionChoices.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"
+#include "workspace/NumberRules.h"
 
 namespace rezadiv {
 
-// One calculation asked for without a window: its type, the box texts that
-// differ from the start screen, and the options that differ from the start.
+// One calculation asked for without a window, in numbers: its type, the
+// values given by field, in the units of their boxes (a diameter in
+// millimetres), and its options. A field not given holds the start value of
+// its box; the options are read as the type reads them (condensation is
+// always calculated indoors).
 struct CalcInputs {
     int type = 0;
-    std::vector<std::pair<int, std::string>> texts;  // field number, box text
-    std::optional<bool> indoors;
-    std::optional<bool> metalCover;
-    std::optional<bool> over5000Hours;
-    std::optional<int> region;
+    std::map<int, double> values;  // field number -> value
+    OptionChoices options;
+    // The formats of values that were read from a text, to state them with the
+    // decimals they were typed with; a value without one is stated as its
+    // shortest plain text (PlainNumberFormat).
+    std::map<int, FieldNumberFormat> formats;
 };
 
 // A calculation and the whole state it left, for a report of it.
@@ -27,9 +30,12 @@ struct CalcRun {
     CalcOutcome outcome;
 };
 
-// Runs the calculate command of the type on a fresh start screen: every box
-// holds its start text except the texts given, every option its start value
-// except those given. The same command as the window's button.
+// Runs the type's calculation on a fresh state: every value given is checked
+// by the rules of its input and refused as its box would be ("Температура
+// теплоносителя: ниже абсолютного нуля (-273,15 °C)"; a value that is not a
+// finite number: "нужно число"), the first from the top of the screen; then
+// the record is filled and calculated as the window's button calculates it.
+// The outcome holds every message, the result line and the cylinder.
 CalcRun RunCalculation(const CalcInputs& inputs);
 
 }  // namespace rezadiv

@@ -75,6 +75,10 @@ std::string CheckVerdict(const InsulationCheck& check) {
     return Holds(check) ? "выполняется" : "не выполняется";
 }
 
+std::string CheckFigures(const InsulationCheck& check) {
+    return std::visit([](const auto& c) { return Figures(c); }, check);
+}
+
 std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
     if (!proposal.note.empty()) {
         return {"Подбор цилиндра:", proposal.note};
@@ -86,7 +90,7 @@ std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
     const auto both = ChannelVerdict(*proposal.check);
     return {"Цилиндр " + CylinderSizeText(c) + " " + std::string(SizeUnit) + ": " +
                 (both ? *both : "условие " + CheckVerdict(*proposal.check)),
-            std::visit([](const auto& check) { return Figures(check); }, *proposal.check)};
+            CheckFigures(*proposal.check)};
 }
 
 }  // namespace rezadiv

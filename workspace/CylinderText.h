@@ -23,6 +23,10 @@ std::string CylinderSizeText(const Cylinder& cylinder);
 // "потери в норме, в канал не входит".
 std::string CheckVerdict(const InsulationCheck& check);
 
+// The figures of a check, as the line below the cylinder gives them: "q =
+// 110,2 Вт/м (норма 116,0), tпов = 24,9 °C".
+std::string CheckFigures(const InsulationCheck& check);
+
 // The proposal of a calculation as the window and the report show it: the
 // cylinder and whether its check holds, then the figures of the check; or
 // the note why there is no cylinder. Nothing for a calculation that stopped.

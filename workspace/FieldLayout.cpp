@@ -1,5 +1,6 @@
 #include "workspace/FieldLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rezadiv {
@@ -52,6 +53,10 @@ constexpr std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
 
 constexpr auto Layout = BuildLayout();
 
+bool IsDiameterField(int field) {
+    return field == PipeDiameter || field == PairDiameter;
+}
+
 struct StartText {
     int field;
     std::string_view text;
@@ -94,6 +99,26 @@ std::string_view FieldStartText(int field) {
         }
     }
     return {};
+}
+
+std::vector<int> InputFieldsOnScreen(int calcType) {
+    std::vector<int> fields;
+    for (int k = 1; k < LayoutFieldCount; ++k) {
+        if (IsFieldShown(calcType, k) && InputOfField(k) != nullptr) {
+            fields.push_back(k);
+        }
+    }
+    std::stable_sort(fields.begin(), fields.end(),
+                     [&](int a, int b) { return FieldTop[calcType][a] < FieldTop[calcType][b]; });
+    return fields;
+}
+
+double RecordValueOfBox(int field, double boxValue) {
+    return IsDiameterField(field) ? boxValue * 0.001 : boxValue;
+}
+
+double BoxValueOfRecord(int field, double recordValue) {
+    return IsDiameterField(field) ? recordValue * 1000.0 : recordValue;
 }
 
 }  // namespace rezadiv

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/CalcRecord.h"
 #include "workspace/CalcTypes.h"
@@ -25,5 +26,14 @@ bool IsFieldShown(int calcType, int field);
 
 // The text that box k holds when the program starts ("" for fields without a box).
 std::string_view FieldStartText(int field);
+
+// The fields of a type that hold an input of the input table, from the top
+// of its screen down: the order in which its boxes are checked.
+std::vector<int> InputFieldsOnScreen(int calcType);
+
+// A value as its box holds it and as the record keeps it: diameters are
+// typed in millimetres and kept in metres, every other value as typed.
+double RecordValueOfBox(int field, double boxValue);
+double BoxValueOfRecord(int field, double recordValue);
 
 }  // namespace rezadiv

@@ -16,9 +16,8 @@ double InputOrStart(const PipeInputs& inputs, std::string_view name) {
     return ValueOrStart(inputs, *FindInput(name));
 }
 
-void RunCriterion(PipeRun& run, CalcInputs inputs) {
-    const int type = inputs.type;
-    run.criteria.push_back({type, RunCalculation(inputs).outcome});
+void RunCriterion(PipeRun& run, const CalcInputs& inputs) {
+    run.criteria.push_back({inputs.type, RunCalculation(inputs).outcome});
 }
 
 // The criteria in their order, each when it applies.
@@ -33,7 +32,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs) {
     const double surface = RecommendedSurfaceTemp(options.indoors, options.metalCover, coolant);
     if (coolant > surface) {
         CalcInputs surfaceInputs = InputsForType(inputs, 3);
-        surfaceInputs.texts.emplace_back(GivenSurfaceTemp, BoxTextOf(surface));
+        surfaceInputs.values[GivenSurfaceTemp] = surface;
         RunCriterion(run, std::move(surfaceInputs));
     }
     if (coolant < air && options.indoors) {
@@ -42,6 +41,26 @@ void RunAll(PipeRun& run, const PipeInputs& inputs) {
     if (air < 0 && inputs.Given(NoFlowHoursName)) {
         RunCriterion(run, InputsForType(inputs, 4));
     }
+}
+
+// The criterion whose proposal the pipe takes: the governing one, or for a
+// single type its only run, which may propose nothing and say why.
+const CriterionRun* ProposingCriterion(const PipeRun& run) {
+    if (const CriterionRun* governing = run.Governing()) {
+        return governing;
+    }
+    return run.calculation != AllCriteria && run.criteria.size() == 1 ? &run.criteria[0] : nullptr;
+}
+
+CylinderProposal ProposalOfRun(const PipeRun& run) {
+    if (const CriterionRun* criterion = ProposingCriterion(run)) {
+        return criterion->outcome.proposal;
+    }
+    CylinderProposal none;
+    if (!run.stopped) {
+        none.note = NoInsulationByAllCriteria;
+    }
+    return none;
 }
 
 }  // namespace
@@ -119,6 +138,7 @@ PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs) {
     run.stopped = !run.criteria.empty() &&
                   std::all_of(run.criteria.begin(), run.criteria.end(),
                               [](const CriterionRun& c) { return c.outcome.stopped; });
+    run.proposal = ProposalOfRun(run);
     return run;
 }
 

@@ -29,6 +29,10 @@ bool ShowsStartValues(int calculation);
 std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
                                   const InputSpec& input);
 
+// By all criteria, when no criterion asks for insulation.
+inline constexpr std::string_view NoInsulationByAllCriteria =
+    "изоляция по этим критериям не требуется";
+
 // One criterion that applied, run exactly as its type runs.
 struct CriterionRun {
     int type = 0;
@@ -48,6 +52,12 @@ struct PipeRun {
     double thickness = 0.0;  // m; the governing criterion's, 0 without one
     // No criterion ran to the end although one applied: every one of them stopped.
     bool stopped = false;
+    // What the pipe's calculation proposes, as its run proposed it: the
+    // governing criterion's cylinder and check (for a single type, its one
+    // run's, which may say why there is none); by all criteria without a
+    // thickness, the note that no criterion asks for insulation, unless
+    // every criterion stopped.
+    CylinderProposal proposal;
 
     const CriterionRun* Governing() const;
     // Every message of every criterion, in order.

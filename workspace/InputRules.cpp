@@ -1,5 +1,7 @@
 #include "workspace/InputRules.h"
 
+#include <cmath>
+
 #include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
@@ -15,6 +17,16 @@ bool IsBelowAbsoluteZero(const InputSpec& input, double value) {
 std::optional<std::string_view> BrokenRule(const InputSpec& input, double value) {
     if (IsBelowAbsoluteZero(input, value)) {
         return BelowAbsoluteZeroRule;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RefuseValue(const InputSpec& input, std::optional<double> value) {
+    if (!value || !std::isfinite(*value)) {
+        return InputRefusal(input, NeedsNumberRule);
+    }
+    if (const auto broken = BrokenRule(input, *value)) {
+        return InputRefusal(input, *broken);
     }
     return std::nullopt;
 }

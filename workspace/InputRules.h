@@ -28,6 +28,11 @@ bool IsBelowAbsoluteZero(const InputSpec& input, double value);
 // The rule that a value of the input breaks, or nothing.
 std::optional<std::string_view> BrokenRule(const InputSpec& input, double value);
 
+// Why a value cannot be calculated as the input: none or not a finite
+// number ("нужно число"), or a rule it breaks, as a refusal that names the
+// input; nothing when it can.
+std::optional<std::string> RefuseValue(const InputSpec& input, std::optional<double> value);
+
 // A refusal that names the input as the list does: "Температура
 // теплоносителя: ниже абсолютного нуля (-273,15 °C)".
 std::string InputRefusal(const InputSpec& input, std::string_view rule);

@@ -131,6 +131,14 @@ FieldNumberFormat MakeFieldFormat(std::string_view preparedText) {
     return {decimals + 2, decimals, false};
 }
 
+std::string BoxTextOf(double value) {
+    return FormatShortestPlain(value);
+}
+
+FieldNumberFormat PlainNumberFormat(double value) {
+    return MakeFieldFormat(BoxTextOf(value));
+}
+
 std::string WithDecimalComma(std::string text) {
     if (const auto point = text.find('.'); point != std::string::npos) {
         text[point] = ',';

@@ -50,6 +50,14 @@ std::optional<double> ReadWholeNumber(std::string_view text);
 // otherwise "%<p+2>.<p>f" with p the count of characters after the first point.
 FieldNumberFormat MakeFieldFormat(std::string_view preparedText);
 
+// The shortest text in plain decimals, without an exponent, that the box
+// rules read back as exactly this number: "100000", "0.0001".
+std::string BoxTextOf(double value);
+
+// The write-back format of a number given without a text: that of the box
+// holding BoxTextOf(value), "%1.0f" for 108, "%4.2f" for 0.25.
+FieldNumberFormat PlainNumberFormat(double value);
+
 // A value written back into its box: formatted, then the first point made a comma.
 std::string WriteFieldValue(const FieldNumberFormat& format, double value);
 

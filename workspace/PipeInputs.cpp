@@ -1,7 +1,5 @@
 #include "workspace/PipeInputs.h"
 
-#include "engine/TextFormat.h"
-#include "workspace/CalcState.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
 
@@ -51,10 +49,6 @@ void ClearOption(PipeInputs& inputs, std::string_view name) {
     }
 }
 
-std::string BoxTextOf(double value) {
-    return FormatShortestPlain(value);
-}
-
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
     CalcInputs out;
     out.type = calcType;
@@ -64,20 +58,18 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
             continue;
         }
         if (const int field = InputField(*input, calcType); field != 0) {
-            out.texts.emplace_back(field, BoxTextOf(value));
+            out.values[field] = value;
         }
     }
+    // An option the type does not read is its start option, whatever the
+    // row was given for another calculation.
     PipeInputs options = inputs;
     for (const std::string_view name : OptionInputs) {
         if (!TypeReads(name, calcType)) {
             ClearOption(options, name);
         }
     }
-    // Condensation is calculated indoors whatever a row was given for another calculation.
-    out.indoors = IsAlwaysIndoors(calcType) ? std::optional<bool>(true) : options.indoors;
-    out.metalCover = options.metalCover;
-    out.over5000Hours = options.over5000Hours;
-    out.region = options.region;
+    out.options = OptionsOrStart(options, calcType);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/CalcFrontend.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/Calculation.h"
+#include "workspace/NumberRules.h"
 
 namespace rezadiv {
 
@@ -46,13 +47,10 @@ const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view
 bool IsOptionGiven(const PipeInputs& inputs, std::string_view name);
 void ClearOption(PipeInputs& inputs, std::string_view name);
 
-// The shortest text in plain decimals, without an exponent, that the box
-// rules read back as exactly this number: "100000", "0.0001".
-std::string BoxTextOf(double value);
-
 // The calculation of type 1 to 5 on these inputs: every value the type reads
-// goes into the box of its field, every option the type reads is passed on;
-// the inputs the type does not read are left out.
+// goes to its field as the number it is, every option the type reads is
+// passed on; the inputs the type does not read are left out, and the options
+// not given are the start options of the type.
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 
 // The value a calculation reads for the input: the one given, else the start

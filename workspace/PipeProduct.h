@@ -25,12 +25,8 @@ struct PipeProduct {
     double pipeDiameterM = 0.0;            // the pipe's own outer diameter d
 };
 
-// By all criteria, when no criterion asks for insulation.
-inline constexpr std::string_view NoInsulationByAllCriteria =
-    "изоляция по этим критериям не требуется";
-
-// The cylinder and its check for the governing criterion of a run; for a
-// single type, what its calculation proposed.
+// The cylinder and its check that a run proposed (PipeRun::proposal), with
+// the check in words for the list.
 PipeProduct ProposeProduct(const PipeRun& run);
 
 }  // namespace rezadiv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/NormFluxTables.h"
 #include "workspace/InputRules.h"
@@ -63,7 +64,7 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, i
     return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);
 }
 
-PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run) {
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run) {
     PipeResult result;
     result.thicknessM = run.thickness;
     if (const CriterionRun* governing = run.Governing()) {
@@ -78,6 +79,7 @@ PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run) {
         result.volumeM3 = InsulationVolume(result.product.pipeDiameterM, cylinder->thicknessMm,
                                            row.lengthM, row.calculation);
     }
+    result.run = std::move(run);
     return result;
 }
 

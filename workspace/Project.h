@@ -40,6 +40,9 @@ struct PipeRow {
 
 // What a row comes to; never stored, always computed from the row.
 struct PipeResult {
+    // The row's calculation as it ran: every criterion's outcome, with the
+    // cylinder and check proposed. Whatever is shown of the row is read from it.
+    PipeRun run;
     double thicknessM = 0.0;       // required thickness, 0 when none
     std::optional<int> governing;  // the type of the governing criterion
     std::vector<CalcMessage> messages;
@@ -75,8 +78,8 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, i
 
 // Computes a row on its own.
 PipeResult ComputeRow(const PipeRow& row);
-// The result of a row whose calculation has already run.
-PipeResult SummarizeRow(const PipeRow& row, const PipeRun& run);
+// The result of a row whose calculation has already run; it keeps the run.
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run);
 
 // Adds a row's cylinders to totals kept sorted by diameter, then thickness.
 void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);

@@ -6,7 +6,6 @@
 #include "engine/NormFluxTables.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
-#include "workspace/InputRules.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -83,22 +82,11 @@ const KindTraits& TraitsOf(const ProjectColumn& column) {
                          [&](const KindTraits& t) { return t.kind == column.kind; });
 }
 
-// The option words as the list shows them: for the flag set, then cleared.
-struct ChoiceWords {
-    std::string_view input;
-    std::string_view set;
-    std::string_view clear;
-};
 constexpr std::array<ChoiceWords, 3> ChoiceTexts{{
     {"location", "в помещении", "на открытом воздухе"},
     {"cover", "металл", "неметалл"},
     {"hours", "свыше 5000", "не более 5000"},
 }};
-
-const ChoiceWords& WordsOf(std::string_view input) {
-    return *std::find_if(ChoiceTexts.begin(), ChoiceTexts.end(),
-                         [&](const ChoiceWords& w) { return w.input == input; });
-}
 
 // The thickness of a pipe that needs no insulation.
 constexpr std::string_view NotNeededCell = "не требуется";
@@ -136,112 +124,8 @@ std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
     const bool set = column.input == LocationInput ? options.indoors
                      : column.input == CoverInput  ? options.metalCover
                                                    : options.over5000Hours;
-    const ChoiceWords& words = WordsOf(column.input);
+    const ChoiceWords& words = ChoiceWordsOf(column.input);
     return std::string(set ? words.set : words.clear);
-}
-
-CellEdit Refused(std::string error) {
-    return {std::nullopt, std::move(error)};
-}
-
-std::optional<int> ParseCalculationText(std::string_view text) {
-    for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
-        if (text == CalculationCaption(c)) {
-            return c;
-        }
-    }
-    if (text == AllCriteriaToolName) {
-        return AllCriteria;
-    }
-    if (text.size() == 1 && text[0] >= '1' && text[0] < '0' + CalcTypeCount) {
-        return text[0] - '0';
-    }
-    return std::nullopt;
-}
-
-std::optional<bool> ParseChoiceText(std::string_view input, std::string_view text) {
-    const ChoiceWords& words = WordsOf(input);
-    if (text == words.set) {
-        return true;
-    }
-    if (text == words.clear) {
-        return false;
-    }
-    return ParseChoiceWord(*FindInput(input), text);
-}
-
-// Edits of the inputs; the caller checks the row as a whole afterwards.
-std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
-                                     std::string_view text) {
-    PipeInputs& in = row.inputs;
-    const bool clear = text.empty();
-    switch (column.kind) {
-        case K::Value:
-            if (clear) {
-                in.values.erase(std::string(column.input));
-            } else if (const auto value = ReadWholeNumber(text)) {
-                if (const auto broken = BrokenRule(*FindInput(column.input), *value)) {
-                    return std::string(*broken);
-                }
-                in.values.insert_or_assign(std::string(column.input), *value);
-            } else {
-                return std::string(NeedsNumberRule);
-            }
-            return std::nullopt;
-        case K::Choice: {
-            std::optional<bool>& flag = *ChoiceFlag(in, column.input);
-            flag = clear ? std::nullopt : ParseChoiceText(column.input, text);
-            if (!clear && !flag) {
-                const ChoiceWords& words = WordsOf(column.input);
-                return "нужно «" + std::string(words.set) + "» или «" + std::string(words.clear) +
-                       "»";
-            }
-            if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
-                return std::string("этот расчет всегда ведется в помещении");
-            }
-            return std::nullopt;
-        }
-        default:  // the region
-            in.region = clear ? std::nullopt : ParseRegion(text);
-            if (!clear && !in.region) {
-                return std::string("нужен район из списка или число от 0 до 5");
-            }
-            return std::nullopt;
-    }
-}
-
-std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
-                                   std::string_view text) {
-    switch (column.kind) {
-        case K::Mark:
-            row.mark = text;
-            return std::nullopt;
-        case K::Description:
-            row.description = text;
-            return std::nullopt;
-        case K::Length: {
-            const auto length = ReadWholeNumber(text);
-            if (!length || *length < 0 || *length > MaxPipeLengthM) {
-                return std::string(LengthRule);
-            }
-            row.lengthM = *length;
-            return std::nullopt;
-        }
-        case K::Calculation: {
-            const auto calculation = ParseCalculationText(text);
-            if (!calculation) {
-                return std::string("нужен расчет из списка");
-            }
-            row.calculation = *calculation;
-            return std::nullopt;
-        }
-        default:
-            if (!CellApplies(column, row)) {
-                return "расчет «" + std::string(CalculationCaption(row.calculation)) +
-                       "» не использует эту величину";
-            }
-            return EditInput(column, row, text);
-    }
 }
 
 }  // namespace
@@ -382,7 +266,7 @@ std::vector<std::string> CellChoices(const ProjectColumn& column) {
             return captions;
         }
         case K::Choice: {
-            const ChoiceWords& words = WordsOf(column.input);
+            const ChoiceWords& words = ChoiceWordsOf(column.input);
             return {std::string(words.set), std::string(words.clear)};
         }
         case K::Region:
@@ -392,18 +276,9 @@ std::vector<std::string> CellChoices(const ProjectColumn& column) {
     }
 }
 
-CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text) {
-    if (!IsEditable(column)) {
-        return Refused("Столбец «" + std::string(column.caption) + "» вычисляется");
-    }
-    PipeRow edited = row;
-    if (auto bad = EditRow(column, edited, text)) {
-        return Refused(std::string(column.caption) + ": " + *bad);
-    }
-    if (auto bad = CheckPipeRow(edited)) {
-        return Refused(*bad);
-    }
-    return {std::move(edited), {}};
+const ChoiceWords& ChoiceWordsOf(std::string_view input) {
+    return *std::find_if(ChoiceTexts.begin(), ChoiceTexts.end(),
+                         [&](const ChoiceWords& w) { return w.input == input; });
 }
 
 }  // namespace rezadiv

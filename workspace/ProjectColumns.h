@@ -96,13 +96,13 @@ std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell&
 // empty for other columns.
 std::vector<std::string> CellChoices(const ProjectColumn& column);
 
-// A typed text applied to a copy of the row: the edited row, or why not.
-// Numbers follow the box rules (a point or a comma) but must be whole
-// numbers; an empty input or option goes back to its start value.
-struct CellEdit {
-    std::optional<PipeRow> row;
-    std::string error;
+// The words of an option as the list shows them: for the flag set, then
+// cleared. `input` names one of the choice columns.
+struct ChoiceWords {
+    std::string_view input;
+    std::string_view set;
+    std::string_view clear;
 };
-CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text);
+const ChoiceWords& ChoiceWordsOf(std::string_view input);
 
 }  // namespace rezadiv

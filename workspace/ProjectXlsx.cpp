@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/CLocale.h"
 #include "workspace/AtomicFile.h"
-#include "workspace/CNumericLocale.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
 

@@ -1,6 +1,5 @@
 #include "workspace/ScreenPipeRow.h"
 
-#include <optional>
 #include <string>
 
 #include "workspace/CalcTypes.h"
@@ -8,36 +7,10 @@
 
 namespace rezadiv {
 
-namespace {
-
-// The option of the pipe's inputs that a choice of the input table sets.
-std::optional<bool> PipeInputs::*ChoiceSlot(const InputSpec& input) {
-    if (input.name == "location") {
-        return &PipeInputs::indoors;
-    }
-    if (input.name == "cover") {
-        return &PipeInputs::metalCover;
-    }
-    if (input.name == "hours") {
-        return &PipeInputs::over5000Hours;
-    }
-    return nullptr;
-}
-
-// The flag of the state that holds the same choice for the type on the screen.
-int ChoiceFlag(const CalcState& state, const InputSpec& input) {
-    const int t = state.CurCalcType;
-    if (input.name == "location") {
-        return state.StatFlag[t];
-    }
-    return input.name == "cover" ? state.TypeFlag[t] : state.TimeFlag[t];
-}
-
-}  // namespace
-
-PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes, int region) {
+PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes) {
     PipeRow row;
     const int type = state.CurCalcType;
+    const OptionChoices options = state.CurrentOptions();
     row.calculation = type;
     for (const InputSpec& input : InputTable()) {
         if (!ReadsInput(input, type)) {
@@ -49,12 +22,10 @@ PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes, int regio
                     ReadBoxNumber(boxes.Text(InputField(input, type)));
                 break;
             case InputKind::Choice:
-                if (auto slot = ChoiceSlot(input)) {
-                    row.inputs.*slot = ChoiceFlag(state, input) == 1;
-                }
+                *ChoiceFlag(row.inputs, input.name) = options.*input.choice;
                 break;
             case InputKind::Region:
-                row.inputs.region = region;
+                row.inputs.region = options.region;
                 break;
         }
     }

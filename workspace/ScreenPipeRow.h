@@ -8,8 +8,8 @@ namespace rezadiv {
 
 // The calculation on the screen as a new row of the pipe list: the type on the
 // screen, the value of every box that type reads (by the rules of the boxes),
-// the options it reads from the state and the region item of the list. Mark,
-// description and length are left for the designer.
-PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes, int region);
+// and the options it reads as the state holds them for it, region included.
+// Mark, description and length are left for the designer.
+PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes);
 
 }  // namespace rezadiv

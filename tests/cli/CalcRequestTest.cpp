@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +17,22 @@ TEST(CalcRequestTest, DiameterGoesToTheFieldOfTheType) {
     CalcInputs pair;
     pair.type = 5;
     EXPECT_FALSE(ApplySetting(pair, "diameter", "219"));
-    EXPECT_EQ(pipe.texts, (std::vector<std::pair<int, std::string>>{{3, "57"}}));
-    EXPECT_EQ(pair.texts, (std::vector<std::pair<int, std::string>>{{23, "219"}}));
+    EXPECT_EQ(pipe.values, (std::map<int, double>{{3, 57}}));
+    EXPECT_EQ(pair.values, (std::map<int, double>{{23, 219}}));
+}
+
+// A number is read at the edge by the rules of the boxes; it keeps the
+// decimals it was typed with, for the report to state it as typed.
+TEST(CalcRequestTest, ANumberKeepsTheDecimalsItWasTypedWith) {
+    CalcInputs inputs;
+    inputs.type = 5;
+    EXPECT_FALSE(ApplySetting(inputs, "width", "0,80"));
+    EXPECT_FALSE(ApplySetting(inputs, "depth", "1.5"));
+    EXPECT_FALSE(ApplySetting(inputs, "supply", "90"));
+    EXPECT_EQ(inputs.values, (std::map<int, double>{{19, 1.5}, {21, 0.8}, {24, 90}}));
+    EXPECT_EQ(inputs.formats.at(21).Text(), "%4.2f");
+    EXPECT_EQ(inputs.formats.at(19).Text(), "%3.1f");
+    EXPECT_EQ(inputs.formats.at(24).Text(), "%1.0f");
 }
 
 TEST(CalcRequestTest, TypesByNumberAndName) {
@@ -33,9 +48,9 @@ TEST(CalcRequestTest, RegionByIndexOrExactName) {
     CalcInputs request;
     request.type = 1;
     EXPECT_FALSE(ApplySetting(request, "region", "Урал"));
-    EXPECT_EQ(request.region, 1);
+    EXPECT_EQ(request.options.region, 1);
     EXPECT_FALSE(ApplySetting(request, "region", "5"));
-    EXPECT_EQ(request.region, 5);
+    EXPECT_EQ(request.options.region, 5);
     EXPECT_TRUE(ApplySetting(request, "region", "6"));
     EXPECT_TRUE(ApplySetting(request, "region", "урал"));
 }
@@ -46,9 +61,9 @@ TEST(CalcRequestTest, OptionsSetTheirFlags) {
     EXPECT_FALSE(ApplySetting(inputs, "location", "indoors"));
     EXPECT_FALSE(ApplySetting(inputs, "cover", "metal"));
     EXPECT_FALSE(ApplySetting(inputs, "hours", "up-to-5000"));
-    EXPECT_EQ(inputs.indoors, true);
-    EXPECT_EQ(inputs.metalCover, true);
-    EXPECT_EQ(inputs.over5000Hours, false);
+    EXPECT_EQ(inputs.options, (OptionChoices{true, true, false, 0}));
+    EXPECT_FALSE(ApplySetting(inputs, "hours", "over-5000"));
+    EXPECT_TRUE(inputs.options.over5000Hours);
 }
 
 TEST(CalcRequestTest, TypeListsReadAsWords) {

@@ -59,8 +59,8 @@ TEST_P(ChannelExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
     auto [record, frontend] =
         RunMethod(CalcChannel, c.setup.Fields(), {false, false, c.over5000}, c.region);
-    EXPECT_EQ(frontend.messages, c.warnings);
-    EXPECT_EQ(frontend.results, std::vector<double>{record[Thickness]});
+    EXPECT_EQ(frontend.MessageTexts(), c.warnings);
+    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
     EXPECT_EQ(record[PairThickness], record[Thickness]);
     EXPECT_EQ(record[ChannelAlpha], 11.0);
@@ -113,9 +113,9 @@ class ChannelStopTest : public ::testing::TestWithParam<ChannelStop> {};
 TEST_P(ChannelStopTest, ShowsOneMessageAndZero) {
     const auto& c = GetParam();
     auto [record, frontend] = RunMethod(CalcChannel, c.setup.Fields(), {}, 0, EarlierRun());
-    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.results.empty());
-    EXPECT_EQ(frontend.noResults, 1);
+    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(frontend.Results().empty());
+    EXPECT_EQ(frontend.NoResults(), 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[ChannelAlpha], 11.0);
     if (!c.iterationRan) {
@@ -180,19 +180,20 @@ TEST(ChannelTest, NegativeThicknessIsAnInputError) {
     auto fields = ChannelSetup{1.8, 2.0, 0.555, 0.555, 0.219}.Fields();
     fields.push_back({GroundTemp, 35.0});
     auto [record, frontend] = RunMethod(CalcChannel, fields);
-    EXPECT_EQ(frontend.messages,
+    EXPECT_EQ(frontend.MessageTexts(),
               std::vector<std::string>{"Ошибка в исходных данных\nПроверьте соответствие\n"
                                        "диаметров труб и размеров канала"});
-    EXPECT_TRUE(frontend.results.empty());
-    EXPECT_EQ(frontend.noResults, 1);
+    EXPECT_TRUE(frontend.Results().empty());
+    EXPECT_EQ(frontend.NoResults(), 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_LT(record[PairThickness], 0.0);
 }
 
 TEST(ChannelTest, WarningsComeBeforeTheResult) {
     auto [record, frontend] = RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.3, 0.5}.Fields());
-    EXPECT_EQ(frontend.messages, (std::vector<std::string>{TooNarrow, TooLow}));
-    EXPECT_EQ(frontend.events, (std::vector<std::string>{"box", "box", "result"}));
+    EXPECT_EQ(frontend.MessageTexts(), (std::vector<std::string>{TooNarrow, TooLow}));
+    EXPECT_EQ(frontend.Kinds(), (std::vector<ShownKind>{ShownKind::Message, ShownKind::Message,
+                                                    ShownKind::Result}));
     EXPECT_GT(record[Thickness], 0.0);
 }
 

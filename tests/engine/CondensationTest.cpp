@@ -40,10 +40,10 @@ TEST_P(CondensationExampleTest, MatchesTheWorkedExample) {
     std::string message;
     ASSERT_TRUE(DewPointOf(c.airTemp, c.humidity, dewPoint, message));
     EXPECT_NEAR(dewPoint, c.dewPoint, 5e-5);
-    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(frontend.MessageTexts().empty());
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
-    EXPECT_EQ(frontend.results, std::vector<double>{record[Thickness]});
+    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,9 +99,9 @@ TEST_P(CondensationRefusalTest, ShowsTheMessageAndZero) {
                                          {PipeDiameter, c.diameter},
                                          {Thickness, 0.05}},
                                         Metal);
-    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.results.empty());
-    EXPECT_EQ(frontend.noResults, 1);
+    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(frontend.Results().empty());
+    EXPECT_EQ(frontend.NoResults(), 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], c.alphaSet ? 5.0 : 0.0);
 }
@@ -132,12 +132,12 @@ TEST(CondensationTest, RangeEndsAreAccepted) {
             CalcCondensation,
             {{AirTemp, 20.0}, {Humidity, humidity}, {CoolantTemp, 5.0}, {PipeDiameter, 0.108}},
             Metal);
-        EXPECT_TRUE(run.frontend.messages.empty()) << humidity;
+        EXPECT_TRUE(run.frontend.MessageTexts().empty()) << humidity;
     }
     auto warmest = RunMethod(
         CalcCondensation,
         {{AirTemp, 50.0}, {Humidity, 60.0}, {CoolantTemp, 5.0}, {PipeDiameter, 0.108}}, Metal);
-    EXPECT_TRUE(warmest.frontend.messages.empty());
+    EXPECT_TRUE(warmest.frontend.MessageTexts().empty());
 }
 
 }  // namespace

@@ -122,11 +122,11 @@ TEST_P(FiniteResultTest, NeverStoresOrShowsANonFiniteThickness) {
         // Shown in millimetres, so a thousand times the value must be finite too.
         ASSERT_TRUE(std::isfinite(record[Thickness] * 1000.0)) << "run " << run;
         // One result line: the thickness stored, or none after a stop, which stores zero.
-        ASSERT_EQ(frontend.results.size() + static_cast<std::size_t>(frontend.noResults), 1u)
+        ASSERT_EQ(frontend.Results().size() + static_cast<std::size_t>(frontend.NoResults()), 1u)
             << "run " << run;
-        ASSERT_EQ(frontend.results.empty() ? 0.0 : frontend.results.back(), record[Thickness])
+        ASSERT_EQ(frontend.Results().empty() ? 0.0 : frontend.Results().back(), record[Thickness])
             << "run " << run;
-        for (const auto& message : frontend.messages) {
+        for (const auto& message : frontend.MessageTexts()) {
             ASSERT_FALSE(message.empty()) << "run " << run;
         }
         for (int k : {SupplyLoss, ReturnLoss, PairThickness, HeatLossNorm}) {

@@ -44,10 +44,10 @@ class FreezingExampleTest : public ::testing::TestWithParam<FreezingCase> {};
 TEST_P(FreezingExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
     auto [record, frontend] = RunFreezing(c.airTemp, c.diameter, c.wallMm, c.waterTemp, c.hours);
-    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(frontend.MessageTexts().empty());
     EXPECT_EQ(record[SurfaceAlpha], 29.0);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
-    EXPECT_EQ(frontend.results, std::vector<double>{record[Thickness]});
+    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,9 +72,9 @@ class FreezingRefusalTest : public ::testing::TestWithParam<FreezingRefusal> {};
 TEST_P(FreezingRefusalTest, ShowsTheMessageAndZero) {
     const auto& c = GetParam();
     auto [record, frontend] = RunFreezing(c.airTemp, c.diameter, 5.0, 20.0, c.hours);
-    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.results.empty());
-    EXPECT_EQ(frontend.noResults, 1);
+    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(frontend.Results().empty());
+    EXPECT_EQ(frontend.NoResults(), 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
 }

@@ -5,12 +5,11 @@
 #include <cfloat>
 #include <limits>
 
-#include "support/RecordingFrontend.h"
+#include "workspace/CalcRecorder.h"
 
 namespace rezadiv {
 namespace {
 
-using testing::RecordingFrontend;
 
 struct FinishCase {
     const char* name;
@@ -25,19 +24,19 @@ TEST_P(FinishWithDiameterTest, ShowsOnlyThicknessesThatAreNumbersInMillimetres) 
     const auto& c = GetParam();
     CalcRecord record{};
     record[Thickness] = 0.05;
-    RecordingFrontend frontend;
+    CalcRecorder frontend;
     CalcContext ctx{record, {}, frontend};
 
     FinishWithDiameter(ctx, c.outerDiameter, 0.1);
 
     EXPECT_EQ(record[Thickness], c.thickness);
     // A refusal shows no thickness at all, not a thickness of zero.
-    EXPECT_EQ(frontend.results,
+    EXPECT_EQ(frontend.Results(),
               c.refused ? std::vector<double>{} : std::vector<double>{c.thickness});
-    EXPECT_EQ(frontend.noResults, c.refused ? 1 : 0);
-    EXPECT_EQ(frontend.messages.size(), c.refused ? 1u : 0u);
+    EXPECT_EQ(frontend.NoResults(), c.refused ? 1 : 0);
+    EXPECT_EQ(frontend.MessageTexts().size(), c.refused ? 1u : 0u);
     if (c.refused) {
-        EXPECT_EQ(frontend.messages[0], "Заданы невыполнимые условия");
+        EXPECT_EQ(frontend.MessageTexts()[0], "Заданы невыполнимые условия");
     }
 }
 

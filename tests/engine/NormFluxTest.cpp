@@ -31,12 +31,12 @@ TEST_P(NormFluxExampleTest, MatchesTheWorkedExample) {
                   {{AirTemp, c.airTemp}, {PipeDiameter, c.diameter}, {CoolantTemp, c.coolantTemp}},
                   c.options, c.region);
 
-    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(frontend.MessageTexts().empty());
     EXPECT_NEAR(record[HeatLossNorm], c.norm, 1e-9);
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-4);
-    ASSERT_EQ(frontend.results.size(), 1u);
-    EXPECT_EQ(frontend.results[0], record[Thickness]);
+    ASSERT_EQ(frontend.Results().size(), 1u);
+    EXPECT_EQ(frontend.Results()[0], record[Thickness]);
 }
 
 constexpr OptionChoices OutdoorsOver5000{false, false, true};
@@ -84,9 +84,9 @@ TEST_P(NormFluxRefusalTest, ShowsTheMessageAndZero) {
                                          {HeatLossNorm, 20.0}},
                                         c.options);
 
-    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.results.empty());
-    EXPECT_EQ(frontend.noResults, 1);
+    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(frontend.Results().empty());
+    EXPECT_EQ(frontend.NoResults(), 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha] != 0.0, c.alphaSet);
     EXPECT_EQ(record[HeatLossNorm], c.alphaSet ? 0.0 : 20.0);
@@ -115,7 +115,7 @@ TEST(NormFluxTest, ALooseNormGivesANegativeThicknessAsIs) {
     auto [record, frontend] =
         RunMethod(CalcNormFlux, {{AirTemp, 19.5}, {PipeDiameter, 0.325}, {CoolantTemp, 20.0}},
                   OutdoorsUpTo5000);
-    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(frontend.MessageTexts().empty());
     EXPECT_LT(record[Thickness], 0.0);
 }
 

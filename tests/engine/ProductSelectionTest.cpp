@@ -13,7 +13,7 @@
 #include "engine/NormFlux.h"
 #include "engine/SurfaceTemp.h"
 #include "support/MethodRunner.h"
-#include "support/RecordingFrontend.h"
+#include "workspace/CalcRecorder.h"
 
 namespace rezadiv {
 
@@ -38,11 +38,11 @@ Calculated Calculate(CalcMethod method, const std::vector<FieldValue>& fields,
     for (const FieldValue& f : fields) {
         run.record[f.field] = f.value;
     }
-    testing::RecordingFrontend frontend;
+    CalcRecorder frontend;
     CalcContext ctx{run.record, options, frontend};
     method(ctx);
     run.values = ctx.values;
-    for (MessageSeverity severity : frontend.severities) {
+    for (MessageSeverity severity : frontend.Severities()) {
         run.stopped = run.stopped || severity == MessageSeverity::Stop;
     }
     return run;

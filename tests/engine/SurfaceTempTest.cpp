@@ -30,10 +30,10 @@ TEST_P(SurfaceTempExampleTest, MatchesTheWorkedExample) {
                                          {GivenSurfaceTemp, c.surfaceTemp},
                                          {PipeDiameter, c.diameter}},
                                         {false, c.metal, false});
-    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(frontend.MessageTexts().empty());
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
-    EXPECT_EQ(frontend.results, std::vector<double>{record[Thickness]});
+    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SurfaceTempExampleTest,
@@ -63,9 +63,9 @@ TEST_P(SurfaceTempRefusalTest, ShowsTheMessageAndZero) {
                                                           {GivenSurfaceTemp, c.surfaceTemp},
                                                           {PipeDiameter, c.diameter},
                                                           {Thickness, 0.05}});
-    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.results.empty());
-    EXPECT_EQ(frontend.noResults, 1);
+    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(frontend.Results().empty());
+    EXPECT_EQ(frontend.NoResults(), 1);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], 0.0);
 }

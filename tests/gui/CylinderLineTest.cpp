@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "workspace/Calculation.h"
 #include "workspace/CylinderText.h"
 
 namespace rezadiv::testing {
@@ -26,29 +25,12 @@ struct LineCase {
     const char* name;
     int type;
     std::vector<Typed> texts;
-    int messages;  // warnings the calculation shows first
+    int messages;         // warnings the calculation shows first
+    const char* caption;  // the line, its two parts on two lines
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-QString Joined(const std::vector<std::string>& lines) {
-    QStringList joined;
-    for (const std::string& line : lines) {
-        joined.append(QString::fromStdString(line));
-    }
-    return joined.join(u'\n');
-}
-
-// The lines the one calculation call gives for the same inputs.
-QString ExpectedCaption(const LineCase& c) {
-    CalcInputs inputs;
-    inputs.type = c.type;
-    for (const Typed& t : c.texts) {
-        inputs.texts.emplace_back(t.field, t.text);
-    }
-    return Joined(ProposalLines(RunCalculation(inputs).outcome.proposal));
 }
 
 class CylinderLineTest : public WindowFixture, public ::testing::WithParamInterface<LineCase> {
@@ -79,7 +61,7 @@ TEST_P(CylinderLineTest, ShowsTheProposalWithoutCoveringAnyControl) {
     CalculateCase(c);
     const TForm1::Label& line = *form->Cyl_Lab;
     ASSERT_TRUE(line.isVisible());
-    EXPECT_EQ(line.Caption(), ExpectedCaption(c));
+    EXPECT_EQ(line.Caption(), QString::fromUtf8(c.caption));
     EXPECT_FALSE(line.Caption().contains(u'.')) << "decimal comma";
 
     EXPECT_TRUE(form->rect().contains(line.geometry()));
@@ -96,20 +78,53 @@ TEST_P(CylinderLineTest, ShowsTheProposalWithoutCoveringAnyControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, CylinderLineTest,
-    ::testing::Values(
-        LineCase{"NormFlux", 1, {}, 0},
-        LineCase{"Condensation", 2, {{CoolantTemp, "5"}, {Humidity, "60"}}, 0},
-        LineCase{"CondensationNotNeeded", 2, {{CoolantTemp, "15"}, {Humidity, "60"}}, 0},
-        LineCase{"SurfaceTemp", 3, {{GivenSurfaceTemp, "45"}}, 0},
-        LineCase{"Freezing", 4, {{AirTemp, "-20"}}, 0},
-        LineCase{"FreezingBeyondTheRange", 4, {{AirTemp, "-20"}, {NoFlowHours, "60"}}, 0},
-        LineCase{"ChannelNarrowAndLow", 5, {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}}, 2}),
+    ::testing::Values(LineCase{"NormFlux",
+                               1,
+                               {},
+                               0,
+                               "Цилиндр 108×70 мм: условие выполняется\n"
+                               "q = 110,2 Вт/м (норма 116,0), tпов = 24,9 °C"},
+                      LineCase{"Condensation",
+                               2,
+                               {{CoolantTemp, "5"}, {Humidity, "60"}},
+                               0,
+                               "Цилиндр 108×20 мм: условие выполняется\n"
+                               "tпов = 17,0 °C (точка росы 12,0 °C), q = 9,6 Вт/м"},
+                      LineCase{"CondensationNotNeeded",
+                               2,
+                               {{CoolantTemp, "15"}, {Humidity, "60"}},
+                               0,
+                               "Подбор цилиндра:\nизоляция по этому условию не требуется"},
+                      LineCase{"SurfaceTemp",
+                               3,
+                               {{GivenSurfaceTemp, "45"}},
+                               0,
+                               "Цилиндр 108×50 мм: условие выполняется\n"
+                               "tпов = 40,1 °C (задано 45,0 °C), q = 144,4 Вт/м"},
+                      LineCase{"Freezing",
+                               4,
+                               {{AirTemp, "-20"}},
+                               0,
+                               "Цилиндр 108×25 мм: условие выполняется\n"
+                               "до замерзания без движения 21,7 ч (задано 20,0 ч)"},
+                      LineCase{
+                          "FreezingBeyondTheRange",
+                          4,
+                          {{AirTemp, "-20"}, {NoFlowHours, "60"}},
+                          0,
+                          "Подбор цилиндра:\nтолщина больше 100 мм: стандартного цилиндра нет"},
+                      LineCase{"ChannelNarrowAndLow",
+                               5,
+                               {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}},
+                               2,
+                               "Цилиндр 108×30 мм: потери в норме, в канал не входит\n"
+                               "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок"}),
     [](const auto& info) { return info.param.name; });
 
 using CylinderLineLifeTest = CylinderLineTest;
 
 TEST_F(CylinderLineLifeTest, GoesWhenTheScreenIsRebuiltOrACalculationStops) {
-    CalculateCase({"", 1, {}, 0});
+    CalculateCase({"", 1, {}, 0, ""});
     ASSERT_TRUE(form->Cyl_Lab->isVisible());
     ChooseType(2);
     EXPECT_FALSE(form->Cyl_Lab->isVisible());
@@ -118,10 +133,10 @@ TEST_F(CylinderLineLifeTest, GoesWhenTheScreenIsRebuiltOrACalculationStops) {
 
     Calculate();
     ASSERT_TRUE(form->Cyl_Lab->isVisible());
-    CalculateCase({"", 1, {{AirTemp, "300"}}, 1});
+    CalculateCase({"", 1, {{AirTemp, "300"}}, 1, ""});
     EXPECT_FALSE(form->Cyl_Lab->isVisible());
 
-    CalculateCase({"", 1, {{AirTemp, "20"}}, 0});
+    CalculateCase({"", 1, {{AirTemp, "20"}}, 0, ""});
     ASSERT_TRUE(form->Cyl_Lab->isVisible());
     QTest::mouseClick(form->Label1, Qt::LeftButton);
     EXPECT_FALSE(form->Cyl_Lab->isVisible()) << "an information page hides the screen";

@@ -22,7 +22,6 @@ TEST_F(OptionTest, TypeTwoStaysIndoors) {
     ChooseType(2);
     QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
     EXPECT_EQ(form->Stat_Lab->Caption(), "Расположение\nв помещении");
-    EXPECT_EQ(form->Stat_Lab->Tag(), 1);
     EXPECT_EQ(form->State().StatFlag[2], 1);
 }
 
@@ -37,7 +36,7 @@ struct ToggleCase {
 
 class OptionToggleTest : public WindowFixture, public ::testing::WithParamInterface<ToggleCase> {};
 
-TEST_P(OptionToggleTest, EachClickFlipsCaptionTagAndTheTypesFlag) {
+TEST_P(OptionToggleTest, EachClickFlipsCaptionAndTheTypesFlag) {
     const auto& c = GetParam();
     ChooseType(c.type);
     TForm1::Label* label = form.get()->*c.label;
@@ -45,11 +44,9 @@ TEST_P(OptionToggleTest, EachClickFlipsCaptionTagAndTheTypesFlag) {
     EXPECT_EQ(label->Caption(), c.before);
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(label->Caption(), c.after);
-    EXPECT_EQ(label->Tag(), 1);
     EXPECT_EQ(flagOf(), 1);
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(label->Caption(), c.before);
-    EXPECT_EQ(label->Tag(), 0);
     EXPECT_EQ(flagOf(), 0);
 }
 
@@ -70,7 +67,7 @@ TEST_F(OptionTest, EachTypeKeepsItsOwnOptions) {
     QTest::mouseClick(form->Type_Lab, Qt::LeftButton);
     ChooseType(5);
     EXPECT_EQ(form->TimeLab->Caption(), "Число часов работы\nне более 5000 в год");
-    EXPECT_EQ(form->TimeLab->Tag(), 0);
+    EXPECT_EQ(form->State().TimeFlag[5], 0);
     ChooseType(3);
     EXPECT_EQ(form->Type_Lab->Caption(), "Покрытие\nнеметалл");
     ChooseType(1);

@@ -26,6 +26,9 @@ struct EditCase {
     const char* typed;
     const char* shown;  // the cell afterwards; for a refusal, a word of the reason
     bool accepted;
+    // The cells the designer cannot type into afterwards (number, thickness,
+    // criterion, cylinder, check, count, volume, messages), joined by " | ".
+    const char* computed = "";
 };
 
 void PrintTo(const EditCase& c, std::ostream* os) {
@@ -40,17 +43,6 @@ protected:
         for (int c = 0; c < window->Model().columnCount(); ++c) {
             if (!IsEditable(ProjectColumns()[static_cast<std::size_t>(c)])) {
                 cells << Cell(row, c);
-            }
-        }
-        return cells;
-    }
-    // The same cells of this row at that place, computed afresh.
-    static QStringList ComputedCellsOf(const PipeRow& row, std::size_t index) {
-        const PipeResult result = ComputeRow(row);
-        QStringList cells;
-        for (const ProjectColumn& column : ProjectColumns()) {
-            if (!IsEditable(column)) {
-                cells << QString::fromStdString(CellText(column, ProjectCell{index, row, result}));
             }
         }
         return cells;
@@ -79,7 +71,7 @@ TEST_P(CellEditTest, ComputesTheRowAtOnceAndUndoes) {
     EXPECT_EQ(Cell(row, column), QString::fromUtf8(c.shown));
     const PipeRow after = GetProject().Row(c.row);
     EXPECT_NE(after, before);
-    EXPECT_EQ(ComputedCells(row), ComputedCellsOf(after, c.row));
+    EXPECT_EQ(ComputedCells(row).join(" | "), QString::fromUtf8(c.computed));
     // Only the edited row was computed again.
     EXPECT_EQ(GetProject().ComputeCount(), computed + 1);
     EXPECT_TRUE(window->IsModified());
@@ -96,16 +88,30 @@ TEST_P(CellEditTest, ComputesTheRowAtOnceAndUndoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellEditTest,
     ::testing::Values(
-        EditCase{"MarkTakesAnyText", 0, ColumnKind::Mark, "", "Т1-3", "Т1-3", true},
-        EditCase{"LengthTakesADecimalComma", 0, ColumnKind::Length, "", "12,5", "12,5", true},
-        EditCase{"LengthTakesAPoint", 0, ColumnKind::Length, "", "7.2", "7,2", true},
+        EditCase{"MarkTakesAnyText", 0, ColumnKind::Mark, "", "Т1-3", "Т1-3", true,
+                 "1 | 48,6 | по нормам теплового потока | 108×50 | выполняется: q = 55,8 Вт/м "
+                 "(норма 57,0), tпов = 7,9 °C | 3 | 0,089 | "},
+        EditCase{"LengthTakesADecimalComma", 0, ColumnKind::Length, "", "12,5", "12,5", true,
+                 "1 | 48,6 | по нормам теплового потока | 108×50 | выполняется: q = 55,8 Вт/м "
+                 "(норма 57,0), tпов = 7,9 °C | 11 | 0,310 | "},
+        EditCase{"LengthTakesAPoint", 0, ColumnKind::Length, "", "7.2", "7,2", true,
+                 "1 | 48,6 | по нормам теплового потока | 108×50 | выполняется: q = 55,8 Вт/м "
+                 "(норма 57,0), tпов = 7,9 °C | 6 | 0,179 | "},
         EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, "coolant", "150", "150",
-                 true},
+                 true,
+                 "2 | 36,6 | по нормам теплового потока | 57×40 | выполняется: q = 37,9 Вт/м "
+                 "(норма 40,0), tпов = 28,0 °C | 6 | 0,074 | "},
         EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, "coolant", "", "300",
-                 true},
-        EditCase{"ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
-                 "против замерзания", true},
-        EditCase{"ChosenRegion", 1, ColumnKind::Region, "region", "Урал", "Урал", true},
+                 true,
+                 "2 | 57,1 | по нормам теплового потока | 57×60 | выполняется: q = 84,7 Вт/м "
+                 "(норма 87,0), tпов = 33,8 °C | 6 | 0,135 | "},
+        EditCase{
+            "ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
+            "против замерзания", true,
+            "1 |  | расчет не выполнен |  |  |  |  | При заданных условиях замерзание исключено"},
+        EditCase{"ChosenRegion", 1, ColumnKind::Region, "region", "Урал", "Урал", true,
+                 "2 | 31,5 | по нормам теплового потока | 57×40 | выполняется: q = 18,8 Вт/м "
+                 "(норма 21,8), tпов = 24,0 °C | 6 | 0,074 | "},
         EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, "", "-3", "длина", false},
         EditCase{"TextThatIsNoNumberIsRefused", 0, ColumnKind::Value, "air", "тепло", "число",
                  false},

@@ -65,6 +65,8 @@ struct AddCase {
     const char* name;
     int type;
     std::vector<std::pair<int, QString>> texts;
+    const char* calculation;  // the row's calculation as the list names it
+    const char* thickness;    // the row's thickness, in millimetres
 };
 
 void PrintTo(const AddCase& c, std::ostream* os) {
@@ -89,8 +91,8 @@ TEST_P(AddButtonTest, AddsTheCalculationOnTheScreenAsARow) {
     EXPECT_TRUE(List().isVisible());
     ASSERT_EQ(List().Model().rowCount(), 1);
     EXPECT_EQ(List().Model().GetProject().Row(0).calculation, c.type);
-    EXPECT_EQ(ListCell(0, ColumnKind::Calculation).toStdString(),
-              std::string(CalculationCaption(c.type)));
+    EXPECT_EQ(ListCell(0, ColumnKind::Calculation), QString::fromUtf8(c.calculation));
+    EXPECT_EQ(ListCell(0, ColumnKind::Thickness), QString::fromUtf8(c.thickness));
     EXPECT_EQ("Толщина тепловой изоляции = " + ListCell(0, ColumnKind::Thickness) + " мм", result);
     EXPECT_EQ(ListCell(0, ColumnKind::Length), "12,5");
     EXPECT_TRUE(List().IsModified());
@@ -126,11 +128,25 @@ TEST_F(PipeListEntryTest, AddButtonAsksForTheLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, AddButtonTest,
-    ::testing::Values(AddCase{"NormFlux", 1, {{AirTemp, "5"}, {CoolantTemp, "150"}}},
-                      AddCase{"Condensation", 2, {{CoolantTemp, "5"}, {Humidity, "60"}}},
-                      AddCase{"SurfaceTemp", 3, {{CoolantTemp, "150"}, {GivenSurfaceTemp, "45"}}},
-                      AddCase{"Freezing", 4, {{AirTemp, "-20"}}},
-                      AddCase{"Channel", 5, {{ChannelHeight, "0,6"}, {ChannelWidth, "0,7"}}}),
+    ::testing::Values(
+        AddCase{"NormFlux",
+                1,
+                {{AirTemp, "5"}, {CoolantTemp, "150"}},
+                "по нормам теплового потока",
+                "48,6"},
+        AddCase{
+            "Condensation", 2, {{CoolantTemp, "5"}, {Humidity, "60"}}, "против конденсации", "4,8"},
+        AddCase{"SurfaceTemp",
+                3,
+                {{CoolantTemp, "150"}, {GivenSurfaceTemp, "45"}},
+                "по температуре поверхности",
+                "14,8"},
+        AddCase{"Freezing", 4, {{AirTemp, "-20"}}, "против замерзания", "22,6"},
+        AddCase{"Channel",
+                5,
+                {{ChannelHeight, "0,6"}, {ChannelWidth, "0,7"}},
+                "канальная прокладка",
+                "30,7"}),
     [](const auto& info) { return info.param.name; });
 
 // Every screen of the main window: what builds it.
@@ -139,6 +155,8 @@ struct ScreenCase {
     std::function<void(TForm1&)> show;
     bool calculation;  // a calculation screen, which shows the add button
     bool calculated = false;
+    QRect addButton = {};     // its place on a calculation screen
+    QRect cylinderLine = {};  // its place once calculated
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
@@ -175,11 +193,15 @@ TEST_P(NewControlsTest, CoverNothingTheDesignPlaces) {
     EXPECT_EQ(form->AddButton->isVisible(), c.calculation);
     // After a calculation the cylinder line stands between the rows and the button.
     EXPECT_EQ(form->Cyl_Lab->isVisible(), c.calculated);
+    if (c.calculated) {
+        EXPECT_EQ(form->Cyl_Lab->geometry(), c.cylinderLine);
+    }
     if (c.calculation) {
         EXPECT_EQ(Covering(form->AddButton), std::vector<std::string>{});
         EXPECT_TRUE(QRect(0, 0, TForm1::ClientWidth, TForm1::ClientHeight)
                         .contains(form->AddButton->geometry()));
         // Right-aligned with the report button, as wide as the design gives it.
+        EXPECT_EQ(form->AddButton->geometry(), c.addButton);
         EXPECT_EQ(form->AddButton->geometry().right(), form->RepButton->geometry().right());
         EXPECT_LE(QFontMetrics(form->AddButton->font()).horizontalAdvance(form->AddButton->text()),
                   form->AddButton->width() - 16);
@@ -193,45 +215,62 @@ TEST_P(NewControlsTest, CoverNothingTheDesignPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, NewControlsTest,
-    ::testing::Values(ScreenCase{"AtStart", [](TForm1&) {}, false},
-                      ScreenCase{"GeneralPage", [](TForm1& f) { f.Label1Click(); }, false},
-                      ScreenCase{"CharacteristicsPage", [](TForm1& f) { f.Label3Click(); }, false},
-                      ScreenCase{"RecommendationsPage", [](TForm1& f) { f.Label2Click(); }, false},
-                      ScreenCase{"UserGuidePage", [](TForm1& f) { f.Label5Click(); }, false},
-                      ScreenCase{"NormFlux", [](TForm1& f) { f.RegLab1Click(); }, true},
-                      ScreenCase{"Condensation", [](TForm1& f) { f.RegLab2Click(); }, true},
-                      ScreenCase{"SurfaceTemp", [](TForm1& f) { f.RegLab3Click(); }, true},
-                      ScreenCase{"Freezing", [](TForm1& f) { f.RegLab4Click(); }, true},
-                      ScreenCase{"Channel", [](TForm1& f) { f.RegLab5Click(); }, true},
-                      ScreenCase{"NormFluxCalculated",
-                                 [](TForm1& f) {
-                                     f.RegLab1Click();
-                                     f.Button2Click();
-                                 },
-                                 true, true},
-                      // The cylinder line stands under the rows of a calculated screen.
-                      ScreenCase{"ChannelCalculated",
-                                 [](TForm1& f) {
-                                     f.RegLab5Click();
-                                     f.Edit20->setText("0,6");
-                                     f.Edit21->setText("0,7");
-                                     f.Button2Click();
-                                 },
-                                 true, true},
-                      ScreenCase{"FreezingCalculated",
-                                 [](TForm1& f) {
-                                     f.RegLab4Click();
-                                     f.Edit1->setText("-20");
-                                     f.Button2Click();
-                                 },
-                                 true, true},
-                      ScreenCase{"ChannelAfterAPage",
-                                 [](TForm1& f) {
-                                     f.RegLab5Click();
-                                     f.Label1Click();
-                                     f.RegLab5Click();
-                                 },
-                                 true}),
+    ::testing::Values(
+        ScreenCase{"AtStart", [](TForm1&) {}, false},
+        ScreenCase{"GeneralPage", [](TForm1& f) { f.Label1Click(); }, false},
+        ScreenCase{"CharacteristicsPage", [](TForm1& f) { f.Label3Click(); }, false},
+        ScreenCase{"RecommendationsPage", [](TForm1& f) { f.Label2Click(); }, false},
+        ScreenCase{"UserGuidePage", [](TForm1& f) { f.Label5Click(); }, false},
+        ScreenCase{
+            "NormFlux", [](TForm1& f) { f.RegLab1Click(); }, true, false, {605, 268, 170, 25}},
+        ScreenCase{
+            "Condensation", [](TForm1& f) { f.RegLab2Click(); }, true, false, {605, 268, 170, 25}},
+        ScreenCase{
+            "SurfaceTemp", [](TForm1& f) { f.RegLab3Click(); }, true, false, {605, 268, 170, 25}},
+        ScreenCase{
+            "Freezing", [](TForm1& f) { f.RegLab4Click(); }, true, false, {605, 268, 170, 25}},
+        ScreenCase{
+            "Channel", [](TForm1& f) { f.RegLab5Click(); }, true, false, {605, 364, 170, 25}},
+        ScreenCase{"NormFluxCalculated",
+                   [](TForm1& f) {
+                       f.RegLab1Click();
+                       f.Button2Click();
+                   },
+                   true,
+                   true,
+                   {605, 268, 170, 25},
+                   {384, 232, 393, 28}},
+        // The cylinder line stands under the rows of a calculated screen.
+        ScreenCase{"ChannelCalculated",
+                   [](TForm1& f) {
+                       f.RegLab5Click();
+                       f.Edit20->setText("0,6");
+                       f.Edit21->setText("0,7");
+                       f.Button2Click();
+                   },
+                   true,
+                   true,
+                   {605, 364, 170, 25},
+                   {384, 328, 393, 28}},
+        ScreenCase{"FreezingCalculated",
+                   [](TForm1& f) {
+                       f.RegLab4Click();
+                       f.Edit1->setText("-20");
+                       f.Button2Click();
+                   },
+                   true,
+                   true,
+                   {605, 268, 170, 25},
+                   {384, 232, 393, 28}},
+        ScreenCase{"ChannelAfterAPage",
+                   [](TForm1& f) {
+                       f.RegLab5Click();
+                       f.Label1Click();
+                       f.RegLab5Click();
+                   },
+                   true,
+                   false,
+                   {605, 364, 170, 25}}),
     [](const auto& info) { return info.param.name; });
 
 // With unsaved changes in the list the exit label asks first; cancelled, the

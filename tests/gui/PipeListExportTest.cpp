@@ -11,10 +11,8 @@
 #include <ostream>
 
 #include "PipeListFixture.h"
-#include "engine/TextFormat.h"
 #include "report/PdfReader.h"
 #include "support/ScriptedPrintDialog.h"
-#include "workspace/NumberRules.h"
 
 namespace rezadiv::testing {
 namespace {
@@ -141,6 +139,17 @@ TEST_F(PrintTest, CancelledDialogPrintsNothing) {
 
 using TotalsTest = PipeListFixture;
 
+// The totals of the seven sample pipes, size by size, then the whole.
+const QStringList SampleTotals{
+    "57×40 | 6 | 0,074",   "76×50 | 12 | 0,269", "89×20 | 8 | 0,059",  "108×50 | 3 | 0,089",
+    "159×20 | 10 | 0,125", "219×40 | 6 | 0,234", "Итого | 45 | 0,851",
+};
+// The same when the first pipe, 108×50, is 120 m long.
+const QStringList SampleTotalsAfterTheEdit{
+    "57×40 | 6 | 0,074",   "76×50 | 12 | 0,269", "89×20 | 8 | 0,059",   "108×50 | 100 | 2,978",
+    "159×20 | 10 | 0,125", "219×40 | 6 | 0,234", "Итого | 142 | 3,740",
+};
+
 // One line per cylinder size and a line of the whole, following every edit.
 TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
     const auto shownTotals = [&] {
@@ -152,43 +161,24 @@ TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
         }
         return lines;
     };
-    const auto expectedTotals = [&] {
-        QStringList lines;
-        int count = 0;
-        double volume = 0.0;
-        const auto line = [](const QString& size, int n, double v) {
-            return size + " | " + QString::number(n) + " | " +
-                   QString::fromStdString(WithDecimalComma(FormatFixed(v, 1, 3)));
-        };
-        for (const CylinderTotal& t : GetProject().Totals()) {
-            lines << line(QString("%1×%2").arg(t.size.innerDiameterMm).arg(t.size.thicknessMm),
-                          t.cylinders, t.volumeM3);
-            count += t.cylinders;
-            volume += t.volumeM3;
-        }
-        lines << line("Итого", count, volume);
-        return lines;
-    };
     EXPECT_EQ(shownTotals(), QStringList{"Итого | 0 | 0,000"});
     OpenSample(7);
-    EXPECT_EQ(shownTotals(), expectedTotals());
+    EXPECT_EQ(shownTotals(), SampleTotals);
     EXPECT_EQ(shownTotals().size(), 7);  // six sizes and the whole
     const QString before = shownTotals().last();
-    // The status line carries the whole too, in sight when the pane is small.
-    const auto statusOfTheWhole = [&] {
-        const QStringList whole = shownTotals().last().split(" | ");
-        // The row that stopped is counted apart: it has nothing in the totals.
-        return QString("Строк: 7, без результата: 1   Цилиндров: %1 шт.   Объем изоляции: %2 м³")
-            .arg(whole[1], whole[2]);
-    };
-    EXPECT_EQ(window->Summary()->text(), statusOfTheWhole());
+    // The status line carries the whole too, in sight when the pane is small;
+    // the row that stopped is counted apart: it has nothing in the totals.
+    const QString sampleStatus =
+        "Строк: 7, без результата: 1   Цилиндров: 45 шт.   Объем изоляции: 0,851 м³";
+    EXPECT_EQ(window->Summary()->text(), sampleStatus);
     Edit(0, Column(ColumnKind::Length), "120");
-    EXPECT_EQ(shownTotals(), expectedTotals());
+    EXPECT_EQ(shownTotals(), SampleTotalsAfterTheEdit);
     EXPECT_NE(shownTotals().last(), before);
-    EXPECT_EQ(window->Summary()->text(), statusOfTheWhole());
+    EXPECT_EQ(window->Summary()->text(),
+              "Строк: 7, без результата: 1   Цилиндров: 142 шт.   Объем изоляции: 3,740 м³");
     window->UndoAction->trigger();
     EXPECT_EQ(shownTotals().last(), before);
-    EXPECT_EQ(window->Summary()->text(), statusOfTheWhole());
+    EXPECT_EQ(window->Summary()->text(), sampleStatus);
 }
 
 }  // namespace

@@ -135,10 +135,10 @@ using TypeSwitchTest = WindowFixture;
 TEST_F(TypeSwitchTest, OptionCaptionsStartFromEachTypesFlags) {
     ChooseType(2);
     EXPECT_EQ(form->Stat_Lab->Caption(), "Расположение\nв помещении");
-    EXPECT_EQ(form->Stat_Lab->Tag(), 1);
+    EXPECT_EQ(form->State().CurrentOptions().indoors, true);
     ChooseType(1);
     EXPECT_EQ(form->Stat_Lab->Caption(), "Расположение\nна открытом воздухе");
-    EXPECT_EQ(form->Stat_Lab->Tag(), 0);
+    EXPECT_EQ(form->State().CurrentOptions().indoors, false);
     EXPECT_EQ(form->Type_Lab->Caption(), "Покрытие\nнеметалл");
     EXPECT_EQ(form->TimeLab->Caption(), "Число часов работы\nне более 5000 в год");
 }

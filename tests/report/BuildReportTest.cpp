@@ -10,7 +10,7 @@
 #include "CalculatedStates.h"
 #include "report/ReportContent.h"
 #include "report/ReportFormLayout.h"
-#include "workspace/Calculation.h"
+#include "support/BoxRun.h"
 
 namespace rezadiv {
 namespace {
@@ -157,31 +157,49 @@ TEST_P(UncalculatedTypeTest, PrintsZeroForEveryNumberAndSaysNoCalculationRan) {
 
 INSTANTIATE_TEST_SUITE_P(Types, UncalculatedTypeTest, ::testing::Range(1, 6));
 
-TEST(BuildReportTest, PrintsTheRecordOfTheLastCalculationWithTheOptionsAsTheyAreNow) {
-    CalcState state = CalculatedState(1);
-    state.StatFlag[1] = 1;
-    state.TypeFlag[1] = 1;
-    state.TimeFlag[1] = 1;
-    ReportPage page = MakeReportPage();
-    BuildReport(page, state, "Урал");
-    EXPECT_EQ(TextOf(page, "QRStat"), "В помещении");
-    EXPECT_EQ(TextOf(page, "QRType"), "Металл");
-    EXPECT_EQ(TextOf(page, "QRD4"), "свыше 5000 часов");
-    EXPECT_EQ(TextOf(page, "QRD5"), "57,0");
-    EXPECT_EQ(TextOf(page, "QRRes"), "48,6");
+// Every option of a calculated type switched after its calculation: the page
+// prints the options as they are now beside the record of the calculation,
+// but a channel keeps its own location and cover whatever its flags hold.
+struct SwitchedOptionsCase {
+    const char* name;
+    int type;
+    std::vector<std::pair<const char*, const char*>> printed;  // field of the page, text
+};
+
+void PrintTo(const SwitchedOptionsCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(BuildReportTest, ChannelPrintsItsOwnLocationAndCoverWhateverItsFlagsHold) {
-    CalcState state = CalculatedState(5);
-    state.StatFlag[5] = 1;
-    state.TypeFlag[5] = 1;
-    state.TimeFlag[5] = 1;
+class SwitchedOptionsTest : public ::testing::TestWithParam<SwitchedOptionsCase> {};
+
+TEST_P(SwitchedOptionsTest, PrintsTheOptionsAsTheyAreNow) {
+    const auto& c = GetParam();
+    CalcState state = CalculatedState(c.type);
+    state.StatFlag[c.type] = 1;
+    state.TypeFlag[c.type] = 1;
+    state.TimeFlag[c.type] = 1;
     ReportPage page = MakeReportPage();
     BuildReport(page, state, "Урал");
-    EXPECT_EQ(TextOf(page, "QRStat"), "В непроходном канале");
-    EXPECT_EQ(TextOf(page, "QRType"), "Неметаллическое");
-    EXPECT_EQ(TextOf(page, "QRD9"), "свыше 5000 часов");
+    for (const auto& [field, text] : c.printed) {
+        EXPECT_EQ(TextOf(page, field), text) << field;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, SwitchedOptionsTest,
+                         ::testing::Values(SwitchedOptionsCase{"NormFluxRecordOfTheLastCalculation",
+                                                               1,
+                                                               {{"QRStat", "В помещении"},
+                                                                {"QRType", "Металл"},
+                                                                {"QRD4", "свыше 5000 часов"},
+                                                                {"QRD5", "57,0"},
+                                                                {"QRRes", "48,6"}}},
+                                           SwitchedOptionsCase{"ChannelKeepsItsOwnLocationAndCover",
+                                                               5,
+                                                               {{"QRStat", "В непроходном канале"},
+                                                                {"QRType", "Неметаллическое"},
+                                                                {"QRD9", "свыше 5000 часов"},
+                                                                {"QRRes", "30,8"}}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(BuildReportTest, PrintsTheRecordOfTheTypeOnTheScreen) {
     CalcState state = CalculatedState(1);
@@ -228,11 +246,9 @@ void PrintTo(const BlockCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-CalcRun RunWith(int type, std::vector<std::pair<int, std::string>> texts) {
-    CalcInputs inputs;
-    inputs.type = type;
-    inputs.texts = std::move(texts);
-    return RunCalculation(inputs);
+// The calculation as the window runs it on boxes holding the texts typed.
+CalcRun RunWith(int type, const testing::BoxTexts& texts) {
+    return testing::RunOnBoxes(type, texts);
 }
 
 class ReportBlockTest : public ::testing::TestWithParam<BlockCase> {};

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/RecordingFrontend.h"
+#include "workspace/CalcRecorder.h"
 #include "workspace/CalculateCommand.h"
 #include "workspace/TextInputBoxes.h"
 
@@ -35,7 +35,7 @@ void Calculate(CalcState& state, int type, int region) {
     for (const auto& [field, text] : ComputingInputs(type)) {
         boxes.SetText(field, text);
     }
-    RecordingFrontend frontend;
+    CalcRecorder frontend;
     state.CurCalcType = type;
     state.Region = region;
     RunCalculateCommand(state, boxes, frontend);

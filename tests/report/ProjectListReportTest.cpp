@@ -76,6 +76,7 @@ struct ListCase {
     std::size_t rows;
     int minPages;
     int maxPages;
+    const char* sum;  // the line of sums of the materials
 };
 
 void PrintTo(const ListCase& c, std::ostream* os) {
@@ -140,15 +141,10 @@ TEST_P(ProjectListSheetsTest, EveryRowOnceInOrderUnderTheColumnHeads) {
 // The materials and the names close the list, on its last sheet only.
 TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
     const auto& c = GetParam();
-    const Project project = SampleProject(c.rows);
-    const auto words = Printed(project);
-    int count = 0;
-    for (const CylinderTotal& t : project.Totals()) {
-        count += t.cylinders;
-    }
+    const auto words = Printed(SampleProject(c.rows));
     const QStringList last = LinesOf(words, pages.count - 1);
     EXPECT_TRUE(last.contains("Цилиндры по типоразмерам на весь объект"));
-    EXPECT_TRUE(HasLineWith(last, QString("Итого %1 ").arg(count)));
+    EXPECT_TRUE(last.contains(QString::fromUtf8(c.sum))) << last.join('\n').toStdString();
     EXPECT_EQ(last.mid(last.size() - 2),
               QStringList({"Выполнил: Иванов И. И.", "Проверил: Петров П. П."}));
     for (int p = 0; p + 1 < pages.count; ++p) {
@@ -157,57 +153,83 @@ TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ProjectListSheetsTest,
-                         ::testing::Values(ListCase{"NoPipes", 0, 1, 1},
-                                           ListCase{"AFewPipes", 5, 1, 1},
-                                           ListCase{"SixtyPipes", 60, 2, 8}),
+                         ::testing::Values(ListCase{"NoPipes", 0, 1, 1, "Итого 0 0,000"},
+                                           ListCase{"AFewPipes", 5, 1, 1, "Итого 39 0,617"},
+                                           ListCase{"SixtyPipes", 60, 2, 8, "Итого 472 10,143"}),
                          [](const auto& info) { return info.param.name; });
 
+// The materials of fourteen sample pipes: size, count and cubic metres.
+const QStringList FourteenPipesMaterials{
+    "57×40 16 0,210",  "76×50 18 0,390",  "89×20 20 0,152",  "108×50 11 0,303",
+    "159×20 13 0,165", "219×40 22 0,794", "Итого 100 2,014",
+};
+
 TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
-    const Project project = SampleProject(14);
-    const auto words = Printed(project);
+    const auto words = Printed(SampleProject(14));
     const QStringList lines = LinesOf(words, pages.count - 1);
-    for (const CylinderTotal& t : project.Totals()) {
-        const QString volume = QString::number(t.volumeM3, 'f', 3).replace('.', ',');
-        const QString line = QString("%1×%2 %3 %4")
-                                 .arg(t.size.innerDiameterMm)
-                                 .arg(t.size.thicknessMm)
-                                 .arg(t.cylinders)
-                                 .arg(volume);
+    for (const QString& line : FourteenPipesMaterials) {
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
     }
 }
 
-// Every input the row's calculation reads, with its value and unit, and
-// nothing it left out.
-TEST_F(ProjectListPdfTest, InputsOfEachRowWithTheirValues) {
-    const QString text = JoinedText(Printed(SampleProject(5)));
-    EXPECT_TRUE(text.contains("Температура воздуха: -20 °C")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Время без движения воды: 20 ч")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Расположение: в помещении")) << text.toStdString();
-    EXPECT_FALSE(text.contains("воды: ч")) << text.toStdString();
-}
-
-TEST_F(ProjectListPdfTest, StoppedRowShowsItsMessage) {
-    const QString text = JoinedText(Printed(SampleProject(7)));
-    EXPECT_TRUE(text.contains("При заданных условиях тепловые потери исключены"))
-        << text.toStdString();
-}
-
-// A channel whose loss holds while the cylinders do not fit it: the check says
-// both, and the messages stand apart from it under their own word.
-TEST_F(ProjectListPdfTest, TheCheckAndTheMessagesOfAChannelStandApart) {
+// A channel whose loss holds while the cylinders do not fit it.
+Project NarrowAndLowChannel() {
     PipeRow channel;
     channel.mark = "К1";
     channel.lengthM = 12;
     channel.calculation = 5;
     channel.inputs.values = {{"height", 0.3}, {"width", 0.5}};
-    const QString text = JoinedText(Printed(Project({"Котельная", "", ""}, {channel})));
-    EXPECT_TRUE(
-        text.contains("потери в норме, в канал не входит: q1 + q2 = 37,2 Вт/м (норма "
-                      "39,0), канал узок и низок Сообщения: Ширина канала недостаточна; "
-                      "Высота канала недостаточна"))
-        << text.toStdString();
+    return Project({"Котельная", "", ""}, {channel});
 }
+
+struct RowTextCase {
+    const char* name;
+    Project (*project)();
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+};
+
+void PrintTo(const RowTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RowTextTest : public ProjectListPdfTest, public ::testing::WithParamInterface<RowTextCase> {};
+
+TEST_P(RowTextTest, PrintsWhatEachRowSays) {
+    const auto& c = GetParam();
+    const QString text = JoinedText(Printed(c.project()));
+    for (const char* words : c.present) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+    }
+    for (const char* words : c.absent) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words << "\n"
+                                                              << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, RowTextTest,
+    ::testing::Values(
+        // Every input the row's calculation reads, with its value and unit, and
+        // nothing it left out.
+        RowTextCase{"InputsOfEachRowWithTheirValues",
+                    [] { return SampleProject(5); },
+                    {"Температура воздуха: -20 °C", "Время без движения воды: 20 ч",
+                     "Расположение: в помещении"},
+                    {"воды: ч"}},
+        RowTextCase{"StoppedRowShowsItsMessage",
+                    [] { return SampleProject(7); },
+                    {"При заданных условиях тепловые потери исключены"},
+                    {}},
+        // The check says both, and the messages stand apart from it under their
+        // own word.
+        RowTextCase{"TheCheckAndTheMessagesOfAChannelStandApart",
+                    NarrowAndLowChannel,
+                    {"потери в норме, в канал не входит: q1 + q2 = 37,2 Вт/м (норма 39,0), канал "
+                     "узок и низок Сообщения: Ширина канала недостаточна; Высота канала "
+                     "недостаточна"},
+                    {}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ProjectListPdfTest, FileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
     const QString missing = dir.filePath("missing/list.pdf");

@@ -10,7 +10,7 @@
 #include "platform/ReportFieldPainter.h"
 #include "report/ReportContent.h"
 #include "report/ReportFormLayout.h"
-#include "workspace/Calculation.h"
+#include "support/BoxRun.h"
 
 namespace rezadiv {
 namespace {
@@ -249,23 +249,36 @@ TEST_F(ReportPdfTest, GrowingFieldWidensToTheRightOfItsLeftEdge) {
 // The block below the closing rule, read back from the sheet.
 constexpr double RuleBottom = 217.2;
 
-CalcState StateAfter(int type, std::vector<std::pair<int, std::string>> texts) {
-    CalcInputs inputs;
-    inputs.type = type;
-    inputs.texts = std::move(texts);
-    return RunCalculation(inputs).state;
+CalcState StateAfter(int type, const testing::BoxTexts& texts) {
+    return testing::RunOnBoxes(type, texts).state;
 }
 
-TEST_F(ReportPdfTest, PrintsTheCylinderTheWarningsAndTheProgramBelowTheRule) {
-    const auto words =
-        PrintedReport(StateAfter(5, {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}}), "Урал");
+// A channel run as typed: the cylinder with its check, the messages and the
+// program below the rule, and the thickness above it.
+struct BlockCase {
+    const char* name;
+    std::vector<std::pair<int, std::string>> texts;
+    const char* cylinder;  // the first line of the proposal
+    const char* check;     // its second line, "" for none
+    const char* messages;
+    const char* thickness;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BelowTheRuleTest : public ReportPdfTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(BelowTheRuleTest, PrintsTheCylinderTheMessagesAndTheProgram) {
+    const auto& c = GetParam();
+    const auto words = PrintedReport(StateAfter(5, c.texts), "Урал");
+    EXPECT_EQ(LineAt(words, 131.2, 185.7), c.thickness);
     EXPECT_EQ(LineAt(words, 25.4, 221.0), "Подбор стандартного цилиндра:");
-    EXPECT_EQ(LineAt(words, 27.5, 227.4), "Цилиндр 108×30 мм: потери в норме, в канал не входит");
-    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 228.5, PageRight, 236.5)),
-              "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок");
+    EXPECT_EQ(LineAt(words, 27.5, 227.4), c.cylinder);
+    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 228.5, PageRight, 236.5)), c.check);
     EXPECT_EQ(LineAt(words, 25.4, 238.0), "Сообщения расчета:");
-    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 243.4, PageRight, 262.0)),
-              "Ширина канала недостаточна Высота канала недостаточна");
+    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 243.4, PageRight, 262.0)), c.messages);
     const QString program = LineAt(words, 25.4, 278.0);
     EXPECT_TRUE(program.startsWith("Rezadiv ") && program.endsWith(", расчет по СНиП 41-03-2003"))
         << program.toStdString();
@@ -279,22 +292,30 @@ TEST_F(ReportPdfTest, PrintsTheCylinderTheWarningsAndTheProgramBelowTheRule) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BelowTheRuleTest,
+    ::testing::Values(BlockCase{"NarrowAndLowChannel",
+                                {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}},
+                                "Цилиндр 108×30 мм: потери в норме, в канал не входит",
+                                "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок",
+                                "Ширина канала недостаточна Высота канала недостаточна",
+                                "27,3"},
+                      // The refused thickness stands as before: nothing was calculated.
+                      BlockCase{
+                          "Refused",
+                          {{ChannelHeight, "0,5"}, {GroundConductivity, "0"}},
+                          "нет",
+                          "",
+                          "Расчет не выполнен: Ошибка в исходных данных Размеры и глубина канала, "
+                          "теплопроводность грунта должны быть больше нуля",
+                          "0,0"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(ReportPdfTest, PrintsTheChannelAsTypedAndTheResultsWithOneDecimal) {
     const auto words = PrintedReport(StateAfter(5, {{ChannelHeight, "0,35"}}), "Урал");
     EXPECT_EQ(LineAt(words, 131.2, 132.8), "0,35");
     EXPECT_EQ(LineAt(words, 131.2, 141.3), "0,555");
-    EXPECT_TRUE(QRegularExpression(R"(^\d+,\d$)").match(LineAt(words, 131.2, 185.7)).hasMatch())
-        << LineAt(words, 131.2, 185.7).toStdString();
-}
-
-TEST_F(ReportPdfTest, ARefusedCalculationSaysItWasNotDone) {
-    const auto words =
-        PrintedReport(StateAfter(5, {{ChannelHeight, "0,5"}, {GroundConductivity, "0"}}), "Урал");
-    EXPECT_EQ(LineAt(words, 27.5, 227.4), "нет");
-    EXPECT_EQ(JoinedText(WordsIn(words, 26.5, 243.4, PageRight, 262.0)),
-              "Расчет не выполнен: Ошибка в исходных данных Размеры и глубина канала, "
-              "теплопроводность грунта должны быть больше нуля");
-    EXPECT_EQ(LineAt(words, 131.2, 185.7), "0,0") << "the refused thickness stands as before";
+    EXPECT_EQ(LineAt(words, 131.2, 185.7), "28,2");
 }
 
 TEST_F(ReportPdfTest, CarriesTheTitleAndTheCreator) {

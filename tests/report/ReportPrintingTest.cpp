@@ -13,7 +13,6 @@
 #include "report/PrintFailure.h"
 #include "report/Unit2.h"
 #include "support/ScriptedPrintDialog.h"
-#include "workspace/CalcScreen.h"
 
 namespace rezadiv {
 namespace {
@@ -36,7 +35,9 @@ TEST_F(ReportPrintingTest, CancelledDialogPrintsNothingButTheFormKeepsItsTexts) 
     RepButtonClick(form.QuickRep1, state, "Урал", dialog);
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(form.QuickRep1.Text("QRRegName").toStdString(), TypeHeadings[2]);
+    EXPECT_EQ(form.QuickRep1.Text("QRRegName"),
+              "Расчет толщины изоляции\n с целью предотвращения конденсации влаги\n на "
+              "поверхности изоляции");
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/CalcFrontend.h"
 #include "engine/CalcRecord.h"
-#include "support/RecordingFrontend.h"
+#include "workspace/CalcRecorder.h"
 
 namespace rezadiv::testing {
 
@@ -15,7 +15,7 @@ struct FieldValue {
 
 struct MethodRun {
     CalcRecord record{};
-    RecordingFrontend frontend;
+    CalcRecorder frontend;
 };
 
 using CalcMethod = void (*)(CalcContext&);
@@ -23,7 +23,7 @@ using CalcMethod = void (*)(CalcContext&);
 // Runs a method on a record that holds `values` over `start`.
 inline MethodRun RunMethod(CalcMethod method, const std::vector<FieldValue>& values,
                            OptionChoices options = {}, int region = 0, CalcRecord start = {}) {
-    MethodRun run{start, RecordingFrontend()};
+    MethodRun run{start, CalcRecorder()};
     options.region = region;
     for (const auto& v : values) {
         run.record[v.field] = v.value;

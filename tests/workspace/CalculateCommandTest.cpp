@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "support/RecordingFrontend.h"
+#include "workspace/CalcRecorder.h"
 #include "workspace/TextInputBoxes.h"
 
 namespace rezadiv {
 namespace {
-
-using testing::RecordingFrontend;
 
 // A calculation session as the window runs it, without the window.
 class CalculateCommandTest : public ::testing::Test {
@@ -20,25 +17,15 @@ protected:
     void Calculate(int type) {
         state.CurCalcType = type;
         state.Region = region;
-        frontend = RecordingFrontend();
+        frontend = CalcRecorder();
         outcome = RunCalculateCommand(state, boxes, frontend);
     }
     // The result line as the window shows it after the last call.
-    std::string ResultLine() const {
-        const auto& events = frontend.events;
-        const auto last = std::find_if(events.rbegin(), events.rend(), [](const std::string& e) {
-            return e == "result" || e == "no result";
-        });
-        if (last == events.rend()) {
-            return "";
-        }
-        return *last == "result" ? ResultLineText(frontend.results.back())
-                                 : std::string(NoResultLine);
-    }
+    std::string ResultLine() const { return frontend.ResultLine(); }
 
     CalcState state;
     TextInputBoxes boxes;
-    RecordingFrontend frontend;
+    CalcRecorder frontend;
     CalcOutcome outcome;
     int region = 0;
 };
@@ -56,7 +43,7 @@ class StartScreenTest : public CalculateCommandTest,
 TEST_P(StartScreenTest, CalculatesTheBoxesAsTheyStart) {
     const auto& c = GetParam();
     Calculate(c.type);
-    EXPECT_EQ(frontend.messages, c.messages);
+    EXPECT_EQ(frontend.MessageTexts(), c.messages);
     EXPECT_EQ(ResultLine(), c.resultLine);
     EXPECT_EQ(state.DoneFlag[c.type], 1);
 }
@@ -98,7 +85,7 @@ TEST_F(CalculateCommandTest, TypeOneShowsTheNormFoundInItsOwnFormat) {
     EXPECT_EQ(boxes.Text(AirTemp), "20");
     EXPECT_EQ(boxes.Text(CoolantTemp), "300");
     // The method shows the result line; writing the norm back leaves it.
-    EXPECT_EQ(frontend.results, std::vector<double>{state.CalcRecords[1][Thickness]});
+    EXPECT_EQ(frontend.Results(), std::vector<double>{state.CalcRecords[1][Thickness]});
 }
 
 TEST_F(CalculateCommandTest, TypeOneWritesBackInTheFormatsOfWhatWasTyped) {
@@ -114,7 +101,7 @@ TEST_F(CalculateCommandTest, ARefusedTypeOneCalculationShowsZeroAfterAnEarlierRe
     ASSERT_GT(state.CalcRecords[1][Thickness], 0.0);
     boxes.SetText(AirTemp, "300");
     Calculate(1);
-    EXPECT_EQ(frontend.messages,
+    EXPECT_EQ(frontend.MessageTexts(),
               std::vector<std::string>{"При заданных условиях тепловые потери исключены"});
     EXPECT_EQ(ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
     EXPECT_EQ(state.CalcRecords[1][Thickness], 0.0);
@@ -150,10 +137,10 @@ TEST_F(CalculateCommandTest, MarksTheTypeCalculatedEvenWhenRefused) {
 TEST_F(CalculateCommandTest, PressingTwiceGivesTheSameResultAndTexts) {
     for (int type = 1; type <= 5; ++type) {
         Calculate(type);
-        const auto firstResults = frontend.results;
+        const auto firstResults = frontend.Results();
         const auto firstBoxes = boxes;
         Calculate(type);
-        EXPECT_EQ(frontend.results, firstResults) << type;
+        EXPECT_EQ(frontend.Results(), firstResults) << type;
         for (int k = 0; k < CalcRecordSize; ++k) {
             EXPECT_EQ(boxes.Text(k), firstBoxes.Text(k)) << type << " " << k;
         }
@@ -162,8 +149,8 @@ TEST_F(CalculateCommandTest, PressingTwiceGivesTheSameResultAndTexts) {
 
 TEST_F(CalculateCommandTest, NothingHappensWithoutAType) {
     Calculate(0);
-    EXPECT_TRUE(frontend.results.empty());
-    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(frontend.Results().empty());
+    EXPECT_TRUE(frontend.MessageTexts().empty());
     EXPECT_EQ(state.DoneFlag[0], 0);
 }
 
@@ -204,8 +191,8 @@ TEST_P(BoxRefusalTest, RefusesTheBoxAndKeepsTheLastCalculation) {
     const std::string lastLine = state.LastOutcomes[c.type].resultLine;
     boxes.SetText(c.field, c.text);
     Calculate(c.type);
-    EXPECT_EQ(frontend.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(frontend.severities, std::vector<MessageSeverity>{MessageSeverity::Stop});
+    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(frontend.Severities(), std::vector<MessageSeverity>{MessageSeverity::Stop});
     EXPECT_EQ(ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
     EXPECT_TRUE(outcome.stopped);
     EXPECT_FALSE(outcome.proposal.cylinder);
@@ -243,7 +230,7 @@ TEST_F(CalculateCommandTest, TheTopmostRefusedBoxIsNamed) {
     boxes.SetText(ReturnTemp, "x");
     boxes.SetText(GroundTemp, "-300");
     Calculate(5);
-    EXPECT_EQ(frontend.messages,
+    EXPECT_EQ(frontend.MessageTexts(),
               std::vector<std::string>{"Температура грунта: ниже абсолютного нуля (-273,15 °C)"});
 }
 
@@ -294,7 +281,7 @@ TEST_F(CalculateCommandTest, AThicknessBelowZeroNeedsNoInsulation) {
     boxes.SetText(CoolantTemp, "8");
     boxes.SetText(Humidity, "20");
     Calculate(2);
-    EXPECT_TRUE(frontend.messages.empty());
+    EXPECT_TRUE(frontend.MessageTexts().empty());
     EXPECT_LT(state.CalcRecords[2][Thickness], 0.0);
     EXPECT_EQ(ResultLine(), "Изоляция по этому условию не требуется");
     EXPECT_EQ(outcome.resultLine, "Изоляция по этому условию не требуется");
@@ -306,13 +293,13 @@ TEST_F(CalculateCommandTest, AThicknessBelowZeroNeedsNoInsulation) {
 TEST_F(CalculateCommandTest, ComingBackToATypeShowsItsLastResultLine) {
     Calculate(2);  // the start screen: no condensation, a stop
     ASSERT_TRUE(state.LastOutcomes[2].stopped);
-    frontend = RecordingFrontend();
+    frontend = CalcRecorder();
     WriteInputs(state, boxes, frontend);
     EXPECT_EQ(ResultLine(), "Толщина тепловой изоляции = 0,0 мм");
 
     boxes.SetText(CoolantTemp, "8");
     Calculate(2);
-    frontend = RecordingFrontend();
+    frontend = CalcRecorder();
     WriteInputs(state, boxes, frontend);
     EXPECT_EQ(ResultLine(), "Изоляция по этому условию не требуется");
 }

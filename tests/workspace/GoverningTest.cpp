@@ -53,19 +53,19 @@ CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> sur
     };
     for (const auto& name : reads.at(type)) {
         if (const auto it = pipe.values.find(name); it != pipe.values.end()) {
-            in.texts.emplace_back(CriterionFields.at(name), Text(it->second));
+            in.values[CriterionFields.at(name)] = it->second;
         }
     }
     if (type == 3) {
-        in.texts.emplace_back(GivenSurfaceTemp, Text(*surface));
+        in.values[GivenSurfaceTemp] = *surface;
     }
     if (type <= 3) {
-        in.indoors = pipe.indoors;
-        in.metalCover = pipe.metalCover;
+        in.options.indoors = pipe.indoors.value_or(false);
+        in.options.metalCover = pipe.metalCover.value_or(false);
     }
     if (type == 1) {
-        in.over5000Hours = pipe.over5000Hours;
-        in.region = pipe.region;
+        in.options.over5000Hours = pipe.over5000Hours.value_or(false);
+        in.options.region = pipe.region.value_or(0);
     }
     return RunCalculation(in).outcome;
 }
@@ -259,8 +259,8 @@ TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
     const PipeRun run = RunPipeCalculation(5, pipe);
     CalcInputs alone;
     alone.type = 5;
-    alone.texts = {{PairDiameter, "159"}, {SupplyTemp, "90"}};
-    alone.region = 2;
+    alone.values = {{PairDiameter, 159}, {SupplyTemp, 90}};
+    alone.options.region = 2;
     const CalcOutcome expected = RunCalculation(alone).outcome;
     ASSERT_EQ(run.criteria.size(), 1u);
     EXPECT_EQ(run.criteria[0].outcome.record, expected.record);

@@ -4,19 +4,20 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <optional>
 
-#include "workspace/CylinderText.h"
+#include "ListRows.h"
 
 namespace rezadiv {
 namespace {
 
-const ProjectColumn& Column(std::string_view caption) {
-    const auto columns = ProjectColumns();
-    const auto it = std::find_if(columns.begin(), columns.end(),
-                                 [&](const ProjectColumn& c) { return c.caption == caption; });
-    EXPECT_NE(it, columns.end()) << caption;
-    return *it;
-}
+using testing::Calculated;
+using testing::ChannelPipe;
+using testing::ColdWaterPipe;
+using testing::Column;
+using testing::DryPipe;
+using testing::OutdoorPipe;
+using testing::StoppedPipe;
 
 TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
     for (const InputSpec& input : InputTable()) {
@@ -36,62 +37,6 @@ TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
     EXPECT_EQ(ColumnHeader(Column("Марка")), "Марка");
 }
 
-// Three rows that between them fill every kind of cell.
-PipeRow OutdoorPipe() {
-    PipeRow row;
-    row.mark = "Т1-3";
-    row.description = "Подача";
-    row.lengthM = 12.5;
-    row.inputs.values = {{"air", -5.5}, {"diameter", 57}};
-    row.inputs.metalCover = true;
-    row.inputs.region = 3;
-    return row;
-}
-
-PipeRow ChannelPipe() {
-    PipeRow row;
-    row.mark = "К1";
-    row.lengthM = 3.6;
-    row.calculation = 5;
-    row.inputs.values = {{"width", 0.8}};
-    return row;
-}
-
-PipeRow StoppedPipe() {
-    PipeRow row;
-    row.mark = "Х";
-    row.lengthM = 1;
-    row.calculation = 1;
-    row.inputs.values = {{"air", 300}};
-    return row;
-}
-
-// The row with another calculation; it keeps every input it was given.
-PipeRow Calculated(PipeRow row, int calculation) {
-    row.calculation = calculation;
-    return row;
-}
-
-// Cold water in a basement, against condensation; the example object's В1-1.
-PipeRow ColdWaterPipe() {
-    PipeRow row;
-    row.mark = "В1-1";
-    row.lengthM = 30;
-    row.calculation = 2;
-    row.inputs.values = {{"air", 20}, {"diameter", 89}, {"coolant", 8}, {"humidity", 65}};
-    row.inputs.indoors = true;
-    row.inputs.metalCover = false;
-    return row;
-}
-
-// Condensation needs no insulation on this one.
-PipeRow DryPipe() {
-    PipeRow row;
-    row.calculation = 2;
-    row.inputs.values = {{"air", 25}, {"coolant", 10}};
-    return row;
-}
-
 struct CellCase {
     const char* name;
     PipeRow (*row)();
@@ -108,7 +53,11 @@ TEST_P(CellTest, ShowsTheRowAsTheListDoes) {
     const PipeResult result = ComputeRow(row);
     const ProjectCell cell{4, row, result};
     EXPECT_EQ(CellText(Column(c.column), cell), c.text);
-    EXPECT_EQ(CellNumber(Column(c.column), cell), c.number);
+    const std::optional<double> number = CellNumber(Column(c.column), cell);
+    ASSERT_EQ(number.has_value(), c.number.has_value());
+    if (number) {
+        EXPECT_DOUBLE_EQ(*number, *c.number);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"RegionName", OutdoorPipe, "Район", "Восточная Сибирь", {}},
         CellCase{"OptionNotRead", ChannelPipe, "Покрытие", "", {}},
         CellCase{"ThicknessOneDecimal", ChannelPipe, "Толщина изоляции", "30,8",
-                 ComputeRow(ChannelPipe()).thicknessM * 1000},
+                 30.808011205527404},
         CellCase{"StoppedHasNoThickness", StoppedPipe, "Толщина изоляции", "", {}},
         // The condition holds on the bare pipe: no thickness, and never below zero.
         CellCase{"NotNeededSaysSo", DryPipe, "Толщина изоляции", "не требуется", {}},
@@ -203,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"NoCheckWithoutACylinder", DryPipe, "Проверка", "", {}},
         CellCase{"ChannelCountsBothPipes", ChannelPipe, "Количество цилиндров", "6", 6.0},
         CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
-                 ComputeRow(ChannelPipe()).volumeM3},
+                 0.13390724526661135},
         CellCase{"StoppedHasNoVolume", StoppedPipe, "Объем изоляции", "", {}},
         CellCase{"MessagesOnOneLine",
                  StoppedPipe,
@@ -231,114 +180,12 @@ TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
               "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
 }
 
+// The verdict, then the figures the window shows under the cylinder.
 TEST(CheckCell, VerdictAndTheFiguresTheWindowShowsForTheCylinder) {
     const PipeRow row = ChannelPipe();
-    CalcInputs alone;
-    alone.type = 5;
-    alone.texts = {{ChannelWidth, "0,8"}};
-    const std::vector<std::string> lines = ProposalLines(RunCalculation(alone).outcome.proposal);
-    ASSERT_EQ(lines.size(), 2u);
     const PipeResult result = ComputeRow(row);
-    EXPECT_EQ(CellText(Column("Проверка"), {0, row, result}), "выполняется: " + lines[1]);
-}
-
-struct EditCase {
-    const char* name;
-    PipeRow (*row)();
-    const char* column;
-    const char* text;
-    const char* error;  // empty when the edit is taken
-    bool (*check)(const PipeRow&);
-};
-
-class EditTest : public ::testing::TestWithParam<EditCase> {};
-
-TEST_P(EditTest, AppliesTheTypedTextOrSaysWhyNot) {
-    const auto& c = GetParam();
-    const PipeRow before = c.row();
-    const CellEdit edit = EditCell(Column(c.column), before, c.text);
-    EXPECT_EQ(edit.error, c.error);
-    ASSERT_EQ(edit.row.has_value(), std::string(c.error).empty());
-    if (edit.row) {
-        EXPECT_TRUE(c.check(*edit.row));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditTest,
-    ::testing::Values(
-        EditCase{"LengthWithComma", OutdoorPipe, "Длина", "7,25", "",
-                 [](const PipeRow& r) { return r.lengthM == 7.25; }},
-        EditCase{"NegativeLength", OutdoorPipe, "Длина", "-1",
-                 "Длина: нужна длина в метрах от 0 до 1000000", nullptr},
-        EditCase{"ValueWithComma", OutdoorPipe, "Температура воздуха", " 20,5 ", "",
-                 [](const PipeRow& r) { return r.inputs.Given("air") == 20.5; }},
-        EditCase{"EmptyValueGoesBackToStart", OutdoorPipe, "Температура воздуха", "", "",
-                 [](const PipeRow& r) {
-                     return !r.inputs.Given("air") && r.inputs.Given("diameter").has_value();
-                 }},
-        EditCase{"ValueWithText", OutdoorPipe, "Диаметр трубы", "57 мм",
-                 "Диаметр трубы: нужно число", nullptr},
-        EditCase{"CoolantBelowAbsoluteZero", OutdoorPipe, "Температура теплоносителя", "-300",
-                 "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)", nullptr},
-        EditCase{"GroundBelowAbsoluteZero", ChannelPipe, "Температура грунта", "-273,2",
-                 "Температура грунта: ниже абсолютного нуля (-273,15 °C)", nullptr},
-        EditCase{"AirAtAbsoluteZero", OutdoorPipe, "Температура воздуха", "-273,15", "",
-                 [](const PipeRow& r) { return r.inputs.Given("air") == -273.15; }},
-        EditCase{"ConductivityIsNoTemperature", ChannelPipe, "Теплопроводность грунта", "-300", "",
-                 [](const PipeRow& r) { return r.inputs.Given("ground-conductivity") == -300; }},
-        EditCase{"ValueNotRead", OutdoorPipe, "Температура поверхности", "50",
-                 "Температура поверхности: расчет «по всем критериям» не использует эту величину",
-                 nullptr},
-        EditCase{"ChoiceInRussian", OutdoorPipe, "Расположение", "в помещении", "",
-                 [](const PipeRow& r) { return r.inputs.indoors == true; }},
-        EditCase{"ChoiceInTheToolsWords", OutdoorPipe, "Покрытие", "non-metal", "",
-                 [](const PipeRow& r) { return r.inputs.metalCover == false; }},
-        EditCase{"CondensationOnlyIndoors", [] { return Calculated(OutdoorPipe(), 2); },
-                 "Расположение", "на открытом воздухе",
-                 "Расположение: этот расчет всегда ведется в помещении", nullptr},
-        EditCase{"RegionByName", OutdoorPipe, "Район", "Урал", "",
-                 [](const PipeRow& r) { return r.inputs.region == 1; }},
-        EditCase{"RegionUnknown", OutdoorPipe, "Район", "Сибирь",
-                 "Район: нужен район из списка или число от 0 до 5", nullptr},
-        EditCase{"CalculationKeepsWhatItDoesNotRead", OutdoorPipe, "Расчет", "против замерзания",
-                 "",
-                 [](const PipeRow& r) {
-                     return r.calculation == 4 && r.inputs == OutdoorPipe().inputs;
-                 }},
-        EditCase{"CalculationByNumber", ChannelPipe, "Расчет", "1", "",
-                 [](const PipeRow& r) {
-                     return r.calculation == 1 && r.inputs == ChannelPipe().inputs;
-                 }},
-        EditCase{"CondensationKeepsAnOutdoorLocation",
-                 [] {
-                     PipeRow row = Calculated(OutdoorPipe(), 1);
-                     row.inputs.indoors = false;
-                     return row;
-                 },
-                 "Расчет", "против конденсации", "",
-                 [](const PipeRow& r) { return r.calculation == 2 && r.inputs.indoors == false; }},
-        EditCase{"ComputedColumn", OutdoorPipe, "Толщина изоляции", "50",
-                 "Столбец «Толщина изоляции» вычисляется", nullptr}),
-    [](const auto& info) { return info.param.name; });
-
-// A row loses nothing when its calculation changes and changes back: the
-// humidity of condensation comes back with its result.
-TEST(CalculationCell, ChangedAndBackTheRowKeepsItsInputsAndResult) {
-    const PipeRow original = ColdWaterPipe();
-    const auto text = [](const PipeRow& row, const char* column) {
-        const PipeResult result = ComputeRow(row);
-        return CellText(Column(column), {0, row, result});
-    };
-    EXPECT_EQ(text(original, "Толщина изоляции"), "4,2");
-    const CellEdit byNorms = EditCell(Column("Расчет"), original, "по нормам теплового потока");
-    ASSERT_TRUE(byNorms.row) << byNorms.error;
-    EXPECT_EQ(text(*byNorms.row, "Влажность воздуха"), "");
-    const CellEdit back = EditCell(Column("Расчет"), *byNorms.row, "против конденсации");
-    ASSERT_TRUE(back.row) << back.error;
-    EXPECT_EQ(*back.row, original);
-    EXPECT_EQ(text(*back.row, "Влажность воздуха"), "65");
-    EXPECT_EQ(text(*back.row, "Толщина изоляции"), "4,2");
+    EXPECT_EQ(CellText(Column("Проверка"), {0, row, result}),
+              "выполняется: q1 + q2 = 33,7 Вт/м (норма 39,0)");
 }
 
 // Condensation is calculated indoors even on a row that keeps "outdoors"
@@ -347,20 +194,7 @@ TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
     PipeRow outdoors = ColdWaterPipe();
     outdoors.inputs.indoors = false;
     EXPECT_EQ(ComputeRow(outdoors).thicknessM, ComputeRow(ColdWaterPipe()).thicknessM);
-    EXPECT_GT(ComputeRow(outdoors).thicknessM, 0.0);
-}
-
-TEST(CellChoices, OfferTheWordsTheCellsShowAndTakeBack) {
-    const PipeRow row = OutdoorPipe();
-    for (const ProjectColumn& column : ProjectColumns()) {
-        for (const std::string& choice : CellChoices(column)) {
-            const CellEdit edit = EditCell(column, row, choice);
-            ASSERT_TRUE(edit.row) << choice << ": " << edit.error;
-            const PipeResult result = ComputeRow(*edit.row);
-            EXPECT_EQ(CellText(column, {0, *edit.row, result}), choice);
-        }
-    }
-    EXPECT_EQ(CellChoices(Column("Район")).size(), 6u);
+    EXPECT_DOUBLE_EQ(ComputeRow(outdoors).thicknessM, 0.0042170648460123639);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <string_view>
 
 #include "support/ScratchFolder.h"
 #include "support/ZipEntries.h"
-#include "workspace/ProjectColumns.h"
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectXlsx.h"
@@ -65,34 +65,58 @@ std::vector<std::vector<std::string>> SplitCsv(std::string_view text) {
     return records;
 }
 
+// The CSV file of SmallProject after its byte order mark: the column heads,
+// a line per row, an empty line, the heads of the materials, a line per
+// cylinder size and the line of sums; lines end in CR LF.
+constexpr std::string_view SmallProjectCsv =
+    "№;Марка;Описание;Длина, м;Расчет;Температура воздуха, °C;"
+    "Диаметр трубы, мм;Температура теплоносителя, °C;"
+    "Влажность воздуха, %;Температура поверхности, °C;"
+    "Толщина стенки, мм;Температура воды, °C;"
+    "Время без движения воды, ч;Температура грунта, °C;"
+    "Теплопроводность грунта, Вт/(м·°C);Глубина оси канала, м;"
+    "Высота канала, м;Ширина канала, м;"
+    "Температура в подающей трубе, °C;"
+    "Температура в обратной трубе, °C;Расположение;Покрытие;"
+    "Часов работы в год;Район;Толщина изоляции, мм;"
+    "Определяющий критерий;Цилиндр, мм;Проверка;"
+    "Количество цилиндров, шт.;Объем изоляции, м³;Сообщения\r\n"
+    "1;Т1;\"подача; \"\"котельная\"\"\nэтаж 2\";12,5;по всем критериям;;;;"
+    ";;;;;;;;;;;;;;;;64,8;по нормам теплового потока;108×70;"
+    "выполняется: q = 110,2 Вт/м (норма 116,0), tпов = 24,9 °C;11;"
+    "0,489;\r\n"
+    "2;Т2;;3,6;по всем критериям;;57;;;;;;;;;;;;;;;;;;50,0;"
+    "по нормам теплового потока;57×50;"
+    "выполняется: q = 90,0 Вт/м (норма 90,0), tпов = 26,3 °C;3;"
+    "0,061;\r\n"
+    "3;В1;;4;по всем критериям;;;20;;;;;;;;;;;;;;;;;не требуется;"
+    "не требуется;изоляция по этим критериям не требуется;;;;\r\n"
+    "\r\n"
+    "Внутренний диаметр цилиндра, мм;Толщина цилиндра, мм;"
+    "Количество, шт.;Объем, м³\r\n"
+    "57;50;3;0,061\r\n"
+    "108;70;11;0,489\r\n"
+    "Итого;;14;0,550\r\n";
+
 TEST(ProjectCsv, ExcelsFormWithTheListThenTheMaterials) {
     const Project project = SmallProject();
     const std::string text = ProjectCsvText(project);
     ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(std::string_view(text).substr(3), SmallProjectCsv);
     const auto records = SplitCsv(std::string_view(text).substr(3));
 
-    const auto columns = ProjectColumns();
-    std::vector<std::string> headers;
-    for (const ProjectColumn& column : columns) {
-        headers.push_back(ColumnHeader(column));
-    }
-    ASSERT_EQ(records.size(), 1 + project.RowCount() + 1 + 1 + project.Totals().size() + 1);
-    EXPECT_EQ(records[0], headers);
-    for (std::size_t i = 0; i < project.RowCount(); ++i) {
-        std::vector<std::string> cells;
-        for (const ProjectColumn& column : columns) {
-            cells.push_back(CellText(column, {i, project.Row(i), project.Result(i)}));
-        }
-        EXPECT_EQ(records[1 + i], cells);
-    }
+    // The heads, three rows, the empty line, the heads, two sizes and the sums.
+    ASSERT_EQ(records.size(), 9u);
+    EXPECT_EQ(records[0].size(), 31u);
+    EXPECT_EQ(records[0][3], "Длина, м");
+    EXPECT_EQ(records[1].size(), 31u);
     EXPECT_EQ(records[1][2], "подача; \"котельная\"\nэтаж 2");
     EXPECT_EQ(records[1][3], "12,5");
     EXPECT_EQ(records[4], std::vector<std::string>{""});
     EXPECT_EQ(records[5][0], "Внутренний диаметр цилиндра, мм");
     EXPECT_EQ(records[6][0], "57");
     EXPECT_EQ(records.back()[0], "Итого");
-    EXPECT_EQ(records.back()[2],
-              std::to_string(*project.Result(0).cylinders + *project.Result(1).cylinders));
+    EXPECT_EQ(records.back()[2], "14");  // 11 + 3
 }
 
 class ProjectXlsx : public ::testing::Test {

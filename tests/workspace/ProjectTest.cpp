@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
-#include <numbers>
+#include <vector>
 
 namespace rezadiv {
 namespace {
@@ -33,10 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CylinderCountTest,
                                            CountCase{"ChannelOddLength", 1.3, 5, 4}),
                          [](const auto& info) { return info.param.name; });
 
+// A ring from 108 to 168 mm, 10 m long: π/4 · (0,168² − 0,108²) · 10 m³.
 TEST(InsulationVolume, RingAreaTimesLengthTwiceForAChannel) {
-    const double ring = std::numbers::pi / 4 * (0.168 * 0.168 - 0.108 * 0.108);
-    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, AllCriteria), ring * 10.0);
-    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, 5), 2 * ring * 10.0);
+    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, AllCriteria), 0.13006193585861742);
+    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, 5), 0.26012387171723483);
     EXPECT_EQ(InsulationVolume(0.108, 30, 0.0, 1), 0.0);
 }
 
@@ -53,10 +51,11 @@ TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
     const PipeRow row = Row("Т1", 12.5, AllCriteria);
     const PipeResult r = ComputeRow(row);
     ASSERT_TRUE(r.product.cylinder.has_value());
+    EXPECT_EQ(*r.product.cylinder, (CylinderSize{108, 70}));
     EXPECT_EQ(r.governing, 1);
     EXPECT_EQ(r.cylinders, 11);
-    EXPECT_DOUBLE_EQ(*r.volumeM3,
-                     InsulationVolume(0.108, r.product.cylinder->thicknessMm, 12.5, AllCriteria));
+    // A ring from 108 to 248 mm along the 12,5 m of the pipe.
+    EXPECT_DOUBLE_EQ(*r.volumeM3, 0.48930305579661026);
 }
 
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
@@ -154,6 +153,14 @@ TEST_F(ProjectEdits, SetHeaderReturnsTheOldHeader) {
     EXPECT_EQ(project.Header().object, "Котельная №2");
 }
 
+// The list below by size: 57×30 of rows 4 and 6 (a channel, both pipes),
+// 57×50 of row 2, 219×80 of rows 1 and 3; row 5 needs no insulation.
+const std::vector<CylinderTotal> ExpectedTotals{
+    {{57, 30}, 5 + 4, 0.080355656893519714},
+    {{57, 50}, 3, 0.06050707450813942},
+    {{219, 80}, 9 + 6, 1.2774972366557531},
+};
+
 TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     Project project;
     project.Insert(0, Row("1", 10, AllCriteria, {{"diameter", 219}}));
@@ -163,24 +170,14 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     project.Insert(4, Row("5", 5, AllCriteria, {{"coolant", 20}}));
     project.Insert(5, Row("6", 2.4, 5, {{"diameter", 57}, {"width", 0.8}}));
 
-    std::map<CylinderSize, std::pair<int, double>, decltype(&SmallerSize)> expected(&SmallerSize);
-    for (std::size_t i = 0; i < project.RowCount(); ++i) {
-        const PipeResult& r = project.Result(i);
-        if (r.product.cylinder) {
-            auto& [count, volume] = expected[*r.product.cylinder];
-            count += *r.cylinders;
-            volume += *r.volumeM3;
-        }
-    }
     const auto totals = project.Totals();
-    ASSERT_EQ(totals.size(), expected.size());
+    ASSERT_EQ(totals.size(), ExpectedTotals.size());
     ASSERT_GE(totals.size(), 3u);
-    auto it = expected.begin();
-    for (const CylinderTotal& t : totals) {
-        EXPECT_EQ(t.size, it->first);
-        EXPECT_EQ(t.cylinders, it->second.first);
-        EXPECT_DOUBLE_EQ(t.volumeM3, it->second.second);
-        ++it;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        const CylinderTotal& expected = ExpectedTotals[i];
+        EXPECT_EQ(totals[i].size, expected.size) << i;
+        EXPECT_EQ(totals[i].cylinders, expected.cylinders) << i;
+        EXPECT_DOUBLE_EQ(totals[i].volumeM3, expected.volumeM3) << i;
     }
     EXPECT_EQ(totals.back().size.innerDiameterMm, 219);
     EXPECT_EQ(totals.back().cylinders, 9 + 6);

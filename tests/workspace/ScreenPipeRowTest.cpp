@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/RecordingFrontend.h"
+#include "workspace/CalcRecorder.h"
 #include "workspace/CalculateCommand.h"
 #include "workspace/ProjectJson.h"
 #include "workspace/TextInputBoxes.h"
@@ -38,6 +38,7 @@ protected:
         state.StatFlag[c.type] = c.statFlag;
         state.TypeFlag[c.type] = c.typeFlag;
         state.TimeFlag[c.type] = c.timeFlag;
+        state.Region = c.region;
         for (const auto& [field, text] : c.texts) {
             boxes.SetText(field, text);
         }
@@ -49,7 +50,7 @@ protected:
 
 TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
     const auto& c = GetParam();
-    const PipeRow row = ScreenPipeRow(state, boxes, c.region);
+    const PipeRow row = ScreenPipeRow(state, boxes);
     EXPECT_EQ(row.calculation, c.type);
     EXPECT_EQ(row.inputs.values, c.values);
     EXPECT_EQ(row.inputs.indoors, c.indoors);
@@ -63,10 +64,8 @@ TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
 
 // The row computes what the calculate button computes on the same screen.
 TEST_P(ScreenPipeRowTest, ComputesAsTheCalculateButton) {
-    const auto& c = GetParam();
-    const PipeRow row = ScreenPipeRow(state, boxes, c.region);
-    state.Region = c.region;
-    testing::RecordingFrontend frontend;
+    const PipeRow row = ScreenPipeRow(state, boxes);
+    CalcRecorder frontend;
     const CalcOutcome outcome = RunCalculateCommand(state, boxes, frontend);
     const PipeResult result = ComputeRow(row);
     EXPECT_EQ(result.thicknessM, outcome.thickness);

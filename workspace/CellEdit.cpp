@@ -1,0 +1,132 @@
+#include "workspace/CellEdit.h"
+
+#include "workspace/InputRules.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+using K = ColumnKind;
+
+CellEdit Refused(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+std::optional<int> ParseCalculationText(std::string_view text) {
+    for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+        if (text == CalculationCaption(c)) {
+            return c;
+        }
+    }
+    if (text == AllCriteriaToolName) {
+        return AllCriteria;
+    }
+    if (text.size() == 1 && text[0] >= '1' && text[0] < '0' + CalcTypeCount) {
+        return text[0] - '0';
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> ParseChoiceText(std::string_view input, std::string_view text) {
+    const ChoiceWords& words = ChoiceWordsOf(input);
+    if (text == words.set) {
+        return true;
+    }
+    if (text == words.clear) {
+        return false;
+    }
+    return ParseChoiceWord(*FindInput(input), text);
+}
+
+// Edits of the inputs; the caller checks the row as a whole afterwards.
+std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
+                                     std::string_view text) {
+    PipeInputs& in = row.inputs;
+    const bool clear = text.empty();
+    switch (column.kind) {
+        case K::Value:
+            if (clear) {
+                in.values.erase(std::string(column.input));
+            } else if (const auto value = ReadWholeNumber(text)) {
+                if (const auto broken = BrokenRule(*FindInput(column.input), *value)) {
+                    return std::string(*broken);
+                }
+                in.values.insert_or_assign(std::string(column.input), *value);
+            } else {
+                return std::string(NeedsNumberRule);
+            }
+            return std::nullopt;
+        case K::Choice: {
+            std::optional<bool>& flag = *ChoiceFlag(in, column.input);
+            flag = clear ? std::nullopt : ParseChoiceText(column.input, text);
+            if (!clear && !flag) {
+                const ChoiceWords& words = ChoiceWordsOf(column.input);
+                return "нужно «" + std::string(words.set) + "» или «" + std::string(words.clear) +
+                       "»";
+            }
+            if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
+                return std::string("этот расчет всегда ведется в помещении");
+            }
+            return std::nullopt;
+        }
+        default:  // the region
+            in.region = clear ? std::nullopt : ParseRegion(text);
+            if (!clear && !in.region) {
+                return std::string("нужен район из списка или число от 0 до 5");
+            }
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
+                                   std::string_view text) {
+    switch (column.kind) {
+        case K::Mark:
+            row.mark = text;
+            return std::nullopt;
+        case K::Description:
+            row.description = text;
+            return std::nullopt;
+        case K::Length: {
+            const auto length = ReadWholeNumber(text);
+            if (!length || *length < 0 || *length > MaxPipeLengthM) {
+                return std::string(LengthRule);
+            }
+            row.lengthM = *length;
+            return std::nullopt;
+        }
+        case K::Calculation: {
+            const auto calculation = ParseCalculationText(text);
+            if (!calculation) {
+                return std::string("нужен расчет из списка");
+            }
+            row.calculation = *calculation;
+            return std::nullopt;
+        }
+        default:
+            if (!CellApplies(column, row)) {
+                return "расчет «" + std::string(CalculationCaption(row.calculation)) +
+                       "» не использует эту величину";
+            }
+            return EditInput(column, row, text);
+    }
+}
+
+}  // namespace
+
+CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text) {
+    if (!IsEditable(column)) {
+        return Refused("Столбец «" + std::string(column.caption) + "» вычисляется");
+    }
+    PipeRow edited = row;
+    if (auto bad = EditRow(column, edited, text)) {
+        return Refused(std::string(column.caption) + ": " + *bad);
+    }
+    if (auto bad = CheckPipeRow(edited)) {
+        return Refused(*bad);
+    }
+    return {std::move(edited), {}};
+}
+
+}  // namespace rezadiv
