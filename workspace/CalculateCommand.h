@@ -27,8 +27,9 @@ void WriteBoxes(const CalcState& state, InputBoxes& boxes);
 // thickness, or none when it stopped.
 void WriteInputs(const CalcState& state, InputBoxes& boxes, CalcFrontend& frontend);
 
-// The calculate button: read the boxes, mark the type calculated, run its method.
-// The front end sees every message and result as the method raises it; the
+// The calculate button: read the boxes, then calculate the record as every
+// front end does (RecordCalculation.h); type 1 shows the norm it looked up
+// in its box. The front end sees every message and result as the method raises it; the
 // returned outcome holds the same, for whatever is shown after the run.
 // A box without a number, or with a number its input cannot take (a
 // temperature below absolute zero), is refused with a message that names

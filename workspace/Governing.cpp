@@ -33,7 +33,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs) {
     if (coolant > surface) {
         CalcInputs surfaceInputs = InputsForType(inputs, 3);
         surfaceInputs.values[GivenSurfaceTemp] = surface;
-        RunCriterion(run, std::move(surfaceInputs));
+        RunCriterion(run, surfaceInputs);
     }
     if (coolant < air && options.indoors) {
         RunCriterion(run, InputsForType(inputs, 2));

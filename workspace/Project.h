@@ -40,8 +40,8 @@ struct PipeRow {
 
 // What a row comes to; never stored, always computed from the row.
 struct PipeResult {
-    // The row's calculation as it ran: every criterion's outcome, with the
-    // cylinder and check proposed. Whatever is shown of the row is read from it.
+    // The row's calculation as it ran: every criterion's outcome with the
+    // cylinder and check it proposed. The figures below are taken from it.
     PipeRun run;
     double thicknessM = 0.0;       // required thickness, 0 when none
     std::optional<int> governing;  // the type of the governing criterion

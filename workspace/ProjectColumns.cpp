@@ -82,6 +82,7 @@ const KindTraits& TraitsOf(const ProjectColumn& column) {
                          [&](const KindTraits& t) { return t.kind == column.kind; });
 }
 
+// The words of each choice column, shown in its cells and taken back by an edit.
 constexpr std::array<ChoiceWords, 3> ChoiceTexts{{
     {"location", "в помещении", "на открытом воздухе"},
     {"cover", "металл", "неметалл"},
