@@ -1,5 +1,7 @@
 #include "workspace/SiteText.h"
 
+#include <cmath>
+
 #include "engine/TextFormat.h"
 #include "workspace/NumberRules.h"
 
@@ -14,7 +16,7 @@ std::string Decimal(double value) {
 }
 
 std::string Degrees(double value, const char* positive, const char* negative) {
-    return WithDecimalComma(FormatFixed(value < 0 ? -value : value, 1, 2)) + "° " +
+    return WithDecimalComma(FormatFixed(std::fabs(value), 1, 2)) + "° " +
            (value < 0 ? negative : positive);
 }
 
@@ -30,7 +32,7 @@ std::string StationListText(const ClimateStation& station) {
 
 std::string TemperatureText(double celsius) {
     // A figure that rounds to zero shows no sign.
-    const std::string digits = Decimal(celsius < 0 ? -celsius : celsius);
+    const std::string digits = Decimal(std::fabs(celsius));
     return (celsius < 0 && digits != "0" ? "−" : "") + digits + " °C";
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "Keyboard.h"
 #include "app/SiteDialog.h"
 
 namespace rezadiv::testing {
@@ -53,14 +54,14 @@ TEST(SiteDialog, FindsStationsAsTheNameIsTyped) {
     };
     for (const auto& c : cases) {
         SiteDialog dialog(nullptr, nullptr);
-        QTest::keyClicks(dialog.SearchBox(), QString::fromUtf8(c.typed));
+        TypeText(dialog.SearchBox(), QString::fromUtf8(c.typed));
         EXPECT_EQ(Shown(dialog.Results()), c.found) << c.typed;
     }
 }
 
 TEST(SiteDialog, ShowsTheFiguresOfTheSelectedStation) {
     SiteDialog dialog(nullptr, nullptr);
-    QTest::keyClicks(dialog.SearchBox(), QStringLiteral("Москва"));
+    TypeText(dialog.SearchBox(), QStringLiteral("Москва"));
     ASSERT_NE(dialog.Selected(), nullptr);
     EXPECT_EQ(dialog.Selected()->id, 282);
     const QStringList labels = LabelTexts(dialog);
@@ -72,7 +73,7 @@ TEST(SiteDialog, ShowsTheFiguresOfTheSelectedStation) {
 
 TEST(SiteDialog, NothingFoundLeavesNothingToChoose) {
     SiteDialog dialog(nullptr, nullptr);
-    QTest::keyClicks(dialog.SearchBox(), QStringLiteral("Атлантида"));
+    TypeText(dialog.SearchBox(), QStringLiteral("Атлантида"));
     EXPECT_EQ(dialog.Selected(), nullptr);
     EXPECT_FALSE(Button(dialog, QStringLiteral("Выбрать"))->isEnabled());
     EXPECT_TRUE(LabelTexts(dialog).contains(QStringLiteral("Пункт с таким названием не найден")));

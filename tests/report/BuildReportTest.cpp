@@ -363,7 +363,7 @@ TEST(BuildReportTest, OneCalculationPrintsTheSamePageAsTheWindowState) {
         BuildReport(fromState, run.state, "Урал");
         ReportPage fromCalculation = MakeReportPage();
         BuildReport(fromCalculation,
-                    ReportCalculation{type, run.state.CurrentOptions(), "Урал", run.outcome});
+                    ReportCalculation{type, run.state.CurrentOptions(), "Урал", run.outcome, ""});
         for (const ReportField& field : fromState.Fields()) {
             EXPECT_EQ(fromCalculation.Text(field.name), field.text)
                 << type << " " << field.name.toStdString();
