@@ -102,15 +102,15 @@ SiteDialog::SiteDialog(QWidget* parent, const ClimateStation* current)
     details->addWidget(source);
 
     auto* columns = new QHBoxLayout;
-    columns->addWidget(results_, 1);
-    columns->addLayout(details, 1);
+    columns->addWidget(results_, 2);
+    columns->addLayout(details, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Название пункта:", this));
     layout->addWidget(search_);
     layout->addLayout(columns);
     layout->addWidget(buttons);
-    resize(760, 420);
+    resize(900, 420);
 
     connect(search_, &QLineEdit::textChanged, this, &SiteDialog::ShowFound);
     connect(results_, &QListWidget::currentRowChanged, this, &SiteDialog::ShowFigures);
@@ -159,9 +159,8 @@ void SiteDialog::ShowFigures() {
     }
     stationName_->setText(Q(StationListText(*station)));
     for (const StationFigure& figure : StationFigures(*station)) {
-        auto* caption = new QLabel(Q(figure.caption) + ":", this);
-        caption->setWordWrap(true);
-        figures_->addRow(caption, new QLabel(Q(figure.value), this));
+        figures_->addRow(new QLabel(Q(figure.caption) + ":", this),
+                         new QLabel(Q(figure.value), this));
     }
 }
 

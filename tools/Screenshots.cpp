@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/PipeListWindow.h"
+#include "app/SiteDialog.h"
 #include "app/Unit1.h"
 #include "report/ProjectListReport.h"
 #include "report/ReportPrinting.h"
@@ -76,6 +77,28 @@ bool DrawPipeList(TForm1& form, const QDir& out, const QString& example) {
 
 }  // namespace
 
+// The building site Москва, as the designer picks it in the dialog.
+class MoscowChooser : public rezadiv::SiteChooser {
+public:
+    std::optional<rezadiv::SiteChoice> ChooseSite(QWidget*, const rezadiv::ClimateStation*) override {
+        return rezadiv::SiteChoice{rezadiv::FindStation(282)};
+    }
+};
+
+// The site's dialog on Москва, and the freezing screen whose air it filled.
+bool DrawSite(TForm1& form, const QDir& out) {
+    rezadiv::SiteDialog dialog(nullptr, rezadiv::FindStation(282));
+    dialog.show();
+    QApplication::processEvents();
+    bool ok = dialog.grab().save(out.filePath("site-dialog.png"));
+    form.SiteChooser1 = std::make_unique<MoscowChooser>();
+    ChooseType(form, 4);
+    form.Site_LabClick();
+    form.Button2Click();
+    QApplication::processEvents();
+    return form.grab().save(out.filePath("type4-site.png")) && ok;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: rezadiv_screenshots OUTPUT_FOLDER EXAMPLE_PROJECT\n");
@@ -110,6 +133,7 @@ int main(int argc, char** argv) {
          ok;
     ok = DrawPipeList(form, out, QString::fromLocal8Bit(argv[2])) && ok;
     form.PipeList.reset();
+    ok = DrawSite(form, out) && ok;
     rezadiv::Form2 = nullptr;
     Form1 = nullptr;
     return ok ? 0 : 1;

@@ -190,6 +190,13 @@ TEST_P(NewControlsTest, CoverNothingTheDesignPlaces) {
     c.show(*form);
     EXPECT_TRUE(form->List_Lab->isVisible());
     EXPECT_EQ(Covering(form->List_Lab), std::vector<std::string>{});
+    // The building site's label on every screen, the season's choice where
+    // type 1 shows it outdoors.
+    EXPECT_TRUE(form->Site_Lab->isVisible());
+    EXPECT_EQ(Covering(form->Site_Lab), std::vector<std::string>{});
+    if (form->Season_Pan->isVisible()) {
+        EXPECT_EQ(Covering(form->Season_Pan), std::vector<std::string>{});
+    }
     EXPECT_EQ(form->AddButton->isVisible(), c.calculation);
     // After a calculation the cylinder line stands between the rows and the button.
     EXPECT_EQ(form->Cyl_Lab->isVisible(), c.calculated);
@@ -210,6 +217,7 @@ TEST_P(NewControlsTest, CoverNothingTheDesignPlaces) {
     form->List_LabMouseMove();
     EXPECT_EQ(Covering(form->List_Lab, {form->Shadow_Lab}), std::vector<std::string>{});
     EXPECT_EQ(Covering(form->Shadow_Lab, {form->List_Lab}), std::vector<std::string>{});
+    EXPECT_EQ(Covering(form->Site_Lab), std::vector<std::string>{});
     form->Fon_ImageMouseMove();
 }
 
