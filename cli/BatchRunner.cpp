@@ -179,7 +179,14 @@ private:
                 return *error;
             }
         }
-        return *type == AllCriteria ? RowRequest(std::move(all)) : RowRequest(std::move(single));
+        if (*type != AllCriteria) {
+            return single;
+        }
+        // A batch names no site: the pipe's air stands for it.
+        if (auto missing = MissingAllInputs(all, false)) {
+            return *missing;
+        }
+        return all;
     }
 
     void Compute(CsvRow& row) {

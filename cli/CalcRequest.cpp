@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/TextFormat.h"
+#include "workspace/CriterionAir.h"
 #include "workspace/Governing.h"
 #include "workspace/InputRules.h"
 #include "workspace/NumberRules.h"
@@ -21,8 +22,19 @@ std::string CalculationLabel(int calculation) {
 }
 
 std::optional<std::string> NotRead(const InputSpec& input, int calculation) {
+    const std::string readers = input.allCriteriaOnly ? "only " + std::string(AllCriteriaToolName)
+                                                      : TypeList(TypesReading(input));
     return Option(input.name) + " is not read by " + CalculationLabel(calculation) + " (" +
-           TypeList(TypesReading(input)) + " read it)";
+           readers + (input.allCriteriaOnly ? " reads it)" : " read it)");
+}
+
+// "--coolant, --diameter and --air or --site".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    }
+    return list;
 }
 
 std::string BadChoice(const InputSpec& input, std::string_view value) {
@@ -125,6 +137,38 @@ std::string TypeNumbers(const std::vector<int>& types) {
 
 std::string TypeList(const std::vector<int>& types) {
     return (types.size() == 1 ? "type " : "types ") + TypeNumbers(types);
+}
+
+std::string SiteNotRead(int calculation) {
+    std::vector<std::string> readers;
+    for (const CalcType& type : CalcTypes()) {
+        if (TakesSiteAir(type.number)) {
+            readers.push_back(std::to_string(type.number));
+        }
+    }
+    readers.emplace_back(AllCriteriaToolName);
+    return "--site is not read by " + CalculationLabel(calculation) + " (types " +
+           Listed(readers) + " read it)";
+}
+
+std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site) {
+    std::vector<std::string> missing;
+    for (const std::string_view name : {"coolant", "diameter"}) {
+        if (!inputs.Given(name)) {
+            missing.push_back(Option(name));
+        }
+    }
+    if (!inputs.Given("air")) {
+        if (inputs.indoors.value_or(false)) {
+            missing.emplace_back("--air (indoors the room's air; a site gives the outdoor air only)");
+        } else if (!site) {
+            missing.emplace_back("--air or --site");
+        }
+    }
+    if (missing.empty()) {
+        return std::nullopt;
+    }
+    return std::string(AllCriteriaToolName) + " needs " + Listed(missing);
 }
 
 std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,

@@ -38,6 +38,15 @@ std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view nam
 std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
                                            std::string_view value);
 
+// The usage message for --site on a calculation it gives no air.
+std::string SiteNotRead(int calculation);
+
+// What a calculation by all criteria lacks, as a usage message ("all needs
+// --coolant and --air or --site"); nothing when it has what it needs. No
+// start value stands in for the coolant, the diameter or the pipe's air; a
+// site gives the air outdoors only.
+std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site);
+
 // The inputs of one request by name without dashes, as typed: "air" -> "20,5".
 using GivenInputs = std::map<std::string, std::string, std::less<>>;
 

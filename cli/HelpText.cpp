@@ -124,9 +124,16 @@ std::string Description(const InputSpec& input) {
     return text;
 }
 
+// Without it the air of a criterion is the site's figure or the pipe's air.
+constexpr const char* CriterionAirStart = "the site's figure outdoors, else --air";
+
 // The start value, with the types whose start differs named apart:
 // "outdoors (type 2: indoors)".
 std::string StartValues(const InputSpec& input) {
+    if (input.allCriteriaOnly) {
+        return input.kind == InputKind::Value ? CriterionAirStart
+                                              : StartValue(input, AllCriteria);
+    }
     const auto types = TypesReading(input);
     const std::string common = StartValue(input, types.front());
     std::string text = common;
@@ -136,6 +143,18 @@ std::string StartValues(const InputSpec& input) {
         }
     }
     return text;
+}
+
+// The types that read an input, or "all" for an input of the calculation by
+// all criteria alone.
+std::string ReaderNumbers(const InputSpec& input) {
+    return input.allCriteriaOnly ? std::string(AllCriteriaToolName)
+                                 : TypeNumbers(TypesReading(input));
+}
+
+std::string ReadersText(const InputSpec& input) {
+    return input.allCriteriaOnly ? std::string(AllCriteriaToolName) + " only"
+                                 : TypeList(TypesReading(input));
 }
 
 std::string RegionLines() {
@@ -192,7 +211,7 @@ std::string InputList(int type) {
         }
         std::string about = Description(input) + ";";
         if (type == 0) {
-            about += " " + Tied(TypeList(TypesReading(input)) + ";");
+            about += " " + Tied(ReadersText(input) + ";");
         }
         about += " " + Tied("start " + (type == 0 ? StartValues(input) : StartValue(input, type)));
         text += PadTo("  --" + std::string(input.name) + " " + Argument(input), OptionColumn) +
@@ -213,6 +232,8 @@ std::string AllCriteriaInputList() {
         }
         const std::string start = input.name == "no-flow-hours"
                                       ? "not given, freezing is not checked"
+                                  : input.allCriteriaOnly
+                                      ? "start " + StartValues(input)
                                       : "start " + StartValue(input, TypesReading(input).front());
         text += PadTo("  --" + std::string(input.name) + " " + Argument(input), OptionColumn) +
                 Wrapped(Description(input) + "; " + Tied(start), OptionColumn);
@@ -303,7 +324,7 @@ std::string InputsMarkdownTable() {
             words = "`0`–`5` or the region's name";
         }
         table += "| `--" + std::string(input.name) + "` | " + words + " | " +
-                 std::string(input.meaning) + " | " + TypeNumbers(TypesReading(input)) + " | " +
+                 std::string(input.meaning) + " | " + ReaderNumbers(input) + " | " +
                  StartValues(input) + " |\n";
     }
     return table;

@@ -1,6 +1,7 @@
 #include "cli/OutcomeJson.h"
 
 #include <string>
+#include <string_view>
 
 namespace rezadiv::cli {
 
@@ -74,7 +75,47 @@ Json OrNull(const std::optional<T>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
+std::string_view AirSourceWord(AirSource source) {
+    switch (source) {
+        case AirSource::Given:
+            return "given";
+        case AirSource::Site:
+            return "site";
+        case AirSource::Start:
+            break;
+    }
+    return "start";
+}
+
+Json CriterionJson(const CriterionRun& c) {
+    Json object{{"type", c.type}, {"applies", c.Applies()}};
+    if (!c.Applies()) {
+        object["reason"] = c.applicability.reason;
+    }
+    AddAirJson(object, c.air);
+    if (c.Applies()) {
+        object["thickness_m"] = c.outcome.thickness;
+        object["messages"] = MessagesJson(c.outcome.messages);
+    }
+    return object;
+}
+
 }  // namespace
+
+void AddAirJson(Json& object, const std::optional<DesignAir>& air) {
+    object["air_c"] = air ? Json(air->value) : Json(nullptr);
+    object["air_source"] = air ? Json(AirSourceWord(air->source)) : Json(nullptr);
+}
+
+Json SiteJson(const ClimateStation* site) {
+    if (site == nullptr) {
+        return nullptr;
+    }
+    return {{"id", site->id},
+            {"name", site->name},
+            {"subject", site->subject},
+            {"edition", ClimateCodeEdition}};
+}
 
 Json OutcomeJson(const CalcOutcome& outcome) {
     Json values = Json::object();
@@ -110,9 +151,7 @@ std::string CheckHoldsCell(const CylinderProposal& proposal) {
 Json AllCriteriaJson(const PipeRun& run) {
     Json criteria = Json::array();
     for (const CriterionRun& c : run.criteria) {
-        criteria.push_back({{"type", c.type},
-                            {"thickness_m", c.outcome.thickness},
-                            {"messages", MessagesJson(c.outcome.messages)}});
+        criteria.push_back(CriterionJson(c));
     }
     const CriterionRun* governing = run.Governing();
     Json object{
@@ -122,6 +161,7 @@ Json AllCriteriaJson(const PipeRun& run) {
         {"criteria", std::move(criteria)},
         {"messages", MessagesJson(run.Messages())},
     };
+    AddAirJson(object, governing ? governing->air : std::nullopt);
     AddProposalJson(object, run.proposal);
     return object;
 }
@@ -129,9 +169,12 @@ Json AllCriteriaJson(const PipeRun& run) {
 Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& result) {
     const PipeRun& run = result.run;
     Json object{{"row", rowNumber}, {"mark", row.mark}};
-    object.update(run.calculation == AllCriteria || run.criteria.empty()
-                      ? AllCriteriaJson(run)
-                      : OutcomeJson(run.criteria.front().outcome));
+    if (run.calculation == AllCriteria || run.criteria.empty()) {
+        object.update(AllCriteriaJson(run));
+    } else {
+        object.update(OutcomeJson(run.criteria.front().outcome));
+        AddAirJson(object, run.criteria.front().air);
+    }
     object["cylinders"] = OrNull(result.cylinders);
     object["volume_m3"] = OrNull(result.volumeM3);
     return object;

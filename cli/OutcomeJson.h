@@ -1,7 +1,11 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+
+#include "engine/ClimateStations.h"
+#include "engine/DesignAir.h"
 
 #include "workspace/CalcOutcome.h"
 #include "workspace/Project.h"
@@ -14,6 +18,13 @@ namespace rezadiv::cli {
 // numbers as full doubles.
 nlohmann::ordered_json OutcomeJson(const CalcOutcome& outcome);
 
+// The air a calculation or a criterion took: air_c and air_source
+// ("given", "site" or "start"), both null without an air (the channel).
+void AddAirJson(nlohmann::ordered_json& object, const std::optional<DesignAir>& air);
+
+// The building site: {"id", "name", "subject", "edition"}, or null.
+nlohmann::ordered_json SiteJson(const ClimateStation* site);
+
 // The cylinder as a batch cell, "108x30", or empty when none is proposed.
 std::string CylinderCell(const CylinderProposal& proposal);
 
@@ -21,8 +32,9 @@ std::string CylinderCell(const CylinderProposal& proposal);
 std::string CheckHoldsCell(const CylinderProposal& proposal);
 
 // The calculation by all criteria: type "all", thickness_m (0 when none is
-// needed), governing (the type, or null), criteria (type, thickness_m and
-// messages of each that applied, in order), messages (all of them), and the
+// needed), governing (the type, or null), criteria (each in order: type,
+// applies, the reason of one that does not, its air, and thickness_m and
+// messages of one that does), messages (all of them), the air and the
 // proposal of the governing criterion.
 nlohmann::ordered_json AllCriteriaJson(const PipeRun& run);
 

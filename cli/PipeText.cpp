@@ -5,12 +5,16 @@
 #include "workspace/CylinderText.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
+#include "workspace/SiteText.h"
 
 namespace rezadiv::cli {
 
 namespace {
 
 constexpr const char* Indent = "  ";
+
+// A criterion whose thickness came to zero or less.
+constexpr const char* NoInsulationNeededLine = "Толщина тепловой изоляции: не требуется";
 
 std::string Indented(const std::string& text) {
     std::string lines = Indent;
@@ -43,6 +47,26 @@ std::string TotalLine(const CylinderTotal& total) {
     return std::string(Indent) + line + "\n";
 }
 
+// A criterion by all criteria: why it does not apply, or the air the site
+// gave it, its messages and what it came to; a thickness of zero or less
+// needs no insulation.
+std::string CriterionText(const PipeRun& run, const CriterionRun& c) {
+    const std::string caption(CalculationCaption(c.type));
+    if (!c.Applies()) {
+        return caption + ": " + std::string(c.applicability.reason) + "\n";
+    }
+    std::string text = caption + ":\n";
+    if (c.air && c.air->source == AirSource::Site) {
+        const auto criterion = static_cast<Criterion>(c.type);
+        text += Indented(SiteAirText(c.air->value, SiteAirCaption(criterion, run.season)));
+    }
+    for (const CalcMessage& m : c.outcome.messages) {
+        text += Indented(m.text);
+    }
+    const bool needsNothing = !c.outcome.stopped && !(c.outcome.thickness > 0.0);
+    return text + Indented(needsNothing ? NoInsulationNeededLine : c.outcome.resultLine);
+}
+
 }  // namespace
 
 std::string OutcomeText(const CalcOutcome& outcome) {
@@ -58,13 +82,12 @@ std::string OutcomeText(const CalcOutcome& outcome) {
 }
 
 std::string AllCriteriaText(const PipeRun& run) {
-    std::string text;
+    std::string text = run.site ? SiteLineText(*run.site) + "\n" : std::string();
     for (const CriterionRun& c : run.criteria) {
-        text += std::string(CalculationCaption(c.type)) + ":\n";
-        for (const CalcMessage& m : c.outcome.messages) {
-            text += Indented(m.text);
-        }
-        text += Indented(c.outcome.resultLine);
+        text += CriterionText(run, c);
+    }
+    if (const std::string incomplete = IncompleteNote(run); !incomplete.empty()) {
+        return text + incomplete + "\n";
     }
     PipeRow row;
     row.calculation = run.calculation;
@@ -73,7 +96,7 @@ std::string AllCriteriaText(const PipeRun& run) {
             CellText(ColumnOf(ColumnKind::Governing), {0, row, result}) + "\n";
     if (const CriterionRun* governing = run.Governing()) {
         text += governing->outcome.resultLine + "\n";
-        for (const std::string& line : ProposalLines(governing->outcome.proposal)) {
+        for (const std::string& line : ProposalLines(run.proposal)) {
             text += line + "\n";
         }
     } else if (!result.product.note.empty()) {

@@ -9,27 +9,27 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/BatchRunner.h"
+#include "cli/CalcAnswer.h"
 #include "cli/CalcRequest.h"
 #include "cli/HelpText.h"
-#include "cli/OutcomeJson.h"
-#include "cli/PipeText.h"
 #include "cli/ProjectRunner.h"
 #include "cli/ReportFile.h"
+#include "cli/SiteOption.h"
 #include "cli/SystemReason.h"
-#include "workspace/Calculation.h"
-#include "workspace/Governing.h"
+#include "workspace/CalcTypes.h"
 
 namespace {
 
 using namespace rezadiv::cli;
-using rezadiv::CalcInputs;
-using rezadiv::CalcRun;
 using rezadiv::InputTable;
 
 constexpr int UsageStatus = 2;
+constexpr std::string_view SitesCommand = "sites";
 
 int UsageError(const std::string& problem) {
     std::cerr << "rezadiv-calc: " << problem << '\n' << UsageText();
@@ -44,6 +44,7 @@ struct Arguments {
     std::optional<std::string> csvFile;
     std::optional<std::string> reportFile;
     std::optional<std::string> separator;
+    std::optional<std::string> site;
     bool json = false;
     bool help = false;
     GivenInputs settings;
@@ -96,21 +97,12 @@ int ShowHelp(const Arguments& args) {
     return 0;
 }
 
-int RunAll(const Arguments& args) {
-    if (args.reportFile) {
-        return UsageError("--report prints one TYPE's calculation, not all");
+// The station --site names, or the usage message.
+std::variant<const rezadiv::ClimateStation*, std::string> SiteOf(const Arguments& args) {
+    if (!args.site) {
+        return static_cast<const rezadiv::ClimateStation*>(nullptr);
     }
-    rezadiv::PipeInputs inputs;
-    if (auto error = ApplyGivenInputs(inputs, args.settings)) {
-        return UsageError(*error);
-    }
-    const rezadiv::PipeRun run = rezadiv::RunPipeCalculation(rezadiv::AllCriteria, inputs);
-    if (args.json) {
-        std::cout << AllCriteriaJson(run).dump() << '\n';
-    } else {
-        std::cout << AllCriteriaText(run);
-    }
-    return run.stopped ? 1 : 0;
+    return FindSiteOption(*args.site);
 }
 
 int RunSingle(const Arguments& args) {
@@ -123,35 +115,48 @@ int RunSingle(const Arguments& args) {
     if (args.separator) {
         return UsageError("--separator is for the CSV of --batch");
     }
-    if (args.words.front() == rezadiv::AllCriteriaToolName) {
-        return RunAll(args);
-    }
-    const auto type = ParseCalcType(args.words.front());
-    if (!type) {
+    const auto calculation = ParseCalculation(args.words.front());
+    if (!calculation) {
         return UsageError("unknown TYPE '" + args.words.front() + "'");
     }
-    CalcInputs inputs;
-    inputs.type = *type;
-    if (auto error = ApplyGivenInputs(inputs, args.settings)) {
-        return UsageError(*error);
+    if (args.reportFile && *calculation == rezadiv::AllCriteria) {
+        return UsageError("--report prints one TYPE's calculation, not all");
     }
-    const CalcRun run = rezadiv::RunCalculation(inputs);
-    if (args.reportFile) {
-        if (auto error = WriteReportFile(run, *args.reportFile)) {
+    const auto site = SiteOf(args);
+    if (const auto* problem = std::get_if<std::string>(&site)) {
+        return UsageError(*problem);
+    }
+    auto answered =
+        AnswerCalculation(*calculation, args.settings, std::get<const rezadiv::ClimateStation*>(site));
+    if (const auto* problem = std::get_if<std::string>(&answered)) {
+        return UsageError(*problem);
+    }
+    const CalcAnswer& answer = std::get<CalcAnswer>(answered);
+    if (args.reportFile && answer.run) {
+        if (auto error = WriteReportFile(*answer.run, *args.reportFile)) {
             std::cerr << "rezadiv-calc: " << *error << '\n';
             return UsageStatus;
         }
     }
-    if (args.json) {
-        std::cout << OutcomeJson(run.outcome).dump() << '\n';
-    } else {
-        std::cout << OutcomeText(run.outcome);
+    std::cout << (args.json ? answer.json.dump() + "\n" : answer.text);
+    return answer.stopped ? 1 : 0;
+}
+
+// "sites [TEXT]": the stations whose name holds TEXT, or all of them.
+int ListSites(const Arguments& args) {
+    if (args.words.size() > 2) {
+        return UsageError("sites takes one TEXT; put a name of several words in quotes");
     }
-    return run.outcome.stopped ? 1 : 0;
+    if (!args.settings.empty() || args.site || args.reportFile || args.separator) {
+        return UsageError("sites takes a TEXT and --json only");
+    }
+    const std::string text = args.words.size() > 1 ? args.words[1] : std::string();
+    std::cout << (args.json ? StationsJson(text) + "\n" : StationsTable(text));
+    return 0;
 }
 
 int RunProjectFile(const Arguments& args) {
-    if (!args.words.empty() || !args.settings.empty() || args.separator) {
+    if (!args.words.empty() || !args.settings.empty() || args.separator || args.site) {
         return UsageError("--project takes its pipes and inputs from the file only");
     }
     ProjectSettings settings;
@@ -165,7 +170,7 @@ int RunProjectFile(const Arguments& args) {
 }
 
 int RunBatchFile(const Arguments& args) {
-    if (!args.words.empty() || !args.settings.empty() || args.reportFile) {
+    if (!args.words.empty() || !args.settings.empty() || args.reportFile || args.site) {
         return UsageError("--batch takes its types and values from the file only");
     }
     BatchSettings settings;
@@ -208,6 +213,7 @@ int main(int argc, char** argv) {
     app.add_option("--xlsx", args.xlsxFile);
     app.add_option("--csv", args.csvFile);
     app.add_option("--separator", args.separator);
+    app.add_option("--site", args.site);
     std::map<std::string, std::string> values;
     for (const auto& input : InputTable()) {
         app.add_option("--" + std::string(input.name), values[std::string(input.name)]);
@@ -236,5 +242,11 @@ int main(int argc, char** argv) {
         return app.count("--batch") > 0 ? UsageError("--project or --batch, not both")
                                         : WithOutputChecked(RunProjectFile(args));
     }
-    return WithOutputChecked(app.count("--batch") > 0 ? RunBatchFile(args) : RunSingle(args));
+    if (app.count("--batch") > 0) {
+        return WithOutputChecked(RunBatchFile(args));
+    }
+    if (!args.words.empty() && args.words.front() == SitesCommand) {
+        return WithOutputChecked(ListSites(args));
+    }
+    return WithOutputChecked(RunSingle(args));
 }

@@ -85,6 +85,17 @@ std::vector<const ClimateStation*> SearchStations(std::string_view query, std::s
     return found;
 }
 
+std::vector<const ClimateStation*> StationsNamed(std::string_view name) {
+    const std::string wanted = Folded(name);
+    std::vector<const ClimateStation*> named;
+    for (const ClimateStation& station : Stations) {
+        if (!wanted.empty() && Folded(station.name) == wanted) {
+            named.push_back(&station);
+        }
+    }
+    return named;
+}
+
 const ClimateStation* NearestStation(double latitude, double longitude) {
     // Written so that a NaN fails every test.
     if (!(std::abs(latitude) <= 90.0 && std::abs(longitude) <= 180.0)) {

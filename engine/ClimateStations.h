@@ -43,6 +43,10 @@ const ClimateStation* FindStation(long long id);
 // query finds none.
 std::vector<const ClimateStation*> SearchStations(std::string_view query, std::size_t limit);
 
+// The stations whose name is the name given, case and "ё"/"е" alike, in the
+// code's order: one, or several of one name in different subjects.
+std::vector<const ClimateStation*> StationsNamed(std::string_view name);
+
 // The station nearest to a place (latitude from -90 to 90, longitude from
 // -180 to 180 degrees) along the Earth's surface, the first in the code's
 // order on a tie; nullptr for a place off those ranges or not a number.

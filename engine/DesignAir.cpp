@@ -36,6 +36,10 @@ const SiteFigure* FindSiteFigure(Criterion criterion, Season season) {
 
 }  // namespace
 
+Season SeasonOf(const OptionChoices& options) {
+    return options.heatingSeason ? Season::HeatingSeason : Season::YearRound;
+}
+
 std::optional<double> SiteAir(Criterion criterion, const ClimateStation& station, Season season) {
     if (const SiteFigure* f = FindSiteFigure(criterion, season)) {
         return station.*(f->figure);

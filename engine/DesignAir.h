@@ -5,11 +5,15 @@
 
 #include "engine/ClimateStations.h"
 #include "engine/Criterion.h"
+#include "engine/OptionChoices.h"
 
 namespace rezadiv {
 
 // When the pipe works: all year round, or only while the building is heated.
 enum class Season { YearRound, HeatingSeason };
+
+// The season the options choose.
+Season SeasonOf(const OptionChoices& options);
 
 // Where the air temperature a criterion calculates with comes from.
 enum class AirSource {

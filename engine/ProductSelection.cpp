@@ -1,10 +1,12 @@
 #include "engine/ProductSelection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Channel.h"
 #include "engine/Constants.h"
 #include "engine/Freezing.h"
+#include "engine/PipeNotes.h"
 #include "engine/StandardProducts.h"
 #include "engine/TextFormat.h"
 
@@ -32,6 +34,27 @@ PipeResult PipeResultOf(int type, const CalcRecord& r) {
         return {r[PairDiameter], r[PairThickness]};
     }
     return {r[PipeDiameter], r[Thickness]};
+}
+
+// The temperatures of what a type's pipes carry and of what surrounds them,
+// °C: the channel's two pipes lie in the soil, the standing water of type 4
+// starts from its own temperature.
+struct PipeTemps {
+    double coldest;
+    double hottest;
+    double around;
+};
+
+PipeTemps PipeTempsOf(int type, const CalcRecord& r) {
+    switch (type) {
+        case 4:
+            return {r[WaterTemp], r[WaterTemp], r[AirTemp]};
+        case 5:
+            return {std::min(r[SupplyTemp], r[ReturnTemp]), std::max(r[SupplyTemp], r[ReturnTemp]),
+                    r[GroundTemp]};
+        default:
+            return {r[CoolantTemp], r[CoolantTemp], r[AirTemp]};
+    }
 }
 
 // The grid row whose inner diameter lies nearest to the pipe, within reach.
@@ -179,6 +202,12 @@ CylinderProposal ProposeCylinder(int type, const CalcRecord& record, const Metho
     const PipeResult pipe = PipeResultOf(type, record);
     if (!(pipe.thickness > 0.0)) {
         proposal.note = NoInsulationNeeded;
+        return proposal;
+    }
+    const PipeTemps temps = PipeTempsOf(type, record);
+    proposal.vapourBarrier = NeedsVapourBarrier(temps.coldest, temps.around);
+    if (!CylinderRatedFor(temps.coldest) || !CylinderRatedFor(temps.hottest)) {
+        proposal.note = CylinderTempRangeNote();
         return proposal;
     }
     const double pipeMm = pipe.pipeDiameter * 1000.0;

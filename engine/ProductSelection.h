@@ -82,12 +82,17 @@ struct CylinderProposal {
     std::optional<InsulationCheck> check;  // present exactly when a cylinder is
     std::string note;                      // why there is no cylinder; empty otherwise
     double pipeDiameterM = 0.0;            // the pipe the cylinder goes on, with a cylinder
+    // The insulated pipe is colder than its air: the air's moisture would
+    // drive into the insulation unless a vapour barrier seals it outside.
+    bool vapourBarrier = false;
 
     bool operator==(const CylinderProposal&) const = default;
 };
 
 // Chooses the cylinder for the record that a method of `type` (1 to 5) left,
-// with the values it worked with, and checks it on the pipe.
+// with the values it worked with, and checks it on the pipe. A medium
+// outside the temperatures the cylinders are made for gets none, with the
+// note why; the thickness stays the method's.
 CylinderProposal ProposeCylinder(int type, const CalcRecord& record, const MethodValues& values,
                                  bool stopped);
 

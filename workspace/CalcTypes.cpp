@@ -18,6 +18,7 @@ constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
      .toolExample = "--air 5 --coolant 150 --hours over-5000 --region Урал",
      .locationAndCover = true,
      .regionAndHours = true,
+     .season = true,
      .regionPanelTop = 338},
     {.number = 2,
      .caption = "против конденсации",
@@ -51,7 +52,7 @@ constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
      .regionPanelTop = 402},
 }};
 
-constexpr std::array<InputSpec, 19> Inputs{{
+constexpr std::array<InputSpec, 24> Inputs{{
     {"air", InputKind::Value, "°C", "air temperature", {1, 0}, {}, {}},
     {"diameter",
      InputKind::Value,
@@ -73,40 +74,63 @@ constexpr std::array<InputSpec, 19> Inputs{{
     {"supply", InputKind::Value, "°C", "supply temperature", {24, 0}, {}, {}},
     {"return", InputKind::Value, "°C", "return temperature", {27, 0}, {}, {}},
     {"humidity", InputKind::Value, "%", "relative humidity of the air", {32, 0}, {}, {}},
-    {"location",
-     InputKind::Choice,
-     "",
-     "where the pipe lies",
-     {},
-     "indoors",
-     "outdoors",
-     &OptionChoices::indoors},
-    {"cover",
-     InputKind::Choice,
-     "",
-     "cover layer of the insulation",
-     {},
-     "metal",
-     "non-metal",
-     &OptionChoices::metalCover},
-    {"hours",
-     InputKind::Choice,
-     "",
-     "operating hours a year",
-     {},
-     "over-5000",
-     "up-to-5000",
-     &OptionChoices::over5000Hours},
-    {"region", InputKind::Region, "", "region of the regional coefficient", {}, {}, {}},
+    // The air of one criterion, over the site's figure and the pipe's air; no
+    // screen has a box for it.
+    {.name = "air-norms",
+     .kind = InputKind::Value,
+     .unit = "°C",
+     .meaning = "air temperature of the norms",
+     .allCriteriaOnly = true},
+    {.name = "air-surface",
+     .kind = InputKind::Value,
+     .unit = "°C",
+     .meaning = "air temperature of the surface temperature",
+     .allCriteriaOnly = true},
+    {.name = "air-freezing",
+     .kind = InputKind::Value,
+     .unit = "°C",
+     .meaning = "air temperature against freezing",
+     .allCriteriaOnly = true},
+    {.name = "location",
+     .kind = InputKind::Choice,
+     .meaning = "where the pipe lies",
+     .setWord = "indoors",
+     .clearWord = "outdoors",
+     .choice = &OptionChoices::indoors,
+     .shownBy = &CalcType::locationAndCover},
+    {.name = "cover",
+     .kind = InputKind::Choice,
+     .meaning = "cover layer of the insulation",
+     .setWord = "metal",
+     .clearWord = "non-metal",
+     .choice = &OptionChoices::metalCover,
+     .shownBy = &CalcType::locationAndCover},
+    {.name = "hours",
+     .kind = InputKind::Choice,
+     .meaning = "operating hours a year",
+     .setWord = "over-5000",
+     .clearWord = "up-to-5000",
+     .choice = &OptionChoices::over5000Hours,
+     .shownBy = &CalcType::regionAndHours},
+    {.name = "region",
+     .kind = InputKind::Region,
+     .meaning = "region of the regional coefficient",
+     .shownBy = &CalcType::regionAndHours},
+    {.name = "season",
+     .kind = InputKind::Choice,
+     .meaning = "the pipe works only in the heating period, or all year",
+     .setWord = "heating-season",
+     .clearWord = "year-round",
+     .choice = &OptionChoices::heatingSeason,
+     .shownBy = &CalcType::season},
+    {.name = "service-zone",
+     .kind = InputKind::Choice,
+     .meaning = "the pipe lies in a working or service zone",
+     .setWord = "yes",
+     .clearWord = "no",
+     .choice = &OptionChoices::serviceZone,
+     .allCriteriaOnly = true},
 }};
-
-// Location and cover belong to one panel, as do the hours and the region.
-bool ReadsOption(const InputSpec& input, int calcType) {
-    const CalcType& type = CalcTypeOf(calcType);
-    const bool locationOrCover =
-        input.choice == &OptionChoices::indoors || input.choice == &OptionChoices::metalCover;
-    return locationOrCover ? type.locationAndCover : type.regionAndHours;
-}
 
 }  // namespace
 
@@ -188,8 +212,23 @@ bool ReadsInput(const InputSpec& input, int calcType) {
     if (!IsCalcType(calcType)) {
         return false;
     }
-    return input.kind == InputKind::Value ? InputField(input, calcType) != 0
-                                          : ReadsOption(input, calcType);
+    if (input.kind == InputKind::Value) {
+        return InputField(input, calcType) != 0;
+    }
+    return input.shownBy != nullptr && CalcTypeOf(calcType).*input.shownBy;
+}
+
+bool CalculationReads(int calculation, const InputSpec& input) {
+    if (calculation != AllCriteria) {
+        return ReadsInput(input, calculation);
+    }
+    if (input.allCriteriaOnly) {
+        return true;
+    }
+    // The surface temperature it sets itself; the channel is no criterion of a single pipe.
+    return input.name != "surface" && std::any_of(Types.begin(), Types.end(), [&](const CalcType& t) {
+               return !t.inChannel && ReadsInput(input, t.number);
+           });
 }
 
 std::vector<int> TypesReading(const InputSpec& input) {
@@ -216,7 +255,7 @@ std::optional<bool> ParseChoiceWord(const InputSpec& input, std::string_view wor
 }
 
 std::string StartValue(const InputSpec& input, int calcType) {
-    if (!ReadsInput(input, calcType)) {
+    if (!CalculationReads(calcType, input)) {
         return {};
     }
     const OptionChoices start = StartOptions(calcType);

@@ -34,6 +34,7 @@ struct CalcType {
     bool alwaysIndoors = false;     // condensation: the location is shown but never changes
     bool locationAndCover = false;  // its screen shows where the pipe lies and its cover
     bool regionAndHours = false;    // its screen shows the region and the operating hours
+    bool season = false;            // its screen asks whether the pipe works all year (outdoors)
     int firstDiameterItem = 0;      // the standard diameters it offers start at this item
     int regionPanelTop = 0;         // where its region panel stands; 0 without one
 };
@@ -81,15 +82,20 @@ enum class InputKind {
 struct InputSpec {
     std::string_view name;  // without dashes: "air", "no-flow-hours", "location"
     InputKind kind;
-    std::string_view unit;     // of a value, as the help prints it
-    std::string_view meaning;  // a short English description for the help
+    std::string_view unit{};     // of a value, as the help prints it
+    std::string_view meaning{};  // a short English description for the help
     // A value: the fields that can hold it; a type reads the first of them its screen shows.
-    std::array<int, 2> fields;
+    std::array<int, 2> fields{};
     // A choice: the word for the option set and the word for it cleared.
-    std::string_view setWord;
-    std::string_view clearWord;
+    std::string_view setWord{};
+    std::string_view clearWord{};
     // A choice: the option it sets.
     bool OptionChoices::*choice = nullptr;
+    // A choice or the region: the flag of a type's screen that shows it.
+    bool CalcType::*shownBy = nullptr;
+    // Read by the calculation by all criteria alone, by no single type: the
+    // air of one criterion, whether the pipe lies where people touch it.
+    bool allCriteriaOnly = false;
 };
 
 // The whole table, values first, in the order of the help.
@@ -109,6 +115,12 @@ int InputField(const InputSpec& input, int calcType);
 // True when calculation type `calcType` reads the input.
 bool ReadsInput(const InputSpec& input, int calcType);
 
+// True when the calculation (a type 1 to 5, or AllCriteria) reads the input.
+// The calculation by all criteria reads every input of types 1 to 4 except
+// the given surface temperature, which it sets itself, and those read by it
+// alone.
+bool CalculationReads(int calculation, const InputSpec& input);
+
 // The types 1 to 5 that read the input, in order.
 std::vector<int> TypesReading(const InputSpec& input);
 
@@ -119,7 +131,8 @@ std::optional<bool> ParseChoiceWord(const InputSpec& input, std::string_view wor
 // What calculation type `calcType` reads for the input when it is not given,
 // as the window starts: a value's start text, a choice's word, or the region's
 // item number and name ("0 Европейские районы"). Empty when the type does not
-// read the input.
+// read the input. The calculation by all criteria (AllCriteria) has start
+// words for its choices, but no start value of its own.
 std::string StartValue(const InputSpec& input, int calcType);
 
 // The region item for "0".."5" or the exact name of a region.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "workspace/CalcRecorder.h"
+#include "workspace/CriterionAir.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/InputRules.h"
 #include "workspace/RecordCalculation.h"
@@ -59,16 +60,31 @@ void FillRecord(CalcState& state, const CalcInputs& inputs) {
     }
 }
 
+// The site's figure in the air box, where the type takes it.
+void PutSiteAir(CalcRun& run, CalcInputs& inputs) {
+    run.air = TypeAir(inputs);
+    const bool fromSite = run.air && run.air->source == AirSource::Site;
+    if (fromSite) {
+        inputs.values[AirTemp] = run.air->value;
+    }
+    SiteAirBoxes& boxes = run.state.Site;
+    boxes.site = inputs.site;
+    boxes.filled[static_cast<std::size_t>(inputs.type)] = fromSite;
+    boxes.followed[static_cast<std::size_t>(inputs.type)] = inputs.site;
+}
+
 }  // namespace
 
-CalcRun RunCalculation(const CalcInputs& inputs) {
+CalcRun RunCalculation(const CalcInputs& given) {
     CalcRun run;
     CalcState& state = run.state;
-    state.CurCalcType = inputs.type;
-    run.outcome.type = inputs.type;
-    if (!IsCalcType(inputs.type)) {
+    state.CurCalcType = given.type;
+    run.outcome.type = given.type;
+    if (!IsCalcType(given.type)) {
         return run;
     }
+    CalcInputs inputs = given;
+    PutSiteAir(run, inputs);
     state.SetOptions(inputs.type, OptionsAsRead(inputs.type, inputs.options));
     CalcRecorder recorder;
     if (const auto refusal = RefuseValues(inputs)) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "engine/ClimateStations.h"
+#include "engine/DesignAir.h"
 #include "engine/OptionChoices.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"
@@ -22,12 +25,19 @@ struct CalcInputs {
     // decimals they were typed with; a value without one is stated as its
     // shortest plain text (PlainNumberFormat).
     std::map<int, FieldNumberFormat> formats;
+    // The building site, or none. Outdoors a type whose criterion takes a
+    // figure of the site's climate (norms, surface temperature, freezing)
+    // calculates with that figure when no air is given (TypeAir).
+    const ClimateStation* site = nullptr;
 };
 
 // A calculation and the whole state it left, for a report of it.
 struct CalcRun {
     CalcState state;
     CalcOutcome outcome;
+    // The air the calculation took and where from; none for a type without
+    // an air box (the channel).
+    std::optional<DesignAir> air;
 };
 
 // Runs the type's calculation on a fresh state: every value given is checked
@@ -35,7 +45,9 @@ struct CalcRun {
 // теплоносителя: ниже абсолютного нуля (-273,15 °C)"; a value that is not a
 // finite number: "нужно число"), the first from the top of the screen; then
 // the record is filled and calculated as the window's button calculates it.
-// The outcome holds every message, the result line and the cylinder.
+// The outcome holds every message, the result line and the cylinder. The
+// site, when one is given, stands in the state as the window's would, with
+// the figure it gave the air.
 CalcRun RunCalculation(const CalcInputs& inputs);
 
 }  // namespace rezadiv

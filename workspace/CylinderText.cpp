@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/PipeNotes.h"
 #include "engine/TextFormat.h"
 #include "workspace/NumberRules.h"
 
@@ -80,17 +81,19 @@ std::string CheckFigures(const InsulationCheck& check) {
 }
 
 std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
+    std::vector<std::string> lines;
     if (!proposal.note.empty()) {
-        return {"Подбор цилиндра:", proposal.note};
+        lines = {"Подбор цилиндра:", proposal.note};
+    } else if (proposal.cylinder && proposal.check) {
+        const auto both = ChannelVerdict(*proposal.check);
+        lines = {"Цилиндр " + CylinderSizeText(*proposal.cylinder) + " " + std::string(SizeUnit) +
+                     ": " + (both ? *both : "условие " + CheckVerdict(*proposal.check)),
+                 CheckFigures(*proposal.check)};
     }
-    if (!proposal.cylinder || !proposal.check) {
-        return {};
+    if (proposal.vapourBarrier) {
+        lines.emplace_back(VapourBarrierNote);
     }
-    const Cylinder& c = *proposal.cylinder;
-    const auto both = ChannelVerdict(*proposal.check);
-    return {"Цилиндр " + CylinderSizeText(c) + " " + std::string(SizeUnit) + ": " +
-                (both ? *both : "условие " + CheckVerdict(*proposal.check)),
-            CheckFigures(*proposal.check)};
+    return lines;
 }
 
 }  // namespace rezadiv

@@ -1,46 +1,101 @@
 #include "workspace/Governing.h"
 
 #include <algorithm>
+#include <array>
 
+#include "workspace/CriterionAir.h"
 #include "workspace/FieldLayout.h"
 
 namespace rezadiv {
 
 namespace {
 
-constexpr std::string_view SurfaceName = "surface";
 // Freezing is checked by all criteria only when this is given.
 constexpr std::string_view NoFlowHoursName = "no-flow-hours";
+constexpr std::string_view CoolantName = "coolant";
+constexpr std::string_view WaterName = "water";
+
+// The criteria by all criteria, in the order they are listed.
+constexpr std::array<Criterion, 4> CriteriaInOrder{Criterion::Norms, Criterion::SurfaceTemp,
+                                                   Criterion::Condensation, Criterion::Freezing};
 
 double InputOrStart(const PipeInputs& inputs, std::string_view name) {
     return ValueOrStart(inputs, *FindInput(name));
 }
 
-void RunCriterion(PipeRun& run, const CalcInputs& inputs) {
-    run.criteria.push_back({inputs.type, RunCalculation(inputs).outcome});
+// What a criterion depends on besides the air of its own.
+struct PipeConditions {
+    const PipeInputs& inputs;
+    OptionChoices options;
+    double coolant;  // °C
+};
+
+Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, double air) {
+    const OptionChoices& o = pipe.options;
+    switch (criterion) {
+        case Criterion::Norms:
+            return NormsApplicability(pipe.coolant, air, o.indoors);
+        case Criterion::SurfaceTemp:
+            return SurfaceTempApplicability(pipe.coolant, o.indoors, o.metalCover, o.serviceZone);
+        case Criterion::Condensation:
+            return CondensationApplicability(pipe.coolant, air, o.indoors);
+        case Criterion::Freezing:
+            return FreezingApplicability(air, pipe.inputs.Given(NoFlowHoursName).has_value());
+        case Criterion::Channel:
+            break;
+    }
+    return {};
 }
 
-// The criteria in their order, each when it applies.
-void RunAll(PipeRun& run, const PipeInputs& inputs) {
-    const double air = InputOrStart(inputs, "air");
-    const double coolant = InputOrStart(inputs, "coolant");
-    const OptionChoices options = OptionsOrStart(inputs, AllCriteria);
+// The criterion's type with the pipe's inputs and the air of the criterion;
+// the surface temperature at the one recommended, the standing water from
+// its own temperature or the coolant's.
+CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, double air) {
+    CalcInputs in = InputsForType(pipe.inputs, static_cast<int>(criterion));
+    in.values[AirTemp] = air;
+    if (criterion == Criterion::SurfaceTemp) {
+        in.values[GivenSurfaceTemp] =
+            RecommendedSurfaceTemp(pipe.options.indoors, pipe.options.metalCover, pipe.coolant);
+    } else if (criterion == Criterion::Freezing) {
+        in.values[WaterTemp] = FreezingWaterStart(pipe.inputs.Given(WaterName), pipe.coolant);
+    }
+    return in;
+}
 
-    if (coolant > air) {
-        RunCriterion(run, InputsForType(inputs, 1));
+void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site) {
+    const PipeConditions pipe{inputs, OptionsOrStart(inputs, AllCriteria),
+                              InputOrStart(inputs, CoolantName)};
+    for (const Criterion criterion : CriteriaInOrder) {
+        CriterionRun c;
+        c.type = static_cast<int>(criterion);
+        const DesignAir air = CriterionAir(criterion, inputs, site);
+        c.air = air;
+        c.applicability = ApplicabilityOf(criterion, pipe, air.value);
+        if (c.Applies()) {
+            c.outcome = RunCalculation(CriterionInputs(criterion, pipe, air.value)).outcome;
+        }
+        run.criteria.push_back(std::move(c));
     }
-    const double surface = RecommendedSurfaceTemp(options.indoors, options.metalCover, coolant);
-    if (coolant > surface) {
-        CalcInputs surfaceInputs = InputsForType(inputs, 3);
-        surfaceInputs.values[GivenSurfaceTemp] = surface;
-        RunCriterion(run, surfaceInputs);
-    }
-    if (coolant < air && options.indoors) {
-        RunCriterion(run, InputsForType(inputs, 2));
-    }
-    if (air < 0 && inputs.Given(NoFlowHoursName)) {
-        RunCriterion(run, InputsForType(inputs, 4));
-    }
+}
+
+void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStation* site) {
+    CalcInputs in = InputsForType(inputs, type);
+    in.site = site;
+    CalcRun ran = RunCalculation(in);
+    CriterionRun c;
+    c.type = type;
+    c.air = ran.air;
+    c.outcome = std::move(ran.outcome);
+    run.criteria.push_back(std::move(c));
+}
+
+// The first message that stopped the calculation, on one line.
+std::string StopMessage(const CalcOutcome& outcome) {
+    const auto it = std::find_if(outcome.messages.begin(), outcome.messages.end(),
+                                 [](const CalcMessage& m) { return m.severity == MessageSeverity::Stop; });
+    std::string text = it != outcome.messages.end() ? it->text : std::string();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 // The criterion whose proposal the pipe takes: the governing one, or for a
@@ -70,7 +125,13 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
     double largest = 0.0;
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         const CalcOutcome& outcome = criteria[i].outcome;
-        if (!outcome.stopped && outcome.thickness > largest) {
+        if (!criteria[i].Applies()) {
+            continue;
+        }
+        if (outcome.stopped) {
+            return std::nullopt;
+        }
+        if (outcome.thickness > largest) {
             largest = outcome.thickness;
             governing = i;
         }
@@ -78,19 +139,13 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
     return governing;
 }
 
-bool CalculationReads(int calculation, const InputSpec& input) {
-    if (calculation != AllCriteria) {
-        return ReadsInput(input, calculation);
+std::string IncompleteNote(const PipeRun& run) {
+    const CriterionRun* stopped = run.FirstStopped();
+    if (run.calculation != AllCriteria || stopped == nullptr) {
+        return {};
     }
-    if (input.name == SurfaceName) {
-        return false;
-    }
-    for (const int type : {1, 2, 3, 4}) {
-        if (ReadsInput(input, type)) {
-            return true;
-        }
-    }
-    return false;
+    return std::string(IncompleteCalculation) + ": " +
+           std::string(CalculationCaption(stopped->type)) + ": " + StopMessage(stopped->outcome);
 }
 
 bool ShowsStartValues(int calculation) {
@@ -121,23 +176,28 @@ std::vector<CalcMessage> PipeRun::Messages() const {
 }
 
 bool PipeRun::AnyStopped() const {
-    return std::any_of(criteria.begin(), criteria.end(),
-                       [](const CriterionRun& c) { return c.outcome.stopped; });
+    return FirstStopped() != nullptr;
 }
 
-PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs) {
+const CriterionRun* PipeRun::FirstStopped() const {
+    const auto it = std::find_if(criteria.begin(), criteria.end(),
+                                 [](const CriterionRun& c) { return c.outcome.stopped; });
+    return it != criteria.end() ? &*it : nullptr;
+}
+
+PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs, const ClimateStation* site) {
     PipeRun run;
     run.calculation = calculation;
+    run.site = site;
+    run.season = SeasonOf(OptionsOrStart(inputs, calculation));
     if (calculation == AllCriteria) {
-        RunAll(run, inputs);
-    } else if (IsPipeCalculation(calculation)) {
-        RunCriterion(run, InputsForType(inputs, calculation));
+        RunAll(run, inputs, site);
+    } else if (IsCalcType(calculation)) {
+        RunType(run, inputs, calculation, site);
     }
     run.governing = GoverningIndex(run.criteria);
     run.thickness = run.governing ? run.criteria[*run.governing].outcome.thickness : 0.0;
-    run.stopped = !run.criteria.empty() &&
-                  std::all_of(run.criteria.begin(), run.criteria.end(),
-                              [](const CriterionRun& c) { return c.outcome.stopped; });
+    run.stopped = run.AnyStopped();
     run.proposal = ProposalOfRun(run);
     return run;
 }

@@ -2,20 +2,19 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/ClimateStations.h"
+#include "engine/CriterionApplicability.h"
+#include "engine/DesignAir.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/PipeInputs.h"
 
 namespace rezadiv {
-
-// True when the calculation reads the input. The calculation by all criteria
-// reads every input of types 1 to 4 except the given surface temperature,
-// which it sets itself.
-bool CalculationReads(int calculation, const InputSpec& input);
 
 // True when an input the row was not given stands in the list as the start
 // value its calculation reads. A single calculation always reads it; by all
@@ -33,44 +32,70 @@ std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
 inline constexpr std::string_view NoInsulationByAllCriteria =
     "изоляция по этим критериям не требуется";
 
-// One criterion that applied, run exactly as its type runs.
+// How the note on a pipe whose calculation by all criteria could not be
+// completed starts.
+inline constexpr std::string_view IncompleteCalculation = "Расчет не завершен";
+
+// One criterion of a pipe: whether it applies, the air it takes, and its
+// run, exactly as its type runs, when it applies.
 struct CriterionRun {
     int type = 0;
-    CalcOutcome outcome;
+    // A single type always applies; by all criteria, why one does not.
+    Applicability applicability{true, {}};
+    // The air it calculates with and where it came from; none for the channel.
+    std::optional<DesignAir> air;
+    CalcOutcome outcome;  // empty when the criterion does not apply
+
+    bool Applies() const { return applicability.applies; }
 };
 
 // What a pipe's calculation came to. For a single type, the one run; by all
-// criteria, every criterion that applied, in the order norms (1), surface
-// temperature (3), condensation (2), freezing (4).
+// criteria, every criterion in the order norms (1), surface temperature (3),
+// condensation (2), freezing (4), those that do not apply with the reason.
 struct PipeRun {
     int calculation = AllCriteria;
     std::vector<CriterionRun> criteria;
-    // The criterion that sets the thickness: the largest thickness among the
-    // criteria that ran without stopping, the first of them on a tie. None
-    // when no thickness above zero came out.
+    // The criterion that sets the thickness (GoverningIndex); none when no
+    // thickness above zero came out, or when a criterion stopped.
     std::optional<std::size_t> governing;
     double thickness = 0.0;  // m; the governing criterion's, 0 without one
-    // No criterion ran to the end although one applied: every one of them stopped.
+    // A criterion that applies stopped: the pipe has no thickness and no
+    // cylinder, whatever the others came to.
     bool stopped = false;
     // What the pipe's calculation proposes, as its run proposed it: the
     // governing criterion's cylinder and check (for a single type, its one
     // run's, which may say why there is none); by all criteria without a
-    // thickness, the note that no criterion asks for insulation, unless
-    // every criterion stopped.
+    // thickness, the note that no criterion asks for insulation, unless a
+    // criterion stopped.
     CylinderProposal proposal;
+    // The building site the airs were chosen at, and the season they were
+    // chosen for; the front ends name the figure a criterion took.
+    const ClimateStation* site = nullptr;
+    Season season = Season::YearRound;
 
     const CriterionRun* Governing() const;
+    // The first criterion that stopped, or nullptr.
+    const CriterionRun* FirstStopped() const;
     // Every message of every criterion, in order.
     std::vector<CalcMessage> Messages() const;
     // True when any criterion stopped with a message.
     bool AnyStopped() const;
 };
 
-// The criterion that governs: the largest thickness above zero among those
-// that ran without stopping, the first of them on a tie; none without one.
+// The criterion that governs: the largest thickness above zero among the
+// criteria that apply, the first of them on a tie; none without one, and
+// none when any of them stopped, since a thickness that could not be
+// computed may be the largest.
 std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria);
 
-// Runs the pipe's calculation: one type (1 to 5) or all criteria.
-PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs);
+// By all criteria after a criterion stopped: "Расчет не завершен: по нормам
+// теплового потока: Диаметр трубы должен быть от 0.015м до 0.300м"; empty
+// for a run that did not stop, or of a single type.
+std::string IncompleteNote(const PipeRun& run);
+
+// Runs the pipe's calculation: one type (1 to 5) or all criteria, at the
+// building site when one is given (see CriterionAir and TypeAir).
+PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs,
+                           const ClimateStation* site = nullptr);
 
 }  // namespace rezadiv

@@ -1,5 +1,7 @@
 #include "workspace/PipeInputs.h"
 
+#include <algorithm>
+
 #include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
 
@@ -12,6 +14,20 @@ bool TypeReads(std::string_view name, int calcType) {
     return input != nullptr && ReadsInput(*input, calcType);
 }
 
+// The flag that holds each choice of the input table.
+struct ChoiceMember {
+    std::string_view name;
+    std::optional<bool> PipeInputs::*flag;
+};
+
+constexpr std::array<ChoiceMember, 5> ChoiceFlags{{
+    {LocationInput, &PipeInputs::indoors},
+    {CoverInput, &PipeInputs::metalCover},
+    {HoursInput, &PipeInputs::over5000Hours},
+    {SeasonInput, &PipeInputs::heatingSeason},
+    {ServiceZoneInput, &PipeInputs::serviceZone},
+}};
+
 }  // namespace
 
 std::optional<double> PipeInputs::Given(std::string_view name) const {
@@ -20,13 +36,9 @@ std::optional<double> PipeInputs::Given(std::string_view name) const {
 }
 
 std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name) {
-    if (name == LocationInput) {
-        return &inputs.indoors;
-    }
-    if (name == CoverInput) {
-        return &inputs.metalCover;
-    }
-    return name == HoursInput ? &inputs.over5000Hours : nullptr;
+    const auto it = std::find_if(ChoiceFlags.begin(), ChoiceFlags.end(),
+                                 [&](const ChoiceMember& c) { return c.name == name; });
+    return it != ChoiceFlags.end() ? &(inputs.*(it->flag)) : nullptr;
 }
 
 const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name) {
@@ -82,10 +94,13 @@ double ValueOrStart(const PipeInputs& inputs, const InputSpec& input) {
 
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     const OptionChoices start = StartOptions(calcType);
-    return OptionsAsRead(
-        calcType,
-        {inputs.indoors.value_or(start.indoors), inputs.metalCover.value_or(start.metalCover),
-         inputs.over5000Hours.value_or(start.over5000Hours), inputs.region.value_or(start.region)});
+    OptionChoices options{inputs.indoors.value_or(start.indoors),
+                          inputs.metalCover.value_or(start.metalCover),
+                          inputs.over5000Hours.value_or(start.over5000Hours),
+                          inputs.region.value_or(start.region)};
+    options.heatingSeason = inputs.heatingSeason.value_or(start.heatingSeason);
+    options.serviceZone = inputs.serviceZone.value_or(start.serviceZone);
+    return OptionsAsRead(calcType, options);
 }
 
 }  // namespace rezadiv

@@ -24,6 +24,8 @@ struct PipeInputs {
     std::optional<bool> metalCover;
     std::optional<bool> over5000Hours;
     std::optional<int> region;
+    std::optional<bool> heatingSeason;
+    std::optional<bool> serviceZone;
 
     bool operator==(const PipeInputs&) const = default;
 
@@ -36,10 +38,13 @@ inline constexpr std::string_view LocationInput = "location";
 inline constexpr std::string_view CoverInput = "cover";
 inline constexpr std::string_view HoursInput = "hours";
 inline constexpr std::string_view RegionInput = "region";
-inline constexpr std::array<std::string_view, 4> OptionInputs{LocationInput, CoverInput, HoursInput,
-                                                              RegionInput};
+inline constexpr std::string_view SeasonInput = "season";
+inline constexpr std::string_view ServiceZoneInput = "service-zone";
+inline constexpr std::array<std::string_view, 6> OptionInputs{
+    LocationInput, CoverInput, HoursInput, RegionInput, SeasonInput, ServiceZoneInput};
 
-// The flag of the choice of that name (location, cover, hours), or nullptr.
+// The flag of the choice of that name (location, cover, hours, season,
+// service-zone), or nullptr.
 std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name);
 const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name);
 

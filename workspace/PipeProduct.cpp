@@ -16,6 +16,7 @@ PipeProduct ProposeProduct(const PipeRun& run) {
     product.check = proposal.check;
     product.note = proposal.note;
     product.pipeDiameterM = proposal.pipeDiameterM;
+    product.vapourBarrier = proposal.vapourBarrier;
     if (proposal.cylinder && proposal.check) {
         product.checkLine = CheckFigures(*proposal.check);
         product.checkHolds = Holds(*proposal.check);

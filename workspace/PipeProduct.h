@@ -23,6 +23,7 @@ struct PipeProduct {
     std::string checkVerdict;              // whether it holds, in words; empty without one
     std::optional<bool> checkHolds;        // none without a cylinder
     double pipeDiameterM = 0.0;            // the pipe's own outer diameter d
+    bool vapourBarrier = false;            // the insulation needs a vapour barrier
 };
 
 // The cylinder and its check that a run proposed (PipeRun::proposal), with

@@ -83,8 +83,8 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run) {
     return result;
 }
 
-PipeResult ComputeRow(const PipeRow& row) {
-    return SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs));
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site) {
+    return SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site));
 }
 
 void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result) {
@@ -111,12 +111,21 @@ Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std:
 
 ProjectHeader Project::SetHeader(ProjectHeader header) {
     std::swap(header_, header);
+    if (header_.site != header.site) {
+        for (Entry& entry : rows_) {
+            entry = Computed(std::move(entry.row));
+        }
+    }
     return header;
+}
+
+const ClimateStation* Project::Site() const {
+    return header_.site ? FindStation(*header_.site) : nullptr;
 }
 
 Project::Entry Project::Computed(PipeRow row) {
     ++computeCount_;
-    PipeResult result = ComputeRow(row);
+    PipeResult result = ComputeRow(row, Site());
     return {std::move(row), std::move(result)};
 }
 

@@ -21,6 +21,8 @@ struct ProjectHeader {
     std::string object;
     std::string designer;  // "Выполнил"
     std::string checker;   // "Проверил"
+    // The building site: the id of a climate station, or none.
+    std::optional<int> site{};
 
     bool operator==(const ProjectHeader&) const = default;
 };
@@ -76,8 +78,8 @@ int CylinderCount(double lengthM, int calculation);
 // pi/4 (Dc^2 - d^2) length, twice over for a channel.
 double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, int calculation);
 
-// Computes a row on its own.
-PipeResult ComputeRow(const PipeRow& row);
+// Computes a row on its own, at the building site when one is given.
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr);
 // The result of a row whose calculation has already run; it keeps the run.
 PipeResult SummarizeRow(const PipeRow& row, PipeRun run);
 
@@ -116,8 +118,10 @@ public:
     Project(ProjectHeader header, std::vector<PipeRow> rows);
 
     const ProjectHeader& Header() const { return header_; }
-    // Returns the header it replaced.
+    // Returns the header it replaced. Another site recomputes every row.
     ProjectHeader SetHeader(ProjectHeader header);
+    // The station of the header's site; nullptr without one.
+    const ClimateStation* Site() const;
 
     std::size_t RowCount() const { return rows_.size(); }
     const PipeRow& Row(std::size_t index) const { return rows_[index].row; }

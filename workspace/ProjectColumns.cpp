@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/NormFluxTables.h"
+#include "engine/PipeNotes.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"
@@ -39,6 +40,11 @@ constexpr ProjectColumn Columns[] = {
     {K::Choice, "cover", "Покрытие", ""},
     {K::Choice, "hours", "Часов работы в год", ""},
     {K::Region, "region", "Район", ""},
+    {K::Choice, "season", "Период работы", "", -1, true},
+    {K::Choice, "service-zone", "В зоне обслуживания", "", -1, true},
+    {K::Value, "air-norms", "Температура воздуха для норм", "°C", -1, true},
+    {K::Value, "air-surface", "Температура воздуха для поверхности", "°C", -1, true},
+    {K::Value, "air-freezing", "Температура воздуха против замерзания", "°C", -1, true},
     {K::Thickness, "", "Толщина изоляции", "мм", 1},
     {K::Governing, "", "Определяющий критерий", ""},
     {K::Cylinder, "", "Цилиндр", SizeUnit},
@@ -83,10 +89,12 @@ const KindTraits& TraitsOf(const ProjectColumn& column) {
 }
 
 // The words of each choice column, shown in its cells and taken back by an edit.
-constexpr std::array<ChoiceWords, 3> ChoiceTexts{{
+constexpr std::array<ChoiceWords, 5> ChoiceTexts{{
     {"location", "в помещении", "на открытом воздухе"},
     {"cover", "металл", "неметалл"},
     {"hours", "свыше 5000", "не более 5000"},
+    {"season", "отопительный период", "круглый год"},
+    {"service-zone", "да", "нет"},
 }};
 
 // The thickness of a pipe that needs no insulation.
@@ -113,18 +121,28 @@ std::string GoverningText(const PipeResult& result) {
     return result.stopped ? "расчет не выполнен" : std::string(NotNeededCell);
 }
 
+// The check of the cylinder, then whether the insulation needs a vapour barrier.
+std::string CheckText(const PipeProduct& product) {
+    std::string text;
+    if (product.checkHolds) {
+        text = product.checkVerdict + ": " + product.checkLine;
+    }
+    if (product.vapourBarrier) {
+        text += (text.empty() ? "" : ". ") + std::string(VapourBarrierNote);
+    }
+    return text;
+}
+
 std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
-    if (!CellApplies(column, row) ||
-        (!ShowsStartValues(row.calculation) && !IsOptionGiven(row.inputs, column.input))) {
+    const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
+    if (!CellApplies(column, row) || (!startShown && !IsOptionGiven(row.inputs, column.input))) {
         return {};
     }
     const OptionChoices options = OptionsOrStart(row.inputs, row.calculation);
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
-    const bool set = column.input == LocationInput ? options.indoors
-                     : column.input == CoverInput  ? options.metalCover
-                                                   : options.over5000Hours;
+    const bool set = options.*(FindInput(column.input)->choice);
     const ChoiceWords& words = ChoiceWordsOf(column.input);
     return std::string(set ? words.set : words.clear);
 }
@@ -146,6 +164,21 @@ std::string CaptionWithUnit(std::string_view caption, std::string_view unit) {
 
 std::string ColumnHeader(const ProjectColumn& column) {
     return CaptionWithUnit(column.caption, column.unit);
+}
+
+std::vector<ProjectColumn> FileColumns(const Project& project) {
+    std::vector<ProjectColumn> columns;
+    for (const ProjectColumn& column : Columns) {
+        bool given = !column.givenOnly;
+        for (std::size_t i = 0; i < project.RowCount() && !given; ++i) {
+            const PipeInputs& inputs = project.Row(i).inputs;
+            given = inputs.Given(column.input) || IsOptionGiven(inputs, column.input);
+        }
+        if (given) {
+            columns.push_back(column);
+        }
+    }
+    return columns;
 }
 
 const ProjectColumn& ColumnOf(ColumnKind kind) {
@@ -215,10 +248,7 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
         case K::Cylinder:
             return r.product.cylinder ? CylinderSizeText(*r.product.cylinder) : r.product.note;
         case K::Check:
-            if (!r.product.checkHolds) {
-                return {};
-            }
-            return r.product.checkVerdict + ": " + r.product.checkLine;
+            return CheckText(r.product);
         case K::Messages:
             return JoinMessages(r.messages);
         case K::Thickness:

@@ -37,10 +37,18 @@ struct ProjectColumn {
     std::string_view caption;  // Russian
     std::string_view unit;     // Russian, empty for a text or a count without unit
     int decimals = -1;         // digits shown after the comma; -1 shows a number as typed
+    // An input that matters only where given: its cells show only a value
+    // given, never a start value, and a file of the list holds the column
+    // only when some row gives it.
+    bool givenOnly = false;
 };
 
 // Every column in the order of the list.
 std::span<const ProjectColumn> ProjectColumns();
+
+// The columns a file of the list holds: every column but those that show
+// only a value given, when no row of the project gives one.
+std::vector<ProjectColumn> FileColumns(const Project& project);
 
 // The column of a kind; of values, choices and regions the first one.
 const ProjectColumn& ColumnOf(ColumnKind kind);

@@ -44,7 +44,7 @@ void AppendLine(std::string& text, const std::vector<std::string>& cells) {
 
 std::string ProjectCsvText(const Project& project) {
     std::string text(ByteOrderMark);
-    const auto columns = ProjectColumns();
+    const std::vector<ProjectColumn> columns = FileColumns(project);
     std::vector<std::string> cells;
     for (const ProjectColumn& column : columns) {
         cells.push_back(ColumnHeader(column));

@@ -120,7 +120,7 @@ void WriteList(Workbook& book, const Project& project) {
     WriteText(sheet, 0, 0, "Объект: " + header.object, book.Bold());
 
     constexpr lxw_row_t HeaderRow = 2;
-    const auto columns = ProjectColumns();
+    const std::vector<ProjectColumn> columns = FileColumns(project);
     std::vector<lxw_format*> formats;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
         worksheet_set_column(sheet, c, c, SheetWidth(columns[c]), nullptr);

@@ -10,10 +10,6 @@ namespace rezadiv {
 
 namespace {
 
-Season SeasonOf(const OptionChoices& options) {
-    return options.heatingSeason ? Season::HeatingSeason : Season::YearRound;
-}
-
 std::string_view FigureCaption(int calcType, const OptionChoices& options) {
     return SiteAirCaption(static_cast<Criterion>(calcType), SeasonOf(options));
 }
@@ -101,12 +97,10 @@ std::string SiteReportLine(const SiteAirBoxes& boxes, int calcType, const Option
     if (!boxes.site) {
         return {};
     }
-    std::string line = "Пункт строительства: " + StationListText(*boxes.site) + ", " +
-                       std::string(ClimateCodeEdition);
+    std::string line = SiteLineText(*boxes.site);
     const auto figure = SiteAirOfType(boxes.site, calcType, options);
     if (figure && IsCalcType(calcType) && boxes.filled[static_cast<std::size_t>(calcType)]) {
-        line += "; температура воздуха " + TemperatureText(*figure) + " — " +
-                std::string(FigureCaption(calcType, options));
+        line += "; " + SiteAirText(*figure, FigureCaption(calcType, options));
     }
     return line;
 }

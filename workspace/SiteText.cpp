@@ -30,6 +30,14 @@ std::string StationListText(const ClimateStation& station) {
     return std::string(station.name) + " (" + std::string(station.subject) + ")";
 }
 
+std::string SiteLineText(const ClimateStation& site) {
+    return "Пункт строительства: " + StationListText(site) + ", " + std::string(ClimateCodeEdition);
+}
+
+std::string SiteAirText(double celsius, std::string_view figureCaption) {
+    return "температура воздуха " + TemperatureText(celsius) + " — " + std::string(figureCaption);
+}
+
 std::string TemperatureText(double celsius) {
     // A figure that rounds to zero shows no sign.
     const std::string digits = Decimal(std::fabs(celsius));

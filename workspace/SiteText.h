@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ClimateStations.h"
@@ -15,6 +16,15 @@ std::string SiteLabelText(const ClimateStation* site);
 
 // A station as a list of found stations shows it: "Москва (Московская)".
 std::string StationListText(const ClimateStation& station);
+
+// The site with its subject and the edition of the code:
+// "Пункт строительства: Москва (Московская), СП 131.13330.2025".
+std::string SiteLineText(const ClimateStation& site);
+
+// The air a criterion took from the site, with the figure's name:
+// "температура воздуха −23 °C — температура наиболее холодной пятидневки
+// обеспеченностью 0,92".
+std::string SiteAirText(double celsius, std::string_view figureCaption);
 
 // A temperature in the Russian way, with a true minus sign: "−23 °C", "5,9 °C".
 std::string TemperatureText(double celsius);

@@ -1,0 +1,61 @@
+#include "cli/CalcAnswer.h"
+
+#include "cli/OutcomeJson.h"
+#include "cli/PipeText.h"
+#include "workspace/CriterionAir.h"
+#include "workspace/SiteAirBoxes.h"
+#include "workspace/Governing.h"
+
+namespace rezadiv::cli {
+
+namespace {
+
+std::variant<CalcAnswer, std::string> AnswerType(int type, const GivenInputs& given,
+                                                 const ClimateStation* site) {
+    CalcInputs inputs;
+    inputs.type = type;
+    if (auto error = ApplyGivenInputs(inputs, given)) {
+        return *error;
+    }
+    inputs.site = site;
+    CalcAnswer answer;
+    answer.run = RunCalculation(inputs);
+    const CalcRun& run = *answer.run;
+    answer.json = OutcomeJson(run.outcome);
+    AddAirJson(answer.json, run.air);
+    answer.json["site"] = SiteJson(site);
+    const std::string siteLine = SiteReportLine(run.state.Site, type, inputs.options);
+    answer.text = (siteLine.empty() ? "" : siteLine + "\n") + OutcomeText(run.outcome);
+    answer.stopped = run.outcome.stopped;
+    return answer;
+}
+
+std::variant<CalcAnswer, std::string> AnswerAll(const GivenInputs& given,
+                                                const ClimateStation* site) {
+    PipeInputs inputs;
+    if (auto error = ApplyGivenInputs(inputs, given)) {
+        return *error;
+    }
+    if (auto missing = MissingAllInputs(inputs, site != nullptr)) {
+        return *missing;
+    }
+    const PipeRun run = RunPipeCalculation(AllCriteria, inputs, site);
+    CalcAnswer answer;
+    answer.json = AllCriteriaJson(run);
+    answer.json["site"] = SiteJson(site);
+    answer.text = AllCriteriaText(run);
+    answer.stopped = run.stopped;
+    return answer;
+}
+
+}  // namespace
+
+std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
+                                                        const ClimateStation* site) {
+    if (site != nullptr && !TakesSiteAir(calculation)) {
+        return SiteNotRead(calculation);
+    }
+    return calculation == AllCriteria ? AnswerAll(given, site) : AnswerType(calculation, given, site);
+}
+
+}  // namespace rezadiv::cli

@@ -1,0 +1,82 @@
+#include "workspace/CriterionAir.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/CalcRecord.h"
+#include "workspace/FieldLayout.h"
+#include "workspace/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr std::string_view PipeAirInput = "air";
+
+// The input that gives the air of a criterion alone; condensation takes the
+// room's air, the pipe's own.
+struct CriterionAirInput {
+    Criterion criterion;
+    std::string_view input;
+};
+
+constexpr std::array<CriterionAirInput, 3> CriterionAirInputs{{
+    {Criterion::Norms, "air-norms"},
+    {Criterion::SurfaceTemp, "air-surface"},
+    {Criterion::Freezing, "air-freezing"},
+}};
+
+std::optional<double> GivenFor(Criterion criterion, const PipeInputs& inputs) {
+    const auto it = std::find_if(CriterionAirInputs.begin(), CriterionAirInputs.end(),
+                                 [&](const CriterionAirInput& c) { return c.criterion == criterion; });
+    return it != CriterionAirInputs.end() ? inputs.Given(it->input) : std::nullopt;
+}
+
+double AirBoxStart() {
+    return ReadBoxNumber(FieldStartText(AirTemp));
+}
+
+}  // namespace
+
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const ClimateStation* site) {
+    const OptionChoices options = OptionsOrStart(inputs, AllCriteria);
+    DesignAirInputs choice;
+    choice.given = GivenFor(criterion, inputs);
+    choice.site = site;
+    choice.indoors = options.indoors;
+    choice.season = SeasonOf(options);
+    choice.pipeAir = inputs.Given(PipeAirInput);
+    choice.pipeAirStart = AirBoxStart();
+    DesignAir air = DesignAirFor(criterion, choice);
+    if (air.source == AirSource::Start && choice.pipeAir) {
+        air.source = AirSource::Given;
+    }
+    return air;
+}
+
+std::optional<DesignAir> TypeAir(const CalcInputs& inputs) {
+    if (!IsCalcType(inputs.type) || !IsFieldShown(inputs.type, AirTemp)) {
+        return std::nullopt;
+    }
+    const OptionChoices options = OptionsAsRead(inputs.type, inputs.options);
+    DesignAirInputs choice;
+    if (const auto typed = inputs.values.find(AirTemp); typed != inputs.values.end()) {
+        choice.given = typed->second;
+    }
+    choice.site = inputs.site;
+    choice.indoors = options.indoors;
+    choice.season = SeasonOf(options);
+    choice.pipeAirStart = AirBoxStart();
+    return DesignAirFor(static_cast<Criterion>(inputs.type), choice);
+}
+
+bool TakesSiteAir(int calculation) {
+    if (calculation == AllCriteria) {
+        return true;
+    }
+    return IsCalcType(calculation) &&
+           !SiteAirCaption(static_cast<Criterion>(calculation), Season::YearRound).empty();
+}
+
+}  // namespace rezadiv
