@@ -173,16 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {false, false, false, 0},
                       SolverTolerance,
                       {108, 20}},
+        // The hottest coolant the cylinders are made for.
         CriterionCase{"SurfaceTempLargePipe",
                       3,
                       CalcSurfaceTemp,
                       {{AirTemp, 25.0},
-                       {CoolantTemp, 300.0},
+                       {CoolantTemp, 280.0},
                        {GivenSurfaceTemp, 40.0},
                        {PipeDiameter, 0.325}},
                       {false, false, false, 0},
                       SolverTolerance,
-                      {325, 80}},
+                      {325, 70}},
         CriterionCase{"FreezingTwentyHours",
                       4,
                       CalcFreezing,
@@ -367,6 +368,87 @@ INSTANTIATE_TEST_SUITE_P(
                       ChannelRoomCase{"JustHighEnough", 0.7, 0.3181, false, false},
                       ChannelRoomCase{"JustTooLow", 0.7, 0.3179, false, true},
                       ChannelRoomCase{"StartScreenChannel", 0.555, 0.555, true, false}),
+    [](const auto& info) { return info.param.name; });
+
+// What a pipe carries, and what surrounds it, beside a thickness of 30 mm
+// on a pipe of 108 mm.
+struct NotesCase {
+    const char* name;
+    int type;
+    std::vector<FieldValue> temps;
+    double thickness;  // m
+    std::optional<Cylinder> cylinder;
+    std::string note;
+    bool vapourBarrier;
+};
+
+void PrintTo(const NotesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CylinderNotesTest : public ::testing::TestWithParam<NotesCase> {};
+
+TEST_P(CylinderNotesTest, NoCylinderOutsideItsTemperaturesAndABarrierOnAColdPipe) {
+    const auto& c = GetParam();
+    CalcRecord record = SelectionRecord({"", c.type, 0.108, c.thickness, false, {}, ""});
+    for (const FieldValue& f : c.temps) {
+        record[f.field] = f.value;
+    }
+    const CylinderProposal proposal = ProposeCylinder(c.type, record, SelectionValues(), false);
+    EXPECT_EQ(proposal.cylinder, c.cylinder);
+    EXPECT_EQ(proposal.check.has_value(), c.cylinder.has_value());
+    EXPECT_EQ(proposal.note, c.note);
+    EXPECT_EQ(proposal.vapourBarrier, c.vapourBarrier);
+}
+
+const std::string OutsideTheTemperatures =
+    "цилиндры применяются при температуре среды от −60 до 280 °C";
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, CylinderNotesTest,
+    ::testing::Values(
+        NotesCase{"HottestMade", 1, {{CoolantTemp, 280.0}}, 0.03, {{108, 30}}, "", false},
+        NotesCase{"HotterThanMade", 3, {{CoolantTemp, 280.5}}, 0.03, {}, OutsideTheTemperatures,
+                  false},
+        NotesCase{"ColdestMade",
+                  2,
+                  {{CoolantTemp, -60.0}, {AirTemp, 20.0}},
+                  0.03,
+                  {{108, 30}},
+                  "",
+                  true},
+        NotesCase{"ColderThanMadeStillNeedsTheBarrier",
+                  2,
+                  {{CoolantTemp, -60.5}, {AirTemp, 20.0}},
+                  0.03,
+                  {},
+                  OutsideTheTemperatures,
+                  true},
+        NotesCase{"ColdWaterIndoors", 2, {{CoolantTemp, 5.0}, {AirTemp, 20.0}}, 0.03, {{108, 30}},
+                  "", true},
+        NotesCase{"NoInsulationNoBarrier",
+                  2,
+                  {{CoolantTemp, 5.0}, {AirTemp, 20.0}},
+                  -0.002,
+                  {},
+                  NotNeeded,
+                  false},
+        NotesCase{"StandingWaterWarmerThanTheAir",
+                  4,
+                  {{WaterTemp, 5.0}, {AirTemp, -25.0}},
+                  0.03,
+                  {{108, 30}},
+                  "",
+                  false},
+        NotesCase{"ChannelSupplyHotterThanMade", 5, {{SupplyTemp, 290.0}}, 0.03, {},
+                  OutsideTheTemperatures, false},
+        NotesCase{"ChannelReturnColderThanTheSoil",
+                  5,
+                  {{ReturnTemp, 4.0}},
+                  0.03,
+                  {{108, 30}},
+                  "",
+                  true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProductSelectionTest, TypeOutsideTheMethodsProposesAndChecksNothing) {

@@ -41,23 +41,30 @@ std::string Text(double v) {
     return std::string(buf, r.ptr);
 }
 
-// The single calculation of a type as the user would ask for it on its screen.
-CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> surface) {
+// The single calculation of a type as the user would ask for it on its
+// screen, at the air its criterion took; the standing water starts from its
+// own temperature, else the coolant's.
+CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> surface, double air) {
     CalcInputs in;
     in.type = type;
     const std::map<int, std::vector<std::string>> reads{
-        {1, {"air", "diameter", "coolant"}},
-        {2, {"air", "diameter", "coolant", "humidity"}},
-        {3, {"air", "diameter", "coolant"}},
-        {4, {"air", "diameter", "wall", "water", "no-flow-hours"}},
+        {1, {"diameter", "coolant"}},
+        {2, {"diameter", "coolant", "humidity"}},
+        {3, {"diameter", "coolant"}},
+        {4, {"diameter", "wall", "no-flow-hours"}},
     };
     for (const auto& name : reads.at(type)) {
         if (const auto it = pipe.values.find(name); it != pipe.values.end()) {
             in.values[CriterionFields.at(name)] = it->second;
         }
     }
+    in.values[AirTemp] = air;
     if (type == 3) {
         in.values[GivenSurfaceTemp] = *surface;
+    }
+    if (type == 4) {
+        const auto water = pipe.values.find("water");
+        in.values[WaterTemp] = (water != pipe.values.end() ? water : pipe.values.find("coolant"))->second;
     }
     if (type <= 3) {
         in.options.indoors = pipe.indoors.value_or(false);
@@ -84,23 +91,38 @@ class AllCriteriaTest : public ::testing::TestWithParam<AllCase> {};
 TEST_P(AllCriteriaTest, RunsEachCriterionThatAppliesAsItsTypeRuns) {
     const auto& c = GetParam();
     const PipeRun run = RunPipeCalculation(AllCriteria, c.pipe);
-    ASSERT_EQ(run.criteria.size(), c.criteria.size());
+    ASSERT_EQ(run.criteria.size(), 4u);
+    std::vector<int> order;
+    std::vector<int> applied;
     std::vector<CalcMessage> messages;
-    for (std::size_t i = 0; i < c.criteria.size(); ++i) {
-        const CriterionRun& got = run.criteria[i];
-        ASSERT_EQ(got.type, c.criteria[i]);
-        const CalcOutcome alone = RunAlone(got.type, c.pipe, c.surface);
+    for (const CriterionRun& got : run.criteria) {
+        order.push_back(got.type);
+        ASSERT_TRUE(got.air);
+        if (!got.Applies()) {
+            EXPECT_FALSE(got.applicability.reason.empty()) << got.type;
+            EXPECT_TRUE(got.outcome.messages.empty()) << got.type;
+            continue;
+        }
+        applied.push_back(got.type);
+        const CalcOutcome alone = RunAlone(got.type, c.pipe, c.surface, got.air->value);
         EXPECT_EQ(got.outcome.thickness, alone.thickness) << got.type;
         EXPECT_EQ(got.outcome.messages, alone.messages) << got.type;
         EXPECT_EQ(got.outcome.record, alone.record) << got.type;
         EXPECT_EQ(got.outcome.stopped, alone.stopped) << got.type;
         messages.insert(messages.end(), alone.messages.begin(), alone.messages.end());
     }
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(applied, c.criteria);
     EXPECT_EQ(run.Messages(), messages);
     EXPECT_EQ(run.stopped, c.stopped);
     const CriterionRun* governing = run.Governing();
     EXPECT_EQ(governing ? std::optional<int>(governing->type) : std::nullopt, c.governing);
     EXPECT_EQ(run.thickness, governing ? governing->outcome.thickness : 0.0);
+}
+
+PipeInputs OutOfServiceZone(PipeInputs pipe) {
+    pipe.serviceZone = false;
+    return pipe;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 1,
                 false},
+        AllCase{"OutOfTheServiceZoneSkipsSurface",
+                OutOfServiceZone(Pipe({{"coolant", 150}})),
+                {1},
+                {},
+                1,
+                false},
         AllCase{"IndoorsHotCoolantSurfaceGoverns",
                 Pipe({{"air", 40}, {"coolant", 110}, {"diameter", 57}}, true),
                 {1, 3},
@@ -131,12 +159,24 @@ INSTANTIATE_TEST_SUITE_P(
                 35,
                 1,
                 false},
-        AllCase{"SurfaceStopsNormsStillGovern",
+        AllCase{"IndoorsNormsFromFifty",
+                Pipe({{"coolant", 49}}, true),
+                {3},
+                35,
+                3,
+                false},
+        AllCase{"SurfaceStopsSoNothingGoverns",
                 Pipe({{"air", 60}, {"coolant", 110}}, true),
                 {1, 3},
                 45,
-                1,
-                false},
+                {},
+                true},
+        AllCase{"NormsAboveTheirTablesStopSoNothingGoverns",
+                Pipe({{"air", 5}, {"coolant", 320}}),
+                {1, 3},
+                60,
+                {},
+                true},
         AllCase{"CondensationIndoors",
                 Pipe({{"air", 25}, {"coolant", 10}, {"humidity", 80}}, true),
                 {2},
@@ -155,9 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {},
                 false},
-        AllCase{"FreezingWithNoFlowHoursOverStoppedNorms",
+        AllCase{"FreezingOfColdWaterNotNormed",
                 Pipe({{"air", -10}, {"coolant", 5}, {"no-flow-hours", 5}}),
-                {1, 4},
+                {4},
+                {},
+                4,
+                false},
+        AllCase{"FreezingFromTheWaterGiven",
+                Pipe({{"air", -10}, {"coolant", 5}, {"water", 15}, {"no-flow-hours", 5}}),
+                {4},
                 {},
                 4,
                 false},
@@ -169,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         AllCase{"FreezingNeedsNoFlowHoursGiven",
                 Pipe({{"air", -10}, {"coolant", 5}}),
-                {1},
                 {},
                 {},
-                true},
+                {},
+                false},
         AllCase{"EveryCriterionStopped",
                 Pipe({{"air", 80}, {"coolant", 60}}, true),
                 {3, 2},
@@ -191,6 +237,105 @@ CriterionRun Ran(int type, double thickness, bool stopped = false) {
     return run;
 }
 
+// Жердевка: mean of the year 6.4, of the heating period -2.8, mean maximum
+// of the warmest month 27.9, coldest five days (0.92) -25.
+constexpr int Zherdevka = 457;
+
+struct AirCase {
+    const char* name;
+    PipeInputs pipe;
+    int site;  // station id, 0 for none
+    // Norms, surface temperature, condensation, freezing.
+    std::vector<DesignAir> airs;
+};
+
+class CriterionAirTest : public ::testing::TestWithParam<AirCase> {};
+
+TEST_P(CriterionAirTest, EachCriterionTakesTheFirstAirThatApplies) {
+    const auto& c = GetParam();
+    const PipeRun run =
+        RunPipeCalculation(AllCriteria, c.pipe, c.site ? FindStation(c.site) : nullptr);
+    std::vector<DesignAir> airs;
+    for (const CriterionRun& criterion : run.criteria) {
+        ASSERT_TRUE(criterion.air);
+        airs.push_back(*criterion.air);
+    }
+    ASSERT_EQ(airs.size(), c.airs.size());
+    for (std::size_t i = 0; i < airs.size(); ++i) {
+        EXPECT_EQ(airs[i].value, c.airs[i].value) << i;
+        EXPECT_EQ(airs[i].source, c.airs[i].source) << i;
+    }
+}
+
+PipeInputs InHeatingSeason(PipeInputs pipe) {
+    pipe.heatingSeason = true;
+    return pipe;
+}
+
+constexpr auto Given = AirSource::Given;
+constexpr auto FromSite = AirSource::Site;
+constexpr auto Start = AirSource::Start;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CriterionAirTest,
+    ::testing::Values(
+        AirCase{"ThePipesAirForEveryCriterion",
+                Pipe({{"air", -5}}),
+                0,
+                {{-5, Given}, {-5, Given}, {-5, Given}, {-5, Given}}},
+        AirCase{"TheStartValueWhereNoAirIsGiven",
+                Pipe({}),
+                0,
+                {{20, Start}, {20, Start}, {20, Start}, {20, Start}}},
+        AirCase{"EachCriterionItsOwnAirOverThePipes",
+                Pipe({{"air", -5}, {"air-norms", 6.4}, {"air-surface", 25}, {"air-freezing", -25}}),
+                0,
+                {{6.4, Given}, {25, Given}, {-5, Given}, {-25, Given}}},
+        AirCase{"TheSiteOutdoorsButNotForCondensation",
+                Pipe({{"air", -5}}),
+                Zherdevka,
+                {{6.4, FromSite}, {27.9, FromSite}, {-5, Given}, {-25, FromSite}}},
+        AirCase{"TheHeatingSeasonsMeanForTheNorms",
+                InHeatingSeason(Pipe({})),
+                Zherdevka,
+                {{-2.8, FromSite}, {27.9, FromSite}, {20, Start}, {-25, FromSite}}},
+        AirCase{"AnAirGivenForACriterionOverTheSite",
+                Pipe({{"air-freezing", -30}}),
+                Zherdevka,
+                {{6.4, FromSite}, {27.9, FromSite}, {20, Start}, {-30, Given}}},
+        AirCase{"IndoorsTheRoomsAirWhateverTheSite",
+                Pipe({{"air", 18}}, true),
+                Zherdevka,
+                {{18, Given}, {18, Given}, {18, Given}, {18, Given}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiven) {
+    const PipeInputs pipe = Pipe({{"coolant", 95}, {"diameter", 219}});
+    const ClimateStation* site = FindStation(Zherdevka);
+    const PipeRun norms = RunPipeCalculation(1, pipe, site);
+    ASSERT_EQ(norms.criteria.size(), 1u);
+    EXPECT_EQ(norms.criteria[0].air, (DesignAir{6.4, FromSite}));
+    EXPECT_EQ(norms.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 48,1 мм");
+    EXPECT_EQ(norms.site, site);
+
+    PipeInputs given = pipe;
+    given.values["air"] = -25;
+    const PipeRun typed = RunPipeCalculation(1, given, site);
+    EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
+    EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 70,5 мм");
+
+    const PipeRun condensation = RunPipeCalculation(2, pipe, site);
+    EXPECT_EQ(condensation.criteria[0].air, (DesignAir{20, Start}));
+    EXPECT_EQ(RunPipeCalculation(5, pipe, site).criteria[0].air, std::nullopt);
+}
+
+CriterionRun NotApplied(int type) {
+    CriterionRun run;
+    run.type = type;
+    run.applicability = {false, "не нормируется"};
+    return run;
+}
+
 struct ChoiceCase {
     const char* name;
     std::vector<CriterionRun> criteria;
@@ -199,7 +344,7 @@ struct ChoiceCase {
 
 class GoverningIndexTest : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(GoverningIndexTest, LargestThicknessOfThoseThatRanFirstOnATie) {
+TEST_P(GoverningIndexTest, LargestThicknessOfThoseThatAppliedFirstOnATieNoneAfterAStop) {
     EXPECT_EQ(GoverningIndex(GetParam().criteria), GetParam().governing);
 }
 
@@ -208,8 +353,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChoiceCase{"NoneApplied", {}, {}},
                       ChoiceCase{"Largest", {Ran(1, 0.02), Ran(3, 0.05), Ran(4, 0.01)}, 1},
                       ChoiceCase{"FirstWinsATie", {Ran(1, 0.03), Ran(3, 0.03)}, 0},
-                      ChoiceCase{
-                          "StoppedIgnoredThoughLarger", {Ran(1, 0.09, true), Ran(4, 0.01)}, 1},
+                      ChoiceCase{"AStoppedCriterionLeavesNone",
+                                 {Ran(1, 0.09, true), Ran(4, 0.01)},
+                                 {}},
+                      ChoiceCase{"AStoppedCriterionThoughThinnerLeavesNone",
+                                 {Ran(1, 0.05), Ran(4, 0.0, true)},
+                                 {}},
+                      ChoiceCase{"OneThatDoesNotApplyIsLeftOut",
+                                 {NotApplied(1), Ran(3, 0.02)},
+                                 1},
                       ChoiceCase{"NothingAboveZero", {Ran(2, -0.002), Ran(4, 0.0)}, {}},
                       ChoiceCase{"AllStopped", {Ran(1, 0.0, true), Ran(4, 0.0, true)}, {}}),
     [](const auto& info) { return info.param.name; });
@@ -248,9 +400,10 @@ TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
             read.push_back(input.name);
         }
     }
-    EXPECT_EQ(read, (std::vector<std::string_view>{"air", "diameter", "coolant", "wall", "water",
-                                                   "no-flow-hours", "humidity", "location", "cover",
-                                                   "hours", "region"}));
+    EXPECT_EQ(read, (std::vector<std::string_view>{
+                        "air", "diameter", "coolant", "wall", "water", "no-flow-hours", "humidity",
+                        "air-norms", "air-surface", "air-freezing", "location", "cover", "hours",
+                        "region", "season", "service-zone"}));
 }
 
 TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {

@@ -154,12 +154,75 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
                  0.13390724526661135},
         CellCase{"StoppedHasNoVolume", StoppedPipe, "Объем изоляции", "", {}},
+        CellCase{"SeasonOnlyWhereGiven", [] { return Calculated(OutdoorPipe(), 1); },
+                 "Период работы", "", {}},
+        CellCase{"SeasonGiven",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), 1);
+                     row.inputs.heatingSeason = true;
+                     return row;
+                 },
+                 "Период работы", "отопительный период", {}},
+        CellCase{"ServiceZoneGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.inputs.serviceZone = false;
+                     return row;
+                 },
+                 "В зоне обслуживания", "нет", {}},
+        CellCase{"ServiceZoneReadByAllCriteriaAlone",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), 3);
+                     row.inputs.serviceZone = false;
+                     return row;
+                 },
+                 "В зоне обслуживания", "", {}},
+        CellCase{"AirOfTheNormsGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.inputs.values["air-norms"] = 6.4;
+                     return row;
+                 },
+                 "Температура воздуха для норм", "6,4", 6.4},
+        CellCase{"ColdPipeNeedsAVapourBarrier", ColdWaterPipe, "Проверка",
+                 "выполняется: tпов = 17,7 °C (точка росы 13,2 °C), q = 6,6 Вт/м. "
+                 "Требуется пароизоляционный слой",
+                 {}},
         CellCase{"MessagesOnOneLine",
                  StoppedPipe,
                  "Сообщения",
                  "При заданных условиях тепловые потери исключены",
                  {}}),
     [](const auto& info) { return info.param.name; });
+
+// A file of an object whose rows give none of the inputs that matter only
+// where given holds the columns it held before they were added.
+TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
+    const auto captions = [](const Project& project) {
+        std::vector<std::string_view> shown;
+        for (const ProjectColumn& column : FileColumns(project)) {
+            shown.push_back(column.caption);
+        }
+        return shown;
+    };
+    const Project plain({}, {OutdoorPipe(), ChannelPipe()});
+    const auto before = captions(plain);
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 5);
+    for (const char* added : {"Период работы", "В зоне обслуживания", "Температура воздуха для норм",
+                              "Температура воздуха для поверхности",
+                              "Температура воздуха против замерзания"}) {
+        EXPECT_EQ(std::count(before.begin(), before.end(), added), 0) << added;
+    }
+
+    PipeRow given = OutdoorPipe();
+    given.inputs.heatingSeason = false;
+    given.inputs.values["air-freezing"] = -25;
+    const auto after = captions(Project({}, {OutdoorPipe(), given}));
+    EXPECT_EQ(after.size(), before.size() + 2);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Период работы"), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Температура воздуха против замерзания"), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "В зоне обслуживания"), 0);
+}
 
 TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
     PipeRow row = OutdoorPipe();

@@ -48,7 +48,8 @@ PipeRow Row(std::string mark, double length, int calculation, PipeInputs::Map va
 }
 
 TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
-    const PipeRow row = Row("Т1", 12.5, AllCriteria);
+    // The hottest coolant the cylinders are made for.
+    const PipeRow row = Row("Т1", 12.5, AllCriteria, {{"coolant", 280}});
     const PipeResult r = ComputeRow(row);
     ASSERT_TRUE(r.product.cylinder.has_value());
     EXPECT_EQ(*r.product.cylinder, (CylinderSize{108, 70}));
@@ -77,8 +78,8 @@ TEST(ComputeRow, NothingToOrderWithoutACylinder) {
 class ProjectEdits : public ::testing::Test {
 protected:
     void SetUp() override {
-        project.Insert(0, Row("Т1", 10, AllCriteria));
-        project.Insert(1, Row("Т2", 20, 1, {{"diameter", 57}}));
+        project.Insert(0, Row("Т1", 10, AllCriteria, {{"coolant", 280}}));
+        project.Insert(1, Row("Т2", 20, 1, {{"diameter", 57}, {"coolant", 280}}));
         project.Insert(2, Row("К1", 30, 5, {{"width", 0.8}}));
     }
     std::vector<std::string> Marks() const {
@@ -163,9 +164,9 @@ const std::vector<CylinderTotal> ExpectedTotals{
 
 TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     Project project;
-    project.Insert(0, Row("1", 10, AllCriteria, {{"diameter", 219}}));
-    project.Insert(1, Row("2", 3.6, AllCriteria, {{"diameter", 57}}));
-    project.Insert(2, Row("3", 7, AllCriteria, {{"diameter", 219}}));
+    project.Insert(0, Row("1", 10, AllCriteria, {{"diameter", 219}, {"coolant", 280}}));
+    project.Insert(1, Row("2", 3.6, AllCriteria, {{"diameter", 57}, {"coolant", 280}}));
+    project.Insert(2, Row("3", 7, AllCriteria, {{"diameter", 219}, {"coolant", 280}}));
     project.Insert(3, Row("4", 5, AllCriteria, {{"diameter", 57}, {"coolant", 120}}));
     project.Insert(4, Row("5", 5, AllCriteria, {{"coolant", 20}}));
     project.Insert(5, Row("6", 2.4, 5, {{"diameter", 57}, {"width", 0.8}}));
