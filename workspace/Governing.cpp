@@ -89,12 +89,21 @@ void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStat
     run.criteria.push_back(std::move(c));
 }
 
-// The first message that stopped the calculation, on one line.
+// The first message that stopped the calculation, its lines joined by one space.
 std::string StopMessage(const CalcOutcome& outcome) {
-    const auto it = std::find_if(outcome.messages.begin(), outcome.messages.end(),
-                                 [](const CalcMessage& m) { return m.severity == MessageSeverity::Stop; });
-    std::string text = it != outcome.messages.end() ? it->text : std::string();
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    const auto it =
+        std::find_if(outcome.messages.begin(), outcome.messages.end(),
+                     [](const CalcMessage& m) { return m.severity == MessageSeverity::Stop; });
+    std::string text;
+    bool lineBreak = false;
+    for (const char c : it != outcome.messages.end() ? it->text : std::string()) {
+        if (c == '\n') {
+            lineBreak = true;
+        } else if (!(lineBreak && c == ' ')) {
+            text += lineBreak ? std::string(" ") + c : std::string(1, c);
+            lineBreak = false;
+        }
+    }
     return text;
 }
 

@@ -200,8 +200,8 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
         refused += json.contains("error") ? 1 : 0;
     }
     EXPECT_EQ(row, expected.size());
-    // 19 inputs read by 34 pairs of input and type; the rest are refused.
-    EXPECT_EQ(refused, expected.size() - 34);
+    // 24 inputs read by 35 pairs of input and type; the rest are refused.
+    EXPECT_EQ(refused, expected.size() - 35);
 }
 
 struct FullOutputCase {

@@ -97,10 +97,15 @@ const std::vector<ReaderRow> Readers{
     {"supply", "90", {5}, "type 5"},
     {"return", "50", {5}, "type 5"},
     {"humidity", "60", {2}, "type 2"},
+    {"air-norms", "6,4", {}, "only all"},
+    {"air-surface", "25", {}, "only all"},
+    {"air-freezing", "-25", {}, "only all"},
     {"location", "indoors", {1, 2, 3}, "types 1–3"},
     {"cover", "metal", {1, 2, 3}, "types 1–3"},
     {"hours", "over-5000", {1, 5}, "types 1 and 5"},
     {"region", "Урал", {1, 5}, "types 1 and 5"},
+    {"season", "heating-season", {1}, "type 1"},
+    {"service-zone", "no", {}, "only all"},
 };
 
 TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
@@ -113,8 +118,9 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
             if (row.types.contains(type)) {
                 EXPECT_EQ(error, std::nullopt) << row.input << " on type " << type;
             } else {
+                const char* verb = row.types.empty() ? " reads it)" : " read it)";
                 EXPECT_EQ(error, "--" + std::string(row.input) + " is not read by type " +
-                                     std::to_string(type) + " (" + row.readers + " read it)");
+                                     std::to_string(type) + " (" + row.readers + verb);
             }
         }
     }

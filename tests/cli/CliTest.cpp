@@ -46,10 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
             "Толщина тепловой изоляции = 30,7 мм\nЦилиндр 108×40 мм: условие выполняется\n"
             "q1 + q2 = 33,6 Вт/м (норма 39,0)\n",
             0},
+        // The start screen's coolant of 300 °C is hotter than the cylinders are made for.
+        SingleRunCase{"NormFluxStartScreen", "1",
+                      "Толщина тепловой изоляции = 64,8 мм\nПодбор цилиндра:\n"
+                      "цилиндры применяются при температуре среды от −60 до 280 °C\n",
+                      0},
         SingleRunCase{
-            "NormFluxStartScreen", "1",
-            "Толщина тепловой изоляции = 64,8 мм\nЦилиндр 108×70 мм: условие выполняется\n"
-            "q = 110,2 Вт/м (норма 116,0), tпов = 24,9 °C\n",
+            "NormFluxHottestCoolantOfTheCylinders", "1 --coolant 280",
+            "Толщина тепловой изоляции = 61,4 мм\nЦилиндр 108×70 мм: условие выполняется\n"
+            "q = 98,9 Вт/м (норма 108,0), tпов = 24,4 °C\n",
             0},
         SingleRunCase{
             "NormFluxExample", "norm-flux --air 5 --coolant 150 --hours over-5000 --diameter 108",
@@ -75,9 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "При заданных условиях тепловые потери исключены\n"
                       "Толщина тепловой изоляции = 0,0 мм\n",
                       1},
+        // A pipe colder than its air.
         SingleRunCase{"CondensationMetal", "2 --air 20 --humidity 60 --coolant 5 --cover metal",
                       "Толщина тепловой изоляции = 6,6 мм\nЦилиндр 108×20 мм: условие выполняется\n"
-                      "tпов = 16,2 °C (точка росы 12,0 °C), q = 8,9 Вт/м\n",
+                      "tпов = 16,2 °C (точка росы 12,0 °C), q = 8,9 Вт/м\n"
+                      "Требуется пароизоляционный слой\n",
                       0},
         SingleRunCase{
             "SurfaceTemp", "surface-temp --coolant 150 --surface 45 --location indoors",
@@ -197,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     Proposals, CliProposalTest,
     ::testing::Values(
         ProposalCase{"NormFlux",
-                     "1",
+                     "1 --coolant 280",
                      R"({"inner_diameter_mm": 108, "thickness_mm": 70})",
                      nullptr,
                      {"heat_flux_w_m", "norm_w_m", "surface_temp_c", "holds"}},
@@ -207,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr,
                      {"heat_flux_w_m", "surface_temp_c", "dew_point_c", "holds"}},
         ProposalCase{"SurfaceTemp",
-                     "3 --surface 30 --air 20 --location indoors",
+                     "3 --surface 30 --air 20 --location indoors --coolant 280",
                      R"({"inner_diameter_mm": 108, "thickness_mm": 100})",
                      nullptr,
                      {"heat_flux_w_m", "surface_temp_c", "given_surface_temp_c", "holds"}},
@@ -233,9 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "изоляция по этому условию не требуется",
                      {}},
         ProposalCase{"ThickerThanTheRange",
-                     "3 --surface 25 --air 20 --location indoors",
+                     "3 --surface 25 --air 20 --location indoors --coolant 280",
                      "null",
                      "толщина больше 100 мм: стандартного цилиндра нет",
+                     {}},
+        ProposalCase{"HotterThanTheCylindersAreMadeFor",
+                     "1",
+                     "null",
+                     "цилиндры применяются при температуре среды от −60 до 280 °C",
                      {}},
         ProposalCase{"StoppedProposesNothing", "2", "null", nullptr, {}}),
     [](const auto& info) { return info.param.name; });

@@ -45,27 +45,33 @@ TEST_P(AllCriteriaCliTest, ListsEachCriterionThenTheOneThatGoverns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, AllCriteriaCliTest,
-    ::testing::Values(AllCase{"FreezingOverStoppedNorms",
+    ::testing::Values(AllCase{"FreezingOfColdWaterNotNormed",
                               "all --air -10 --coolant 5 --no-flow-hours 5 --diameter 57",
-                              "по нормам теплового потока:\n"
-                              "  Температура теплоносителя\n"
-                              "  должна быть от 20C до 300C\n"
-                              "  Толщина тепловой изоляции = 0,0 мм\n"
+                              "по нормам теплового потока: не нормируется\n"
+                              "по температуре поверхности: теплоноситель не горячее "
+                              "рекомендуемой температуры поверхности\n"
+                              "против конденсации: трубопровод не в помещении\n"
                               "против замерзания:\n"
-                              "  Толщина тепловой изоляции = 5,2 мм\n"
+                              "  Толщина тепловой изоляции = 7,8 мм\n"
                               "Определяющий критерий: против замерзания\n"
-                              "Толщина тепловой изоляции = 5,2 мм\n",
+                              "Толщина тепловой изоляции = 7,8 мм\n",
                               0},
-                      AllCase{"NothingApplies", "all --coolant 20",
+                      AllCase{"NothingApplies", "all --coolant 20 --air 20 --diameter 108",
                               "Определяющий критерий: не требуется\n"
                               "Подбор цилиндра: изоляция по этим критериям не требуется\n",
                               0},
-                      AllCase{"EveryCriterionStopped", "all --coolant 30 --location indoors",
-                              "  должна быть от 50C до 300C\n"
+                      AllCase{"EveryCriterionStopped",
+                              "all --air 80 --coolant 60 --location indoors --diameter 108",
+                              "против конденсации:\n"
+                              "  Диапазон температуры воздуха\n"
+                              "   от -40С до +50С\n"
                               "  Толщина тепловой изоляции = 0,0 мм\n"
-                              "Определяющий критерий: расчет не выполнен\n",
+                              "против замерзания: воздух не ниже 0 °C\n"
+                              "Расчет не завершен: по температуре поверхности: Температура на "
+                              "поверхности ниже температуры среды Расчет невозможен\n",
                               1},
-                      AllCase{"CylinderOfTheGoverning", "all", "Цилиндр 108×70 мм", 0}),
+                      AllCase{"CylinderOfTheGoverning", "all --air 20 --coolant 280 --diameter 108",
+                              "Цилиндр 108×70 мм", 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
@@ -75,9 +81,17 @@ TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
     const Json all = Json::parse(result.out);
     EXPECT_EQ(all["type"], "all");
     EXPECT_EQ(all["governing"], 3);
-    ASSERT_EQ(all["criteria"].size(), 2u);
+    ASSERT_EQ(all["criteria"].size(), 4u);
     EXPECT_EQ(all["criteria"][0]["type"], 1);
     EXPECT_EQ(all["criteria"][1]["type"], 3);
+    EXPECT_EQ(all["criteria"][2],
+              (Json{{"type", 2}, {"applies", false}, {"reason", "теплоноситель не холоднее воздуха"},
+                    {"air_c", 40.0}, {"air_source", "given"}}));
+    EXPECT_EQ(all["criteria"][3]["applies"], false);
+    EXPECT_EQ(all["criteria"][3]["reason"], "воздух не ниже 0 °C");
+    EXPECT_EQ(all["air_c"], 40.0);
+    EXPECT_EQ(all["air_source"], "given");
+    EXPECT_EQ(all["site"], nullptr);
     EXPECT_EQ(all["thickness_m"], all["criteria"][1]["thickness_m"]);
     EXPECT_GT(all["criteria"][1]["thickness_m"].get<double>(),
               all["criteria"][0]["thickness_m"].get<double>());
@@ -88,9 +102,15 @@ TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
 }
 
 TEST(AllCriteriaCli, ASingleTypesJsonCarriesItsProposal) {
-    const Json computed = Json::parse(RunTool("1 --json").out);
+    const Json computed = Json::parse(RunTool("1 --coolant 280 --json").out);
     EXPECT_EQ(computed["cylinder"], (Json{{"inner_diameter_mm", 108}, {"thickness_mm", 70}}));
-    EXPECT_EQ(computed["check"]["norm_w_m"], 116.0);
+    EXPECT_EQ(computed["check"]["norm_w_m"], 108.0);
+    EXPECT_EQ(computed["air_c"], 20.0);
+    EXPECT_EQ(computed["air_source"], "start");
+    // The start screen's coolant of 300 °C is hotter than the cylinders are made for.
+    const Json hot = Json::parse(RunTool("1 --json").out);
+    EXPECT_EQ(hot["cylinder"], nullptr);
+    EXPECT_EQ(hot["cylinder_note"], "цилиндры применяются при температуре среды от −60 до 280 °C");
     const Json stopped = Json::parse(RunTool("2 --json").out);
     EXPECT_EQ(stopped["cylinder"], nullptr);
     EXPECT_EQ(stopped["cylinder_note"], nullptr);
@@ -145,9 +165,11 @@ protected:
     const std::filesystem::path dir_ = scratch_.Path();
 };
 
+// The coolant is the hottest the cylinders are made for.
 constexpr const char* ThreePipes =
-    R"({"mark": "Т1", "length_m": 12.5, "calculation": "all"},
-       {"mark": "Т2", "length_m": 3.6, "calculation": "all", "values": {"diameter": 108}},
+    R"({"mark": "Т1", "length_m": 12.5, "calculation": "all", "values": {"coolant": 280}},
+       {"mark": "Т2", "length_m": 3.6, "calculation": "all",
+        "values": {"diameter": 108, "coolant": 280}},
        {"mark": "К1", "length_m": 6, "calculation": 5, "values": {"width": 0.8}})";
 
 TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
@@ -181,7 +203,7 @@ TEST_F(ProjectCliTest, PlainListAndTheExportsAskedFor) {
                                 "' --csv '" + csv + "'");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
-              "1. Т1, 12,5 м, по всем критериям: 64,8 мм, по нормам теплового потока; "
+              "1. Т1, 12,5 м, по всем критериям: 61,4 мм, по нормам теплового потока; "
               "цилиндр 108×70 мм: 11 шт., 0,489 м³");
     EXPECT_NE(result.out.find("\nЦилиндры по размерам:\n  108×40 мм: 10 шт., "), std::string::npos)
         << result.out;
@@ -259,17 +281,20 @@ TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
 
 TEST(BatchCli, RowsOfAllCriteriaBesideSingleTypes) {
     const auto result = RunTool("--batch - --json",
-                                "type,air,coolant,no-flow-hours,surface\n"
-                                "all,-10,5,5,\n"
-                                "1,,,,\n"
-                                "all,,,,40\n");
+                                "type,air,coolant,diameter,no-flow-hours,surface\n"
+                                "all,-10,5,57,5,\n"
+                                "1,,,,,\n"
+                                "all,,,,,40\n"
+                                "all,-10,5,,5,\n");
     EXPECT_EQ(result.status, 2);
     const auto lines = JsonLines(result.out);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["type"], "all");
     EXPECT_EQ(lines[0]["governing"], 4);
     EXPECT_EQ(lines[1]["type"], 1);
     EXPECT_EQ(lines[2]["error"], "--surface is not read by all (type 3 read it)");
+    // No start value stands in for the diameter of a pipe by all criteria.
+    EXPECT_EQ(lines[3]["error"], "all needs --diameter");
 }
 
 }  // namespace
