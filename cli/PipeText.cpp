@@ -13,9 +13,6 @@ namespace {
 
 constexpr const char* Indent = "  ";
 
-// A criterion whose thickness came to zero or less.
-constexpr const char* NoInsulationNeededLine = "Толщина тепловой изоляции: не требуется";
-
 std::string Indented(const std::string& text) {
     std::string lines = Indent;
     for (const char c : text) {
@@ -48,8 +45,7 @@ std::string TotalLine(const CylinderTotal& total) {
 }
 
 // A criterion by all criteria: why it does not apply, or the air the site
-// gave it, its messages and what it came to; a thickness of zero or less
-// needs no insulation.
+// gave it, its messages and what it came to.
 std::string CriterionText(const PipeRun& run, const CriterionRun& c) {
     const std::string caption(CalculationCaption(c.type));
     if (!c.Applies()) {
@@ -63,8 +59,7 @@ std::string CriterionText(const PipeRun& run, const CriterionRun& c) {
     for (const CalcMessage& m : c.outcome.messages) {
         text += Indented(m.text);
     }
-    const bool needsNothing = !c.outcome.stopped && !(c.outcome.thickness > 0.0);
-    return text + Indented(needsNothing ? NoInsulationNeededLine : c.outcome.resultLine);
+    return text + Indented(c.outcome.resultLine);
 }
 
 }  // namespace
