@@ -8,6 +8,7 @@
 #include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
+#include "workspace/CriterionAir.h"
 #include "workspace/Governing.h"
 
 namespace rezadiv::cli {
@@ -15,13 +16,28 @@ namespace rezadiv::cli {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: rezadiv-calc TYPE [inputs] [--json] [--report FILE.pdf]\n"
-    "       rezadiv-calc all [inputs] [--json]\n"
+    "Usage: rezadiv-calc TYPE [inputs] [--site NAME|ID] [--json] [--report FILE.pdf]\n"
+    "       rezadiv-calc all [inputs] [--site NAME|ID] [--json]\n"
     "       rezadiv-calc --batch FILE [--json] [--separator SEP]\n"
     "       rezadiv-calc --project FILE.json [--json] [--xlsx OUT.xlsx] [--csv OUT.csv]\n"
     "                    [--report OUT.pdf]\n"
+    "       rezadiv-calc sites [TEXT] [--json]\n"
     "       rezadiv-calc help [TYPE|all]  (or: rezadiv-calc TYPE --help)\n"
     "       rezadiv-calc --version\n";
+
+// The building site, for types 1, 3, 4 and all.
+constexpr const char* Site = R"(The building site:
+  --site NAME|ID     a station of the climate code SP 131.13330.2025 by its id or
+                     its name (case and the letter yo aside; a part of a name
+                     that only one station has will do). Outdoors it gives the
+                     air of the norms (the mean of the year, or of the heating
+                     period with --season heating-season), of the surface
+                     temperature (the mean maximum of the warmest month) and
+                     against freezing (the coldest five days, 0.92), where no
+                     air is given for them. Types 1, 3, 4 and all read it.
+  sites [TEXT]       the stations whose name holds TEXT, or all of them: id,
+                     name, subject and those four figures (tabs, decimal commas)
+)";
 
 std::string Celsius(double temperature) {
     return FormatFixed(temperature, 0, 0) + " °C";
@@ -33,7 +49,8 @@ std::string AllCriteriaAbout() {
     const SurfaceTempRecommendation& r = RecommendedSurfaceTemps;
     return "all: the thickness one pipe needs by every criterion that applies to it, in\n"
            "this order:\n"
-           "  1  the norms (type 1), when the coolant is warmer than the air;\n"
+           "  1  the norms (type 1), when the coolant is warmer than their air and not\n"
+           "     colder than their tables begin (outdoors 20 °C, indoors 50 °C);\n"
            "  3  the surface temperature (type 3) at the value the window recommends:\n"
            "     indoors " +
            Celsius(r.indoorsHot) + " above a coolant of " + Celsius(r.hotCoolant) + ", else " +
@@ -41,12 +58,18 @@ std::string AllCriteriaAbout() {
            " under\n"
            "     a metal cover, else " +
            Celsius(r.outdoorsNonMetal) +
-           "; when the coolant is warmer than that;\n"
+           "; when the coolant is warmer than that and the\n"
+           "     pipe lies in a working or service zone (--service-zone, yes unless no);\n"
            "  2  condensation (type 2), when the coolant is colder than the air indoors;\n"
-           "  4  freezing (type 4), when the air is below 0 °C and --no-flow-hours is given.\n"
-           "Each runs exactly as its type. The largest thickness of those that ran without\n"
-           "stopping governs (the first on a tie); the cylinder and its check follow it.\n"
-           "Criteria that stopped are listed with their messages.\n";
+           "  4  freezing (type 4), when its air is below 0 °C and --no-flow-hours is\n"
+           "     given; the water starts from --water, else from the coolant.\n"
+           "Each takes its own air: --air-norms, --air-surface, --air-freezing when given;\n"
+           "else outdoors the figure of the --site; else --air. It needs --coolant,\n"
+           "--diameter and --air or --site (indoors --air). Each runs exactly as its\n"
+           "type. The largest thickness governs (the first on a tie); the cylinder and\n"
+           "its check follow it. When a criterion that applies stops, none governs: the\n"
+           "calculation is not complete and the status is 1. Criteria that do not apply\n"
+           "are listed with the reason.\n";
 }
 
 constexpr const char* About =
@@ -56,9 +79,11 @@ constexpr const char* About =
 constexpr const char* Output = R"(Output:
   --json             one JSON object: type, thickness_m, result_line, messages,
                      values (fields 1 to 32 of the record), cylinder,
-                     cylinder_note and check (the cylinder to order); for all:
-                     type, thickness_m, governing, criteria, messages, cylinder,
-                     cylinder_note, check
+                     cylinder_note and check (the cylinder to order), air_c and
+                     air_source (given, site or start), site; for all: type,
+                     thickness_m, governing, criteria (each with applies, the
+                     reason of one that does not, its air), messages, air_c,
+                     air_source, cylinder, cylinder_note, check, site
   --report FILE.pdf  also write the report page into FILE.pdf; an older file is
                      replaced only once the new one is complete
   --batch FILE       one calculation per row of a CSV file (- reads standard
@@ -86,7 +111,7 @@ the input came from a spreadsheet. Each row is written once computed.
 constexpr const char* ExitStatus = R"(Exit status:
   0  computed, warnings included (a batch, a project: every row computed)
   1  the calculation stopped with a message (a batch, a project: some row
-     did; all: every criterion that applied did)
+     did; all: a criterion that applies did, so it is not complete)
   2  a usage error, or a file that could not be read or written (a batch:
      the file, or some row, had a usage error); also when the output fails
 )";
@@ -223,6 +248,21 @@ std::string InputList(int type) {
     return text;
 }
 
+// What the calculation by all criteria takes when an input is not given.
+std::string AllCriteriaStart(const InputSpec& input) {
+    if (input.name == "no-flow-hours") {
+        return "not given, freezing is not checked";
+    }
+    if (input.name == "coolant" || input.name == "diameter") {
+        return "needed";
+    }
+    if (input.name == "air") {
+        return "needed unless --site outdoors";
+    }
+    return "start " + (input.allCriteriaOnly ? StartValues(input)
+                                             : StartValue(input, TypesReading(input).front()));
+}
+
 // The inputs of the calculation by all criteria.
 std::string AllCriteriaInputList() {
     std::string text;
@@ -230,13 +270,8 @@ std::string AllCriteriaInputList() {
         if (!CalculationReads(AllCriteria, input)) {
             continue;
         }
-        const std::string start = input.name == "no-flow-hours"
-                                      ? "not given, freezing is not checked"
-                                  : input.allCriteriaOnly
-                                      ? "start " + StartValues(input)
-                                      : "start " + StartValue(input, TypesReading(input).front());
         text += PadTo("  --" + std::string(input.name) + " " + Argument(input), OptionColumn) +
-                Wrapped(Description(input) + "; " + Tied(start), OptionColumn);
+                Wrapped(Description(input) + "; " + Tied(AllCriteriaStart(input)), OptionColumn);
         if (input.kind == InputKind::Region) {
             text += RegionLines().substr(1);
         }
@@ -267,7 +302,7 @@ std::string HelpText() {
         "that applies when it is not given. Numbers take a decimal point or a decimal\n"
         "comma. An input that TYPE does not read is a usage error.\n";
     text += InputList(0);
-    text += std::string("\n") + Output + "\n" + Batch;
+    text += std::string("\n") + Site + "\n" + Output + "\n" + Batch;
     const auto types = CalcTypes();
     text +=
         "\nExamples:\n"
@@ -283,6 +318,8 @@ std::string HelpText() {
         "    rezadiv-calc --batch pipes.csv > thickness.csv\n"
         "  a cold-water pipe outdoors by every criterion:\n"
         "    rezadiv-calc all --air -25 --coolant 5 --diameter 57 --no-flow-hours 8\n"
+        "  a heating main by every criterion, each at the air of its site:\n"
+        "    rezadiv-calc all --site Москва --coolant 95 --diameter 219 --no-flow-hours 8\n"
         "  the pipe list of an object with its materials for Excel:\n"
         "    rezadiv-calc --project object.json --xlsx object.xlsx\n";
     text += "\n" + std::string(ExitStatus);
@@ -295,16 +332,24 @@ std::string TypeHelpText(int type) {
                                    ": insulation thickness " + std::string(name.toolSummary),
                                0) +
                        "\n";
-    text += "Usage: rezadiv-calc " + std::string(name.toolName) +
-            " [inputs] [--json] [--report FILE.pdf]\n\n";
+    const bool site = TakesSiteAir(type);
+    text += "Usage: rezadiv-calc " + std::string(name.toolName) + " [inputs]" +
+            (site ? " [--site NAME|ID]" : "") + " [--json] [--report FILE.pdf]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += InputList(type);
+    if (site) {
+        text += PadTo("  --site NAME|ID", OptionColumn) +
+                Wrapped("the building site: outdoors the air of its climate where --air is not "
+                        "given (rezadiv-calc --help)",
+                        OptionColumn);
+    }
     text += "\nExample:\n  " + ExampleLine(name) + "\n\n" + ExitStatus;
     return text;
 }
 
 std::string AllCriteriaHelpText() {
-    std::string text = AllCriteriaAbout() + "\nUsage: rezadiv-calc all [inputs] [--json]\n\n";
+    std::string text =
+        AllCriteriaAbout() + "\nUsage: rezadiv-calc all [inputs] [--site NAME|ID] [--json]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += AllCriteriaInputList();
     text +=

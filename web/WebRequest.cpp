@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/OutcomeJson.h"
-#include "cli/PipeText.h"
+#include "cli/CalcAnswer.h"
 #include "engine/ClimateStations.h"
 #include "engine/TextFormat.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
 #include "workspace/Calculation.h"
-#include "workspace/Governing.h"
+#include "workspace/CriterionAir.h"
 
 namespace rezadiv::web {
 
@@ -91,28 +90,12 @@ std::string ErrorJson(const std::string& problem) {
     return JsonText(Json{{"error", problem}});
 }
 
-// The tool's two answers to one run of a request.
-struct Answered {
-    nlohmann::ordered_json json;
-    std::string text;
-};
-
-std::variant<Answered, std::string> Answer(const WebRequest& request) {
-    if (request.calculation == AllCriteria) {
-        PipeInputs inputs;
-        if (auto problem = cli::ApplyGivenInputs(inputs, request.given)) {
-            return *problem;
-        }
-        const PipeRun run = RunPipeCalculation(AllCriteria, inputs);
-        return Answered{cli::AllCriteriaJson(run), cli::AllCriteriaText(run)};
-    }
-    CalcInputs inputs;
-    inputs.type = request.calculation;
-    if (auto problem = cli::ApplyGivenInputs(inputs, request.given)) {
-        return *problem;
-    }
-    const CalcOutcome outcome = RunCalculation(inputs).outcome;
-    return Answered{cli::OutcomeJson(outcome), cli::OutcomeText(outcome)};
+// The tool's answer to a request, at the site it names. The page keeps one
+// site for every calculation; those that take no air from it run without.
+std::variant<cli::CalcAnswer, std::string> Answer(const WebRequest& request) {
+    const bool read = request.site && TakesSiteAir(request.calculation);
+    const ClimateStation* site = read ? FindStation(*request.site) : nullptr;
+    return cli::AnswerCalculation(request.calculation, request.given, site);
 }
 
 }  // namespace
@@ -152,12 +135,7 @@ std::string AnswerRequest(std::string_view json, AnswerForm form) {
     if (auto* problem = std::get_if<std::string>(&answer)) {
         return ErrorJson(*problem);
     }
-    Answered& answered = std::get<Answered>(answer);
-    // The calculations do not read the building site yet; the answer names
-    // the one asked for, and is the tool's own without one.
-    if (const auto site = std::get<WebRequest>(parsed).site) {
-        answered.json["site"] = *site;
-    }
+    cli::CalcAnswer& answered = std::get<cli::CalcAnswer>(answer);
     switch (form) {
         case AnswerForm::Json:
             return JsonText(answered.json);

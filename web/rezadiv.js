@@ -219,15 +219,17 @@
         element("h1", { textContent: facts.title.replace(/\n\s*/g, " ") }),
         element("h2", { textContent: byId("calc-heading").textContent }),
         element("table", { className: "sheet-inputs" }, rows),
-        ...(site ? [element("p", { textContent: "Пункт строительства: " + byId("site-chosen").textContent })] : []),
+        // A calculation that took the site's air names it on its first line.
+        ...(site && !text.some((line) => line.startsWith("Пункт строительства")) ?
+          [element("p", { textContent: "Пункт строительства: " + byId("site-chosen").textContent })] : []),
         ...text.map((line) => element("p", {
           className: byId("result").querySelector(".result-line")?.textContent === line ? "result-line" : "",
           textContent: line,
         })));
     }
 
-    // The building site: found by name, kept for every calculation. The
-    // calculations do not read it yet; the page shows its climate.
+    // The building site: found by name, kept for every calculation; those
+    // that take the outdoor climate calculate with its figures.
     function chooseSite(station) {
       site = station;
       byId("site-results").replaceChildren();

@@ -207,11 +207,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.find("#site-chosen").text,
                          "Майкоп (Адыгея): наиболее холодная пятидневка -15 °C (0,92), -17 °C (0,98); "
                          "период со средней температурой до 8 °C: 143 сут, 2,7 °C; июль 23 °C; год 11,6 °C")
-        # The calculations do not read the site yet: the figures stay the tool's.
-        expected = tool("1").decode().splitlines()
+        # The norms outdoors take the site's mean of the year, as the tool does.
+        expected = tool("1", "--site", "1").decode().splitlines()
         self.assertEqual(self.result_texts(), expected)
+        page = self.driver.execute_script("return window.rezadiv.calculateJson({type: 1, site: 1})")
+        self.assertEqual(page, tool("1", "--site", "1", "--json").decode().rstrip("\n"))
+        # The channel takes no air from a site: the page keeps it for the others.
         page = self.driver.execute_script("return window.rezadiv.calculateJson({type: 5, site: 1})")
-        self.assertEqual(page, tool("5", "--json").decode().rstrip("\n")[:-1] + ',"site":1}')
+        self.assertEqual(page, tool("5", "--json").decode().rstrip("\n"))
 
     def test_a_request_the_tool_refuses_is_refused(self):
         cases = [
