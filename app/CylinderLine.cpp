@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Fonts.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/CylinderText.h"
 
 namespace rezadiv {
@@ -16,7 +17,6 @@ namespace {
 constexpr int LineLeft = 384;
 constexpr int LineWidth = 393;
 constexpr int GapBelowInputs = 8;
-constexpr int MaxLines = 2;
 
 int LowestPanelBottom(std::span<platform::Panel* const> panels) {
     int bottom = 0;
@@ -37,9 +37,18 @@ platform::Label* MakeCylinderLine(QWidget* window) {
     line->SetTextColor(platform::colors::Maroon);
     line->SetTransparent(true);
     line->SetWordWrap(false);
-    line->resize(LineWidth, QFontMetrics(line->font()).height() * MaxLines);
+    // As tall as the longest proposal of any type until a screen fits it.
+    int lines = 0;
+    for (const CalcType& type : CalcTypes()) {
+        lines = std::max(lines, MostProposalLines(type.number));
+    }
+    line->resize(LineWidth, QFontMetrics(line->font()).height() * lines);
     line->hide();
     return line;
+}
+
+void FitCylinderLine(platform::Label& line, int calcType) {
+    line.resize(LineWidth, QFontMetrics(line.font()).height() * MostProposalLines(calcType));
 }
 
 void ShowCylinderLine(platform::Label& line, const CylinderProposal& proposal,

@@ -15,6 +15,10 @@ namespace rezadiv {
 // Made hidden; it is a caption on the background like the heading.
 platform::Label* MakeCylinderLine(QWidget* window);
 
+// Makes the line as tall as the proposals of the type can be, before the
+// screen places what stands below it.
+void FitCylinderLine(platform::Label& line, int calcType);
+
 // Shows the proposal just below the lowest visible panel of `inputPanels`,
 // where every screen leaves room; a proposal without a cylinder or a note
 // (a stopped calculation) hides the line.

@@ -205,6 +205,7 @@ void TForm1::SetupCalcScreen() {
     }
     Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[t]));
     Cyl_Lab->hide();
+    rezadiv::FitCylinderLine(*Cyl_Lab, t);
     PlaceInputPanels(t);
     RepButton->show();
     Button2->show();

@@ -36,13 +36,13 @@ PipeResult PipeResultOf(int type, const CalcRecord& r) {
     return {r[PipeDiameter], r[Thickness]};
 }
 
-// The temperatures of what a type's pipes carry and of what surrounds them,
-// °C: the channel's two pipes lie in the soil, the standing water of type 4
-// starts from its own temperature.
+// The temperatures of what a type's pipes carry, °C, and of the air around
+// them: the standing water of type 4 starts from its own temperature; the
+// channel's two pipes lie in the ground, in no air of their own.
 struct PipeTemps {
     double coldest;
     double hottest;
-    double around;
+    std::optional<double> air;
 };
 
 PipeTemps PipeTempsOf(int type, const CalcRecord& r) {
@@ -51,7 +51,7 @@ PipeTemps PipeTempsOf(int type, const CalcRecord& r) {
             return {r[WaterTemp], r[WaterTemp], r[AirTemp]};
         case 5:
             return {std::min(r[SupplyTemp], r[ReturnTemp]), std::max(r[SupplyTemp], r[ReturnTemp]),
-                    r[GroundTemp]};
+                    std::nullopt};
         default:
             return {r[CoolantTemp], r[CoolantTemp], r[AirTemp]};
     }
@@ -171,6 +171,10 @@ ChannelCheck CheckChannel(const CalcRecord& r, const MethodValues& v, double out
 
 }  // namespace
 
+bool MayNeedVapourBarrier(int type) {
+    return type >= 1 && type <= 5 && PipeTempsOf(type, CalcRecord{}).air.has_value();
+}
+
 bool Holds(const InsulationCheck& check) {
     return std::visit([](const auto& c) { return c.holds; }, check);
 }
@@ -205,7 +209,7 @@ CylinderProposal ProposeCylinder(int type, const CalcRecord& record, const Metho
         return proposal;
     }
     const PipeTemps temps = PipeTempsOf(type, record);
-    proposal.vapourBarrier = NeedsVapourBarrier(temps.coldest, temps.around);
+    proposal.vapourBarrier = temps.air && NeedsVapourBarrier(temps.coldest, *temps.air);
     if (!CylinderRatedFor(temps.coldest) || !CylinderRatedFor(temps.hottest)) {
         proposal.note = CylinderTempRangeNote();
         return proposal;

@@ -89,6 +89,10 @@ struct CylinderProposal {
     bool operator==(const CylinderProposal&) const = default;
 };
 
+// True for a type whose pipe lies in air (1 to 4), which a proposal may tell
+// to seal with a vapour barrier; the channel's pipes lie in the ground.
+bool MayNeedVapourBarrier(int type);
+
 // Chooses the cylinder for the record that a method of `type` (1 to 5) left,
 // with the values it worked with, and checks it on the pipe. A medium
 // outside the temperatures the cylinders are made for gets none, with the

@@ -96,4 +96,8 @@ std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
     return lines;
 }
 
+int MostProposalLines(int calcType) {
+    return MayNeedVapourBarrier(calcType) ? 3 : 2;
+}
+
 }  // namespace rezadiv

@@ -34,4 +34,8 @@ std::string CheckFigures(const InsulationCheck& check);
 // carry a decimal comma.
 std::vector<std::string> ProposalLines(const CylinderProposal& proposal);
 
+// The most lines ProposalLines gives for a calculation of the type: three
+// where a cold pipe adds its vapour barrier, else two.
+int MostProposalLines(int calcType);
+
 }  // namespace rezadiv

@@ -442,13 +442,14 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         NotesCase{"ChannelSupplyHotterThanMade", 5, {{SupplyTemp, 290.0}}, 0.03, {},
                   OutsideTheTemperatures, false},
-        NotesCase{"ChannelReturnColderThanTheSoil",
+        // The channel's pipes lie in the ground, in no air of their own.
+        NotesCase{"ChannelReturnColderThanTheGround",
                   5,
                   {{ReturnTemp, 4.0}},
                   0.03,
                   {{108, 30}},
                   "",
-                  true}),
+                  false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProductSelectionTest, TypeOutsideTheMethodsProposesAndChecksNothing) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "engine/PipeNotes.h"
 #include "workspace/CylinderText.h"
 
 namespace rezadiv::testing {
@@ -26,7 +27,7 @@ struct LineCase {
     int type;
     std::vector<Typed> texts;
     int messages;         // warnings the calculation shows first
-    const char* caption;  // the line, its two parts on two lines
+    const char* caption;  // the line, its parts one under the other
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
@@ -80,16 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
     Types, CylinderLineTest,
     ::testing::Values(LineCase{"NormFlux",
                                1,
-                               {},
+                               {{CoolantTemp, "280"}},
                                0,
                                "Цилиндр 108×70 мм: условие выполняется\n"
-                               "q = 110,2 Вт/м (норма 116,0), tпов = 24,9 °C"},
+                               "q = 98,9 Вт/м (норма 108,0), tпов = 24,4 °C"},
+                      // The start screen's coolant of 300 °C is hotter than the cylinders are made for.
+                      LineCase{"HotterThanTheCylinders",
+                               1,
+                               {},
+                               0,
+                               "Подбор цилиндра:\n"
+                               "цилиндры применяются при температуре среды от −60 до 280 °C"},
+                      // A pipe colder than its air: the third line.
                       LineCase{"Condensation",
                                2,
                                {{CoolantTemp, "5"}, {Humidity, "60"}},
                                0,
                                "Цилиндр 108×20 мм: условие выполняется\n"
-                               "tпов = 17,0 °C (точка росы 12,0 °C), q = 9,6 Вт/м"},
+                               "tпов = 17,0 °C (точка росы 12,0 °C), q = 9,6 Вт/м\n"
+                               "Требуется пароизоляционный слой"},
                       LineCase{"CondensationNotNeeded",
                                2,
                                {{CoolantTemp, "15"}, {Humidity, "60"}},
@@ -97,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "Подбор цилиндра:\nизоляция по этому условию не требуется"},
                       LineCase{"SurfaceTemp",
                                3,
-                               {{GivenSurfaceTemp, "45"}},
+                               {{GivenSurfaceTemp, "45"}, {CoolantTemp, "280"}},
                                0,
-                               "Цилиндр 108×50 мм: условие выполняется\n"
-                               "tпов = 40,1 °C (задано 45,0 °C), q = 144,4 Вт/м"},
+                               "Цилиндр 108×40 мм: условие выполняется\n"
+                               "tпов = 43,0 °C (задано 45,0 °C), q = 149,7 Вт/м"},
                       LineCase{"Freezing",
                                4,
                                {{AirTemp, "-20"}},
@@ -152,6 +162,8 @@ TEST_F(CylinderLineLifeTest, TheLongestProposalsFit) {
         {Cylinder{325, 100}, ChannelCheck{-1234.5, -1234.5, 1234.5, -123.4, true, true, false}, ""},
         {std::nullopt, std::nullopt, "толщина больше 100 мм: стандартного цилиндра нет"},
         {std::nullopt, std::nullopt, "нет цилиндров для диаметра 1234,567 мм"},
+        {std::nullopt, std::nullopt, CylinderTempRangeNote()},
+        {Cylinder{325, 100}, CondensationCheck{-1234.5, -123.4, -12.3, false}, "", 0.0, true},
     };
     const TForm1::Label& line = *form->Cyl_Lab;
     const QFontMetrics metrics(line.font());

@@ -101,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "2 | 36,6 | по нормам теплового потока | 57×40 | выполняется: q = 37,9 Вт/м "
                  "(норма 40,0), tпов = 28,0 °C | 6 | 0,074 | "},
+        // The start value of 300 °C is hotter than the cylinders are made for.
         EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, "coolant", "", "300",
                  true,
-                 "2 | 57,1 | по нормам теплового потока | 57×60 | выполняется: q = 84,7 Вт/м "
-                 "(норма 87,0), tпов = 33,8 °C | 6 | 0,135 | "},
+                 "2 | 57,1 | по нормам теплового потока | цилиндры применяются при температуре "
+                 "среды от −60 до 280 °C |  |  |  | "},
         EditCase{
             "ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
             "против замерзания", true,

@@ -230,13 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"RecommendationsPage", [](TForm1& f) { f.Label2Click(); }, false},
         ScreenCase{"UserGuidePage", [](TForm1& f) { f.Label5Click(); }, false},
         ScreenCase{
-            "NormFlux", [](TForm1& f) { f.RegLab1Click(); }, true, false, {605, 268, 170, 25}},
+            "NormFlux", [](TForm1& f) { f.RegLab1Click(); }, true, false, {605, 282, 170, 25}},
         ScreenCase{
-            "Condensation", [](TForm1& f) { f.RegLab2Click(); }, true, false, {605, 268, 170, 25}},
+            "Condensation", [](TForm1& f) { f.RegLab2Click(); }, true, false, {605, 282, 170, 25}},
         ScreenCase{
-            "SurfaceTemp", [](TForm1& f) { f.RegLab3Click(); }, true, false, {605, 268, 170, 25}},
+            "SurfaceTemp", [](TForm1& f) { f.RegLab3Click(); }, true, false, {605, 282, 170, 25}},
         ScreenCase{
-            "Freezing", [](TForm1& f) { f.RegLab4Click(); }, true, false, {605, 268, 170, 25}},
+            "Freezing", [](TForm1& f) { f.RegLab4Click(); }, true, false, {605, 282, 170, 25}},
         ScreenCase{
             "Channel", [](TForm1& f) { f.RegLab5Click(); }, true, false, {605, 364, 170, 25}},
         ScreenCase{"NormFluxCalculated",
@@ -246,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true,
                    true,
-                   {605, 268, 170, 25},
-                   {384, 232, 393, 28}},
+                   {605, 282, 170, 25},
+                   {384, 232, 393, 42}},
         // The cylinder line stands under the rows of a calculated screen.
         ScreenCase{"ChannelCalculated",
                    [](TForm1& f) {
@@ -268,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true,
                    true,
-                   {605, 268, 170, 25},
-                   {384, 232, 393, 28}},
+                   {605, 282, 170, 25},
+                   {384, 232, 393, 42}},
         ScreenCase{"ChannelAfterAPage",
                    [](TForm1& f) {
                        f.RegLab5Click();

@@ -270,9 +270,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlockCase{"NormFlux",
                   1,
-                  {},
+                  {{CoolantTemp, "280"}},
                   "Цилиндр 108×70 мм: условие выполняется\n"
-                  "q = 110,2 Вт/м (норма 116,0), tпов = 24,9 °C",
+                  "q = 98,9 Вт/м (норма 108,0), tпов = 24,4 °C",
+                  "нет"},
+        // The start screen's coolant of 300 °C is hotter than the cylinders are made for.
+        BlockCase{"HotterThanTheCylinders",
+                  1,
+                  {},
+                  "Подбор цилиндра:\n"
+                  "цилиндры применяются при температуре среды от −60 до 280 °C",
+                  "нет"},
+        BlockCase{"ColdPipeNeedsAVapourBarrier",
+                  2,
+                  {{CoolantTemp, "5"}, {Humidity, "60"}},
+                  "Цилиндр 108×20 мм: условие выполняется\n"
+                  "tпов = 17,0 °C (точка росы 12,0 °C), q = 9,6 Вт/м\n"
+                  "Требуется пароизоляционный слой",
                   "нет"},
         BlockCase{"ChannelWarning",
                   5,
@@ -288,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ширина канала недостаточна\nВысота канала недостаточна"},
         BlockCase{"NoCylinderForThePipe",
                   3,
-                  {{GivenSurfaceTemp, "45"}, {PipeDiameter, "100"}},
+                  {{GivenSurfaceTemp, "45"}, {CoolantTemp, "150"}, {PipeDiameter, "100"}},
                   "Подбор цилиндра:\nнет цилиндров для диаметра 100 мм",
                   "нет"},
         BlockCase{"Refused",
