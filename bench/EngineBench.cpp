@@ -1,9 +1,11 @@
 // One calculation of each method per iteration, through the same entry point
 // as the window: the record is read from the boxes, the method runs, the
 // result line text is built, and the standard cylinder is chosen and checked.
+// Then one pipe by all criteria at a building site.
 #include <benchmark/benchmark.h>
 
 #include "workspace/CalculateCommand.h"
+#include "workspace/Governing.h"
 #include "workspace/TextInputBoxes.h"
 
 namespace rezadiv {
@@ -60,6 +62,25 @@ void BM_Calculate(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_Calculate)->DenseRange(1, 5)->ArgName("type");
+
+// A heating main outdoors by all criteria at a building site: the norms, the
+// surface temperature and freezing each at the site's figure, the governing
+// one with its cylinder.
+void BM_AllCriteriaAtASite(benchmark::State& bench) {
+    PipeInputs pipe;
+    pipe.values = {{"coolant", 95}, {"diameter", 219}, {"no-flow-hours", 8}};
+    const ClimateStation* moscow = FindStation(282);
+    double thickness = 0.0;
+    for (auto _ : bench) {
+        const PipeRun run = RunPipeCalculation(AllCriteria, pipe, moscow);
+        // Kept through the run itself: the read-write form miscompiles a local double here.
+        benchmark::DoNotOptimize(run);
+        thickness = run.thickness;
+    }
+    bench.SetLabel(ResultLineText(thickness));
+}
+
+BENCHMARK(BM_AllCriteriaAtASite);
 
 }  // namespace
 }  // namespace rezadiv

@@ -18,7 +18,7 @@ times() {
                printf "%s %.3f\n", $1, t }'
 }
 
-echo "== time per calculation with its cylinder check (target: types 1-4 under 2 us, channel under 10 us)"
+echo "== time per calculation with its cylinder check (target: types 1-4 under 2 us, channel under 10 us, all at a site under 5 us)"
 native=$(times "$build/bench/engine_bench")
 awk '{ printf "  %-24s %8.2f us\n", $1, $2 }' <<<"$native"
 

@@ -1,5 +1,6 @@
 #include "workspace/Calculation.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,20 @@ struct BoxValue {
     FieldNumberFormat format;
 };
 
+// What the box of a field holds on a fresh screen; the start texts never
+// change, so each is read once.
+const BoxValue& StartBoxValue(int field) {
+    static const auto starts = [] {
+        std::array<BoxValue, LayoutFieldCount> all{};
+        for (int k = 0; k < LayoutFieldCount; ++k) {
+            const std::string start = PrepareBoxText(FieldStartText(k));
+            all[static_cast<std::size_t>(k)] = {ReadLeadingNumber(start), MakeFieldFormat(start)};
+        }
+        return all;
+    }();
+    return starts[static_cast<std::size_t>(field)];
+}
+
 // The value given for an input, else what its box holds on a fresh screen.
 // The norm of type 1, which the calculation fills in, is given by nobody.
 BoxValue ValueOfField(const CalcInputs& inputs, int field) {
@@ -28,8 +43,7 @@ BoxValue ValueOfField(const CalcInputs& inputs, int field) {
         return {given->second,
                 typed != inputs.formats.end() ? typed->second : PlainNumberFormat(given->second)};
     }
-    const std::string start = PrepareBoxText(FieldStartText(field));
-    return {ReadLeadingNumber(start), MakeFieldFormat(start)};
+    return StartBoxValue(field);
 }
 
 // Why a value given cannot be calculated, checked from the top of the screen
@@ -60,39 +74,49 @@ void FillRecord(CalcState& state, const CalcInputs& inputs) {
     }
 }
 
-// The site's figure in the air box, where the type takes it.
-void PutSiteAir(CalcRun& run, CalcInputs& inputs) {
-    run.air = TypeAir(inputs);
-    const bool fromSite = run.air && run.air->source == AirSource::Site;
-    if (fromSite) {
-        inputs.values[AirTemp] = run.air->value;
-    }
+// Notes the site in the state as the window's would, with whether it filled
+// the type's air box.
+void NoteSite(CalcRun& run, const CalcInputs& inputs, bool filled) {
     SiteAirBoxes& boxes = run.state.Site;
+    const auto type = static_cast<std::size_t>(inputs.type);
     boxes.site = inputs.site;
-    boxes.filled[static_cast<std::size_t>(inputs.type)] = fromSite;
-    boxes.followed[static_cast<std::size_t>(inputs.type)] = inputs.site;
+    boxes.filled[type] = filled;
+    boxes.followed[type] = inputs.site;
 }
 
-}  // namespace
-
-CalcRun RunCalculation(const CalcInputs& given) {
-    CalcRun run;
+// Checks and calculates the inputs as they stand in the boxes.
+void Calculate(CalcRun& run, const CalcInputs& inputs) {
     CalcState& state = run.state;
-    state.CurCalcType = given.type;
-    run.outcome.type = given.type;
-    if (!IsCalcType(given.type)) {
-        return run;
-    }
-    CalcInputs inputs = given;
-    PutSiteAir(run, inputs);
     state.SetOptions(inputs.type, OptionsAsRead(inputs.type, inputs.options));
     CalcRecorder recorder;
     if (const auto refusal = RefuseValues(inputs)) {
         run.outcome = RefuseCalculation(inputs.type, *refusal, recorder);
-        return run;
+        return;
     }
     FillRecord(state, inputs);
     run.outcome = CalculateRecord(state, recorder);
+}
+
+}  // namespace
+
+CalcRun RunCalculation(const CalcInputs& inputs) {
+    CalcRun run;
+    run.state.CurCalcType = inputs.type;
+    run.outcome.type = inputs.type;
+    if (!IsCalcType(inputs.type)) {
+        return run;
+    }
+    run.air = TypeAir(inputs);
+    const bool fromSite = run.air && run.air->source == AirSource::Site;
+    NoteSite(run, inputs, fromSite);
+    if (!fromSite) {
+        Calculate(run, inputs);
+        return run;
+    }
+    // The site's figure in the air box.
+    CalcInputs atSite = inputs;
+    atSite.values[AirTemp] = run.air->value;
+    Calculate(run, atSite);
     return run;
 }
 

@@ -34,13 +34,18 @@ std::optional<double> GivenFor(Criterion criterion, const PipeInputs& inputs) {
 }
 
 double AirBoxStart() {
-    return ReadBoxNumber(FieldStartText(AirTemp));
+    static const double start = ReadBoxNumber(FieldStartText(AirTemp));
+    return start;
 }
 
 }  // namespace
 
 DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const ClimateStation* site) {
-    const OptionChoices options = OptionsOrStart(inputs, AllCriteria);
+    return CriterionAir(criterion, inputs, OptionsOrStart(inputs, AllCriteria), site);
+}
+
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const OptionChoices& options,
+                       const ClimateStation* site) {
     DesignAirInputs choice;
     choice.given = GivenFor(criterion, inputs);
     choice.site = site;

@@ -20,6 +20,11 @@ namespace rezadiv {
 // start value of the air box stood in.
 DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const ClimateStation* site);
 
+// The same for the options the calculation by all criteria reads from the
+// inputs (OptionsOrStart), found once for every criterion of a pipe.
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const OptionChoices& options,
+                       const ClimateStation* site);
+
 // One type alone: the air typed into its box; outdoors, the site's figure
 // its criterion takes; else the start value of the box. None for a type
 // without an air box (the channel).

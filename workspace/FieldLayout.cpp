@@ -1,5 +1,7 @@
 #include "workspace/FieldLayout.h"
 
+#include <array>
+
 #include <algorithm>
 #include <utility>
 
@@ -101,16 +103,25 @@ std::string_view FieldStartText(int field) {
     return {};
 }
 
-std::vector<int> InputFieldsOnScreen(int calcType) {
-    std::vector<int> fields;
-    for (int k = 1; k < LayoutFieldCount; ++k) {
-        if (IsFieldShown(calcType, k) && InputOfField(k) != nullptr) {
-            fields.push_back(k);
+const std::vector<int>& InputFieldsOnScreen(int calcType) {
+    // The layout never changes: each type's order is found once.
+    static const auto orders = [] {
+        std::array<std::vector<int>, CalcTypeCount> all;
+        for (int type = 0; type < CalcTypeCount; ++type) {
+            std::vector<int>& fields = all[static_cast<std::size_t>(type)];
+            for (int k = 1; k < LayoutFieldCount; ++k) {
+                if (IsFieldShown(type, k) && InputOfField(k) != nullptr) {
+                    fields.push_back(k);
+                }
+            }
+            std::stable_sort(fields.begin(), fields.end(),
+                             [&](int a, int b) { return FieldTop[type][a] < FieldTop[type][b]; });
         }
-    }
-    std::stable_sort(fields.begin(), fields.end(),
-                     [&](int a, int b) { return FieldTop[calcType][a] < FieldTop[calcType][b]; });
-    return fields;
+        return all;
+    }();
+    static const std::vector<int> none;
+    return calcType >= 0 && calcType < CalcTypeCount ? orders[static_cast<std::size_t>(calcType)]
+                                                     : none;
 }
 
 double RecordValueOfBox(int field, double boxValue) {

@@ -29,7 +29,7 @@ std::string_view FieldStartText(int field);
 
 // The fields of a type that hold an input of the input table, from the top
 // of its screen down: the order in which its boxes are checked.
-std::vector<int> InputFieldsOnScreen(int calcType);
+const std::vector<int>& InputFieldsOnScreen(int calcType);
 
 // A value as its box holds it and as the record keeps it: diameters are
 // typed in millimetres and kept in metres, every other value as typed.

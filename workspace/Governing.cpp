@@ -65,10 +65,11 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
 void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site) {
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, AllCriteria),
                               InputOrStart(inputs, CoolantName)};
+    run.criteria.reserve(CriteriaInOrder.size());
     for (const Criterion criterion : CriteriaInOrder) {
         CriterionRun c;
         c.type = static_cast<int>(criterion);
-        const DesignAir air = CriterionAir(criterion, inputs, site);
+        const DesignAir air = CriterionAir(criterion, inputs, pipe.options, site);
         c.air = air;
         c.applicability = ApplicabilityOf(criterion, pipe, air.value);
         if (c.Applies()) {

@@ -1,5 +1,7 @@
 #include "workspace/NumberRules.h"
 
+#include <cmath>
+
 #include "engine/TextFormat.h"
 
 namespace rezadiv {
@@ -136,6 +138,21 @@ std::string BoxTextOf(double value) {
 }
 
 FieldNumberFormat PlainNumberFormat(double value) {
+    // Most values have a few decimals, and the shortest text of a double is
+    // dear to find. The first count of decimals d at which the whole number N
+    // nearest to value · 10^d reads back as value, as N / 10^d, is the
+    // shortest text's: a text of d decimals either reads back to the value or
+    // lies far beyond the rounding of the product.
+    constexpr int FewDecimals = 6;
+    if (std::fabs(value) < 1e9) {
+        double scale = 1.0;
+        for (int decimals = 0; decimals <= FewDecimals; ++decimals, scale *= 10.0) {
+            if (std::round(value * scale) / scale == value) {
+                return decimals == 0 ? FieldNumberFormat{1, 0, false}
+                                     : FieldNumberFormat{decimals + 2, decimals, false};
+            }
+        }
+    }
     return MakeFieldFormat(BoxTextOf(value));
 }
 

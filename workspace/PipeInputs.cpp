@@ -9,11 +9,6 @@ namespace rezadiv {
 
 namespace {
 
-bool TypeReads(std::string_view name, int calcType) {
-    const InputSpec* input = FindInput(name);
-    return input != nullptr && ReadsInput(*input, calcType);
-}
-
 // The flag that holds each choice of the input table.
 struct ChoiceMember {
     std::string_view name;
@@ -75,13 +70,19 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
     }
     // An option the type does not read is its start option, whatever the
     // row was given for another calculation.
-    PipeInputs options = inputs;
-    for (const std::string_view name : OptionInputs) {
-        if (!TypeReads(name, calcType)) {
-            ClearOption(options, name);
+    out.options = OptionsOrStart(inputs, calcType);
+    const OptionChoices start = StartOptions(calcType);
+    for (const InputSpec& input : InputTable()) {
+        if (input.kind == InputKind::Value || ReadsInput(input, calcType)) {
+            continue;
+        }
+        if (input.kind == InputKind::Region) {
+            out.options.region = start.region;
+        } else {
+            out.options.*input.choice = start.*input.choice;
         }
     }
-    out.options = OptionsOrStart(options, calcType);
+    out.options = OptionsAsRead(calcType, out.options);
     return out;
 }
 
