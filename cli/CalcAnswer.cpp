@@ -3,8 +3,8 @@
 #include "cli/OutcomeJson.h"
 #include "cli/PipeText.h"
 #include "workspace/CriterionAir.h"
-#include "workspace/SiteAirBoxes.h"
 #include "workspace/Governing.h"
+#include "workspace/SiteAirBoxes.h"
 
 namespace rezadiv::cli {
 
@@ -55,7 +55,8 @@ std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const G
     if (site != nullptr && !TakesSiteAir(calculation)) {
         return SiteNotRead(calculation);
     }
-    return calculation == AllCriteria ? AnswerAll(given, site) : AnswerType(calculation, given, site);
+    return calculation == AllCriteria ? AnswerAll(given, site)
+                                      : AnswerType(calculation, given, site);
 }
 
 }  // namespace rezadiv::cli

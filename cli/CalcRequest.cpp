@@ -147,8 +147,8 @@ std::string SiteNotRead(int calculation) {
         }
     }
     readers.emplace_back(AllCriteriaToolName);
-    return "--site is not read by " + CalculationLabel(calculation) + " (types " +
-           Listed(readers) + " read it)";
+    return "--site is not read by " + CalculationLabel(calculation) + " (types " + Listed(readers) +
+           " read it)";
 }
 
 std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site) {
@@ -160,7 +160,8 @@ std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site)
     }
     if (!inputs.Given("air")) {
         if (inputs.indoors.value_or(false)) {
-            missing.emplace_back("--air (indoors the room's air; a site gives the outdoor air only)");
+            missing.emplace_back(
+                "--air (indoors the room's air; a site gives the outdoor air only)");
         } else if (!site) {
             missing.emplace_back("--air or --site");
         }

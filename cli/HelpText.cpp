@@ -156,8 +156,7 @@ constexpr const char* CriterionAirStart = "the site's figure outdoors, else --ai
 // "outdoors (type 2: indoors)".
 std::string StartValues(const InputSpec& input) {
     if (input.allCriteriaOnly) {
-        return input.kind == InputKind::Value ? CriterionAirStart
-                                              : StartValue(input, AllCriteria);
+        return input.kind == InputKind::Value ? CriterionAirStart : StartValue(input, AllCriteria);
     }
     const auto types = TypesReading(input);
     const std::string common = StartValue(input, types.front());
@@ -339,9 +338,10 @@ std::string TypeHelpText(int type) {
     text += InputList(type);
     if (site) {
         text += PadTo("  --site NAME|ID", OptionColumn) +
-                Wrapped("the building site: outdoors the air of its climate where --air is not "
-                        "given (rezadiv-calc --help)",
-                        OptionColumn);
+                Wrapped(
+                    "the building site: outdoors the air of its climate where --air is not "
+                    "given (rezadiv-calc --help)",
+                    OptionColumn);
     }
     text += "\nExample:\n  " + ExampleLine(name) + "\n\n" + ExitStatus;
     return text;

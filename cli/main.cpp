@@ -126,8 +126,8 @@ int RunSingle(const Arguments& args) {
     if (const auto* problem = std::get_if<std::string>(&site)) {
         return UsageError(*problem);
     }
-    auto answered =
-        AnswerCalculation(*calculation, args.settings, std::get<const rezadiv::ClimateStation*>(site));
+    auto answered = AnswerCalculation(*calculation, args.settings,
+                                      std::get<const rezadiv::ClimateStation*>(site));
     if (const auto* problem = std::get_if<std::string>(&answered)) {
         return UsageError(*problem);
     }

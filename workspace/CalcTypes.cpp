@@ -226,7 +226,8 @@ bool CalculationReads(int calculation, const InputSpec& input) {
         return true;
     }
     // The surface temperature it sets itself; the channel is no criterion of a single pipe.
-    return input.name != "surface" && std::any_of(Types.begin(), Types.end(), [&](const CalcType& t) {
+    return input.name != "surface" &&
+           std::any_of(Types.begin(), Types.end(), [&](const CalcType& t) {
                return !t.inChannel && ReadsInput(input, t.number);
            });
 }

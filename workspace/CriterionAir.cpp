@@ -28,8 +28,9 @@ constexpr std::array<CriterionAirInput, 3> CriterionAirInputs{{
 }};
 
 std::optional<double> GivenFor(Criterion criterion, const PipeInputs& inputs) {
-    const auto it = std::find_if(CriterionAirInputs.begin(), CriterionAirInputs.end(),
-                                 [&](const CriterionAirInput& c) { return c.criterion == criterion; });
+    const auto it =
+        std::find_if(CriterionAirInputs.begin(), CriterionAirInputs.end(),
+                     [&](const CriterionAirInput& c) { return c.criterion == criterion; });
     return it != CriterionAirInputs.end() ? inputs.Given(it->input) : std::nullopt;
 }
 

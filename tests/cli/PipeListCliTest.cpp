@@ -84,9 +84,11 @@ TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
     ASSERT_EQ(all["criteria"].size(), 4u);
     EXPECT_EQ(all["criteria"][0]["type"], 1);
     EXPECT_EQ(all["criteria"][1]["type"], 3);
-    EXPECT_EQ(all["criteria"][2],
-              (Json{{"type", 2}, {"applies", false}, {"reason", "теплоноситель не холоднее воздуха"},
-                    {"air_c", 40.0}, {"air_source", "given"}}));
+    EXPECT_EQ(all["criteria"][2], (Json{{"type", 2},
+                                        {"applies", false},
+                                        {"reason", "теплоноситель не холоднее воздуха"},
+                                        {"air_c", 40.0},
+                                        {"air_source", "given"}}));
     EXPECT_EQ(all["criteria"][3]["applies"], false);
     EXPECT_EQ(all["criteria"][3]["reason"], "воздух не ниже 0 °C");
     EXPECT_EQ(all["air_c"], 40.0);

@@ -79,56 +79,56 @@ TEST_P(CylinderLineTest, ShowsTheProposalWithoutCoveringAnyControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, CylinderLineTest,
-    ::testing::Values(LineCase{"NormFlux",
-                               1,
-                               {{CoolantTemp, "280"}},
-                               0,
-                               "Цилиндр 108×70 мм: условие выполняется\n"
-                               "q = 98,9 Вт/м (норма 108,0), tпов = 24,4 °C"},
-                      // The start screen's coolant of 300 °C is hotter than the cylinders are made for.
-                      LineCase{"HotterThanTheCylinders",
-                               1,
-                               {},
-                               0,
-                               "Подбор цилиндра:\n"
-                               "цилиндры применяются при температуре среды от −60 до 280 °C"},
-                      // A pipe colder than its air: the third line.
-                      LineCase{"Condensation",
-                               2,
-                               {{CoolantTemp, "5"}, {Humidity, "60"}},
-                               0,
-                               "Цилиндр 108×20 мм: условие выполняется\n"
-                               "tпов = 17,0 °C (точка росы 12,0 °C), q = 9,6 Вт/м\n"
-                               "Требуется пароизоляционный слой"},
-                      LineCase{"CondensationNotNeeded",
-                               2,
-                               {{CoolantTemp, "15"}, {Humidity, "60"}},
-                               0,
-                               "Подбор цилиндра:\nизоляция по этому условию не требуется"},
-                      LineCase{"SurfaceTemp",
-                               3,
-                               {{GivenSurfaceTemp, "45"}, {CoolantTemp, "280"}},
-                               0,
-                               "Цилиндр 108×40 мм: условие выполняется\n"
-                               "tпов = 43,0 °C (задано 45,0 °C), q = 149,7 Вт/м"},
-                      LineCase{"Freezing",
-                               4,
-                               {{AirTemp, "-20"}},
-                               0,
-                               "Цилиндр 108×25 мм: условие выполняется\n"
-                               "до замерзания без движения 21,7 ч (задано 20,0 ч)"},
-                      LineCase{
-                          "FreezingBeyondTheRange",
-                          4,
-                          {{AirTemp, "-20"}, {NoFlowHours, "60"}},
-                          0,
-                          "Подбор цилиндра:\nтолщина больше 100 мм: стандартного цилиндра нет"},
-                      LineCase{"ChannelNarrowAndLow",
-                               5,
-                               {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}},
-                               2,
-                               "Цилиндр 108×30 мм: потери в норме, в канал не входит\n"
-                               "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок"}),
+    ::testing::Values(
+        LineCase{"NormFlux",
+                 1,
+                 {{CoolantTemp, "280"}},
+                 0,
+                 "Цилиндр 108×70 мм: условие выполняется\n"
+                 "q = 98,9 Вт/м (норма 108,0), tпов = 24,4 °C"},
+        // The start screen's coolant of 300 °C is hotter than the cylinders are made for.
+        LineCase{"HotterThanTheCylinders",
+                 1,
+                 {},
+                 0,
+                 "Подбор цилиндра:\n"
+                 "цилиндры применяются при температуре среды от −60 до 280 °C"},
+        // A pipe colder than its air: the third line.
+        LineCase{"Condensation",
+                 2,
+                 {{CoolantTemp, "5"}, {Humidity, "60"}},
+                 0,
+                 "Цилиндр 108×20 мм: условие выполняется\n"
+                 "tпов = 17,0 °C (точка росы 12,0 °C), q = 9,6 Вт/м\n"
+                 "Требуется пароизоляционный слой"},
+        LineCase{"CondensationNotNeeded",
+                 2,
+                 {{CoolantTemp, "15"}, {Humidity, "60"}},
+                 0,
+                 "Подбор цилиндра:\nизоляция по этому условию не требуется"},
+        LineCase{"SurfaceTemp",
+                 3,
+                 {{GivenSurfaceTemp, "45"}, {CoolantTemp, "280"}},
+                 0,
+                 "Цилиндр 108×40 мм: условие выполняется\n"
+                 "tпов = 43,0 °C (задано 45,0 °C), q = 149,7 Вт/м"},
+        LineCase{"Freezing",
+                 4,
+                 {{AirTemp, "-20"}},
+                 0,
+                 "Цилиндр 108×25 мм: условие выполняется\n"
+                 "до замерзания без движения 21,7 ч (задано 20,0 ч)"},
+        LineCase{"FreezingBeyondTheRange",
+                 4,
+                 {{AirTemp, "-20"}, {NoFlowHours, "60"}},
+                 0,
+                 "Подбор цилиндра:\nтолщина больше 100 мм: стандартного цилиндра нет"},
+        LineCase{"ChannelNarrowAndLow",
+                 5,
+                 {{ChannelHeight, "0,3"}, {ChannelWidth, "0,5"}},
+                 2,
+                 "Цилиндр 108×30 мм: потери в норме, в канал не входит\n"
+                 "q1 + q2 = 37,2 Вт/м (норма 39,0), канал узок и низок"}),
     [](const auto& info) { return info.param.name; });
 
 using CylinderLineLifeTest = CylinderLineTest;

@@ -64,7 +64,8 @@ CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> sur
     }
     if (type == 4) {
         const auto water = pipe.values.find("water");
-        in.values[WaterTemp] = (water != pipe.values.end() ? water : pipe.values.find("coolant"))->second;
+        in.values[WaterTemp] =
+            (water != pipe.values.end() ? water : pipe.values.find("coolant"))->second;
     }
     if (type <= 3) {
         in.options.indoors = pipe.indoors.value_or(false);
@@ -159,12 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                 35,
                 1,
                 false},
-        AllCase{"IndoorsNormsFromFifty",
-                Pipe({{"coolant", 49}}, true),
-                {3},
-                35,
-                3,
-                false},
+        AllCase{"IndoorsNormsFromFifty", Pipe({{"coolant", 49}}, true), {3}, 35, 3, false},
         AllCase{"SurfaceStopsSoNothingGoverns",
                 Pipe({{"air", 60}, {"coolant", 110}}, true),
                 {1, 3},
@@ -350,20 +346,16 @@ TEST_P(GoverningIndexTest, LargestThicknessOfThoseThatAppliedFirstOnATieNoneAfte
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoverningIndexTest,
-    ::testing::Values(ChoiceCase{"NoneApplied", {}, {}},
-                      ChoiceCase{"Largest", {Ran(1, 0.02), Ran(3, 0.05), Ran(4, 0.01)}, 1},
-                      ChoiceCase{"FirstWinsATie", {Ran(1, 0.03), Ran(3, 0.03)}, 0},
-                      ChoiceCase{"AStoppedCriterionLeavesNone",
-                                 {Ran(1, 0.09, true), Ran(4, 0.01)},
-                                 {}},
-                      ChoiceCase{"AStoppedCriterionThoughThinnerLeavesNone",
-                                 {Ran(1, 0.05), Ran(4, 0.0, true)},
-                                 {}},
-                      ChoiceCase{"OneThatDoesNotApplyIsLeftOut",
-                                 {NotApplied(1), Ran(3, 0.02)},
-                                 1},
-                      ChoiceCase{"NothingAboveZero", {Ran(2, -0.002), Ran(4, 0.0)}, {}},
-                      ChoiceCase{"AllStopped", {Ran(1, 0.0, true), Ran(4, 0.0, true)}, {}}),
+    ::testing::Values(
+        ChoiceCase{"NoneApplied", {}, {}},
+        ChoiceCase{"Largest", {Ran(1, 0.02), Ran(3, 0.05), Ran(4, 0.01)}, 1},
+        ChoiceCase{"FirstWinsATie", {Ran(1, 0.03), Ran(3, 0.03)}, 0},
+        ChoiceCase{"AStoppedCriterionLeavesNone", {Ran(1, 0.09, true), Ran(4, 0.01)}, {}},
+        ChoiceCase{
+            "AStoppedCriterionThoughThinnerLeavesNone", {Ran(1, 0.05), Ran(4, 0.0, true)}, {}},
+        ChoiceCase{"OneThatDoesNotApplyIsLeftOut", {NotApplied(1), Ran(3, 0.02)}, 1},
+        ChoiceCase{"NothingAboveZero", {Ran(2, -0.002), Ran(4, 0.0)}, {}},
+        ChoiceCase{"AllStopped", {Ran(1, 0.0, true), Ran(4, 0.0, true)}, {}}),
     [](const auto& info) { return info.param.name; });
 
 struct SurfaceCase {

@@ -140,18 +140,18 @@ TEST_P(PlainNumberFormatTest, KeepsTheDecimalsOfTheShortestText) {
     EXPECT_EQ(PlainNumberFormat(c.value), (FieldNumberFormat{c.width, c.precision, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, PlainNumberFormatTest,
-    ::testing::Values(PlainFormatCase{"Whole", 108.0, 1, 0},
-                      PlainFormatCase{"NegativeWhole", -25.0, 1, 0},
-                      PlainFormatCase{"OneDecimal", 5.9, 3, 1},
-                      PlainFormatCase{"NegativeTwoDecimals", -273.15, 4, 2},
-                      PlainFormatCase{"ThreeDecimals", 0.555, 5, 3},
-                      PlainFormatCase{"SixDecimals", 0.000025, 8, 6},
-                      PlainFormatCase{"EightDecimals", -1.5e-7, 10, 8},
-                      PlainFormatCase{"ASumThatIsNoShortDecimal", 0.1 + 0.2, 19, 17},
-                      PlainFormatCase{"HugeAndWhole", 1e20, 1, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Numbers, PlainNumberFormatTest,
+                         ::testing::Values(PlainFormatCase{"Whole", 108.0, 1, 0},
+                                           PlainFormatCase{"NegativeWhole", -25.0, 1, 0},
+                                           PlainFormatCase{"OneDecimal", 5.9, 3, 1},
+                                           PlainFormatCase{"NegativeTwoDecimals", -273.15, 4, 2},
+                                           PlainFormatCase{"ThreeDecimals", 0.555, 5, 3},
+                                           PlainFormatCase{"SixDecimals", 0.000025, 8, 6},
+                                           PlainFormatCase{"EightDecimals", -1.5e-7, 10, 8},
+                                           PlainFormatCase{"ASumThatIsNoShortDecimal", 0.1 + 0.2,
+                                                           19, 17},
+                                           PlainFormatCase{"HugeAndWhole", 1e20, 1, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PlainNumberTextTest, TheExtremesOfADoubleAreWrittenWhole) {
     const std::string largest = BoxTextOf(DBL_MAX);

@@ -154,29 +154,38 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
                  0.13390724526661135},
         CellCase{"StoppedHasNoVolume", StoppedPipe, "Объем изоляции", "", {}},
-        CellCase{"SeasonOnlyWhereGiven", [] { return Calculated(OutdoorPipe(), 1); },
-                 "Период работы", "", {}},
+        CellCase{"SeasonOnlyWhereGiven",
+                 [] { return Calculated(OutdoorPipe(), 1); },
+                 "Период работы",
+                 "",
+                 {}},
         CellCase{"SeasonGiven",
                  [] {
                      PipeRow row = Calculated(OutdoorPipe(), 1);
                      row.inputs.heatingSeason = true;
                      return row;
                  },
-                 "Период работы", "отопительный период", {}},
+                 "Период работы",
+                 "отопительный период",
+                 {}},
         CellCase{"ServiceZoneGiven",
                  [] {
                      PipeRow row = OutdoorPipe();
                      row.inputs.serviceZone = false;
                      return row;
                  },
-                 "В зоне обслуживания", "нет", {}},
+                 "В зоне обслуживания",
+                 "нет",
+                 {}},
         CellCase{"ServiceZoneReadByAllCriteriaAlone",
                  [] {
                      PipeRow row = Calculated(OutdoorPipe(), 3);
                      row.inputs.serviceZone = false;
                      return row;
                  },
-                 "В зоне обслуживания", "", {}},
+                 "В зоне обслуживания",
+                 "",
+                 {}},
         CellCase{"AirOfTheNormsGiven",
                  [] {
                      PipeRow row = OutdoorPipe();
@@ -184,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                      return row;
                  },
                  "Температура воздуха для норм", "6,4", 6.4},
-        CellCase{"ColdPipeNeedsAVapourBarrier", ColdWaterPipe, "Проверка",
+        CellCase{"ColdPipeNeedsAVapourBarrier",
+                 ColdWaterPipe,
+                 "Проверка",
                  "выполняется: tпов = 17,7 °C (точка росы 13,2 °C), q = 6,6 Вт/м. "
                  "Требуется пароизоляционный слой",
                  {}},
@@ -208,9 +219,9 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     const Project plain({}, {OutdoorPipe(), ChannelPipe()});
     const auto before = captions(plain);
     EXPECT_EQ(before.size(), ProjectColumns().size() - 5);
-    for (const char* added : {"Период работы", "В зоне обслуживания", "Температура воздуха для норм",
-                              "Температура воздуха для поверхности",
-                              "Температура воздуха против замерзания"}) {
+    for (const char* added :
+         {"Период работы", "В зоне обслуживания", "Температура воздуха для норм",
+          "Температура воздуха для поверхности", "Температура воздуха против замерзания"}) {
         EXPECT_EQ(std::count(before.begin(), before.end(), added), 0) << added;
     }
 
