@@ -31,4 +31,19 @@ inline constexpr std::string_view Values = "values";
 // The keys every pipe must have.
 inline constexpr std::array<std::string_view, 3> RequiredPipeKeys{Mark, Length, Calculation};
 
+// The inputs of the input table that a version 1 file never holds: a row
+// given any of them is written as version 2.
+inline constexpr std::array<std::string_view, 5> SecondVersionInputs{
+    "air-norms", "air-surface", "air-freezing", "season", "service-zone"};
+
+// True for an input of SecondVersionInputs.
+constexpr bool IsSecondVersionInput(std::string_view name) {
+    for (const std::string_view input : SecondVersionInputs) {
+        if (input == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace rezadiv::projectkeys

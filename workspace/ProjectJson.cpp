@@ -267,9 +267,28 @@ Json RowJson(const PipeRow& row) {
     return json;
 }
 
+// An input that a version 1 file cannot hold, by its key.
+std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
+    constexpr std::string_view OnlySecondVersion = "эту величину хранит только версия 2 файла";
+    for (const auto& [name, value] : in.values) {
+        if (key::IsSecondVersionInput(name)) {
+            return FieldRefusal(ValueKey(name), OnlySecondVersion);
+        }
+    }
+    for (const std::string_view name : OptionInputs) {
+        if (IsOptionGiven(in, name) && key::IsSecondVersionInput(name)) {
+            return FieldRefusal(name, OnlySecondVersion);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
+    if (auto refusal = SecondVersionInputGiven(row.inputs)) {
+        return refusal;
+    }
     for (const auto& [name, value] : row.inputs.values) {
         const InputSpec* input = FindInput(name);
         if (input != nullptr && !CalculationReads(row.calculation, *input)) {

@@ -4,6 +4,7 @@
 
 #include "workspace/CalcTypes.h"
 #include "workspace/NumberRules.h"
+#include "workspace/ProjectFileKeys.h"
 
 namespace rezadiv {
 
@@ -22,7 +23,12 @@ PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes) {
                     ReadBoxNumber(boxes.Text(InputField(input, type)));
                 break;
             case InputKind::Choice:
-                *ChoiceFlag(row.inputs, input.name) = options.*input.choice;
+                // A choice older files lack goes in only when set away from
+                // its start, so that the row keeps to the first version.
+                if (!projectkeys::IsSecondVersionInput(input.name) ||
+                    options.*input.choice != StartOptions(type).*input.choice) {
+                    *ChoiceFlag(row.inputs, input.name) = options.*input.choice;
+                }
                 break;
             case InputKind::Region:
                 row.inputs.region = options.region;

@@ -216,6 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Строка 1 (Т1): поле \"location\": нужно \"indoors\" или \"outdoors\""},
         RefuseCase{"CondensationOutdoors", Row(R"("calculation": 2, "location": "outdoors")"),
                    "Строка 1 (Т1): поле \"location\": расчет 2 всегда ведется в помещении"},
+        RefuseCase{"TheAirOfACriterionInVersionOne",
+                   Row(R"("calculation": "all", "values": {"air-norms": 6.4})"),
+                   "Строка 1 (Т1): поле \"values.air-norms\": эту величину хранит только "
+                   "версия 2 файла"},
+        RefuseCase{"TheServiceZoneInVersionOne",
+                   Row(R"("calculation": "all", "service-zone": "no")"),
+                   "Строка 1 (Т1): поле \"service-zone\": эту величину хранит только версия 2 "
+                   "файла"},
         RefuseCase{"RegionSix", Row(R"("calculation": 1, "region": 6)"),
                    "Строка 1 (Т1): поле \"region\": нужно число от 0 до 5 или название района"},
         RefuseCase{"SecondRowNamed", OnePipe(R"({"mark": "А", "length_m": 1, "calculation": 1},
@@ -266,7 +274,22 @@ INSTANTIATE_TEST_SUITE_P(
                  Kept({{"wall", 4}})},
         KeptCase{"CondensationOutdoors", R"("calculation": 2, "location": "outdoors")",
                  Kept({}, false)},
-        KeptCase{"CoverOnFreezing", R"("calculation": 4, "cover": "metal")", Kept({}, {}, true)}),
+        KeptCase{"CoverOnFreezing", R"("calculation": 4, "cover": "metal")", Kept({}, {}, true)},
+        // Inputs a version 1 file never holds, though the calculation reads them.
+        KeptCase{
+            "TheSeasonAndTheAirOfACriterion",
+            R"("calculation": "all", "values": {"air-freezing": -25}, "season": "heating-season")",
+            [] {
+                PipeInputs in = Kept({{"air-freezing", -25}});
+                in.heatingSeason = true;
+                return in;
+            }()},
+        KeptCase{"OutOfTheServiceZone", R"("calculation": "all", "service-zone": "no")",
+                 [] {
+                     PipeInputs in;
+                     in.serviceZone = false;
+                     return in;
+                 }()}),
     [](const auto& info) { return info.param.name; });
 
 // A list whose rows hold only what their calculations read is written in

@@ -72,6 +72,22 @@ TEST_P(ScreenPipeRowTest, ComputesAsTheCalculateButton) {
     EXPECT_EQ(result.stopped, outcome.stopped);
 }
 
+// A row of type 1 from the window keeps to the first version of the file
+// unless the pipe works only in the heating period.
+TEST(ScreenPipeRowSeason, GoesInOnlyWhenThePipeWorksInTheHeatingPeriod) {
+    CalcState state;
+    state.CurCalcType = 1;
+    const TextInputBoxes boxes;
+    const PipeRow yearRound = ScreenPipeRow(state, boxes);
+    EXPECT_EQ(yearRound.inputs.heatingSeason, std::nullopt);
+    EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"version\": 1,"), std::string::npos);
+    state.SeasonFlag[1] = 1;
+    const PipeRow heating = ScreenPipeRow(state, boxes);
+    EXPECT_EQ(heating.inputs.heatingSeason, true);
+    EXPECT_NE(ProjectJsonText({}, {heating}).find("\"season\": \"heating-season\""),
+              std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Types, ScreenPipeRowTest,
     ::testing::Values(
