@@ -27,16 +27,18 @@ constexpr const char* Usage =
 
 // The building site, for types 1, 3, 4 and all.
 constexpr const char* Site = R"(The building site:
-  --site NAME|ID     a station of the climate code SP 131.13330.2025 by its id or
-                     its name (case and the letter yo aside; a part of a name
-                     that only one station has will do). Outdoors it gives the
-                     air of the norms (the mean of the year, or of the heating
-                     period with --season heating-season), of the surface
-                     temperature (the mean maximum of the warmest month) and
-                     against freezing (the coldest five days, 0.92), where no
-                     air is given for them. Types 1, 3, 4 and all read it.
+  --site NAME|ID     a station of the climate code SP 131.13330.2025 by its id
+                     or its name (case and the letter yo aside; a part of a
+                     name that only one station has will do). Outdoors it
+                     gives the air of the norms (the mean of the year, or of
+                     the heating period with --season heating-season), of the
+                     surface temperature (the mean maximum of the warmest
+                     month) and against freezing (the coldest five days,
+                     0.92), where no air is given for them. Types 1, 3, 4 and
+                     all read it.
   sites [TEXT]       the stations whose name holds TEXT, or all of them: id,
-                     name, subject and those four figures (tabs, decimal commas)
+                     name, subject and those four figures (tabs, decimal
+                     commas)
 )";
 
 std::string Celsius(double temperature) {
@@ -193,6 +195,14 @@ std::string RegionLines() {
 constexpr std::size_t LineWidth = 79;
 constexpr std::size_t OptionColumn = 31;
 
+// An option as the list of inputs starts its line: its description begins at
+// OptionColumn, on the next line when the option reaches that far.
+std::string OptionLead(const InputSpec& input) {
+    const std::string option = "  --" + std::string(input.name) + " " + Argument(input);
+    return Columns(option) < OptionColumn ? PadTo(option, OptionColumn)
+                                          : option + "\n" + std::string(OptionColumn, ' ');
+}
+
 // Joins words that a line break must not part.
 constexpr char Tie = '\x01';
 
@@ -238,8 +248,7 @@ std::string InputList(int type) {
             about += " " + Tied(ReadersText(input) + ";");
         }
         about += " " + Tied("start " + (type == 0 ? StartValues(input) : StartValue(input, type)));
-        text += PadTo("  --" + std::string(input.name) + " " + Argument(input), OptionColumn) +
-                Wrapped(about, OptionColumn);
+        text += OptionLead(input) + Wrapped(about, OptionColumn);
         if (input.kind == InputKind::Region) {
             text += RegionLines().substr(1);
         }
@@ -258,6 +267,9 @@ std::string AllCriteriaStart(const InputSpec& input) {
     if (input.name == "air") {
         return "needed unless --site outdoors";
     }
+    if (input.allCriteriaOnly && input.kind == InputKind::Value) {
+        return std::string("not given: ") + CriterionAirStart;
+    }
     return "start " + (input.allCriteriaOnly ? StartValues(input)
                                              : StartValue(input, TypesReading(input).front()));
 }
@@ -269,7 +281,7 @@ std::string AllCriteriaInputList() {
         if (!CalculationReads(AllCriteria, input)) {
             continue;
         }
-        text += PadTo("  --" + std::string(input.name) + " " + Argument(input), OptionColumn) +
+        text += OptionLead(input) +
                 Wrapped(Description(input) + "; " + Tied(AllCriteriaStart(input)), OptionColumn);
         if (input.kind == InputKind::Region) {
             text += RegionLines().substr(1);
@@ -318,7 +330,7 @@ std::string HelpText() {
         "  a cold-water pipe outdoors by every criterion:\n"
         "    rezadiv-calc all --air -25 --coolant 5 --diameter 57 --no-flow-hours 8\n"
         "  a heating main by every criterion, each at the air of its site:\n"
-        "    rezadiv-calc all --site Москва --coolant 95 --diameter 219 --no-flow-hours 8\n"
+        "    rezadiv-calc all --site Москва --coolant 95 --diameter 219\n"
         "  the pipe list of an object with its materials for Excel:\n"
         "    rezadiv-calc --project object.json --xlsx object.xlsx\n";
     text += "\n" + std::string(ExitStatus);
@@ -333,7 +345,9 @@ std::string TypeHelpText(int type) {
                        "\n";
     const bool site = TakesSiteAir(type);
     text += "Usage: rezadiv-calc " + std::string(name.toolName) + " [inputs]" +
-            (site ? " [--site NAME|ID]" : "") + " [--json] [--report FILE.pdf]\n\n";
+            (site ? " [--site NAME|ID]" : "") + " [--json]\n" +
+            std::string(std::string_view("Usage: rezadiv-calc ").size(), ' ') +
+            "[--report FILE.pdf]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += InputList(type);
     if (site) {

@@ -207,7 +207,13 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.find("#site-chosen").text,
                          "Майкоп (Адыгея): наиболее холодная пятидневка -15 °C (0,92), -17 °C (0,98); "
                          "период со средней температурой до 8 °C: 143 сут, 2,7 °C; июль 23 °C; год 11,6 °C")
-        # The norms outdoors take the site's mean of the year, as the tool does.
+        # The air in its box wins over the site's figure, as in the tool.
+        expected = tool("1", "--air", "20", "--site", "1").decode().splitlines()
+        self.assertEqual(self.result_texts(), expected)
+        # An air box left empty takes the norms' figure of the site outdoors.
+        air = self.find("#input-air")
+        air.send_keys(Keys.CONTROL, "a")
+        air.send_keys(Keys.DELETE, Keys.TAB)
         expected = tool("1", "--site", "1").decode().splitlines()
         self.assertEqual(self.result_texts(), expected)
         page = self.driver.execute_script("return window.rezadiv.calculateJson({type: 1, site: 1})")
