@@ -268,7 +268,7 @@ std::string AllCriteriaStart(const InputSpec& input) {
         return "needed unless --site outdoors";
     }
     if (input.allCriteriaOnly && input.kind == InputKind::Value) {
-        return std::string("not given: ") + CriterionAirStart;
+        return "not given: the site's figure outdoors or --air";
     }
     return "start " + (input.allCriteriaOnly ? StartValues(input)
                                              : StartValue(input, TypesReading(input).front()));
