@@ -177,6 +177,7 @@ Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& re
     }
     object["cylinders"] = OrNull(result.cylinders);
     object["volume_m3"] = OrNull(result.volumeM3);
+    object["site"] = SiteJson(run.site);
     return object;
 }
 

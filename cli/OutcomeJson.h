@@ -39,8 +39,8 @@ std::string CheckHoldsCell(const CylinderProposal& proposal);
 nlohmann::ordered_json AllCriteriaJson(const PipeRun& run);
 
 // A row of a project: row (from 1), mark, the fields of its calculation as
-// its result's run came to them, and cylinders and volume_m3 (null without a
-// cylinder).
+// its result's run came to them, cylinders and volume_m3 (null without a
+// cylinder), and the project's site (null without one).
 nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row,
                                    const PipeResult& result);
 

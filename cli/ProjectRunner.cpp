@@ -9,6 +9,7 @@
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectXlsx.h"
+#include "workspace/SiteText.h"
 
 namespace rezadiv::cli {
 
@@ -61,6 +62,9 @@ int RunProject(const ProjectSettings& settings, std::ostream& out, std::ostream&
     // read the same results.
     const Project project(std::move(read.file->header), std::move(read.file->rows));
     int status = Computed;
+    if (const ClimateStation* site = project.Site(); site != nullptr && !settings.json) {
+        out << SiteLineText(*site) << '\n';
+    }
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
         const PipeRow& row = project.Row(i);
         const PipeResult& result = project.Result(i);

@@ -20,7 +20,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string ValueKey(std::string_view input) {
-    return std::string(projectkeys::Values) + "." + std::string(input);
+    return std::string(projectkeys::Values) + "." + std::string(projectkeys::FileKeyOf(input));
 }
 
 std::string FieldRefusal(std::string_view field, std::string_view what) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/ClimateStations.h"
 #include "engine/NormFluxTables.h"
 #include "workspace/AtomicFile.h"
 #include "workspace/CalcScreen.h"
@@ -101,8 +102,9 @@ Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
     if (!values.is_object()) {
         return where.Field(key::Values, "нужен объект с величинами");
     }
-    for (const auto& [name, value] : values.items()) {
-        const std::string field = ValueKey(name);
+    for (const auto& [fileKey, value] : values.items()) {
+        const std::string field = std::string(key::Values) + "." + fileKey;
+        const std::string name(key::InputOfFileKey(fileKey));
         const InputSpec* input = FindInput(name);
         if (input == nullptr || input->kind != InputKind::Value) {
             return where.Field(field, "неизвестная величина");
@@ -126,14 +128,16 @@ Error ReadChoice(const Json& value, const std::string& name, const RowErrors& wh
         flag = ParseChoiceWord(input, value.get<std::string>());
     }
     if (!flag) {
-        return where.Field(name,
+        return where.Field(key::FileKeyOf(name),
                            "нужно " + Quoted(input.setWord) + " или " + Quoted(input.clearWord));
     }
     return std::nullopt;
 }
 
-Error ReadRowKey(const std::string& name, const Json& value, const RowErrors& where, PipeRow& row) {
+Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors& where,
+                 PipeRow& row) {
     PipeInputs& in = row.inputs;
+    const std::string name(key::InputOfFileKey(fileKey));
     if (name == key::Mark || name == key::Description) {
         if (!value.is_string()) {
             return where.Field(name, "нужна строка");
@@ -155,7 +159,7 @@ Error ReadRowKey(const std::string& name, const Json& value, const RowErrors& wh
             return where.Field(name, RegionRule);
         }
     } else if (name != key::Calculation) {
-        return where.Row("неизвестное поле " + Quoted(name));
+        return where.Row("неизвестное поле " + Quoted(fileKey));
     }
     return std::nullopt;
 }
@@ -219,6 +223,27 @@ Error CheckFormat(const Json& json) {
     return CheckTopKeys(json);
 }
 
+// The building site: the id of a station of the climate code, in version 2.
+Error ReadSite(const Json& json, int version, ProjectHeader& header) {
+    const auto site = json.find(key::Site);
+    if (site == json.end()) {
+        return std::nullopt;
+    }
+    const std::string field = "Поле " + Quoted(key::Site);
+    if (version == 1) {
+        return field + " хранит только версия 2 файла";
+    }
+    if (!site->is_number_integer()) {
+        return field + " должно быть номером пункта строительства";
+    }
+    const long long id = site->get<long long>();
+    if (FindStation(id) == nullptr) {
+        return field + ": нет пункта строительства с номером " + std::to_string(id);
+    }
+    header.site = static_cast<int>(id);
+    return std::nullopt;
+}
+
 std::string ParseErrorText(std::string_view text, std::size_t byte) {
     std::size_t line = 1;
     std::size_t column = 1;
@@ -251,7 +276,7 @@ Json RowJson(const PipeRow& row) {
     Json values = Json::object();
     for (const InputSpec& input : InputTable()) {
         if (const auto value = row.inputs.Given(input.name)) {
-            values[std::string(input.name)] = Number(*value);
+            values[std::string(key::FileKeyOf(input.name))] = Number(*value);
         }
     }
     json[key::Values] = std::move(values);
@@ -259,7 +284,8 @@ Json RowJson(const PipeRow& row) {
         const std::optional<bool>* flag = ChoiceFlag(row.inputs, name);
         if (flag != nullptr && flag->has_value()) {
             const InputSpec& input = *FindInput(name);
-            json[std::string(name)] = std::string(**flag ? input.setWord : input.clearWord);
+            json[std::string(key::FileKeyOf(name))] =
+                std::string(**flag ? input.setWord : input.clearWord);
         } else if (name == RegionInput && row.inputs.region) {
             json[std::string(name)] = *row.inputs.region;
         }
@@ -277,7 +303,7 @@ std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
     }
     for (const std::string_view name : OptionInputs) {
         if (IsOptionGiven(in, name) && key::IsSecondVersionInput(name)) {
-            return FieldRefusal(name, OnlySecondVersion);
+            return FieldRefusal(key::FileKeyOf(name), OnlySecondVersion);
         }
     }
     return std::nullopt;
@@ -299,7 +325,7 @@ std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
     for (const std::string_view name : OptionInputs) {
         const InputSpec& input = *FindInput(name);
         if (IsOptionGiven(in, name) && !CalculationReads(row.calculation, input)) {
-            return FieldRefusal(name, NotRead(row.calculation, input));
+            return FieldRefusal(key::FileKeyOf(name), NotRead(row.calculation, input));
         }
     }
     if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
@@ -332,11 +358,14 @@ ProjectFileRead ParseProjectJson(std::string_view text) {
         }
         *text = it != json.end() ? it->get<std::string>() : std::string();
     }
+    const int version = json.at(key::Version).get<int>();
+    if (Error bad = ReadSite(json, version, file.header)) {
+        return {std::nullopt, *bad};
+    }
     const auto pipes = json.find(key::Pipes);
     if (pipes == json.end() || !pipes->is_array()) {
         return {std::nullopt, "Поле " + Quoted(key::Pipes) + " должно быть списком труб"};
     }
-    const int version = json.at(key::Version).get<int>();
     file.rows.resize(pipes->size());
     for (std::size_t i = 0; i < pipes->size(); ++i) {
         if (Error bad = ReadRow(i, (*pipes)[i], version, file.rows[i])) {
@@ -361,14 +390,18 @@ ProjectFileRead ReadProjectFile(const std::string& path) {
 }
 
 std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
-    const bool firstVersion = std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
-        return !CheckFirstVersionRow(row).has_value();
-    });
+    const bool firstVersion =
+        !header.site && std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
+            return !CheckFirstVersionRow(row).has_value();
+        });
     Json json{{key::Format, ProjectFormatName},
               {key::Version, firstVersion ? 1 : ProjectFormatVersion},
               {key::Object, header.object},
               {key::Designer, header.designer},
               {key::Checker, header.checker}};
+    if (header.site) {
+        json[key::Site] = *header.site;
+    }
     Json pipes = Json::array();
     for (const PipeRow& row : rows) {
         pipes.push_back(RowJson(row));

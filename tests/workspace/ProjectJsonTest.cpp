@@ -217,13 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"CondensationOutdoors", Row(R"("calculation": 2, "location": "outdoors")"),
                    "Строка 1 (Т1): поле \"location\": расчет 2 всегда ведется в помещении"},
         RefuseCase{"TheAirOfACriterionInVersionOne",
-                   Row(R"("calculation": "all", "values": {"air-norms": 6.4})"),
-                   "Строка 1 (Т1): поле \"values.air-norms\": эту величину хранит только "
+                   Row(R"("calculation": "all", "values": {"air_norms": 6.4})"),
+                   "Строка 1 (Т1): поле \"values.air_norms\": эту величину хранит только "
                    "версия 2 файла"},
         RefuseCase{"TheServiceZoneInVersionOne",
-                   Row(R"("calculation": "all", "service-zone": "no")"),
-                   "Строка 1 (Т1): поле \"service-zone\": эту величину хранит только версия 2 "
+                   Row(R"("calculation": "all", "service_zone": "no")"),
+                   "Строка 1 (Т1): поле \"service_zone\": эту величину хранит только версия 2 "
                    "файла"},
+        // The file spells the inputs version 2 brought as JSON keys are.
+        RefuseCase{"TheServiceZoneSpelledAsTheTool",
+                   OnePipe(R"({"mark": "Т1", "length_m": 1, "calculation": "all",
+                               "service-zone": "no"})"),
+                   "Строка 1 (Т1): неизвестное поле \"service-zone\""},
+        RefuseCase{"TheAirOfACriterionSpelledAsTheTool",
+                   OnePipe(R"({"mark": "Т1", "length_m": 1, "calculation": "all",
+                               "values": {"air-norms": 6.4}})"),
+                   "Строка 1 (Т1): поле \"values.air-norms\": неизвестная величина"},
+        RefuseCase{"TheSiteInVersionOne",
+                   R"({"format": "rezadiv-project", "version": 1, "site": 282, "pipes": []})",
+                   "Поле \"site\" хранит только версия 2 файла"},
+        RefuseCase{"TheSiteByName",
+                   R"({"format": "rezadiv-project", "version": 2, "site": "Москва", "pipes": []})",
+                   "Поле \"site\" должно быть номером пункта строительства"},
+        RefuseCase{"AnUnknownSite",
+                   R"({"format": "rezadiv-project", "version": 2, "site": 9999, "pipes": []})",
+                   "Поле \"site\": нет пункта строительства с номером 9999"},
         RefuseCase{"RegionSix", Row(R"("calculation": 1, "region": 6)"),
                    "Строка 1 (Т1): поле \"region\": нужно число от 0 до 5 или название района"},
         RefuseCase{"SecondRowNamed", OnePipe(R"({"mark": "А", "length_m": 1, "calculation": 1},
@@ -278,13 +296,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Inputs a version 1 file never holds, though the calculation reads them.
         KeptCase{
             "TheSeasonAndTheAirOfACriterion",
-            R"("calculation": "all", "values": {"air-freezing": -25}, "season": "heating-season")",
+            R"("calculation": "all", "values": {"air_freezing": -25}, "season": "heating-season")",
             [] {
                 PipeInputs in = Kept({{"air-freezing", -25}});
                 in.heatingSeason = true;
                 return in;
             }()},
-        KeptCase{"OutOfTheServiceZone", R"("calculation": "all", "service-zone": "no")",
+        KeptCase{"OutOfTheServiceZone", R"("calculation": "all", "service_zone": "no")",
                  [] {
                      PipeInputs in;
                      in.serviceZone = false;
@@ -303,6 +321,55 @@ TEST(ProjectJson, WritesTheLowestVersionThatHoldsTheRows) {
     const ProjectFileRead read = ParseProjectJson(text);
     ASSERT_TRUE(read.file) << read.error;
     EXPECT_EQ(read.file->rows, rows);
+}
+
+// A file of version 2: the site, the season, the service zone and the air
+// of a criterion, spelled as the file spells them.
+constexpr const char* AtTheSite = R"({
+  "format": "rezadiv-project",
+  "version": 2,
+  "object": "Тепловая сеть",
+  "designer": "Иванов",
+  "checker": "Петров",
+  "site": 282,
+  "pipes": [
+    {
+      "mark": "Т1",
+      "description": "",
+      "length_m": 100,
+      "calculation": "all",
+      "values": {
+        "diameter": 219,
+        "coolant": 90,
+        "air_freezing": -25
+      },
+      "season": "heating-season",
+      "service_zone": "no"
+    }
+  ]
+}
+)";
+
+TEST(ProjectJson, KeepsTheSiteAndTheInputsOfVersionTwo) {
+    const ProjectFileRead read = ParseProjectJson(AtTheSite);
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->header, (ProjectHeader{"Тепловая сеть", "Иванов", "Петров", 282}));
+    ASSERT_EQ(read.file->rows.size(), 1u);
+    const PipeInputs& in = read.file->rows[0].inputs;
+    EXPECT_EQ(in.values, (PipeInputs::Map{{"diameter", 219}, {"coolant", 90}, {"air-freezing", -25}}));
+    EXPECT_EQ(in.heatingSeason, true);
+    EXPECT_EQ(in.serviceZone, false);
+    EXPECT_EQ(ProjectJsonText(read.file->header, read.file->rows), AtTheSite);
+}
+
+// The site alone makes the file version 2; without it the same rows stay version 1.
+TEST(ProjectJson, TheSiteNeedsVersionTwo) {
+    const std::vector<PipeRow> rows = TwoPipeRows();
+    const std::string withSite = ProjectJsonText({"Котельная", "", "", 282}, rows);
+    EXPECT_NE(withSite.find("\"version\": 2,"), std::string::npos);
+    EXPECT_NE(withSite.find("\"site\": 282,"), std::string::npos);
+    EXPECT_NE(ProjectJsonText({"Котельная", "", ""}, rows).find("\"version\": 1,"),
+              std::string::npos);
 }
 
 class ProjectFiles : public ::testing::Test {
