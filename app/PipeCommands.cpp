@@ -90,9 +90,9 @@ void EditRowsCommand::undo() {
     model_.Touch(Places());
 }
 
-SetHeaderCommand::SetHeaderCommand(PipeTableModel& model, ProjectHeader header)
+SetHeaderCommand::SetHeaderCommand(PipeTableModel& model, ProjectHeader header, const QString& text)
     : model_(model), header_(std::move(header)) {
-    setText(QStringLiteral("изменение заголовка"));
+    setText(text);
 }
 
 void SetHeaderCommand::redo() {

@@ -79,10 +79,11 @@ private:
     bool made_ = false;
 };
 
-// The object, the designer or the checker changed.
+// The object, the designer, the checker or the building site changed.
 class SetHeaderCommand : public QUndoCommand {
 public:
-    SetHeaderCommand(PipeTableModel& model, ProjectHeader header);
+    SetHeaderCommand(PipeTableModel& model, ProjectHeader header,
+                     const QString& text = QStringLiteral("изменение заголовка"));
     void redo() override;
     void undo() override;
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -36,6 +37,7 @@
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectTotals.h"
 #include "workspace/ProjectXlsx.h"
+#include "workspace/SiteText.h"
 
 namespace rezadiv {
 
@@ -97,6 +99,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
     connect(&model_, &QAbstractItemModel::rowsInserted, this, &PipeListWindow::UpdateRowActions);
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &PipeListWindow::UpdateRowActions);
 
+    ShowHeader();
     ShowTotals();
     UpdateTitle();
     UpdateRowActions();
@@ -235,6 +238,18 @@ QWidget* PipeListWindow::CreateHeaderLines() {
                 [this, field = line.field] { HeaderEdited(field); });
         this->*line.edit = edit;
     }
+    // The site is chosen from the stations of the climate code, never typed.
+    auto* siteLine = new QHBoxLayout;
+    site_ = new QLabel;
+    site_->setObjectName(QStringLiteral("SiteField"));
+    siteButton_ = new QPushButton(QStringLiteral("Выбрать…"));
+    siteButton_->setObjectName(QStringLiteral("SiteButton"));
+    connect(siteButton_, &QPushButton::clicked, this, &PipeListWindow::ChooseSite);
+    siteLine->addWidget(site_);
+    siteLine->addWidget(siteButton_);
+    siteLine->addStretch(1);
+    form->addRow(QStringLiteral("Пунк&т строительства:"), siteLine);
+    qobject_cast<QLabel*>(form->labelForField(siteLine))->setBuddy(siteButton_);
     return box;
 }
 
@@ -589,6 +604,28 @@ void PipeListWindow::HeaderEdited(int field) {
     undo_.push(new SetHeaderCommand(model_, std::move(header)));
 }
 
+// Another site recomputes every row; it is undone as any other edit.
+void PipeListWindow::ChooseSite() {
+    if (!Sites) {
+        Sites = std::make_unique<SystemSiteChooser>();
+    }
+    const std::optional<SiteChoice> choice = Sites->ChooseSite(this, model_.GetProject().Site());
+    if (!choice) {
+        return;
+    }
+    ProjectHeader header = model_.GetProject().Header();
+    std::optional<int> site;
+    if (choice->station != nullptr) {
+        site = choice->station->id;
+    }
+    if (header.site == site) {
+        return;
+    }
+    header.site = site;
+    undo_.push(new SetHeaderCommand(model_, std::move(header),
+                                    QStringLiteral("изменение пункта строительства")));
+}
+
 void PipeListWindow::ShowHeader() {
     const ProjectHeader& header = model_.GetProject().Header();
     for (const auto& [edit, text] :
@@ -598,6 +635,16 @@ void PipeListWindow::ShowHeader() {
             edit->setText(Q(*text));
         }
     }
+    const ClimateStation* site = model_.GetProject().Site();
+    site_->setText(Q(SiteFieldText(site)));
+    QStringList figures;
+    if (site != nullptr) {
+        figures << Q(SiteLineText(*site));
+        for (const StationFigure& figure : StationFigures(*site)) {
+            figures << Q(figure.caption + ": " + figure.value);
+        }
+    }
+    site_->setToolTip(figures.join('\n'));
 }
 
 void PipeListWindow::ShowTotals() {

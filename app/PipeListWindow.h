@@ -11,6 +11,7 @@
 #include "app/ListDialogs.h"
 #include "app/PipeTableModel.h"
 #include "app/PipeTableView.h"
+#include "app/SiteDialog.h"
 #include "report/PrintDialogPort.h"
 #include "workspace/AtomicFile.h"
 
@@ -18,6 +19,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QSplitter;
 class QTableView;
 class QTableWidget;
@@ -63,12 +65,17 @@ public:
     QLineEdit* ObjectEdit() const { return object_; }
     QLineEdit* DesignerEdit() const { return designer_; }
     QLineEdit* CheckerEdit() const { return checker_; }
+    // The building site of the object ("Москва (Московская)", "—") and the
+    // button that asks for another.
+    QLabel* SiteField() const { return site_; }
+    QPushButton* SiteButton() const { return siteButton_; }
     QMenu* RecentMenu() const { return recentMenu_; }
 
     // The questions and file choices; the system's own unless a test puts
     // stand-ins here.
     std::unique_ptr<ListDialogs> Dialogs;
     std::unique_ptr<PrintDialogPort> PrintDialog;
+    std::unique_ptr<SiteChooser> Sites;
 
     QAction* NewAction = nullptr;
     QAction* OpenAction = nullptr;
@@ -125,6 +132,7 @@ private:
     void ClearSelectedCells();
     void MoveCurrentRow(int step);
     void HeaderEdited(int field);
+    void ChooseSite();
 
     void ShowHeader();
     void ShowTotals();
@@ -154,6 +162,8 @@ private:
     QLineEdit* object_ = nullptr;
     QLineEdit* designer_ = nullptr;
     QLineEdit* checker_ = nullptr;
+    QLabel* site_ = nullptr;
+    QPushButton* siteButton_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     RecentFiles* recent_ = nullptr;

@@ -268,6 +268,10 @@ void PipeTableModel::Touch(const std::vector<std::size_t>& rows) {
 
 ProjectHeader PipeTableModel::SetHeader(ProjectHeader header) {
     ProjectHeader old = project_.SetHeader(std::move(header));
+    // Another site has recomputed every row.
+    if (old.site != project_.Header().site && rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
     emit HeaderChanged();
     emit ProjectChanged();
     return old;

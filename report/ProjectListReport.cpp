@@ -12,12 +12,14 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "report/ListPages.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
+#include "workspace/SiteText.h"
 
 namespace rezadiv {
 
@@ -27,8 +29,10 @@ namespace {
 constexpr double Margin = 10.0;
 constexpr double BodyWidth = 297.0 - 2 * Margin;
 constexpr double BodyBottom = 210.0 - 2 * Margin;
-// The band at the top of every sheet: title and sheet number, object and date.
+// The band at the top of every sheet: title and sheet number, object and
+// date; at a building site, the site under them.
 constexpr double SheetHeaderHeight = 16.0;
+constexpr double HeaderLineGap = 1.5;
 constexpr double Padding = 0.8;
 constexpr double SummaryGap = 6.0;
 constexpr double SignatureGap = 10.0;
@@ -106,9 +110,17 @@ QString Caption(const PrintColumn& column) {
     }
 }
 
-QString InputsText(const ProjectCell& cell) {
+// The inputs of the row, then the air each of its criteria took, as far as
+// the list's files show them.
+QString InputsText(const ProjectCell& cell, std::span<const ProjectColumn> columns) {
     QStringList parts;
-    for (const ProjectColumn& column : ProjectColumns()) {
+    for (const ProjectColumn& column : columns) {
+        if (const auto air = CellAir(column, cell)) {
+            parts << Q(std::string(column.caption)) + QStringLiteral(": ") +
+                         Q(CriterionAirText(*air, cell.result.run.site, column.unit))
+                             .replace(' ', QChar::Nbsp);
+            continue;
+        }
         if (!IsInput(column) || !CellApplies(column, cell.row)) {
             continue;
         }
@@ -127,10 +139,11 @@ QString InputsText(const ProjectCell& cell) {
     return parts.join(QStringLiteral("; "));
 }
 
-QString CellTextOf(const PrintColumn& column, const ProjectCell& cell) {
+QString CellTextOf(const PrintColumn& column, const ProjectCell& cell,
+                   std::span<const ProjectColumn> listColumns) {
     switch (column.what) {
         case Printed::Inputs:
-            return InputsText(cell);
+            return InputsText(cell, listColumns);
         case Printed::Notes: {
             const QString check = Q(CellText(ColumnOf(ColumnKind::Check), cell));
             const QString messages = Q(CellText(ColumnOf(ColumnKind::Messages), cell));
@@ -217,7 +230,11 @@ constexpr double SummaryColumnWidths[] = {60, 30, 30};
 class ListLayout {
 public:
     ListLayout(const Project& project, const Sheet& sheet, const QDate& date)
-        : project_(project), sheet_(sheet), date_(date) {
+        : project_(project),
+          sheet_(sheet),
+          date_(date),
+          headerHeight_(SheetHeaderHeight +
+                        (project.Site() ? sheet.LineHeight(Face::Text) + HeaderLineGap : 0.0)) {
         CollectRows();
         CollectSummary();
         for (const RowTexts& row : rows_) {
@@ -234,7 +251,7 @@ public:
                      SummaryGap + sheet_.LineHeight(Face::TextBold) + Padding +
                          RowHeight(SummaryCaptions(), Face::CellBold, SummaryWidths()),
                      0.0};
-        pages_ = SplitIntoPages(blocks_, headings_, BodyBottom - SheetHeaderHeight);
+        pages_ = SplitIntoPages(blocks_, headings_, BodyBottom - headerHeight_);
     }
 
     bool Paint(QPainter& painter, QPagedPaintDevice& device) const {
@@ -243,7 +260,7 @@ public:
                 return false;
             }
             PaintSheetHeader(painter, p);
-            double y = SheetHeaderHeight;
+            double y = headerHeight_;
             const PageSpan& page = pages_[p];
             for (std::size_t b = page.first; b < page.first + page.count; ++b) {
                 const std::size_t section = blocks_[b].section;
@@ -287,12 +304,13 @@ private:
     }
 
     void CollectRows() {
+        const std::vector<ProjectColumn> listColumns = FileColumns(project_);
         rows_.reserve(project_.RowCount());
         for (std::size_t i = 0; i < project_.RowCount(); ++i) {
             const ProjectCell cell{i, project_.Row(i), project_.Result(i)};
             RowTexts texts;
             for (const PrintColumn& c : PrintColumns) {
-                texts.push_back(CellTextOf(c, cell));
+                texts.push_back(CellTextOf(c, cell, listColumns));
             }
             rows_.push_back(std::move(texts));
         }
@@ -340,7 +358,7 @@ private:
         sheet_.Text(painter, {BodyWidth * 0.7, 0, BodyWidth * 0.3, line},
                     QStringLiteral("Лист %1 из %2").arg(page + 1).arg(pages_.size()), Face::Text,
                     Qt::AlignRight | Qt::AlignTop);
-        const double second = line + 1.5;
+        const double second = line + HeaderLineGap;
         const QFontMetricsF metrics(FontOf(Face::Text), painter.device());
         const QString object =
             metrics.elidedText(QStringLiteral("Объект: ") + Q(project_.Header().object),
@@ -350,6 +368,11 @@ private:
         sheet_.Text(painter, {BodyWidth * 0.75, second, BodyWidth * 0.25, line},
                     QStringLiteral("Дата: ") + date_.toString(QStringLiteral("dd.MM.yyyy")),
                     Face::Text, Qt::AlignRight | Qt::AlignTop);
+        if (const ClimateStation* site = project_.Site()) {
+            const double third = second + sheet_.LineHeight(Face::Text) + HeaderLineGap;
+            sheet_.Text(painter, {0, third, BodyWidth, line}, Q(SiteLineText(*site)), Face::Text,
+                        Qt::AlignLeft | Qt::AlignTop);
+        }
     }
 
     double PaintHeading(QPainter& painter, std::size_t section, double y) const {
@@ -419,6 +442,7 @@ private:
     const Project& project_;
     const Sheet& sheet_;
     QDate date_;
+    double headerHeight_;  // mm
     std::vector<RowTexts> rows_;
     std::vector<RowTexts> summary_;
     std::vector<FlowBlock> blocks_;

@@ -77,6 +77,12 @@ std::optional<DesignAir> TypeAir(const CalcInputs& inputs) {
     return DesignAirFor(static_cast<Criterion>(inputs.type), choice);
 }
 
+bool GivesCriterionAir(const PipeInputs& inputs) {
+    return std::any_of(
+        CriterionAirInputs.begin(), CriterionAirInputs.end(),
+        [&](const CriterionAirInput& c) { return inputs.Given(c.input).has_value(); });
+}
+
 bool TakesSiteAir(int calculation) {
     if (calculation == AllCriteria) {
         return true;

@@ -30,6 +30,9 @@ DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const Opti
 // without an air box (the channel).
 std::optional<DesignAir> TypeAir(const CalcInputs& inputs);
 
+// True when the inputs give the air of some criterion alone.
+bool GivesCriterionAir(const PipeInputs& inputs);
+
 // True for a calculation the building site can give an air: the types whose
 // criterion takes a figure of the site (norms, surface temperature,
 // freezing) and the calculation by all criteria.

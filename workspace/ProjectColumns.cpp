@@ -6,8 +6,10 @@
 #include "engine/NormFluxTables.h"
 #include "engine/PipeNotes.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/CriterionAir.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"
+#include "workspace/SiteText.h"
 
 namespace rezadiv {
 
@@ -45,6 +47,9 @@ constexpr ProjectColumn Columns[] = {
     {K::Value, "air-norms", "Температура воздуха для норм", "°C", -1, true},
     {K::Value, "air-surface", "Температура воздуха для поверхности", "°C", -1, true},
     {K::Value, "air-freezing", "Температура воздуха против замерзания", "°C", -1, true},
+    {K::CriterionAir, "", "Воздух для норм", "°C", -1, false, Criterion::Norms},
+    {K::CriterionAir, "", "Воздух для поверхности", "°C", -1, false, Criterion::SurfaceTemp},
+    {K::CriterionAir, "", "Воздух против замерзания", "°C", -1, false, Criterion::Freezing},
     {K::Thickness, "", "Толщина изоляции", "мм", 1},
     {K::Governing, "", "Определяющий критерий", ""},
     {K::Cylinder, "", "Цилиндр", SizeUnit},
@@ -74,6 +79,7 @@ constexpr KindTraits Traits[] = {
     {K::Value, true, true, true, false, 14, 0},
     {K::Choice, false, true, true, false, 14, 0},
     {K::Region, false, true, true, false, 14, 0},
+    {K::CriterionAir, false, false, false, false, 18, 14},
     {K::Thickness, true, false, false, false, 14, 0},
     {K::Governing, false, false, false, false, 14, 0},
     {K::Cylinder, false, false, false, false, 14, 0},
@@ -166,11 +172,22 @@ std::string ColumnHeader(const ProjectColumn& column) {
     return CaptionWithUnit(column.caption, column.unit);
 }
 
+// True when a file of the list shows the air of each criterion: at a
+// building site, or where a row gives the air of a criterion alone.
+bool ShowsCriterionAirs(const Project& project) {
+    bool shown = project.Site() != nullptr;
+    for (std::size_t i = 0; i < project.RowCount() && !shown; ++i) {
+        shown = GivesCriterionAir(project.Row(i).inputs);
+    }
+    return shown;
+}
+
 std::vector<ProjectColumn> FileColumns(const Project& project) {
+    const bool airs = ShowsCriterionAirs(project);
     std::vector<ProjectColumn> columns;
     for (const ProjectColumn& column : Columns) {
-        bool given = !column.givenOnly;
-        for (std::size_t i = 0; i < project.RowCount() && !given; ++i) {
+        bool given = column.kind == K::CriterionAir ? airs : !column.givenOnly;
+        for (std::size_t i = 0; i < project.RowCount() && !given && column.givenOnly; ++i) {
             const PipeInputs& inputs = project.Row(i).inputs;
             given = inputs.Given(column.input) || IsOptionGiven(inputs, column.input);
         }
@@ -251,6 +268,10 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return CheckText(r.product);
         case K::Messages:
             return JoinMessages(r.messages);
+        case K::CriterionAir: {
+            const auto air = CellAir(column, cell);
+            return air ? CriterionAirText(*air, r.run.site) : std::string();
+        }
         case K::Thickness:
             if (!r.governing) {
                 return r.stopped ? std::string() : std::string(NotNeededCell);
@@ -264,6 +285,19 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return column.decimals < 0 ? Decimal(*number) : DecimalText(*number, column.decimals);
         }
     }
+}
+
+std::optional<DesignAir> CellAir(const ProjectColumn& column, const ProjectCell& cell) {
+    if (column.kind != K::CriterionAir) {
+        return std::nullopt;
+    }
+    const int type = static_cast<int>(column.criterion);
+    for (const CriterionRun& run : cell.result.run.criteria) {
+        if (run.type == type && run.Applies()) {
+            return run.air;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell& cell) {

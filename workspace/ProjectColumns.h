@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Criterion.h"
+#include "engine/DesignAir.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
@@ -22,6 +24,7 @@ enum class ColumnKind {
     Value,   // a number of the input table, named by `input`
     Choice,  // a two-word option of the input table, named by `input`
     Region,
+    CriterionAir,  // the air a criterion calculates with, named by `criterion`
     Thickness,
     Governing,
     Cylinder,
@@ -41,13 +44,18 @@ struct ProjectColumn {
     // given, never a start value, and a file of the list holds the column
     // only when some row gives it.
     bool givenOnly = false;
+    // The criterion whose air a column of criterion airs shows.
+    Criterion criterion = Criterion::Norms;
 };
 
 // Every column in the order of the list.
 std::span<const ProjectColumn> ProjectColumns();
 
 // The columns a file of the list holds: every column but those that show
-// only a value given, when no row of the project gives one.
+// only a value given, when no row of the project gives one, and but the
+// airs of the criteria, unless the project has a building site or a row
+// gives the air of a criterion alone. A file of a project with none of these
+// is written as before they were added.
 std::vector<ProjectColumn> FileColumns(const Project& project);
 
 // The column of a kind; of values, choices and regions the first one.
@@ -96,6 +104,10 @@ struct ProjectCell {
 // The cell as the list shows it (decimal comma); empty where it does not apply.
 // An input not given shows the start value its calculation reads.
 std::string CellText(const ProjectColumn& column, const ProjectCell& cell);
+
+// The air a column of criterion airs shows: the one its criterion took where
+// the row's calculation takes that criterion and it applies; else none.
+std::optional<DesignAir> CellAir(const ProjectColumn& column, const ProjectCell& cell);
 
 // The cell as a number for a spreadsheet, or nothing for a text or an empty cell.
 std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell& cell);

@@ -10,6 +10,7 @@
 #include "workspace/AtomicFile.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
+#include "workspace/SiteText.h"
 
 namespace rezadiv {
 
@@ -118,6 +119,9 @@ void WriteList(Workbook& book, const Project& project) {
     lxw_worksheet* sheet = book.AddSheet(ListSheet);
     const ProjectHeader& header = project.Header();
     WriteText(sheet, 0, 0, "Объект: " + header.object, book.Bold());
+    if (const ClimateStation* site = project.Site()) {
+        WriteText(sheet, 1, 0, SiteLineText(*site));
+    }
 
     constexpr lxw_row_t HeaderRow = 2;
     const std::vector<ProjectColumn> columns = FileColumns(project);

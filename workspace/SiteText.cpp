@@ -15,6 +15,15 @@ std::string Decimal(double value) {
     return WithDecimalComma(FormatShortestPlain(value));
 }
 
+// A figure with a true minus sign: "−23", "5,9"; one that rounds to zero
+// shows no sign.
+std::string SignedDecimal(double value) {
+    const std::string digits = Decimal(std::fabs(value));
+    return (value < 0 && digits != "0" ? "−" : "") + digits;
+}
+
+constexpr const char* NoSite = "—";
+
 std::string Degrees(double value, const char* positive, const char* negative) {
     return WithDecimalComma(FormatFixed(std::fabs(value), 1, 2)) + "° " +
            (value < 0 ? negative : positive);
@@ -23,7 +32,11 @@ std::string Degrees(double value, const char* positive, const char* negative) {
 }  // namespace
 
 std::string SiteLabelText(const ClimateStation* site) {
-    return std::string("Пункт строительства: ") + (site ? std::string(site->name) : "—");
+    return std::string("Пункт строительства: ") + (site ? std::string(site->name) : NoSite);
+}
+
+std::string SiteFieldText(const ClimateStation* site) {
+    return site ? StationListText(*site) : NoSite;
 }
 
 std::string StationListText(const ClimateStation& station) {
@@ -39,9 +52,28 @@ std::string SiteAirText(double celsius, std::string_view figureCaption) {
 }
 
 std::string TemperatureText(double celsius) {
-    // A figure that rounds to zero shows no sign.
-    const std::string digits = Decimal(std::fabs(celsius));
-    return (celsius < 0 && digits != "0" ? "−" : "") + digits + " °C";
+    return SignedDecimal(celsius) + " °C";
+}
+
+std::string CriterionAirText(const DesignAir& air, const ClimateStation* site,
+                             std::string_view unit) {
+    std::string source;
+    switch (air.source) {
+        case AirSource::Site:
+            source = site ? std::string(site->name) : "пункт строительства";
+            break;
+        case AirSource::Given:
+            source = "задано";
+            break;
+        case AirSource::Start:
+            source = "по умолчанию";
+            break;
+    }
+    std::string text = SignedDecimal(air.value);
+    if (!unit.empty()) {
+        text += " " + std::string(unit);
+    }
+    return text + " (" + source + ")";
 }
 
 std::vector<StationFigure> StationFigures(const ClimateStation& s) {
@@ -53,8 +85,8 @@ std::vector<StationFigure> StationFigures(const ClimateStation& s) {
         {"Средняя годовая температура", TemperatureText(s.yearMean)},
         {"Средняя максимальная температура наиболее теплого месяца",
          TemperatureText(s.warmestMonthMeanMax)},
-        {"Координаты", Degrees(s.latitude, "с. ш.", "ю. ш.") + ", " +
-                           Degrees(s.longitude, "в. д.", "з. д.")},
+        {"Координаты",
+         Degrees(s.latitude, "с. ш.", "ю. ш.") + ", " + Degrees(s.longitude, "в. д.", "з. д.")},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ClimateStations.h"
+#include "engine/DesignAir.h"
 
 namespace rezadiv {
 
@@ -13,6 +14,10 @@ namespace rezadiv {
 
 // "Пункт строительства: Москва", or "Пункт строительства: —" without a site.
 std::string SiteLabelText(const ClimateStation* site);
+
+// The site as a field of the list's header shows it: "Москва (Московская)",
+// or "—" without a site.
+std::string SiteFieldText(const ClimateStation* site);
 
 // A station as a list of found stations shows it: "Москва (Московская)".
 std::string StationListText(const ClimateStation& station);
@@ -28,6 +33,13 @@ std::string SiteAirText(double celsius, std::string_view figureCaption);
 
 // A temperature in the Russian way, with a true minus sign: "−23 °C", "5,9 °C".
 std::string TemperatureText(double celsius);
+
+// The air a criterion calculates with and where it came from, in short
+// words: "5,9 (Москва)" from the site, "−5 (задано)" given, "20 (по
+// умолчанию)" where the start value stood in. With a unit, the figure keeps
+// it: "5,9 °C (Москва)". `site` is the site the air was chosen at.
+std::string CriterionAirText(const DesignAir& air, const ClimateStation* site,
+                             std::string_view unit = {});
 
 // One of the station's figures: what it is, and its value with the unit.
 struct StationFigure {

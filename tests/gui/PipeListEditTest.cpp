@@ -26,8 +26,9 @@ struct EditCase {
     const char* typed;
     const char* shown;  // the cell afterwards; for a refusal, a word of the reason
     bool accepted;
-    // The cells the designer cannot type into afterwards (number, thickness,
-    // criterion, cylinder, check, count, volume, messages), joined by " | ".
+    // The cells the designer cannot type into afterwards (number, the air of
+    // the norms, the surface and freezing, thickness, criterion, cylinder,
+    // check, count, volume, messages), joined by " | ".
     const char* computed = "";
 };
 
@@ -89,29 +90,35 @@ INSTANTIATE_TEST_SUITE_P(
     Cells, CellEditTest,
     ::testing::Values(
         EditCase{"MarkTakesAnyText", 0, ColumnKind::Mark, "", "Т1-3", "Т1-3", true,
-                 "1 | 48,6 | по нормам теплового потока | 108×50 | выполняется: q = 55,8 Вт/м "
+                 "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
+                 "выполняется: q = 55,8 Вт/м "
                  "(норма 57,0), tпов = 7,9 °C | 3 | 0,089 | "},
         EditCase{"LengthTakesADecimalComma", 0, ColumnKind::Length, "", "12,5", "12,5", true,
-                 "1 | 48,6 | по нормам теплового потока | 108×50 | выполняется: q = 55,8 Вт/м "
+                 "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
+                 "выполняется: q = 55,8 Вт/м "
                  "(норма 57,0), tпов = 7,9 °C | 11 | 0,310 | "},
         EditCase{"LengthTakesAPoint", 0, ColumnKind::Length, "", "7.2", "7,2", true,
-                 "1 | 48,6 | по нормам теплового потока | 108×50 | выполняется: q = 55,8 Вт/м "
+                 "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
+                 "выполняется: q = 55,8 Вт/м "
                  "(норма 57,0), tпов = 7,9 °C | 6 | 0,179 | "},
         EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, "coolant", "150", "150",
                  true,
-                 "2 | 36,6 | по нормам теплового потока | 57×40 | выполняется: q = 37,9 Вт/м "
+                 "2 | 20 (по умолчанию) |  |  | 36,6 | по нормам теплового потока | 57×40 | "
+                 "выполняется: q = 37,9 Вт/м "
                  "(норма 40,0), tпов = 28,0 °C | 6 | 0,074 | "},
         // The start value of 300 °C is hotter than the cylinders are made for.
         EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, "coolant", "", "300",
                  true,
-                 "2 | 57,1 | по нормам теплового потока | цилиндры применяются при температуре "
+                 "2 | 20 (по умолчанию) |  |  | 57,1 | по нормам теплового потока | цилиндры "
+                 "применяются при температуре "
                  "среды от −60 до 280 °C |  |  |  | "},
-        EditCase{
-            "ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
-            "против замерзания", true,
-            "1 |  | расчет не выполнен |  |  |  |  | При заданных условиях замерзание исключено"},
+        EditCase{"ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
+                 "против замерзания", true,
+                 "1 |  |  | 5 (задано) |  | расчет не выполнен |  |  |  |  | При заданных условиях "
+                 "замерзание исключено"},
         EditCase{"ChosenRegion", 1, ColumnKind::Region, "region", "Урал", "Урал", true,
-                 "2 | 31,5 | по нормам теплового потока | 57×40 | выполняется: q = 18,8 Вт/м "
+                 "2 | 20 (по умолчанию) |  |  | 31,5 | по нормам теплового потока | 57×40 | "
+                 "выполняется: q = 18,8 Вт/м "
                  "(норма 21,8), tпов = 24,0 °C | 6 | 0,074 | "},
         EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, "", "-3", "длина", false},
         EditCase{"TextThatIsNoNumberIsRefused", 0, ColumnKind::Value, "air", "тепло", "число",

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "ScriptedSiteChooser.h"
 #include "WindowFixture.h"
 #include "app/SiteDialog.h"
 #include "report/ReportContent.h"
@@ -9,36 +10,10 @@
 namespace rezadiv::testing {
 namespace {
 
-// Answers the site's question with the stations given in advance, in turn.
-class ScriptedSiteChooser : public SiteChooser {
-public:
-    explicit ScriptedSiteChooser(std::vector<std::optional<SiteChoice>> answers)
-        : answers_(std::move(answers)) {}
-
-    std::optional<SiteChoice> ChooseSite(QWidget*, const ClimateStation* current) override {
-        asked.push_back(current);
-        if (answers_.empty()) {
-            ADD_FAILURE() << "the site was asked for once more than expected";
-            return std::nullopt;
-        }
-        auto answer = answers_.front();
-        answers_.erase(answers_.begin());
-        return answer;
-    }
-
-    std::vector<const ClimateStation*> asked;
-
-private:
-    std::vector<std::optional<SiteChoice>> answers_;
-};
-
 class SiteWindowTest : public WindowFixture {
 protected:
     ScriptedSiteChooser& Answer(std::vector<std::optional<SiteChoice>> answers) {
-        auto chooser = std::make_unique<ScriptedSiteChooser>(std::move(answers));
-        ScriptedSiteChooser& kept = *chooser;
-        form->SiteChooser1 = std::move(chooser);
-        return kept;
+        return AnswerSites(form->SiteChooser1, std::move(answers));
     }
     void ClickSite() { QTest::mouseClick(form->Site_Lab, Qt::LeftButton); }
     QString Air() const { return form->Edit1->text(); }

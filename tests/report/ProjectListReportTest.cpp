@@ -158,6 +158,36 @@ INSTANTIATE_TEST_SUITE_P(Lists, ProjectListSheetsTest,
                                            ListCase{"SixtyPipes", 60, 2, 8, "Итого 472 10,143"}),
                          [](const auto& info) { return info.param.name; });
 
+// The sample list at Moscow.
+Project SampleAtMoscow(std::size_t rows) {
+    Project project = SampleProject(rows);
+    ProjectHeader header = project.Header();
+    header.site = 282;
+    project.SetHeader(header);
+    return project;
+}
+
+// At a building site every sheet names it, with the code's edition, under
+// the object; the table starts below it, and all still stands within the
+// margins.
+TEST_F(ProjectListPdfTest, AtASiteEverySheetNamesItUnderTheObject) {
+    const auto words = Printed(SampleAtMoscow(60));
+    EXPECT_GE(pages.count, 2);
+    for (int p = 0; p < pages.count; ++p) {
+        const QStringList lines = LinesOf(words, p);
+        ASSERT_GE(lines.size(), 4) << p;
+        EXPECT_EQ(lines[1], "Объект: Котельная № 2, тепловые сети Дата: 14.03.2026");
+        EXPECT_EQ(lines[2], "Пункт строительства: Москва (Московская), СП 131.13330.2025");
+        if (p + 1 < pages.count) {
+            EXPECT_TRUE(lines[3].startsWith("№ Марка Описание Длина, Расчет Исходные данные"))
+                << lines[3].toStdString();
+        }
+    }
+    for (const PdfWord& w : words) {
+        EXPECT_LE(w.bottom, 200.5) << w.text.toStdString();
+    }
+}
+
 // The materials of fourteen sample pipes: size, count and cubic metres.
 const QStringList FourteenPipesMaterials{
     "57×40 16 0,210",  "76×50 18 0,390",  "89×20 20 0,152",  "108×50 11 0,303",
@@ -217,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Температура воздуха: -20 °C", "Время без движения воды: 20 ч",
                      "Расположение: в помещении"},
                     {"воды: ч"}},
+        // Without a site, and no air given for a criterion, the list is as it
+        // was before there were sites.
+        RowTextCase{"WithoutASiteNoAirOfACriterion",
+                    [] { return SampleProject(5); },
+                    {},
+                    {"Пункт строительства", "Воздух для"}},
+        // Among the inputs, the air each criterion took and where from.
+        RowTextCase{"AtASiteTheAirOfEachCriterionWithItsSource",
+                    [] { return SampleAtMoscow(5); },
+                    {"Воздух для норм: 5,9 °C (Москва); Воздух для поверхности: 24,8 °C (Москва)",
+                     "Воздух против замерзания: −20 °C (задано)"},
+                    {}},
         RowTextCase{"StoppedRowShowsItsMessage",
                     [] { return SampleProject(7); },
                     {"При заданных условиях тепловые потери исключены"},

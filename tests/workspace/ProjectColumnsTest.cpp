@@ -206,6 +206,110 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const auto& info) { return info.param.name; });
 
+// The rows of the air cases, each at Moscow unless it says so.
+const ClimateStation* Moscow() {
+    return FindStation(282);
+}
+
+PipeRow WithNoFlowHours(PipeRow row) {
+    row.inputs.values["no-flow-hours"] = 8;
+    return row;
+}
+
+struct AirCase {
+    const char* name;
+    PipeRow (*row)();
+    const ClimateStation* (*site)();
+    const char* column;
+    std::string text;
+};
+
+class AirCellTest : public ::testing::TestWithParam<AirCase> {};
+
+// The air each criterion calculates with and where it came from: the site's
+// figure outdoors, an air given for the criterion over it, the pipe's own
+// air without a site; blank where the criterion does not apply or the
+// calculation does not take it.
+TEST_P(AirCellTest, ShowsTheAirOfTheCriterionAndItsSource) {
+    const auto& c = GetParam();
+    const PipeRow row = c.row();
+    const PipeResult result = ComputeRow(row, c.site());
+    const ProjectCell cell{0, row, result};
+    EXPECT_EQ(CellText(Column(c.column), cell), c.text);
+    EXPECT_EQ(CellNumber(Column(c.column), cell), std::nullopt);
+}
+
+const ClimateStation* NoSite() {
+    return nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AirCellTest,
+    ::testing::Values(
+        AirCase{"NormsAtTheSiteTakeTheYearMean", OutdoorPipe, Moscow, "Воздух для норм",
+                "5,9 (Москва)"},
+        AirCase{"NormsInTheHeatingSeasonTakeItsMean",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.heatingSeason = true;
+                    return row;
+                },
+                Moscow, "Воздух для норм", "−1,7 (Москва)"},
+        AirCase{"AirGivenForTheNormsWinsOverTheSite",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.values["air-norms"] = 6.4;
+                    return row;
+                },
+                Moscow, "Воздух для норм", "6,4 (задано)"},
+        AirCase{"WithoutASiteThePipesAirGiven", OutdoorPipe, NoSite, "Воздух для норм",
+                "−5,5 (задано)"},
+        AirCase{"WithoutAnyAirTheStartValue",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.values.erase("air");
+                    return row;
+                },
+                NoSite, "Воздух для норм", "20 (по умолчанию)"},
+        AirCase{"SurfaceAtTheSiteTakesTheWarmestMonth", OutdoorPipe, Moscow,
+                "Воздух для поверхности", "24,8 (Москва)"},
+        AirCase{"SurfaceOutsideTheServiceZoneDoesNotApply",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.serviceZone = false;
+                    return row;
+                },
+                Moscow, "Воздух для поверхности", ""},
+        AirCase{"FreezingTakesTheFiveDays", [] { return WithNoFlowHours(OutdoorPipe()); }, Moscow,
+                "Воздух против замерзания", "−23 (Москва)"},
+        AirCase{"FreezingWithoutANoFlowTimeDoesNotApply", OutdoorPipe, Moscow,
+                "Воздух против замерзания", ""},
+        AirCase{"IndoorsTheRoomsAirWhateverTheSite",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.indoors = true;
+                    row.inputs.values["air"] = 18;
+                    row.inputs.values["coolant"] = 90;
+                    return row;
+                },
+                Moscow, "Воздух для норм", "18 (задано)"},
+        AirCase{"ASingleTypeTakesTheSiteWhereItsBoxIsNotTyped",
+                [] {
+                    PipeRow row = Calculated(OutdoorPipe(), 3);
+                    row.inputs.values.erase("air");
+                    return row;
+                },
+                Moscow, "Воздух для поверхности", "24,8 (Москва)"},
+        AirCase{"ASingleTypeKeepsTheAirTypedIntoItsBox",
+                [] { return Calculated(OutdoorPipe(), 4); }, Moscow, "Воздух против замерзания",
+                "−5,5 (задано)"},
+        AirCase{"ASingleTypeShowsOnlyItsOwnCriterion", [] { return Calculated(OutdoorPipe(), 4); },
+                Moscow, "Воздух для норм", ""},
+        AirCase{"AStoppedTypeStillShowsItsAir", StoppedPipe, Moscow, "Воздух для норм",
+                "300 (задано)"},
+        AirCase{"TheChannelHasNoAir", ChannelPipe, Moscow, "Воздух против замерзания", ""}),
+    [](const auto& info) { return info.param.name; });
+
 // A file of an object whose rows give none of the inputs that matter only
 // where given holds the columns it held before they were added.
 TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
@@ -218,10 +322,11 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     };
     const Project plain({}, {OutdoorPipe(), ChannelPipe()});
     const auto before = captions(plain);
-    EXPECT_EQ(before.size(), ProjectColumns().size() - 5);
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 8);
     for (const char* added :
          {"Период работы", "В зоне обслуживания", "Температура воздуха для норм",
-          "Температура воздуха для поверхности", "Температура воздуха против замерзания"}) {
+          "Температура воздуха для поверхности", "Температура воздуха против замерзания",
+          "Воздух для норм", "Воздух для поверхности", "Воздух против замерзания"}) {
         EXPECT_EQ(std::count(before.begin(), before.end(), added), 0) << added;
     }
 
@@ -229,10 +334,31 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     given.inputs.heatingSeason = false;
     given.inputs.values["air-freezing"] = -25;
     const auto after = captions(Project({}, {OutdoorPipe(), given}));
-    EXPECT_EQ(after.size(), before.size() + 2);
+    // The air given for a criterion brings the airs of all three.
+    EXPECT_EQ(after.size(), before.size() + 5);
     EXPECT_EQ(std::count(after.begin(), after.end(), "Период работы"), 1);
     EXPECT_EQ(std::count(after.begin(), after.end(), "Температура воздуха против замерзания"), 1);
     EXPECT_EQ(std::count(after.begin(), after.end(), "В зоне обслуживания"), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Воздух для норм"), 1);
+}
+
+// At a building site the file shows the air each criterion took, though no
+// row gives one; the inputs that matter only where given still stay out.
+TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
+    ProjectHeader header;
+    header.site = 282;
+    std::vector<std::string_view> shown;
+    for (const ProjectColumn& column : FileColumns(Project(header, {OutdoorPipe()}))) {
+        shown.push_back(column.caption);
+    }
+    EXPECT_EQ(shown.size(), ProjectColumns().size() - 5);
+    const auto at = [&](std::string_view caption) {
+        return std::find(shown.begin(), shown.end(), caption) - shown.begin();
+    };
+    // After the inputs, before the thickness.
+    EXPECT_EQ(at("Воздух для норм") + 1, at("Воздух для поверхности"));
+    EXPECT_EQ(at("Воздух против замерзания") + 1, at("Толщина изоляции"));
+    EXPECT_EQ(at("Район") + 1, at("Воздух для норм"));
 }
 
 TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {

@@ -121,6 +121,36 @@ TEST(ProjectCsv, ExcelsFormWithTheListThenTheMaterials) {
     EXPECT_EQ(records.back()[2], "14");  // 11 + 3
 }
 
+// SmallProject at Moscow.
+Project SmallProjectAtMoscow() {
+    Project project = SmallProject();
+    ProjectHeader header = project.Header();
+    header.site = 282;
+    project.SetHeader(header);
+    return project;
+}
+
+// At a building site the file holds the air each criterion took with its
+// source, after the inputs; the rows are computed at the site.
+TEST(ProjectCsv, AtASiteTheAirOfEachCriterionAfterTheInputs) {
+    const std::string text = ProjectCsvText(SmallProjectAtMoscow());
+    const auto records = SplitCsv(std::string_view(text).substr(3));
+    // The heads, three rows, the empty line, the heads, three sizes and the sums.
+    ASSERT_EQ(records.size(), 10u);
+    const std::vector<std::string> heads(records[0].begin() + 23, records[0].begin() + 28);
+    EXPECT_EQ(heads, (std::vector<std::string>{
+                         "Район", "Воздух для норм, °C", "Воздух для поверхности, °C",
+                         "Воздух против замерзания, °C", "Толщина изоляции, мм"}));
+    const std::vector<std::string> first(records[1].begin() + 24, records[1].begin() + 28);
+    EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "66,4"}));
+    // Water of 20 °C outdoors is warmer than Moscow's year: the norms apply
+    // there, where the 20 °C air of the start value needed nothing; the
+    // surface criterion does not.
+    const std::vector<std::string> cold(records[3].begin() + 24, records[3].begin() + 29);
+    EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "18,3",
+                                              "по нормам теплового потока"}));
+}
+
 class ProjectXlsx : public ::testing::Test {
 protected:
     testing::ScratchFolder scratch{"xlsx"};
@@ -204,6 +234,30 @@ TEST_F(ProjectXlsx, NumbersKeepTheirPointUnderADecimalCommaLocale) {
     }
     EXPECT_TRUE(HasCell(zip["xl/worksheets/sheet1.xml"], "D4", "12.5"));
     EXPECT_NE(zip["xl/worksheets/sheet1.xml"].find("<pageMargins left=\"0.7\""), std::string::npos);
+}
+
+// The list names the site and the code's edition under the object, and
+// holds the air of each criterion; without a site the line is not there.
+TEST_F(ProjectXlsx, AtASiteTheSiteUnderTheObjectAndTheAirOfEachCriterion) {
+    const fs::path path = dir / "site.xlsx";
+    ASSERT_EQ(SaveProjectXlsx(SmallProjectAtMoscow(), path.string()), std::nullopt);
+    auto zip = test::ReadZipEntries(path.string());
+    const std::string& strings = zip["xl/sharedStrings.xml"];
+    for (const char* text : {"Пункт строительства: Москва (Московская), СП 131.13330.2025",
+                             "Воздух для норм, °C", "5,9 (Москва)", "24,8 (Москва)"}) {
+        EXPECT_NE(strings.find(text), std::string::npos) << text;
+    }
+    const std::string& list = zip["xl/worksheets/sheet1.xml"];
+    EXPECT_NE(list.find("<c r=\"A2\" t=\"s\""), std::string::npos);
+    EXPECT_NE(list.find("<c r=\"Y4\" t=\"s\""), std::string::npos);  // the air of the norms
+    // Т2's thickness, 52,0 mm at the site where the 20 °C air gives 47,6.
+    EXPECT_TRUE(HasCell(list, "AB5", "51.96554104325382"));
+
+    const fs::path plain = dir / "plain.xlsx";
+    ASSERT_EQ(SaveProjectXlsx(SmallProject(), plain.string()), std::nullopt);
+    auto without = test::ReadZipEntries(plain.string());
+    EXPECT_EQ(without["xl/sharedStrings.xml"].find("Пункт строительства"), std::string::npos);
+    EXPECT_EQ(without["xl/worksheets/sheet1.xml"].find("<c r=\"A2\""), std::string::npos);
 }
 
 TEST_F(ProjectXlsx, AFolderInTheWayIsRefusedAndNothingIsLeft) {
