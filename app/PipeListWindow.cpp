@@ -233,24 +233,37 @@ QWidget* PipeListWindow::CreateHeaderLines() {
                              Line{&PipeListWindow::designer_, "В&ыполнил:", DesignerField},
                              Line{&PipeListWindow::checker_, "П&роверил:", CheckerField}}) {
         auto* edit = new QLineEdit;
-        form->addRow(QString::fromUtf8(line.label), edit);
         connect(edit, &QLineEdit::editingFinished, this,
                 [this, field = line.field] { HeaderEdited(field); });
         this->*line.edit = edit;
+        if (line.field != ObjectField) {
+            form->addRow(QString::fromUtf8(line.label), edit);
+            continue;
+        }
+        // The building site stands beside the object built there.
+        auto* label = new QLabel(QString::fromUtf8(line.label));
+        label->setBuddy(edit);
+        auto* objectLine = new QHBoxLayout;
+        objectLine->addWidget(edit, 1);
+        objectLine->addSpacing(12);
+        AddSiteLine(*objectLine);
+        form->addRow(label, objectLine);
     }
-    // The site is chosen from the stations of the climate code, never typed.
-    auto* siteLine = new QHBoxLayout;
+    return box;
+}
+
+// The site is chosen among the stations of the climate code, never typed.
+void PipeListWindow::AddSiteLine(QHBoxLayout& line) {
+    auto* caption = new QLabel(QStringLiteral("Пунк&т строительства:"));
     site_ = new QLabel;
     site_->setObjectName(QStringLiteral("SiteField"));
     siteButton_ = new QPushButton(QStringLiteral("Выбрать…"));
     siteButton_->setObjectName(QStringLiteral("SiteButton"));
+    caption->setBuddy(siteButton_);
     connect(siteButton_, &QPushButton::clicked, this, &PipeListWindow::ChooseSite);
-    siteLine->addWidget(site_);
-    siteLine->addWidget(siteButton_);
-    siteLine->addStretch(1);
-    form->addRow(QStringLiteral("Пунк&т строительства:"), siteLine);
-    qobject_cast<QLabel*>(form->labelForField(siteLine))->setBuddy(siteButton_);
-    return box;
+    line.addWidget(caption);
+    line.addWidget(site_);
+    line.addWidget(siteButton_);
 }
 
 // Captions break into lines, so a column is as wide as the longest word of its

@@ -16,6 +16,7 @@
 #include "workspace/AtomicFile.h"
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -101,6 +102,7 @@ private:
     void CreateActions();
     void CreateMenus();
     QWidget* CreateHeaderLines();
+    void AddSiteLine(QHBoxLayout& line);
     QWidget* CreateTotals();
     void CreateTable();
     void PlaceAnswersFirst();

@@ -1,11 +1,12 @@
 // Draws the pictures of the README from the real program: the main window on
 // each calculation type, calculated with inputs that need no message box, an
 // information page, the report page of the channel calculation, and the pipe
-// list of the example object with its first printed sheet.
+// list of the example object at a building site with its first printed sheet.
 // Usage: rezadiv_screenshots OUTPUT_FOLDER EXAMPLE_PROJECT
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <cstdio>
 #include <string>
@@ -61,13 +62,25 @@ void ChooseType(TForm1& form, int type) {
     }
 }
 
-// The pipe list window on the example object, and its printed list.
+// The building site Москва, as the designer picks it in the dialog.
+class MoscowChooser : public rezadiv::SiteChooser {
+public:
+    std::optional<rezadiv::SiteChoice> ChooseSite(QWidget*,
+                                                  const rezadiv::ClimateStation*) override {
+        return rezadiv::SiteChoice{rezadiv::FindStation(282)};
+    }
+};
+
+// The pipe list window on the example object built at Москва, and its
+// printed list.
 bool DrawPipeList(TForm1& form, const QDir& out, const QString& example) {
     rezadiv::PipeListWindow& list = form.OpenPipeList();
     list.resize(1600, 600);
     if (!list.OpenFile(example)) {
         return false;
     }
+    list.Sites = std::make_unique<MoscowChooser>();
+    list.SiteButton()->click();
     QApplication::processEvents();
     const bool shown = list.grab().save(out.filePath("pipe-list.png"));
     const bool printed =
@@ -76,14 +89,6 @@ bool DrawPipeList(TForm1& form, const QDir& out, const QString& example) {
 }
 
 }  // namespace
-
-// The building site Москва, as the designer picks it in the dialog.
-class MoscowChooser : public rezadiv::SiteChooser {
-public:
-    std::optional<rezadiv::SiteChoice> ChooseSite(QWidget*, const rezadiv::ClimateStation*) override {
-        return rezadiv::SiteChoice{rezadiv::FindStation(282)};
-    }
-};
 
 // The site's dialog on Москва, and the freezing screen whose air it filled.
 bool DrawSite(TForm1& form, const QDir& out) {
