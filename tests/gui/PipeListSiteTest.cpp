@@ -88,6 +88,21 @@ TEST_F(PipeListSiteTest, ASiteRecomputesEveryRowAndIsUndone) {
     EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 48,2");
 }
 
+// The list saved at a site opens at it, its rows computed there.
+TEST_F(PipeListSiteTest, AListSavedAtASiteOpensAtIt) {
+    OpenSample(1);
+    Answer({SiteChoice{Moscow()}});
+    ClickSite();
+    const QString path = dir.filePath(QStringLiteral("at-moscow.json"));
+    ASSERT_TRUE(window->SaveFile(path));
+    window->NewAction->trigger();
+    EXPECT_EQ(Site(), QStringLiteral("—"));
+    ASSERT_TRUE(window->OpenFile(path));
+    EXPECT_EQ(Site(), QStringLiteral("Москва (Московская)"));
+    EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 48,2");
+    EXPECT_EQ(window->UndoStack().count(), 0);
+}
+
 // The season and the service zone are chosen in their cells: the heating
 // period takes the mean of that period, out of the service zone the surface
 // temperature no longer applies.
