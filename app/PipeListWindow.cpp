@@ -60,6 +60,25 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
     return item;
 }
 
+// The lines of the table's header: each caption fits them.
+constexpr int HeaderLines = 3;
+
+// The lines a caption of these words breaks into at a width.
+int CaptionLines(const QStringList& words, const QFontMetrics& metrics, int width) {
+    int lines = 1;
+    int used = 0;
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (const QString& word : words) {
+        const int advance = metrics.horizontalAdvance(word);
+        if (used > 0 && used + space + advance > width) {
+            ++lines;
+            used = 0;
+        }
+        used += (used > 0 ? space : 0) + advance;
+    }
+    return lines;
+}
+
 }  // namespace
 
 PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
@@ -266,16 +285,21 @@ void PipeListWindow::AddSiteLine(QHBoxLayout& line) {
     line.addWidget(siteButton_);
 }
 
-// Captions break into lines, so a column is as wide as the longest word of its
-// caption, the longest text it offers to choose, or what its texts usually need.
+// Captions break into lines, so a column is as wide as its caption needs to fit
+// the header's lines, the longest text it offers to choose, or what its texts
+// usually need.
 int PipeListWindow::ColumnWidth(int column) const {
     const QFontMetrics captionMetrics(table_->horizontalHeader()->font());
     const QFontMetrics metrics(table_->font());
+    const QStringList words = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                                  .toString()
+                                  .split(' ', Qt::SkipEmptyParts);
     int widest = 0;
-    for (const QString& word : model_.headerData(column, Qt::Horizontal, Qt::DisplayRole)
-                                   .toString()
-                                   .split(' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : words) {
         widest = std::max(widest, captionMetrics.horizontalAdvance(word));
+    }
+    while (CaptionLines(words, captionMetrics, widest) > HeaderLines) {
+        widest += captionMetrics.averageCharWidth();
     }
     const ProjectColumn& shown = ProjectColumns()[static_cast<std::size_t>(column)];
     // A drop-down list needs room for its arrow.
@@ -310,7 +334,7 @@ void PipeListWindow::CreateTable() {
     QHeaderView* header = table_->horizontalHeader();
     header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setMinimumHeight(QFontMetrics(header->font()).height() * 3 + 8);
+    header->setMinimumHeight(QFontMetrics(header->font()).height() * HeaderLines + 8);
     for (int c = 0; c < model_.columnCount(); ++c) {
         table_->setColumnWidth(c, ColumnWidth(c));
     }

@@ -12,6 +12,7 @@
 #include "workspace/ProjectCsv.h"
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectTotals.h"
+#include "workspace/SiteText.h"
 
 namespace rezadiv::web {
 
@@ -72,8 +73,12 @@ Answer Open(Project& project, const Json& command) {
 }
 
 Answer SetHeader(Project& project, const Json& command) {
-    project.SetHeader(
-        {TextOf(command, "object"), TextOf(command, "designer"), TextOf(command, "checker")});
+    // The page edits the three texts; the site the file brought stays.
+    ProjectHeader header = project.Header();
+    header.object = TextOf(command, "object");
+    header.designer = TextOf(command, "designer");
+    header.checker = TextOf(command, "checker");
+    project.SetHeader(std::move(header));
     return std::nullopt;
 }
 
@@ -182,7 +187,10 @@ std::string ListSession::View() const {
     const ProjectHeader& header = project_.Header();
     return JsonText(Json{
         {"header",
-         {{"object", header.object}, {"designer", header.designer}, {"checker", header.checker}}},
+         {{"object", header.object},
+          {"designer", header.designer},
+          {"checker", header.checker},
+          {"site", project_.Site() ? SiteLineText(*project_.Site()) : std::string()}}},
         {"rows", std::move(rows)},
         {"totals", std::move(totals)}});
 }

@@ -403,6 +403,7 @@
       byId("list-sheet").replaceChildren(
         element("h1", { textContent: "Ведомость тепловой изоляции трубопроводов" }),
         element("p", { textContent: "Объект: " + header.object }),
+        ...(header.site ? [element("p", { textContent: header.site })] : []),
         element("table", { className: "sheet-list" }, [element("thead", {}, [head]), element("tbody", {}, rows)]),
         element("h2", { textContent: "Цилиндры для заказа" }),
         byId("totals-table").cloneNode(true),

@@ -73,6 +73,21 @@ TEST_F(PipeListExampleTest, DescriptionsFitTheirColumn) {
     }
 }
 
+// Every caption of the list shows whole in the header's height at its
+// column's width, the long captions of the air of a criterion too.
+TEST_F(PipeListExampleTest, CaptionsFitTheHeader) {
+    const QHeaderView* header = window->Table()->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int c = 0; c < window->Model().columnCount(); ++c) {
+        const QString caption = window->Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        // The header draws inside a margin on each side.
+        const QRect room(0, 0, window->Table()->columnWidth(c) - 8, 1000);
+        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, caption);
+        EXPECT_LE(needed.height(), header->height()) << caption.toStdString();
+        EXPECT_LE(needed.width(), room.width()) << caption.toStdString();
+    }
+}
+
 // The materials pane shows every size and the line of sums without scrolling.
 TEST_F(PipeListExampleTest, MaterialsShowWholeWithTheirSums) {
     const QTableWidget* totals = window->Totals();

@@ -272,6 +272,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script("return window.rezadiv.list.results()"),
                          tool("--project", path, "--json").decode())
 
+    def test_a_project_at_a_site_keeps_it_through_an_edit_of_the_header(self):
+        path = os.path.join(self.work, "site.json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump({"format": "rezadiv-project", "version": 2, "object": "Сеть",
+                       "site": 282, "pipes": [{"mark": "Т1", "length_m": 100, "calculation": "all",
+                                               "values": {"diameter": 219, "coolant": 90}}]},
+                      f, ensure_ascii=False)
+        self.open_list_file(path)
+        self.type_into(self.find("#list-object"), "Тепловая сеть")
+        saved = self.driver.execute_script("return window.rezadiv.list.save()")
+        self.assertIn('"object": "Тепловая сеть"', saved)
+        self.assertIn('"site": 282,', saved)
+        self.assertIn("Пункт строительства: Москва (Московская), СП 131.13330.2025",
+                      self.find("#list-sheet").get_attribute("textContent"))
+        self.assertEqual(self.driver.execute_script("return window.rezadiv.list.results()"),
+                         tool("--project", path, "--json").decode())
+
     def test_csv_download_is_excels_dialect(self):
         self.open_list_file(EXAMPLE)
         self.find("#list-csv").click()
