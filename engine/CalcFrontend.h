@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/CalcRecord.h"
+#include "engine/MethodTrace.h"
 #include "engine/MethodValues.h"
 #include "engine/OptionChoices.h"
 
@@ -28,12 +29,14 @@ public:
 };
 
 // Everything a method works on: the record of the current type, its options
-// and the front end; the method leaves in `values` what it worked with.
+// and the front end; the method leaves in `values` what it worked with, and
+// when `trace` is given, writes there every step it works.
 struct CalcContext {
     CalcRecord& record;
     OptionChoices options;
     CalcFrontend& frontend;
     MethodValues values{};
+    MethodTrace* trace = nullptr;
 };
 
 }  // namespace rezadiv

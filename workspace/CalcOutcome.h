@@ -6,6 +6,8 @@
 
 #include "engine/CalcFrontend.h"
 #include "engine/CalcRecord.h"
+#include "engine/MethodTrace.h"
+#include "engine/MethodValues.h"
 #include "engine/ProductSelection.h"
 #include "workspace/NumberRules.h"
 
@@ -28,6 +30,10 @@ struct CalcOutcome {
     std::string resultLine;             // the last text of the result line
     bool stopped = false;               // a message ended the calculation
     CylinderProposal proposal;          // the cylinder to order and its check, or why none
+    MethodValues values;                // what the method worked with beside the record
+    // Every step the method worked, when the run was asked to keep them
+    // (for a protocol); empty otherwise.
+    MethodTrace trace;
     // The formats of the boxes as the run read them, to state the inputs as typed.
     std::array<FieldNumberFormat, CalcRecordSize> formats{};
 

@@ -94,7 +94,7 @@ void Calculate(CalcRun& run, const CalcInputs& inputs) {
         return;
     }
     FillRecord(state, inputs);
-    run.outcome = CalculateRecord(state, recorder);
+    run.outcome = CalculateRecord(state, recorder, inputs.keepTrace);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ struct CalcInputs {
     // figure of the site's climate (norms, surface temperature, freezing)
     // calculates with that figure when no air is given (TypeAir).
     const ClimateStation* site = nullptr;
+    // Keep every step the method works in the outcome, for a protocol.
+    bool keepTrace = false;
 };
 
 // A calculation and the whole state it left, for a report of it.

@@ -62,7 +62,7 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
     return in;
 }
 
-void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site) {
+void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, bool keepTrace) {
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, AllCriteria),
                               InputOrStart(inputs, CoolantName)};
     run.criteria.reserve(CriteriaInOrder.size());
@@ -73,15 +73,19 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site) 
         c.air = air;
         c.applicability = ApplicabilityOf(criterion, pipe, air.value);
         if (c.Applies()) {
-            c.outcome = RunCalculation(CriterionInputs(criterion, pipe, air.value)).outcome;
+            CalcInputs in = CriterionInputs(criterion, pipe, air.value);
+            in.keepTrace = keepTrace;
+            c.outcome = RunCalculation(in).outcome;
         }
         run.criteria.push_back(std::move(c));
     }
 }
 
-void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStation* site) {
+void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStation* site,
+             bool keepTrace) {
     CalcInputs in = InputsForType(inputs, type);
     in.site = site;
+    in.keepTrace = keepTrace;
     CalcRun ran = RunCalculation(in);
     CriterionRun c;
     c.type = type;
@@ -195,15 +199,16 @@ const CriterionRun* PipeRun::FirstStopped() const {
     return it != criteria.end() ? &*it : nullptr;
 }
 
-PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs, const ClimateStation* site) {
+PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs, const ClimateStation* site,
+                           bool keepTrace) {
     PipeRun run;
     run.calculation = calculation;
     run.site = site;
     run.season = SeasonOf(OptionsOrStart(inputs, calculation));
     if (calculation == AllCriteria) {
-        RunAll(run, inputs, site);
+        RunAll(run, inputs, site, keepTrace);
     } else if (IsCalcType(calculation)) {
-        RunType(run, inputs, calculation, site);
+        RunType(run, inputs, calculation, site, keepTrace);
     }
     run.governing = GoverningIndex(run.criteria);
     run.thickness = run.governing ? run.criteria[*run.governing].outcome.thickness : 0.0;

@@ -94,8 +94,9 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
 std::string IncompleteNote(const PipeRun& run);
 
 // Runs the pipe's calculation: one type (1 to 5) or all criteria, at the
-// building site when one is given (see CriterionAir and TypeAir).
+// building site when one is given (see CriterionAir and TypeAir); with
+// `keepTrace`, every criterion keeps the steps its method worked.
 PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs,
-                           const ClimateStation* site = nullptr);
+                           const ClimateStation* site = nullptr, bool keepTrace = false);
 
 }  // namespace rezadiv

@@ -13,8 +13,9 @@ namespace rezadiv {
 namespace {
 
 // Returns the values the method worked with, for the check of a cylinder.
-MethodValues RunMethod(CalcState& state, CalcFrontend& frontend) {
+MethodValues RunMethod(CalcState& state, CalcFrontend& frontend, MethodTrace* trace) {
     CalcContext ctx{state.CurrentRecord(), state.CurrentOptions(), frontend};
+    ctx.trace = trace;
     switch (state.CurCalcType) {
         case 1:
             CalcNormFlux(ctx);
@@ -37,11 +38,14 @@ MethodValues RunMethod(CalcState& state, CalcFrontend& frontend) {
 
 }  // namespace
 
-CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder) {
+CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, bool keepTrace) {
     const int type = state.CurCalcType;
     state.DoneFlag[type] = 1;
-    const MethodValues values = RunMethod(state, recorder);
+    MethodTrace trace;
+    const MethodValues values = RunMethod(state, recorder, keepTrace ? &trace : nullptr);
     CalcOutcome outcome = recorder.Outcome(type);
+    outcome.values = values;
+    outcome.trace = std::move(trace);
     outcome.record = state.CurrentRecord();
     outcome.formats = state.FieldFormat;
     // What the method came to: a thickness of zero or less needs no insulation.
