@@ -11,6 +11,7 @@
 #include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TableInterpolation.h"
+#include "engine/TraceSteps.h"
 
 namespace rezadiv {
 
@@ -36,9 +37,22 @@ double ChannelRegionCoefficient(int region) {
     return ChannelRegionCoefficients[(region >= 0 && region < RegionCount) ? region : 0];
 }
 
+void TraceResistances(MethodTrace* trace, const ChannelInputs& in, const ChannelSolution& s) {
+    using namespace units;
+    TraceFormula(trace, "Термическое сопротивление теплоотдаче от воздуха к стенке канала",
+                 {"R_к", s.channelResistance, Resistance}, "({b} + {h}) / (2π·{α_к}·{b}·{h})",
+                 {{"b", in.width, Metre}, {"h", in.height, Metre}, {"α_к", ChannelSurfaceAlpha, Alpha}});
+    TraceFormula(trace, "Термическое сопротивление грунта", {"R_гр", s.groundResistance, Resistance},
+                 "(ln(3,5·{H} / {h}) + 0,25·ln({h} / {b})) / ((5,7 + 0,5·{b} / {h})·{λ_гр})",
+                 {{"H", in.depth, Metre},
+                  {"h", in.height, Metre},
+                  {"b", in.width, Metre},
+                  {"λ_гр", in.groundConductivity, Lambda}});
+}
+
 }  // namespace
 
-ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
+ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* trace) {
     const double alpha = ChannelSurfaceAlpha;
     const double h = in.height;
     const double b = in.width;
@@ -53,6 +67,15 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
     s.groundResistance = (std::log(3.5 * in.depth / h) + 0.25 * std::log(h / b)) /
                          ((5.7 + 0.5 * b / h) * in.groundConductivity);
 
+    if (trace != nullptr) {
+        TraceResistances(trace, in, s);
+    }
+    TraceIteration* passes = TraceIterationOf(
+        trace,
+        "Совместный расчет подающего и обратного трубопроводов: итерации до изменения не более 0,01",
+        "q_1 = q_н / E; t_к = t_гр + 1,15·q_1·E·(R_к + R_гр); ln D = a − b / D; q_2 = (t_2 − t_к) / (R_2 + R_п)",
+        {"№", "t_к, °C", "q_1, Вт/м", "q_2, Вт/м", "λ_1, Вт/(м·°C)", "λ_2, Вт/(м·°C)", "D, м", "E",
+         "изменение"});
     double ratio = 1.5;
     double ts1 = (in.groundTemp + t2) / 2.0;
     double ts2 = ts1;
@@ -106,6 +129,8 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q) {
         s.lossRatio = ratio;
         s.supplyLambda = lambda1;
         s.returnLambda = lambda2;
+        TracePassOf(passes, {static_cast<double>(n), tch, q1, q2, lambda1, lambda2, outer, ratio,
+                             change});
     }
     if (!AllFinite({s.outerDiameter, s.supplyLoss, s.returnLoss})) {
         s.valid = false;
@@ -133,17 +158,33 @@ void CalcChannel(CalcContext& ctx) {
         StopWithMessage(ctx, message);
         return;
     }
-    const double q = q0 * ChannelRegionCoefficient(ctx.options.region);
+    const double k = ChannelRegionCoefficient(ctx.options.region);
+    const double q = q0 * k;
+    MethodTrace* trace = ctx.trace;
+    if (trace != nullptr) {
+        using namespace units;
+        TraceFigure(trace, "Коэффициент теплоотдачи поверхностей в канале",
+                    {"α_к", ChannelSurfaceAlpha, Alpha});
+        TraceFigure(trace, "Нормированная плотность теплового потока двух трубопроводов по таблице",
+                    {"q_т", q0, WattPerMetre},
+                    {{"d_у", NominalBoreOf(in.pipeDiameter), Metre}, {"t_1", in.supplyTemp, Celsius}});
+        TraceFigure(trace, "Коэффициент, учитывающий район строительства", {"K", k, {}});
+        TraceFormula(trace, "Норма плотности теплового потока двух трубопроводов",
+                     {"q_н", q, WattPerMetre}, "{K}·{q_т}", {{"K", k, {}}, {"q_т", q0, WattPerMetre}});
+    }
 
     // The diameter solver starts from value 3 of the record.
     r[PipeDiameter] = in.pipeDiameter;
-    const ChannelSolution s = SolveChannel(in, q);
+    const ChannelSolution s = SolveChannel(in, q, trace);
     ctx.values.supplyLambda = s.supplyLambda;
     ctx.values.returnLambda = s.returnLambda;
     ctx.values.channelResistance = s.channelResistance;
     ctx.values.groundResistance = s.groundResistance;
     ctx.values.norm = q;
     const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
+    if (s.valid) {
+        TraceThickness(trace, s.outerDiameter, in.pipeDiameter, thickness);
+    }
     if (!s.valid && s.returnGainsHeat) {
         StopWithMessage(ctx, messages::ChannelAirAboveReturn(s.channelAirTemp));
         return;

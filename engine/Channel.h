@@ -44,8 +44,9 @@ inline constexpr double ChannelWidthAllowance = 0.3;
 inline constexpr double ChannelHeightAllowance = 0.15;
 
 // Finds the common outer diameter of the insulation at which the two pipes
-// together lose `norm` W/m.
-ChannelSolution SolveChannel(const ChannelInputs& in, double norm);
+// together lose `norm` W/m. With a trace, the resistances and every pass of
+// the iteration go into it.
+ChannelSolution SolveChannel(const ChannelInputs& in, double norm, MethodTrace* trace = nullptr);
 
 // Type 5: the common insulation thickness of the supply and return pipes of a
 // two-pipe heat network in a non-walk-through channel.

@@ -4,6 +4,7 @@
 #include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TableInterpolation.h"
+#include "engine/TraceSteps.h"
 #include "engine/VapourPressureTables.h"
 
 namespace rezadiv {
@@ -14,9 +15,14 @@ constexpr double InsulationLambda = 0.04;
 
 }  // namespace
 
-bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& message) {
+bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& message,
+                MethodTrace* trace) {
     const double saturation = InterpolateTable(SatPressureTable, 1.0, airTemp, message);
     const double pressure = saturation * humidity * 0.01;
+    TraceFigure(trace, "Давление насыщенного водяного пара при температуре воздуха",
+                {"E", saturation, units::Pressure}, {{"t_e", airTemp, units::Celsius}});
+    TraceFormula(trace, "Парциальное давление водяного пара в воздухе", {"e", pressure, units::Pressure},
+                 "{E}·{φ} / 100", {{"E", saturation, units::Pressure}, {"φ", humidity, units::Percent}});
     // Below the first pressure of the table the dew point lies under -40 °C;
     // the lookup's own message would speak of a coolant, so say what it means.
     if (!(pressure >= DewPointTable.At(0, 1))) {
@@ -24,6 +30,8 @@ bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& 
         return false;
     }
     dewPoint = InterpolateTable(DewPointTable, 1.0, pressure, message);
+    TraceFigure(trace, "Температура точки росы по давлению водяного пара",
+                {"t_р", dewPoint, units::Celsius}, {{"e", pressure, units::Pressure}});
     return true;
 }
 
@@ -51,16 +59,19 @@ void CalcCondensation(CalcContext& ctx) {
         return;
     }
     r[SurfaceAlpha] = ctx.options.metalCover ? 5.0 : 7.0;
+    TraceFigure(ctx.trace, "Коэффициент теплоотдачи от поверхности изоляции",
+                {"α", r[SurfaceAlpha], units::Alpha});
 
     double dewPoint = 0.0;
     std::string message;
-    if (!DewPointOf(airTemp, humidity, dewPoint, message)) {
+    if (!DewPointOf(airTemp, humidity, dewPoint, message, ctx.trace)) {
         StopWithMessage(ctx, message);
         return;
     }
+    TraceFigure(ctx.trace, "Теплопроводность изоляции", {"λ", InsulationLambda, units::Lambda});
     ctx.values.lambda = InsulationLambda;
     ctx.values.dewPoint = dewPoint;
-    FinishHeldSurface(ctx, InsulationLambda, coolantTemp, dewPoint, airTemp);
+    FinishHeldSurface(ctx, InsulationLambda, coolantTemp, dewPoint, airTemp, "t_р");
 }
 
 }  // namespace rezadiv

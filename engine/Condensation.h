@@ -12,6 +12,8 @@ void CalcCondensation(CalcContext& ctx);
 
 // Dew point, °C, of air at `airTemp` °C and `humidity` %. Returns false with
 // the user message when the air lies outside the vapour-pressure tables.
-bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& message);
+// With a trace, the pressures and the dew point go into it.
+bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& message,
+                MethodTrace* trace = nullptr);
 
 }  // namespace rezadiv

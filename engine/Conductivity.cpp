@@ -6,13 +6,6 @@ namespace rezadiv {
 
 namespace {
 
-struct ConductivityPiece {
-    double from;
-    double to;
-    double intercept;
-    double slope;
-};
-
 // Each piece is closed at its lower end and open at its upper end.
 constexpr std::array<ConductivityPiece, 4> Pieces{{
     {0.0, 50.0, 0.034, 0.00008},
@@ -21,18 +14,20 @@ constexpr std::array<ConductivityPiece, 4> Pieces{{
     {150.0, 200.0, 0.053, 0.00022},
 }};
 
-// Outside the measured range the manufacturer's flat value applies.
-constexpr double OutOfRangeConductivity = 0.04;
-
 }  // namespace
 
-double InsulationConductivity(double t) {
+std::optional<ConductivityPiece> ConductivityPieceAt(double t) {
     for (const auto& piece : Pieces) {
         if (t >= piece.from && t < piece.to) {
-            return piece.slope * (t - piece.from) + piece.intercept;
+            return piece;
         }
     }
-    return OutOfRangeConductivity;
+    return std::nullopt;
+}
+
+double InsulationConductivity(double t) {
+    const std::optional<ConductivityPiece> piece = ConductivityPieceAt(t);
+    return piece ? piece->slope * (t - piece->from) + piece->intercept : OutOfRangeConductivity;
 }
 
 }  // namespace rezadiv

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/TraceSteps.h"
+
 namespace rezadiv {
 
 namespace {
@@ -11,7 +13,11 @@ constexpr int MaxIterations = 30;
 
 }  // namespace
 
-DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiameter) {
+DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiameter,
+                                            MethodTrace* trace) {
+    TraceIteration* passes = TraceIterationOf(
+        trace, "Наружный диаметр изоляции: итерации от D_0 = 3·d до |D − e| ≤ 0,00001 м",
+        "ln D = a − b / D", {"№", "e = exp(a − b / D), м", "D = (D + e) / 2, м", "|D − e|, м"});
     double d = 3.0 * pipeDiameter;
     double e = 0.0;
     int count = 0;
@@ -19,6 +25,7 @@ DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiame
         e = std::exp(a - b / d);
         d = (d + e) * 0.5;
         ++count;
+        TracePassOf(passes, {static_cast<double>(count), e, d, std::fabs(d - e)});
     }
     return {d, count};
 }

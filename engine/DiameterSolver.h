@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/MethodTrace.h"
+
 namespace rezadiv {
 
 struct DiameterSolution {
@@ -8,11 +10,14 @@ struct DiameterSolution {
 };
 
 // Solves ln D = a - b / D by damped fixed-point iteration, starting from three
-// times the pipe's outer diameter; at most 30 steps.
-DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiameter);
+// times the pipe's outer diameter; at most 30 steps. With a trace, the
+// values a and b and every pass go into it.
+DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiameter,
+                                            MethodTrace* trace = nullptr);
 
-inline double SolveOuterDiameter(double a, double b, double pipeDiameter) {
-    return SolveOuterDiameterDetailed(a, b, pipeDiameter).diameter;
+inline double SolveOuterDiameter(double a, double b, double pipeDiameter,
+                                 MethodTrace* trace = nullptr) {
+    return SolveOuterDiameterDetailed(a, b, pipeDiameter, trace).diameter;
 }
 
 }  // namespace rezadiv

@@ -6,6 +6,7 @@
 #include "engine/DiameterSolver.h"
 #include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
+#include "engine/TraceSteps.h"
 
 namespace rezadiv {
 
@@ -30,8 +31,9 @@ FreezingBalance FreezingBalanceOf(double airTemp, double d, double wallThickness
     f.innerDiameter = d - 2.0 * wallThicknessMm * 0.001;
     f.waterArea = Pi * f.innerDiameter * f.innerDiameter * 0.25;
     f.steelArea = Pi * d * d * 0.25 - f.waterArea;
-    const double heatCapacity = f.waterArea * WaterDensity * WaterHeatCapacity +
-                                f.steelArea * SteelDensity * SteelHeatCapacity;
+    f.heatCapacity = f.waterArea * WaterDensity * WaterHeatCapacity +
+                     f.steelArea * SteelDensity * SteelHeatCapacity;
+    const double heatCapacity = f.heatCapacity;
     // 2(u - v)/(u + v) is the first term of the series of ln(u/v) for the
     // cooling from u = t0 - te to v = tf - te.
     f.coolingTerm = 2.0 * (waterTemp - FreezingTemp) * heatCapacity /
@@ -40,6 +42,48 @@ FreezingBalance FreezingBalanceOf(double airTemp, double d, double wallThickness
         FrozenShare * f.waterArea * WaterDensity * LatentHeat / (FreezingTemp - airTemp);
     f.resistance = FreezingTimeMargin * noFlowHours / (f.coolingTerm + f.freezingTerm);
     return f;
+}
+
+void TraceFreezingBalance(MethodTrace* trace, const FreezingBalance& f, double airTemp, double d,
+                          double wallThicknessMm, double waterTemp, double noFlowHours) {
+    if (trace == nullptr) {
+        return;
+    }
+    using namespace units;
+    TraceFormula(trace, "Внутренний диаметр трубы", {"d_в", f.innerDiameter, Metre},
+                 "{d} − 2·{δ_ст} / 1000", {{"d", d, Metre}, {"δ_ст", wallThicknessMm, Millimetre}});
+    TraceFormula(trace, "Площадь сечения воды", {"F_в", f.waterArea, SquareMetre}, "π·{d_в}² / 4",
+                 {{"d_в", f.innerDiameter, Metre}});
+    TraceFormula(trace, "Площадь сечения стенки трубы", {"F_ст", f.steelArea, SquareMetre},
+                 "π·{d}² / 4 − {F_в}", {{"d", d, Metre}, {"F_в", f.waterArea, SquareMetre}});
+    TraceFormula(trace, "Теплоемкость воды и стенки на 1 м трубы", {"C", f.heatCapacity, "Вт·ч/(м·°C)"},
+                 "{F_в}·{ρ_в}·{c_в} + {F_ст}·{ρ_ст}·{c_ст}",
+                 {{"F_в", f.waterArea, SquareMetre},
+                  {"ρ_в", WaterDensity, "кг/м³"},
+                  {"c_в", WaterHeatCapacity, "Вт·ч/(кг·°C)"},
+                  {"F_ст", f.steelArea, SquareMetre},
+                  {"ρ_ст", SteelDensity, "кг/м³"},
+                  {"c_ст", SteelHeatCapacity, "Вт·ч/(кг·°C)"}});
+    TraceFormula(trace, "Охлаждение воды до температуры замерзания", {"X_1", f.coolingTerm, "Вт·ч/(м·°C)"},
+                 "2·({t_0} − {t_f})·{C} / (({t_0} + {t_f}) − 2·{t_e})",
+                 {{"t_0", waterTemp, Celsius},
+                  {"t_f", FreezingTemp, Celsius},
+                  {"C", f.heatCapacity, "Вт·ч/(м·°C)"},
+                  {"t_e", airTemp, Celsius}});
+    TraceFormula(trace, "Замерзание допустимой доли воды", {"X_2", f.freezingTerm, "Вт·ч/(м·°C)"},
+                 "{n}·{F_в}·{ρ_в}·{L} / ({t_f} − {t_e})",
+                 {{"n", FrozenShare, {}},
+                  {"F_в", f.waterArea, SquareMetre},
+                  {"ρ_в", WaterDensity, "кг/м³"},
+                  {"L", LatentHeat, "Вт·ч/кг"},
+                  {"t_f", FreezingTemp, Celsius},
+                  {"t_e", airTemp, Celsius}});
+    TraceFormula(trace, "Требуемое термическое сопротивление", {"R", f.resistance, Resistance},
+                 "{m}·{z} / ({X_1} + {X_2})",
+                 {{"m", FreezingTimeMargin, {}},
+                  {"z", noFlowHours, Hour},
+                  {"X_1", f.coolingTerm, "Вт·ч/(м·°C)"},
+                  {"X_2", f.freezingTerm, "Вт·ч/(м·°C)"}});
 }
 
 void CalcFreezing(CalcContext& ctx) {
@@ -56,16 +100,29 @@ void CalcFreezing(CalcContext& ctx) {
         return;
     }
     r[SurfaceAlpha] = SurfaceAlphaOutdoors;
+    MethodTrace* trace = ctx.trace;
+    TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции",
+                {"α", r[SurfaceAlpha], units::Alpha});
+    TraceFigure(trace, "Теплопроводность изоляции", {"λ", InsulationLambda, units::Lambda});
 
     const FreezingBalance f =
         FreezingBalanceOf(airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
+    TraceFreezingBalance(trace, f, airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
     ctx.values.lambda = InsulationLambda;
     ctx.values.coolingTerm = f.coolingTerm;
     ctx.values.freezingTerm = f.freezingTerm;
     const double surfaceFactor = 1.0 / (Pi * r[SurfaceAlpha]);
     const double a = std::log(d) + TwoPi * InsulationLambda * f.resistance;
     const double b = TwoPi * InsulationLambda * surfaceFactor;
-    const double thickness = (SolveOuterDiameter(a, b, d) - d) * 0.5;
+    TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d} + 2π·{λ}·{R}",
+                 {{"d", d, units::Metre},
+                  {"λ", InsulationLambda, units::Lambda},
+                  {"R", f.resistance, units::Resistance}});
+    TraceFormula(trace, "Второй член уравнения", {"b", b, units::Metre}, "2π·{λ} / (π·{α})",
+                 {{"λ", InsulationLambda, units::Lambda}, {"α", r[SurfaceAlpha], units::Alpha}});
+    const double outer = SolveOuterDiameter(a, b, d, trace);
+    const double thickness = (outer - d) * 0.5;
+    TraceThickness(trace, outer, d, thickness);
 
     // A negative thickness means the bare pipe already holds out that long.
     if (!(thickness >= 0.0 && thickness <= MaxThicknessInDiameters * d) ||

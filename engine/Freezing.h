@@ -10,6 +10,7 @@ struct FreezingBalance {
     double innerDiameter;  // m
     double waterArea;      // m² per metre of pipe
     double steelArea;      // m² per metre of pipe
+    double heatCapacity;   // C, of the water and the steel, W·h/(m·°C)
     double coolingTerm;    // X1
     double freezingTerm;   // X2
     double resistance;     // R, m·°C/W
@@ -20,6 +21,11 @@ inline constexpr double FreezingTimeMargin = 1.15;
 
 FreezingBalance FreezingBalanceOf(double airTemp, double pipeDiameter, double wallThicknessMm,
                                   double waterTemp, double noFlowHours);
+
+// The terms of the balance as a protocol states them.
+void TraceFreezingBalance(MethodTrace* trace, const FreezingBalance& f, double airTemp,
+                          double pipeDiameter, double wallThicknessMm, double waterTemp,
+                          double noFlowHours);
 
 // Type 4: the thickness that keeps standing water from freezing in the pipe
 // for the given time without flow.

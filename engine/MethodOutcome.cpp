@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Messages.h"
+#include "engine/TraceSteps.h"
 
 namespace rezadiv {
 
@@ -24,6 +25,7 @@ bool IsShowableThickness(double thickness) {
 
 void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter) {
     const double thickness = (outerDiameter - pipeDiameter) * 0.5;
+    TraceThickness(ctx.trace, outerDiameter, pipeDiameter, thickness);
     if (!IsShowableThickness(thickness)) {
         StopWithMessage(ctx, messages::Infeasible);
         return;

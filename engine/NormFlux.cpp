@@ -10,6 +10,7 @@
 #include "engine/MethodOutcome.h"
 #include "engine/NormFluxTables.h"
 #include "engine/TableInterpolation.h"
+#include "engine/TraceSteps.h"
 
 namespace rezadiv {
 
@@ -43,23 +44,49 @@ void CalcNormFlux(CalcContext& ctx) {
         return;
     }
     r[SurfaceAlpha] = SurfaceAlphaFor(ctx.options);
+    MethodTrace* trace = ctx.trace;
+    TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции",
+                {"α", r[SurfaceAlpha], units::Alpha});
 
     std::string message;
     const NormTable& table = NormFluxTable(ctx.options.indoors, ctx.options.over5000Hours);
-    r[HeatLossNorm] = InterpolateByDiameter(table, d, coolantTemp, message);
+    const double tableNorm = InterpolateByDiameter(table, d, coolantTemp, message);
+    r[HeatLossNorm] = tableNorm;
     if (r[HeatLossNorm] == 0.0) {
         StopWithMessage(ctx, message);
         return;
     }
-    r[HeatLossNorm] = RegionCoefficient(ctx.options.indoors, ctx.options.region) * r[HeatLossNorm];
+    if (trace != nullptr) {
+        TraceFigure(trace, "Нормированная плотность теплового потока по таблице",
+                    {"q_т", tableNorm, units::WattPerMetre},
+                    {{"d_у", NominalBoreOf(d), units::Metre}, {"t_w", coolantTemp, units::Celsius}});
+    }
+    const double k = RegionCoefficient(ctx.options.indoors, ctx.options.region);
+    TraceFigure(trace, "Коэффициент, учитывающий район строительства", {"K", k, {}});
+    r[HeatLossNorm] = k * r[HeatLossNorm];
+    TraceFormula(trace, "Норма плотности теплового потока", {"q_н", r[HeatLossNorm], units::WattPerMetre},
+                 "{K}·{q_т}", {{"K", k, {}}, {"q_т", tableNorm, units::WattPerMetre}});
 
     const double meanTemp = ctx.options.indoors ? (coolantTemp + 40.0) * 0.5 : coolantTemp * 0.5;
+    TraceFormula(trace, "Средняя температура слоя изоляции", {"t_m", meanTemp, units::Celsius},
+                 ctx.options.indoors ? "({t_w} + 40) / 2" : "{t_w} / 2",
+                 {{"t_w", coolantTemp, units::Celsius}});
     const double lambda = InsulationConductivity(meanTemp);
+    TraceConductivity(trace, meanTemp, lambda);
     ctx.values.lambda = lambda;
     const double q = r[HeatLossNorm];
     const double a = std::log(d) + TwoPi * lambda * (coolantTemp - airTemp) / q;
     const double b = 2.0 * lambda / r[SurfaceAlpha];
-    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d), d);
+    TraceFormula(trace, "Первый член уравнения", {"a", a, {}},
+                 "ln {d} + 2π·{λ}·({t_w} − {t_e}) / {q_н}",
+                 {{"d", d, units::Metre},
+                  {"λ", lambda, units::Lambda},
+                  {"t_w", coolantTemp, units::Celsius},
+                  {"t_e", airTemp, units::Celsius},
+                  {"q_н", q, units::WattPerMetre}});
+    TraceFormula(trace, "Второй член уравнения", {"b", b, units::Metre}, "2·{λ} / {α}",
+                 {{"λ", lambda, units::Lambda}, {"α", r[SurfaceAlpha], units::Alpha}});
+    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d, trace), d);
 }
 
 }  // namespace rezadiv
