@@ -18,9 +18,14 @@ std::variant<CalcAnswer, std::string> AnswerType(int type, const GivenInputs& gi
         return *error;
     }
     inputs.site = site;
+    // The tool states the steps of its calculation: in its JSON, and in the
+    // protocol when one is asked for.
+    inputs.keepTrace = true;
     CalcAnswer answer;
     answer.run = RunCalculation(inputs);
     const CalcRun& run = *answer.run;
+    answer.options = run.state.OptionsOf(type);
+    answer.pipeRun = PipeRunOfType(run, site);
     answer.json = OutcomeJson(run.outcome);
     AddAirJson(answer.json, run.air);
     answer.json["site"] = SiteJson(site);
@@ -39,8 +44,10 @@ std::variant<CalcAnswer, std::string> AnswerAll(const GivenInputs& given,
     if (auto missing = MissingAllInputs(inputs, site != nullptr)) {
         return *missing;
     }
-    const PipeRun run = RunPipeCalculation(AllCriteria, inputs, site);
     CalcAnswer answer;
+    answer.pipeRun = RunPipeCalculation(AllCriteria, inputs, site, true);
+    answer.options = OptionsOrStart(inputs, AllCriteria);
+    const PipeRun& run = *answer.pipeRun;
     answer.json = AllCriteriaJson(run);
     answer.json["site"] = SiteJson(site);
     answer.text = AllCriteriaText(run);

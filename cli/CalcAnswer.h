@@ -8,6 +8,7 @@
 #include "cli/CalcRequest.h"
 #include "engine/ClimateStations.h"
 #include "workspace/Calculation.h"
+#include "workspace/Governing.h"
 
 namespace rezadiv::cli {
 
@@ -17,6 +18,9 @@ struct CalcAnswer {
     std::string text;             // as the tool prints it without --json
     bool stopped = false;         // a message stopped it, or by all criteria it is incomplete
     std::optional<CalcRun> run;   // the run of a single type, for its report page
+    // The calculation with every step it worked, for its protocol.
+    std::optional<PipeRun> pipeRun;
+    OptionChoices options;  // as the calculation read them
 };
 
 // Runs a TYPE or all (AllCriteria) on its inputs by name as typed, at the

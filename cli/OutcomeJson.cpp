@@ -62,6 +62,40 @@ void AddProposalJson(Json& object, const CylinderProposal& proposal) {
     object["check"] = std::move(check);
 }
 
+Json StepJson(const TraceStep& step) {
+    Json terms = Json::object();
+    for (const TraceValue& term : step.terms) {
+        terms[std::string(term.symbol)] = term.value;
+    }
+    return {{"caption", step.caption}, {"symbol", step.result.symbol},
+            {"value", step.result.value},  {"unit", step.result.unit},
+            {"formula", step.formula},     {"terms", std::move(terms)}};
+}
+
+Json IterationJson(const TraceIteration& iteration) {
+    Json passes = Json::array();
+    for (const TracePass& pass : iteration.passes) {
+        passes.push_back(pass.values);
+    }
+    Json columns = Json::array();
+    for (const std::string_view column : iteration.columns) {
+        columns.push_back(column);
+    }
+    return {{"caption", iteration.caption},
+            {"equation", iteration.equation},
+            {"columns", std::move(columns)},
+            {"passes", std::move(passes)}};
+}
+
+Json StepsJson(const MethodTrace& trace) {
+    Json steps = Json::array();
+    for (const TraceEntry& entry : trace.entries) {
+        steps.push_back(entry.isIteration ? Json{{"iteration", IterationJson(entry.iteration)}}
+                                          : StepJson(entry.step));
+    }
+    return steps;
+}
+
 Json MessagesJson(const std::vector<CalcMessage>& messages) {
     Json texts = Json::array();
     for (const CalcMessage& m : messages) {
@@ -96,6 +130,9 @@ Json CriterionJson(const CriterionRun& c) {
     if (c.Applies()) {
         object["thickness_m"] = c.outcome.thickness;
         object["messages"] = MessagesJson(c.outcome.messages);
+        if (!c.outcome.trace.entries.empty()) {
+            object["steps"] = StepsJson(c.outcome.trace);
+        }
     }
     return object;
 }
@@ -130,6 +167,9 @@ Json OutcomeJson(const CalcOutcome& outcome) {
         {"values", std::move(values)},
     };
     AddProposalJson(object, outcome.proposal);
+    if (!outcome.trace.entries.empty()) {
+        object["steps"] = StepsJson(outcome.trace);
+    }
     return object;
 }
 

@@ -15,7 +15,9 @@ namespace rezadiv::cli {
 // The JSON object of one calculation: type, thickness_m, result_line,
 // messages, values (every field 1 to 32 of the record), and the proposed
 // cylinder: cylinder, cylinder_note and check (each null when there is none),
-// numbers as full doubles.
+// numbers as full doubles; when the run kept its steps, steps: each with its
+// caption, symbol, value, unit, formula and terms, or an iteration with its
+// columns and passes.
 nlohmann::ordered_json OutcomeJson(const CalcOutcome& outcome);
 
 // The air a calculation or a criterion took: air_c and air_source

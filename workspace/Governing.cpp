@@ -132,6 +132,14 @@ CylinderProposal ProposalOfRun(const PipeRun& run) {
     return none;
 }
 
+// What the pipe's calculation came to once its criteria have run.
+void Conclude(PipeRun& run) {
+    run.governing = GoverningIndex(run.criteria);
+    run.thickness = run.governing ? run.criteria[*run.governing].outcome.thickness : 0.0;
+    run.stopped = run.AnyStopped();
+    run.proposal = ProposalOfRun(run);
+}
+
 }  // namespace
 
 std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria) {
@@ -210,10 +218,22 @@ PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs, const Clim
     } else if (IsCalcType(calculation)) {
         RunType(run, inputs, calculation, site, keepTrace);
     }
-    run.governing = GoverningIndex(run.criteria);
-    run.thickness = run.governing ? run.criteria[*run.governing].outcome.thickness : 0.0;
-    run.stopped = run.AnyStopped();
-    run.proposal = ProposalOfRun(run);
+    Conclude(run);
+    return run;
+}
+
+PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site) {
+    PipeRun run;
+    const int type = ran.outcome.type;
+    run.calculation = type;
+    run.site = site;
+    run.season = SeasonOf(ran.state.OptionsOf(type));
+    CriterionRun c;
+    c.type = type;
+    c.air = ran.air;
+    c.outcome = std::move(ran.outcome);
+    run.criteria.push_back(std::move(c));
+    Conclude(run);
     return run;
 }
 

@@ -96,6 +96,10 @@ std::string IncompleteNote(const PipeRun& run);
 // Runs the pipe's calculation: one type (1 to 5) or all criteria, at the
 // building site when one is given (see CriterionAir and TypeAir); with
 // `keepTrace`, every criterion keeps the steps its method worked.
+// The run of a single type as the pipe's calculation: its one criterion, at
+// the site the calculation was given, in the season its options choose.
+PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site);
+
 PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs,
                            const ClimateStation* site = nullptr, bool keepTrace = false);
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ClimateStations.h"
+#include "engine/OptionChoices.h"
+#include "workspace/Governing.h"
+#include "workspace/Project.h"
+#include "workspace/ProtocolContent.h"
+
+namespace rezadiv {
+
+// The calculation protocol: what an expert review asks of a design, built
+// from the record of each run (its inputs, the steps its method worked, the
+// governing criterion, the cylinder and its check) and never computed again.
+
+// What the first page and every page's header say.
+struct ProtocolHeading {
+    std::string object;
+    std::string designer;  // "Выполнил"
+    std::string checker;   // "Проверил"
+    std::string date;      // "19.12.2026"
+    const ClimateStation* site = nullptr;
+    double lossFactor = 1.0;  // of additional losses through supports and fittings
+};
+
+// The heat a pipe loses in a year at its cylinder, or why it has no figure.
+struct ProtocolLoss {
+    std::optional<double> heatFluxWm;  // q at the norms' design conditions, W/m
+    std::optional<double> hours;       // a year's hours of work
+    std::string hoursSource;           // "круглый год", "отопительный период, Москва"
+    std::optional<double> mwh;         // a year's loss, MWh
+    std::string reason;                // why there is no figure; empty with one
+};
+
+// One pipe of the protocol: what the designer named it, the options its
+// calculation read, and its result, whose run kept every step.
+struct ProtocolPipe {
+    std::string mark;
+    std::string description;
+    std::optional<double> lengthM;  // none for a calculation without a list
+    OptionChoices options;
+    PipeResult result;  // without a length, no count and no volume
+    ProtocolLoss loss;
+};
+
+// A calculation of its own, without a list: its run with every step kept.
+ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options);
+
+// A row of a list for the protocol: its calculation run again at the site,
+// this time keeping every step, with the count, the volume and the loss of
+// its result.
+ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, double lossFactor);
+
+// The pipes of a whole list, in its order.
+std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project, double lossFactor);
+
+// The whole protocol: the title, the basis and the material, every pipe's
+// calculation, then the table of pipes, the materials, the annual losses and
+// the signatures.
+ProtocolContent BuildProtocol(const ProtocolHeading& heading, const std::vector<ProtocolPipe>& pipes);
+
+}  // namespace rezadiv
