@@ -130,7 +130,7 @@ std::string AirSourceText(const DesignAir& air, const ClimateStation* site, int 
                           Season season) {
     switch (air.source) {
         case AirSource::Given:
-            return "задана для критерия";
+            return "задана";
         case AirSource::Site: {
             const Criterion criterion = static_cast<Criterion>(type);
             return std::string(site ? site->name : "пункт строительства") + ", " +
@@ -140,7 +140,7 @@ std::string AirSourceText(const DesignAir& air, const ClimateStation* site, int 
         case AirSource::Start:
             break;
     }
-    return "температура воздуха трубопровода";
+    return "значение по умолчанию";
 }
 
 void AddTrace(Blocks& out, const MethodTrace& trace) {
