@@ -2,9 +2,8 @@
 
 #include <QGuiApplication>
 
-#include <fstream>
-
 #include "cli/WriteFailureText.h"
+#include "report/PdfEnd.h"
 #include "report/ProjectListReport.h"
 #include "report/ReportPrinting.h"
 #include "workspace/CalcScreen.h"
@@ -16,22 +15,6 @@ namespace {
 // Qt's own remarks (a missing runtime folder, a painter that cannot start)
 // would only repeat, less clearly, the one message the tool gives.
 void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// The PDF printer does not report a write that failed half-way (a full disk);
-// a complete PDF ends with its end-of-file marker.
-bool EndsLikeAPdf(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    constexpr std::string_view Marker = "%%EOF";
-    const auto size = static_cast<std::streamoff>(file.tellg());
-    const std::streamoff tail = 16;
-    if (!file || size < tail) {
-        return false;
-    }
-    std::string end(static_cast<std::size_t>(tail), '\0');
-    file.seekg(size - tail);
-    file.read(end.data(), tail);
-    return file && end.find(Marker) != std::string::npos;
-}
 
 // Pages are drawn with Qt's fonts and painter, which need an application
 // object; the tool never shows a window, so the offscreen platform serves.

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
+    qt6-base-private-dev  # the protocol's ODT package is rewritten with Qt's ZIP classes
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core fontconfig locales

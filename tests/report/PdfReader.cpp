@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -95,6 +99,40 @@ QString JoinedText(const std::vector<PdfWord>& words) {
         texts << w.text;
     }
     return texts.join(' ');
+}
+
+std::vector<PdfWord> OnPage(const std::vector<PdfWord>& words, int page) {
+    std::vector<PdfWord> on;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(on),
+                 [&](const PdfWord& w) { return w.page == page; });
+    return on;
+}
+
+QStringList LinesOf(const std::vector<PdfWord>& words, int page) {
+    std::vector<PdfWord> on = OnPage(words, page);
+    std::stable_sort(on.begin(), on.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::abs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+    });
+    QStringList lines;
+    double top = -1.0;
+    for (const PdfWord& w : on) {
+        if (lines.isEmpty() || std::abs(w.top - top) > 0.5) {
+            lines << w.text;
+            top = w.top;
+        } else {
+            lines.last() += ' ' + w.text;
+        }
+    }
+    return lines;
+}
+
+bool HasLineWith(const QStringList& lines, const QString& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return line.contains(text); });
+}
+
+QString ReadPdfText(const QString& path) {
+    return RunPoppler("pdftotext", {"-enc", "UTF-8", path, "-"});
 }
 
 }  // namespace rezadiv::testing

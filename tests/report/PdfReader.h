@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace rezadiv::testing {
@@ -41,5 +42,18 @@ std::vector<PdfWord> WordsIn(const std::vector<PdfWord>& words, double left, dou
 
 // The texts of `words` joined by single spaces.
 QString JoinedText(const std::vector<PdfWord>& words);
+
+// The words of one page.
+std::vector<PdfWord> OnPage(const std::vector<PdfWord>& words, int page);
+
+// The lines of a page as they stand on the sheet: words level within half a
+// millimetre make a line, read from left to right; lines from the top down.
+QStringList LinesOf(const std::vector<PdfWord>& words, int page);
+
+bool HasLineWith(const QStringList& lines, const QString& text);
+
+// The text of a PDF file as pdftotext reads it, in its reading order; pages
+// are parted by form feeds.
+QString ReadPdfText(const QString& path);
 
 }  // namespace rezadiv::testing

@@ -17,45 +17,15 @@
 namespace rezadiv {
 namespace {
 
+using testing::HasLineWith;
 using testing::JoinedText;
+using testing::LinesOf;
 using testing::PdfWord;
 using testing::ReadPdfPages;
 using testing::ReadPdfWords;
 using testing::SampleProject;
 
 const QDate PrintDate(2026, 3, 14);
-
-std::vector<PdfWord> OnPage(const std::vector<PdfWord>& words, int page) {
-    std::vector<PdfWord> on;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(on),
-                 [&](const PdfWord& w) { return w.page == page; });
-    return on;
-}
-
-// The lines of a page as they stand on the sheet: words level within half a
-// millimetre make a line, read from left to right; lines from the top down.
-QStringList LinesOf(const std::vector<PdfWord>& words, int page) {
-    std::vector<PdfWord> on = OnPage(words, page);
-    std::stable_sort(on.begin(), on.end(), [](const PdfWord& a, const PdfWord& b) {
-        return std::abs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
-    });
-    QStringList lines;
-    double top = -1.0;
-    for (const PdfWord& w : on) {
-        if (lines.isEmpty() || std::abs(w.top - top) > 0.5) {
-            lines << w.text;
-            top = w.top;
-        } else {
-            lines.last() += ' ' + w.text;
-        }
-    }
-    return lines;
-}
-
-bool HasLineWith(const QStringList& lines, const QString& text) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const QString& line) { return line.contains(text); });
-}
 
 class ProjectListPdfTest : public ::testing::Test {
 protected:

@@ -1,0 +1,164 @@
+#include "report/OdtTables.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "report/ProtocolPage.h"
+
+namespace rezadiv {
+
+namespace {
+
+const QString Style = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+const QString Table = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+
+QString Mm(double millimetres) {
+    return QString::number(millimetres, 'f', 2) + QStringLiteral("mm");
+}
+
+// The number at the start of a length such as "100pt" or "52%".
+double LeadingNumber(QStringView length) {
+    qsizetype end = 0;
+    while (end < length.size() && (length[end].isDigit() || length[end] == u'.')) {
+        ++end;
+    }
+    return length.left(end).toDouble();
+}
+
+// A table of the body and how far its header rows are written.
+struct OpenTable {
+    int depth = 0;  // of the table element
+    int headerRows = 0;
+    int rowsSeen = 0;
+    bool inHeader = false;
+};
+
+class TableCompleter {
+public:
+    TableCompleter(const QByteArray& content, const std::vector<int>& headerRows, QByteArray& out)
+        : in_(content), out_(&out), headerRows_(headerRows) {}
+
+    bool Run() {
+        while (!in_.atEnd()) {
+            switch (in_.readNext()) {
+                case QXmlStreamReader::StartElement:
+                    Start();
+                    ++depth_;
+                    break;
+                case QXmlStreamReader::EndElement:
+                    --depth_;
+                    End();
+                    break;
+                default:
+                    out_.writeCurrentToken(in_);
+            }
+        }
+        return !in_.hasError();
+    }
+
+private:
+    bool Is(const QString& ns, QLatin1String name) const {
+        return in_.namespaceUri() == ns && in_.name() == name;
+    }
+
+    bool IsRowOfTheTable() const {
+        return !tables_.empty() && depth_ == tables_.back().depth + 1 &&
+               Is(Table, QLatin1String("table-row"));
+    }
+
+    void Start() {
+        if (Is(Style, QLatin1String("table-properties"))) {
+            return Rewritten(TableWidth());
+        }
+        if (Is(Style, QLatin1String("table-column-properties"))) {
+            return Rewritten(ColumnWidth());
+        }
+        if (Is(Table, QLatin1String("table"))) {
+            const int rows = next_ < headerRows_.size() ? headerRows_[next_] : 0;
+            ++next_;
+            tables_.push_back({depth_, rows, 0, false});
+        } else if (IsRowOfTheTable()) {
+            OpenTable& table = tables_.back();
+            if (table.rowsSeen < table.headerRows && !table.inHeader) {
+                out_.writeStartElement(Table, QStringLiteral("table-header-rows"));
+                table.inHeader = true;
+            }
+        }
+        out_.writeCurrentToken(in_);
+    }
+
+    void End() {
+        if (Is(Table, QLatin1String("table")) && !tables_.empty()) {
+            CloseHeader();
+            tables_.pop_back();
+        }
+        out_.writeCurrentToken(in_);
+        if (IsRowOfTheTable() && ++tables_.back().rowsSeen == tables_.back().headerRows) {
+            CloseHeader();
+        }
+    }
+
+    void CloseHeader() {
+        if (tables_.back().inHeader) {
+            out_.writeEndElement();
+            tables_.back().inHeader = false;
+        }
+    }
+
+    // The element as read, with other attributes.
+    void Rewritten(const QXmlStreamAttributes& attributes) {
+        out_.writeStartElement(in_.namespaceUri().toString(), in_.name().toString());
+        out_.writeAttributes(attributes);
+    }
+
+    QXmlStreamAttributes TableWidth() const {
+        QXmlStreamAttributes attributes = Without(QLatin1String("width"));
+        const double percent = LeadingNumber(in_.attributes().value(Style, QLatin1String("width")));
+        attributes.append(Style, QStringLiteral("width"),
+                          Mm(protocol_page::BodyWidth * percent / 100.0));
+        attributes.append(Style, QStringLiteral("rel-width"), QString::number(percent) + '%');
+        attributes.append(Table, QStringLiteral("align"), QStringLiteral("margins"));
+        return attributes;
+    }
+
+    QXmlStreamAttributes ColumnWidth() const {
+        QXmlStreamAttributes attributes = Without(QLatin1String("column-width"));
+        const double percent =
+            LeadingNumber(in_.attributes().value(Style, QLatin1String("column-width")));
+        attributes.append(Style, QStringLiteral("column-width"),
+                          Mm(protocol_page::BodyWidth * percent / 100.0));
+        attributes.append(Style, QStringLiteral("rel-column-width"),
+                          QString::number(percent * 100, 'f', 0) + '*');
+        return attributes;
+    }
+
+    QXmlStreamAttributes Without(QLatin1String styleAttribute) const {
+        QXmlStreamAttributes kept;
+        for (const QXmlStreamAttribute& a : in_.attributes()) {
+            if (!(a.namespaceUri() == Style && a.name() == styleAttribute)) {
+                kept.append(a);
+            }
+        }
+        return kept;
+    }
+
+    QXmlStreamReader in_;
+    QXmlStreamWriter out_;
+    const std::vector<int>& headerRows_;
+    std::size_t next_ = 0;  // the next table's place in headerRows_
+    int depth_ = 0;
+    std::vector<OpenTable> tables_;
+};
+
+}  // namespace
+
+std::optional<QByteArray> CompleteOdtTables(const QByteArray& content,
+                                            const std::vector<int>& headerRows) {
+    QByteArray out;
+    if (!TableCompleter(content, headerRows, out).Run()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace rezadiv

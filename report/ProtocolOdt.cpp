@@ -1,0 +1,71 @@
+#include "report/ProtocolOdt.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTextDocumentWriter>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <vector>
+
+#include "report/OdfPackage.h"
+#include "report/OdtStyles.h"
+#include "report/OdtTables.h"
+
+namespace rezadiv {
+
+namespace {
+
+// The header rows of every table within `frame`, in the order of the text.
+void CollectHeaderRows(const QTextFrame& frame, std::vector<int>& rows) {
+    for (const QTextFrame* child : frame.childFrames()) {
+        if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+            rows.push_back(table->format().headerRowCount());
+        }
+        CollectHeaderRows(*child, rows);
+    }
+}
+
+// Qt's package with the page style and the tables completed.
+std::optional<std::vector<OdfFile>> ProtocolPackage(ProtocolDocument& protocol) {
+    QByteArray written;
+    QBuffer buffer(&written);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QTextDocumentWriter(&buffer, "odf").write(&protocol.Document())) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<OdfFile>> files = ReadOdfPackage(written);
+    if (!files) {
+        return std::nullopt;
+    }
+    const auto content = std::find_if(files->begin(), files->end(),
+                                      [](const OdfFile& f) { return f.path == "content.xml"; });
+    if (content == files->end()) {
+        return std::nullopt;
+    }
+    std::vector<int> headerRows;
+    CollectHeaderRows(*protocol.Document().rootFrame(), headerRows);
+    std::optional<QByteArray> completed = CompleteOdtTables(content->data, headerRows);
+    if (!completed) {
+        return std::nullopt;
+    }
+    content->data = *completed;
+    files->push_back({QStringLiteral("styles.xml"), QStringLiteral("text/xml"),
+                      OdtStyles(protocol.Object(), protocol.Date())});
+    return files;
+}
+
+}  // namespace
+
+bool WriteProtocolOdt(ProtocolDocument& protocol, const std::filesystem::path& path) {
+    const std::optional<std::vector<OdfFile>> files = ProtocolPackage(protocol);
+    if (!files) {
+        return false;
+    }
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::WriteOnly) && WriteOdfTextPackage(file, *files) && file.flush() &&
+           file.error() == QFileDevice::NoError;
+}
+
+}  // namespace rezadiv

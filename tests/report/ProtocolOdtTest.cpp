@@ -1,0 +1,183 @@
+// The protocol's ODT read back as a reader of the format reads it: the
+// package's first bytes, its manifest, and the XML of the text and the page.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <set>
+
+#include "ProtocolSample.h"
+#include "report/ProtocolDocument.h"
+#include "support/ZipEntries.h"
+
+namespace rezadiv {
+namespace {
+
+constexpr char TextNs[] = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr char StyleNs[] = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
+constexpr char TableNs[] = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+
+// An element as the XML names it, with its attributes and the text directly
+// inside it.
+struct Element {
+    QString ns;
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    int depth = 0;
+};
+
+// Every element of a file in document order; empty and a failure when the
+// file is no well-formed XML.
+std::vector<Element> Elements(const std::string& xml) {
+    std::vector<Element> elements;
+    std::vector<std::size_t> open;
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            open.push_back(elements.size());
+            elements.push_back({reader.namespaceUri().toString(), reader.name().toString(),
+                                reader.attributes(), {}, static_cast<int>(open.size())});
+        } else if (reader.isEndElement()) {
+            open.pop_back();
+        } else if (reader.isCharacters() && !open.empty()) {
+            elements[open.back()].text += reader.text();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return reader.hasError() ? std::vector<Element>{} : elements;
+}
+
+const Element* Find(const std::vector<Element>& elements, const char* ns, const char* name) {
+    for (const Element& e : elements) {
+        if (e.ns == ns && e.name == name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+// The texts of the paragraphs and spans of content.xml.
+std::set<QString> Texts(const std::vector<Element>& elements) {
+    std::set<QString> texts;
+    for (const Element& e : elements) {
+        if (e.ns == TextNs && !e.text.trimmed().isEmpty()) {
+            texts.insert(e.text);
+        }
+    }
+    return texts;
+}
+
+class ProtocolOdtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(WriteProtocolFile(testing::SampleProtocol(), path.toStdString()), std::nullopt);
+        entries = test::ReadZipEntries(path.toStdString());
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("protocol.odt");
+    std::map<std::string, std::string> entries;
+};
+
+// Readers know the format by its first bytes: the mimetype stored first.
+TEST_F(ProtocolOdtTest, BeginsWithTheStoredMimetype) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(38 + 39);
+    ASSERT_EQ(head.size(), 77);
+    EXPECT_EQ(head.left(4), QByteArray("PK\x03\x04"));
+    EXPECT_EQ(head[8], '\0');   // method: stored
+    EXPECT_EQ(head[9], '\0');
+    EXPECT_EQ(head[28], '\0');  // no extra field
+    EXPECT_EQ(head[29], '\0');
+    EXPECT_EQ(head.mid(30, 8), QByteArray("mimetype"));
+    EXPECT_EQ(head.mid(38), QByteArray("application/vnd.oasis.opendocument.text"));
+}
+
+TEST_F(ProtocolOdtTest, ManifestListsEveryFile) {
+    ASSERT_TRUE(entries.contains("META-INF/manifest.xml"));
+    std::set<std::string> listed;
+    for (const Element& e : Elements(entries["META-INF/manifest.xml"])) {
+        if (e.name == "file-entry") {
+            listed.insert(e.attributes.value("manifest:full-path").toString().toStdString());
+        }
+    }
+    std::set<std::string> files;
+    for (const auto& [name, data] : entries) {
+        if (name != "mimetype" && name != "META-INF/manifest.xml") {
+            files.insert(name);
+        }
+    }
+    files.insert("/");
+    EXPECT_EQ(listed, files);
+    EXPECT_TRUE(files.contains("styles.xml"));
+    EXPECT_TRUE(files.contains("content.xml"));
+}
+
+TEST_F(ProtocolOdtTest, ContentHoldsTheTexts) {
+    const std::set<QString> texts = Texts(Elements(entries["content.xml"]));
+    for (const char* text : {testing::SampleTitle, testing::SampleFormula, testing::SampleWarning,
+                             "1. Исходные данные", "Подающий Т1-50", "Петров П. П."}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    }
+}
+
+// The header row is marked so that every page repeats it; the rows under it
+// stay in the body of the table.
+TEST_F(ProtocolOdtTest, TableHeaderRowIsMarked) {
+    const std::vector<Element> content = Elements(entries["content.xml"]);
+    std::vector<int> rowsPerHeader;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i].ns == TableNs && content[i].name == "table-header-rows") {
+            int rows = 0;
+            for (std::size_t j = i + 1; j < content.size() && content[j].depth > content[i].depth;
+                 ++j) {
+                rows += content[j].name == "table-row" ? 1 : 0;
+            }
+            rowsPerHeader.push_back(rows);
+        }
+    }
+    // The pipes' table has one; the signatures have none.
+    EXPECT_EQ(rowsPerHeader, std::vector<int>{1});
+    const Element* table = Find(content, StyleNs, "table-properties");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->attributes.value(StyleNs, "width"), QString("180.00mm"));
+    EXPECT_EQ(table->attributes.value(StyleNs, "rel-width"), QString("100%"));
+}
+
+TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
+    const std::vector<Element> styles = Elements(entries["styles.xml"]);
+    const Element* layout = Find(styles, StyleNs, "page-layout-properties");
+    ASSERT_NE(layout, nullptr);
+    const auto attribute = [&](const char* name) {
+        return layout->attributes.value("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
+                                        name)
+            .toString();
+    };
+    EXPECT_EQ(attribute("page-width"), "210mm");
+    EXPECT_EQ(attribute("page-height"), "297mm");
+    EXPECT_EQ(attribute("margin-left"), "20mm");
+    EXPECT_EQ(attribute("margin-right"), "10mm");
+    EXPECT_EQ(attribute("margin-top"), "15mm");
+    EXPECT_EQ(attribute("margin-bottom"), "15mm");
+
+    const Element* master = Find(styles, StyleNs, "master-page");
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->attributes.value(StyleNs, "name"), QString("Standard"));
+    EXPECT_NE(Find(styles, TextNs, "page-number"), nullptr);
+    EXPECT_NE(Find(styles, TextNs, "page-count"), nullptr);
+    const QString xml = QString::fromStdString(entries["styles.xml"]);
+    EXPECT_TRUE(xml.contains("<style:header><text:p text:style-name=\"ProtocolHeader\">"
+                             "Котельная №3, г. Тверь<text:tab/>19.12.2026</text:p>"));
+    EXPECT_TRUE(xml.contains(QRegularExpression(
+        "<style:footer><text:p [^>]*>Лист <text:page-number [^>]*>1</text:page-number> из "
+        "<text:page-count>1</text:page-count></text:p>")));
+}
+
+}  // namespace
+}  // namespace rezadiv

@@ -1,0 +1,138 @@
+// The protocol's PDF read back with poppler: its sheets, the header and the
+// footer of each, and the body's texts as a reader finds them.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+#include "PdfReader.h"
+#include "ProtocolSample.h"
+#include "report/ProtocolDocument.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::HasLineWith;
+using testing::LinesOf;
+using testing::PdfWord;
+using testing::ReadPdfWords;
+using testing::WordsIn;
+
+// Millimetres from the sheet's top: the header's line stands in the band
+// under the top margin, the body starts 25 mm down, the footer's line ends
+// 15 mm above the foot.
+constexpr double HeaderTop = 14.0;
+constexpr double HeaderBottom = 20.0;
+constexpr double BodyTop = 25.0;
+constexpr double FooterTop = 276.0;
+constexpr double FooterBottom = 283.0;
+
+class ProtocolPdfTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(WriteProtocolFile(testing::SampleProtocol(), path.toStdString()), std::nullopt);
+        pages = testing::ReadPdfPages(path);
+        words = ReadPdfWords(path);
+    }
+
+    QString BandText(int page, double top, double bottom) const {
+        return testing::JoinedText(WordsIn(testing::OnPage(words, page), 0, top, 210, bottom));
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("protocol.pdf");
+    testing::PdfPages pages;
+    std::vector<PdfWord> words;
+};
+
+TEST_F(ProtocolPdfTest, TakesTwoA4PortraitSheets) {
+    EXPECT_EQ(pages.count, 2);
+    EXPECT_NEAR(pages.width, 210.0, 0.5);
+    EXPECT_NEAR(pages.height, 297.0, 0.5);
+    EXPECT_EQ(testing::ReadPdfInfo(path).title, testing::SampleTitle);
+}
+
+TEST_F(ProtocolPdfTest, EverySheetNamesTheObjectAndTheDateAndItsNumber) {
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(BandText(page, HeaderTop, HeaderBottom),
+                  QString("Котельная №3, г. Тверь 19.12.2026"));
+        EXPECT_EQ(BandText(page, FooterTop, FooterBottom),
+                  QString("Лист %1 из 2").arg(page + 1));
+    }
+    // The object at the left margin, the date flush with the right one.
+    const auto header = WordsIn(testing::OnPage(words, 0), 0, HeaderTop, 210, HeaderBottom);
+    ASSERT_FALSE(header.empty());
+    EXPECT_NEAR(header.front().left, 20.0, 0.5);
+    EXPECT_NEAR(header.back().right, 200.0, 0.5);
+}
+
+TEST_F(ProtocolPdfTest, TitleStandsCentredAboveTheText) {
+    const QStringList lines = LinesOf(words, 0);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], testing::SampleTitle);  // under the header's line
+    const auto title = WordsIn(testing::OnPage(words, 0), 0, BodyTop - 1, 210, BodyTop + 8);
+    ASSERT_FALSE(title.empty());
+    const double middle = (title.front().left + title.back().right) / 2;
+    EXPECT_NEAR(middle, 20.0 + 180.0 / 2, 0.5);
+}
+
+// pdftotext's reading order keeps each formula on its own line, whole.
+TEST_F(ProtocolPdfTest, FormulaLinesReadWholeInOrder) {
+    const QStringList text = testing::ReadPdfText(path).split('\n');
+    const QStringList formulas = {
+        "t_m = (t_w + 40) / 2 = (150 + 40) / 2 = 95 °C",
+        testing::SampleFormula,
+        "q = π · (t_w − t_e) / R = 3,1416 · (150 − 20) / 9,84 = 41,5 Вт/м",
+    };
+    qsizetype previous = -1;
+    for (const QString& formula : formulas) {
+        const qsizetype at = text.indexOf(formula);
+        EXPECT_GT(at, previous) << formula.toStdString();
+        previous = at;
+    }
+    // Indented from the text's margin.
+    const auto first = std::find_if(words.begin(), words.end(),
+                                    [](const PdfWord& w) { return w.text == "t_m"; });
+    ASSERT_NE(first, words.end());
+    EXPECT_NEAR(first->left, 30.0, 0.5);
+}
+
+TEST_F(ProtocolPdfTest, TableHeaderRowStandsAtTheTopOfTheSecondSheet) {
+    const QString header = "№ Участок d_н, мм δ, мм";
+    const QStringList second = LinesOf(words, 1);
+    ASSERT_GE(second.size(), 3);
+    EXPECT_EQ(second[1], header);  // the first line under the sheet's header
+    EXPECT_TRUE(HasLineWith(LinesOf(words, 0), header));
+    EXPECT_TRUE(HasLineWith(second, "50 Подающий Т1-50 108 50"));
+    EXPECT_TRUE(HasLineWith(LinesOf(words, 0), "12 Подающий Т1-12 1020 100"));
+}
+
+// The figures of a numeric column end flush right at the same place.
+TEST_F(ProtocolPdfTest, FiguresStandFlushRight) {
+    std::vector<double> rights;
+    std::vector<double> lefts;
+    for (const PdfWord& w : testing::OnPage(words, 0)) {
+        if (w.text == "57" || w.text == "108" || w.text == "1020") {
+            rights.push_back(w.right);
+            lefts.push_back(w.left);
+        }
+    }
+    ASSERT_GE(rights.size(), 9u);
+    const auto [least, most] = std::minmax_element(rights.begin(), rights.end());
+    EXPECT_LT(*most - *least, 0.3);
+    const auto [leftmost, rightmost] = std::minmax_element(lefts.begin(), lefts.end());
+    EXPECT_GT(*rightmost - *leftmost, 2.0);
+}
+
+TEST_F(ProtocolPdfTest, WarningAndSignaturesCloseTheText) {
+    EXPECT_TRUE(HasLineWith(LinesOf(words, 0), testing::SampleWarning));
+    const QStringList last = LinesOf(words, 1);
+    EXPECT_TRUE(HasLineWith(last, "Выполнил ____________________ Иванов И. И."));
+    EXPECT_TRUE(HasLineWith(last, "Проверил ____________________ Петров П. П."));
+}
+
+}  // namespace
+}  // namespace rezadiv
