@@ -375,6 +375,7 @@ QString PageText(const char* resource) {
 // the room the cylinder line takes below the input rows, where no screen
 // places anything.
 constexpr int AddButtonWidth = 170;
+constexpr int ProtocolButtonWidth = 135;
 constexpr int AddButtonRight = 775;
 constexpr int AddButtonGap = 8;
 
@@ -497,6 +498,13 @@ void CreateCommands(TForm1& form) {
     form.AddButton->setFont(font);
     form.AddButton->setToolTip(
         QStringLiteral("Добавить этот расчет строкой в ведомость трубопроводов"));
+    // The report's row has no room beside it; it stands beside the add button.
+    form.ProtoButton = Place(new QPushButton(QStringLiteral("Протокол расчета"), &form),
+                             "ProtoButton", {0, 0, ProtocolButtonWidth, 25}, false);
+    form.ProtoButton->setFont(font);
+    form.ProtoButton->setToolTip(QStringLiteral(
+        "Записать протокол этого расчета в PDF или ODT: исходные данные, формулы с "
+        "подставленными значениями, цилиндр и его проверка"));
 }
 
 void CreatePickers(TForm1& form) {
@@ -559,6 +567,11 @@ void PlaceAddButton(QPushButton& button, int calcType, int cylinderLineHeight) {
     const int rowsBottom = lastRow + FieldTopOffset + InputPanelHeight;
     button.move(AddButtonRight - button.width(),
                 rowsBottom + AddButtonGap + cylinderLineHeight + AddButtonGap);
+    button.show();
+}
+
+void PlaceProtocolButton(QPushButton& button, const QPushButton& addButton) {
+    button.move(addButton.x() - AddButtonGap - button.width(), addButton.y());
     button.show();
 }
 

@@ -30,5 +30,7 @@ void CreateScreenDesign(TForm1& form);
 // Places the add-to-list button of a screen under its input rows and the
 // room the cylinder line takes, and shows it.
 void PlaceAddButton(QPushButton& button, int calcType, int cylinderLineHeight);
+// Places the protocol button on the row of the add button, left of it.
+void PlaceProtocolButton(QPushButton& button, const QPushButton& addButton);
 
 }  // namespace rezadiv

@@ -27,6 +27,7 @@
 
 #include "app/ChoiceDelegate.h"
 #include "app/PipeCommands.h"
+#include "app/ProtocolCommand.h"
 #include "app/RecentFiles.h"
 #include "app/WriteFailureMessage.h"
 #include "report/ProjectListReport.h"
@@ -37,6 +38,7 @@
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectTotals.h"
 #include "workspace/ProjectXlsx.h"
+#include "workspace/ProtocolBuilder.h"
 #include "workspace/SiteText.h"
 
 namespace rezadiv {
@@ -152,6 +154,8 @@ void PipeListWindow::CreateActions() {
          &PipeListWindow::ExportCsv},
         {&PipeListWindow::ExportPdfAction, "Экспорт в &PDF…", QKeySequence(),
          &PipeListWindow::ExportPdf},
+        {&PipeListWindow::ProtocolAction, "Протокол &расчета…", QKeySequence(),
+         &PipeListWindow::WriteProtocol},
         {&PipeListWindow::PrintAction, "&Печать…", QKeySequence::Print, &PipeListWindow::Print},
         {&PipeListWindow::AddRowAction, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
          &PipeListWindow::AddEmptyRow},
@@ -212,6 +216,7 @@ void PipeListWindow::CreateMenus() {
     file->addAction(ExportXlsxAction);
     file->addAction(ExportCsvAction);
     file->addAction(ExportPdfAction);
+    file->addAction(ProtocolAction);
     file->addAction(PrintAction);
     file->addSeparator();
     file->addAction(CloseAction);
@@ -564,6 +569,24 @@ void PipeListWindow::Print() {
     }
     if (!PrintProjectList(model_.GetProject(), PrintDialog->Printer(), QDate::currentDate())) {
         ShowFailure(QStringLiteral("Файл не записан.\nпечать не удалась"));
+    }
+}
+
+void PipeListWindow::WriteProtocol() {
+    const QFileInfo current(path_);
+    const QString base = path_.isEmpty() ? QDir::home().filePath(QStringLiteral("Протокол расчета"))
+                                         : current.absolutePath() + '/' + current.completeBaseName() +
+                                               QStringLiteral(" — протокол");
+    const QString path = ChooseProtocolPath(GetDialogs(), this, base);
+    if (path.isEmpty()) {
+        return;
+    }
+    const auto failure = WriteProtocolFile(
+        ProjectProtocol(model_.GetProject(), ProtocolDate(QDate::currentDate())), path.toStdString());
+    if (failure) {
+        ShowFailure(ProtocolFailureMessage(*failure));
+    } else {
+        statusBar()->showMessage(QStringLiteral("Протокол расчета записан: %1").arg(path), 5000);
     }
 }
 

@@ -85,6 +85,7 @@ public:
     QAction* ExportXlsxAction = nullptr;
     QAction* ExportCsvAction = nullptr;
     QAction* ExportPdfAction = nullptr;
+    QAction* ProtocolAction = nullptr;
     QAction* PrintAction = nullptr;
     QAction* CloseAction = nullptr;
     QAction* UndoAction = nullptr;
@@ -117,6 +118,8 @@ private:
     void ExportXlsx();
     void ExportCsv();
     void ExportPdf();
+    // The protocol of the whole list, every pipe's calculation with its steps.
+    void WriteProtocol();
     void Print();
     // An export: where the user wants it, then the writer; a failure is shown.
     struct ExportDesign {

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -11,6 +13,7 @@
 #include "app/CylinderLine.h"
 #include "app/MainWindowDesign.h"
 #include "app/PipeListWindow.h"
+#include "app/ProtocolCommand.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
 #include "report/ReportPrinting.h"
@@ -19,6 +22,7 @@
 #include "workspace/CalcScreen.h"
 #include "workspace/CalculateCommand.h"
 #include "workspace/ScreenPipeRow.h"
+#include "workspace/ScreenProtocol.h"
 #include "workspace/SiteText.h"
 #include "app/SiteDialog.h"
 
@@ -122,6 +126,7 @@ void TForm1::ConnectScreenHandlers() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
     connect(AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
+    connect(ProtoButton, &QPushButton::clicked, this, &TForm1::ProtoButtonClick);
     connect(Stat_Lab, &Label::Click, this, &TForm1::Stat_LabClick);
     connect(Type_Lab, &Label::Click, this, &TForm1::Type_LabClick);
     connect(TimeLab, &Label::Click, this, &TForm1::TimeLabClick);
@@ -210,6 +215,7 @@ void TForm1::SetupCalcScreen() {
     RepButton->show();
     Button2->show();
     rezadiv::PlaceAddButton(*AddButton, t, Cyl_Lab->height());
+    rezadiv::PlaceProtocolButton(*ProtoButton, *AddButton);
     Res_Lab->show();
     ShowOptionPanels(t);
     FillDiaList(t);
@@ -278,7 +284,7 @@ void TForm1::HideCalcScreen() {
         }
     }
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, Res_Lab, Cyl_Lab, Stat_Pan,
+         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan,
                                          Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan}) {
         control->hide();
     }
@@ -514,6 +520,30 @@ rezadiv::PipeListWindow& TForm1::OpenPipeList() {
 
 void TForm1::List_LabClick() {
     OpenPipeList();
+}
+
+void TForm1::ProtoButtonClick() {
+    const std::optional<rezadiv::ProtocolPipe> pipe = rezadiv::ScreenProtocolPipe(state_);
+    if (!pipe) {
+        InfoBox(rezadiv::ProtocolNeedsCalculation, rezadiv::MessageSeverity::Warning);
+        return;
+    }
+    if (!FileDialogs) {
+        FileDialogs = std::make_unique<rezadiv::SystemListDialogs>();
+    }
+    const QString path = rezadiv::ChooseProtocolPath(
+        *FileDialogs, this, QDir::home().filePath(QStringLiteral("Протокол расчета")));
+    if (path.isEmpty()) {
+        return;
+    }
+    rezadiv::ProtocolHeading heading;
+    heading.date = rezadiv::ProtocolDate(QDate::currentDate());
+    heading.site = state_.Site.site;
+    const auto failure =
+        rezadiv::WriteProtocolFile(rezadiv::BuildProtocol(heading, {*pipe}), path.toStdString());
+    if (failure) {
+        rezadiv::platform::ShowInformationBox(rezadiv::ProtocolFailureMessage(*failure));
+    }
 }
 
 void TForm1::AddButtonClick() {

@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "app/ListDialogs.h"
 #include "report/PrintDialogPort.h"
 #include "workspace/CalcState.h"
 #include "workspace/InputBoxes.h"
@@ -99,6 +100,12 @@ public:
     void List_LabClick();
     void List_LabMouseMove() { LiftMenuLabel(6); }
     void AddButtonClick();
+    // Writes the protocol of the calculation on the screen into a PDF or ODT
+    // file the designer names.
+    void ProtoButtonClick();
+    // The file dialogs; the system's own, made at their first use (tests put
+    // a stand-in here).
+    std::unique_ptr<rezadiv::ListDialogs> FileDialogs;
     // The list window, made at its first use and shown.
     rezadiv::PipeListWindow& OpenPipeList();
     std::unique_ptr<rezadiv::PipeListWindow> PipeList;
@@ -217,6 +224,7 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* RepButton = nullptr;
     QPushButton* AddButton = nullptr;
+    QPushButton* ProtoButton = nullptr;
     QComboBox* DiaList = nullptr;
     QComboBox* TempList = nullptr;
 

@@ -37,6 +37,7 @@ int WriteExports(const ProjectSettings& settings, const Project& project, std::o
         {settings.xlsx, Worded(SaveProjectXlsx)},
         {settings.csv, Worded(SaveProjectCsv)},
         {settings.report, settings.writeReport},
+        {settings.protocol, settings.writeProtocol},
     };
     for (const auto& [path, write] : exports) {
         if (!path) {

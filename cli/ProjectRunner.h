@@ -20,6 +20,9 @@ struct ProjectSettings {
     std::optional<std::string> csv;
     std::optional<std::string> report;
     ProjectReportWriter writeReport;
+    // The calculation protocol of the whole list, PDF or ODT.
+    std::optional<std::string> protocol;
+    ProjectReportWriter writeProtocol;
 };
 
 // Computes a project file: the list as text (or JSON Lines, one object per

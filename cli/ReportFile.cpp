@@ -5,6 +5,7 @@
 #include "cli/WriteFailureText.h"
 #include "report/PdfEnd.h"
 #include "report/ProjectListReport.h"
+#include "report/ProtocolDocument.h"
 #include "report/ReportPrinting.h"
 #include "workspace/CalcScreen.h"
 
@@ -59,6 +60,22 @@ std::optional<std::string> WriteProjectReportFile(const Project& project, const 
         return WriteFailureText(*failure);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> WriteProtocolContentFile(const ProtocolContent& content,
+                                                     const std::string& path) {
+    const OffscreenApplication application;
+    const ProtocolWriteResult failure = WriteProtocolFile(content, path);
+    if (!failure) {
+        return std::nullopt;
+    }
+    if (std::holds_alternative<ProtocolFormatRefused>(*failure)) {
+        return std::string("the protocol is written as a .pdf or an .odt file");
+    }
+    const WriteFailure& write = std::get<WriteFailure>(*failure);
+    return write.problem == WriteProblem::Incomplete
+               ? std::string("the protocol could not be written completely")
+               : WriteFailureText(write);
 }
 
 }  // namespace rezadiv::cli

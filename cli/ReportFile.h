@@ -5,6 +5,7 @@
 
 #include "workspace/Calculation.h"
 #include "workspace/Project.h"
+#include "workspace/ProtocolContent.h"
 
 namespace rezadiv::cli {
 
@@ -14,5 +15,10 @@ std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string
 
 // Writes the printed list of a project into a PDF file, whole or not at all.
 std::optional<std::string> WriteProjectReportFile(const Project& project, const std::string& path);
+
+// Writes a calculation protocol into a PDF or ODT file, as its extension
+// names, whole or not at all. The problem, or nothing.
+std::optional<std::string> WriteProtocolContentFile(const ProtocolContent& content,
+                                                     const std::string& path);
 
 }  // namespace rezadiv::cli

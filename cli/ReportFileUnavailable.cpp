@@ -11,4 +11,8 @@ std::optional<std::string> WriteProjectReportFile(const Project&, const std::str
     return std::string("this build has no printed list (it was built without Qt)");
 }
 
+std::optional<std::string> WriteProtocolContentFile(const ProtocolContent&, const std::string&) {
+    return std::string("this build has no protocol (it was built without Qt)");
+}
+
 }  // namespace rezadiv::cli

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "cli/SiteOption.h"
 #include "cli/SystemReason.h"
 #include "workspace/CalcTypes.h"
+#include "workspace/ProtocolBuilder.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ struct Arguments {
     std::optional<std::string> xlsxFile;
     std::optional<std::string> csvFile;
     std::optional<std::string> reportFile;
+    std::optional<std::string> protocolFile;
     std::optional<std::string> separator;
     std::optional<std::string> site;
     bool json = false;
@@ -70,6 +73,16 @@ int WithOutputChecked(int status) {
     std::cerr << "rezadiv-calc: cannot write the output: "
               << (error != 0 ? SystemReason(error) : std::string("the stream failed")) << '\n';
     return UsageStatus;
+}
+
+// Today's date as a protocol's header states it: "19.12.2026".
+std::string TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return twoDigits(local.tm_mday) + "." + twoDigits(local.tm_mon + 1) + "." +
+           std::to_string(local.tm_year + 1900);
 }
 
 // "help", "help TYPE", "TYPE --help" and "--help".
@@ -132,6 +145,18 @@ int RunSingle(const Arguments& args) {
         return UsageError(*problem);
     }
     const CalcAnswer& answer = std::get<CalcAnswer>(answered);
+    if (args.protocolFile && answer.pipeRun) {
+        rezadiv::ProtocolHeading heading;
+        heading.date = TodayText();
+        heading.site = std::get<const rezadiv::ClimateStation*>(site);
+        const rezadiv::ProtocolContent content = rezadiv::BuildProtocol(
+            heading, {rezadiv::ProtocolPipeOfRun(*answer.pipeRun, answer.options)});
+        if (auto error = WriteProtocolContentFile(content, *args.protocolFile)) {
+            std::cerr << "rezadiv-calc: cannot write the protocol to '" << *args.protocolFile
+                      << "': " << *error << '\n';
+            return UsageStatus;
+        }
+    }
     if (args.reportFile && answer.run) {
         if (auto error = WriteReportFile(*answer.run, *args.reportFile)) {
             std::cerr << "rezadiv-calc: " << *error << '\n';
@@ -147,7 +172,8 @@ int ListSites(const Arguments& args) {
     if (args.words.size() > 2) {
         return UsageError("sites takes one TEXT; put a name of several words in quotes");
     }
-    if (!args.settings.empty() || args.site || args.reportFile || args.separator) {
+    if (!args.settings.empty() || args.site || args.reportFile || args.protocolFile ||
+        args.separator) {
         return UsageError("sites takes a TEXT and --json only");
     }
     const std::string text = args.words.size() > 1 ? args.words[1] : std::string();
@@ -166,11 +192,16 @@ int RunProjectFile(const Arguments& args) {
     settings.csv = args.csvFile;
     settings.report = args.reportFile;
     settings.writeReport = WriteProjectReportFile;
+    settings.protocol = args.protocolFile;
+    settings.writeProtocol = [](const rezadiv::Project& project, const std::string& path) {
+        return WriteProtocolContentFile(rezadiv::ProjectProtocol(project, TodayText()), path);
+    };
     return RunProject(settings, std::cout, std::cerr);
 }
 
 int RunBatchFile(const Arguments& args) {
-    if (!args.words.empty() || !args.settings.empty() || args.reportFile || args.site) {
+    if (!args.words.empty() || !args.settings.empty() || args.reportFile || args.protocolFile ||
+        args.site) {
         return UsageError("--batch takes its types and values from the file only");
     }
     BatchSettings settings;
@@ -209,6 +240,7 @@ int main(int argc, char** argv) {
     app.add_option("--batch", args.batchFile);
     app.add_flag("--json", args.json);
     app.add_option("--report", args.reportFile);
+    app.add_option("--protocol", args.protocolFile);
     app.add_option("--project", args.projectFile);
     app.add_option("--xlsx", args.xlsxFile);
     app.add_option("--csv", args.csvFile);

@@ -433,6 +433,16 @@ std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project, double lossFac
     return pipes;
 }
 
+ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date) {
+    const ProjectHeader& header = project.Header();
+    return {header.object, header.designer, header.checker, std::move(date), project.Site(), 1.0};
+}
+
+ProtocolContent ProjectProtocol(const Project& project, std::string date) {
+    const ProtocolHeading heading = ProjectProtocolHeading(project, std::move(date));
+    return BuildProtocol(heading, ProtocolPipesOf(project, heading.lossFactor));
+}
+
 ProtocolContent BuildProtocol(const ProtocolHeading& heading, const std::vector<ProtocolPipe>& pipes) {
     Blocks out;
     AddOpening(out, heading);

@@ -49,6 +49,12 @@ struct ProtocolPipe {
 // A calculation of its own, without a list: its run with every step kept.
 ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options);
 
+// The heading of a list's protocol: its object, designer, checker and site.
+ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date);
+
+// The protocol of a whole list, every row run again with its steps kept.
+ProtocolContent ProjectProtocol(const Project& project, std::string date);
+
 // A row of a list for the protocol: its calculation run again at the site,
 // this time keeping every step, with the count, the volume and the loss of
 // its result.
