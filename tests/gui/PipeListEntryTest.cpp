@@ -212,7 +212,15 @@ TEST_P(NewControlsTest, CoverNothingTheDesignPlaces) {
         EXPECT_EQ(form->AddButton->geometry().right(), form->RepButton->geometry().right());
         EXPECT_LE(QFontMetrics(form->AddButton->font()).horizontalAdvance(form->AddButton->text()),
                   form->AddButton->width() - 16);
+        // The protocol's button on the same row, left of it.
+        EXPECT_EQ(Covering(form->ProtoButton), std::vector<std::string>{});
+        EXPECT_EQ(form->ProtoButton->geometry(),
+                  QRect(c.addButton.x() - 143, c.addButton.y(), 135, 25));
+        EXPECT_LE(
+            QFontMetrics(form->ProtoButton->font()).horizontalAdvance(form->ProtoButton->text()),
+            form->ProtoButton->width() - 16);
     }
+    EXPECT_EQ(form->ProtoButton->isVisible(), c.calculation);
     // Lifted, the label and its shadow still cover nothing else.
     form->List_LabMouseMove();
     EXPECT_EQ(Covering(form->List_Lab, {form->Shadow_Lab}), std::vector<std::string>{});
