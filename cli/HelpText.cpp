@@ -17,10 +17,11 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: rezadiv-calc TYPE [inputs] [--site NAME|ID] [--json] [--report FILE.pdf]\n"
-    "       rezadiv-calc all [inputs] [--site NAME|ID] [--json]\n"
+    "                    [--protocol FILE.pdf|FILE.odt]\n"
+    "       rezadiv-calc all [inputs] [--site NAME|ID] [--json] [--protocol FILE]\n"
     "       rezadiv-calc --batch FILE [--json] [--separator SEP]\n"
     "       rezadiv-calc --project FILE.json [--json] [--xlsx OUT.xlsx] [--csv OUT.csv]\n"
-    "                    [--report OUT.pdf]\n"
+    "                    [--report OUT.pdf] [--protocol OUT.pdf|OUT.odt]\n"
     "       rezadiv-calc sites [TEXT] [--json]\n"
     "       rezadiv-calc help [TYPE|all]  (or: rezadiv-calc TYPE --help)\n"
     "       rezadiv-calc --version\n";
@@ -88,6 +89,10 @@ constexpr const char* Output = R"(Output:
                      air_source, cylinder, cylinder_note, check, site
   --report FILE.pdf  also write the report page into FILE.pdf; an older file is
                      replaced only once the new one is complete
+  --protocol FILE    also write the calculation protocol, PDF or ODT by the
+                     name's extension: the design conditions and their source,
+                     every step with its figures, the governing criterion, the
+                     cylinder and its check; with --json, steps hold the same
   --batch FILE       one calculation per row of a CSV file (- reads standard
                      input); with --json one JSON object per row
   --separator SEP    separator of the CSV written by --batch: , ; or tab
@@ -98,6 +103,7 @@ constexpr const char* Output = R"(Output:
   --xlsx OUT.xlsx    with --project: the list and its materials for Excel
   --csv OUT.csv      with --project: the list for Excel (; and decimal commas)
   --report OUT.pdf   with --project: the printed list
+  --protocol OUT     with --project: the protocol of every pipe of the list
 )";
 
 constexpr const char* Batch =
@@ -347,7 +353,7 @@ std::string TypeHelpText(int type) {
     text += "Usage: rezadiv-calc " + std::string(name.toolName) + " [inputs]" +
             (site ? " [--site NAME|ID]" : "") + " [--json]\n" +
             std::string(std::string_view("Usage: rezadiv-calc ").size(), ' ') +
-            "[--report FILE.pdf]\n\n";
+            "[--report FILE.pdf] [--protocol FILE.pdf|FILE.odt]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += InputList(type);
     if (site) {

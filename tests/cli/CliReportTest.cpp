@@ -138,3 +138,55 @@ TEST_F(CliReportTest, BatchRunsTakeNoReport) {
 
 }  // namespace
 }  // namespace rezadiv
+
+namespace rezadiv {
+namespace {
+
+// rezadiv-calc --protocol: the calculation protocol beside the usual output.
+struct ProtocolRefusalCase {
+    const char* name;
+    const char* arguments;  // "DIR" stands for the test folder
+    int status;
+    const char* error;  // the start of standard error
+};
+
+class CliProtocolRefusalTest : public ::testing::TestWithParam<ProtocolRefusalCase> {
+protected:
+    testing::ScratchFolder scratch_{"cli-protocol"};
+};
+
+TEST_P(CliProtocolRefusalTest, WritesNoFileAndSaysWhy) {
+    const auto& c = GetParam();
+    std::string arguments = c.arguments;
+    arguments.replace(arguments.find("DIR"), 3, scratch_.Path().string());
+    const auto result = testing::RunTool(arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err.rfind(c.error, 0), 0u) << result.err;
+    EXPECT_TRUE(std::filesystem::is_empty(scratch_.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CliProtocolRefusalTest,
+    ::testing::Values(
+        ProtocolRefusalCase{"AnotherExtension", "1 --protocol 'DIR/protocol.docx'", 2,
+                            "rezadiv-calc: cannot write the protocol to '"},
+        ProtocolRefusalCase{"RefusedInputs", "1 --air -300 --protocol 'DIR/protocol.pdf'", 2,
+                            "rezadiv-calc: --air needs a temperature not below -273.15 °C"},
+        ProtocolRefusalCase{"Sites", "sites Москва --protocol 'DIR/protocol.pdf'", 2,
+                            "rezadiv-calc: sites takes a TEXT and --json only"},
+        ProtocolRefusalCase{"Batch", "--batch - --protocol 'DIR/protocol.pdf'", 2,
+                            "rezadiv-calc: --batch takes its types and values from the file only"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CliProtocolTest, AnIncompleteCalculationKeepsItsStatusAndItsProtocolSaysSo) {
+    testing::ScratchFolder scratch{"cli-protocol-incomplete"};
+    const auto pdf = scratch.Path() / "incomplete.pdf";
+    const auto result = testing::RunTool("all --coolant 130 --diameter 100 --air 5 --protocol '" +
+                                         pdf.string() + "'");
+    EXPECT_EQ(result.status, 1);
+    const std::string text = testing::ShellOutput("pdftotext '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("Расчет не завершен"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace rezadiv
