@@ -12,11 +12,6 @@ class QWidget;
 
 namespace rezadiv {
 
-// What the window says when the protocol is asked for before a calculation.
-inline constexpr std::string_view ProtocolNeedsCalculation =
-    "Протокол составляется по выполненному расчету.\n"
-    "Сначала нажмите «Расчет толщины тепловой изоляции».";
-
 // Asks where to write a protocol, suggesting `base` with ".pdf"; a name
 // without an extension gets ".pdf". Empty when the user cancels.
 QString ChooseProtocolPath(ListDialogs& dialogs, QWidget* parent, const QString& base);

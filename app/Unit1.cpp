@@ -523,11 +523,13 @@ void TForm1::List_LabClick() {
 }
 
 void TForm1::ProtoButtonClick() {
-    const std::optional<rezadiv::ProtocolPipe> pipe = rezadiv::ScreenProtocolPipe(state_);
-    if (!pipe) {
-        InfoBox(rezadiv::ProtocolNeedsCalculation, rezadiv::MessageSeverity::Warning);
+    ReadRegion();
+    const auto screen = rezadiv::ScreenProtocolPipe(state_, *this);
+    if (const auto* problem = std::get_if<rezadiv::ScreenProtocolProblem>(&screen)) {
+        InfoBox(rezadiv::ScreenProtocolProblemText(*problem), rezadiv::MessageSeverity::Warning);
         return;
     }
+    const auto& pipe = std::get<rezadiv::ProtocolPipe>(screen);
     if (!FileDialogs) {
         FileDialogs = std::make_unique<rezadiv::SystemListDialogs>();
     }
@@ -540,7 +542,7 @@ void TForm1::ProtoButtonClick() {
     heading.date = rezadiv::ProtocolDate(QDate::currentDate());
     heading.site = state_.Site.site;
     const auto failure =
-        rezadiv::WriteProtocolFile(rezadiv::BuildProtocol(heading, {*pipe}), path.toStdString());
+        rezadiv::WriteProtocolFile(rezadiv::BuildProtocol(heading, {pipe}), path.toStdString());
     if (failure) {
         rezadiv::platform::ShowInformationBox(rezadiv::ProtocolFailureMessage(*failure));
     }

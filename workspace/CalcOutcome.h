@@ -8,6 +8,7 @@
 #include "engine/CalcRecord.h"
 #include "engine/MethodTrace.h"
 #include "engine/MethodValues.h"
+#include "engine/OptionChoices.h"
 #include "engine/ProductSelection.h"
 #include "workspace/NumberRules.h"
 
@@ -31,6 +32,7 @@ struct CalcOutcome {
     bool stopped = false;               // a message ended the calculation
     CylinderProposal proposal;          // the cylinder to order and its check, or why none
     MethodValues values;                // what the method worked with beside the record
+    OptionChoices options;              // the options the method read
     // Every step the method worked, when the run was asked to keep them
     // (for a protocol); empty otherwise.
     MethodTrace trace;

@@ -45,6 +45,7 @@ CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, bool keepT
     const MethodValues values = RunMethod(state, recorder, keepTrace ? &trace : nullptr);
     CalcOutcome outcome = recorder.Outcome(type);
     outcome.values = values;
+    outcome.options = state.CurrentOptions();
     outcome.trace = std::move(trace);
     outcome.record = state.CurrentRecord();
     outcome.formats = state.FieldFormat;

@@ -1,6 +1,8 @@
 #include "workspace/ScreenProtocol.h"
 
 #include "workspace/CalcTypes.h"
+#include "workspace/FieldLayout.h"
+#include "workspace/NumberRules.h"
 
 namespace rezadiv {
 
@@ -15,19 +17,49 @@ std::optional<DesignAir> ScreenAir(const CalcState& state, int type) {
     return DesignAir{state.CalcRecords[type][AirTemp], fromSite ? AirSource::Site : AirSource::Given};
 }
 
+// True when every input box of the type reads as its record holds it, as
+// the calculate command reads the boxes.
+bool BoxesAsCalculated(const CalcState& state, const InputBoxes& boxes, int type) {
+    const CalcRecord& record = state.CalcRecords[type];
+    for (const int field : InputFieldsOnScreen(type)) {
+        if (InputOfField(field) != nullptr &&
+            RecordValueOfBox(field, ReadBoxNumber(boxes.Text(field))) != record[field]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-std::optional<ProtocolPipe> ScreenProtocolPipe(const CalcState& state) {
+std::string_view ScreenProtocolProblemText(ScreenProtocolProblem problem) {
+    switch (problem) {
+        case ScreenProtocolProblem::NotCalculated:
+            return "Протокол составляется по выполненному расчету.\n"
+                   "Сначала нажмите «Расчет толщины тепловой изоляции».";
+        case ScreenProtocolProblem::Changed:
+            break;
+    }
+    return "Исходные данные изменены после расчета.\n"
+           "Сначала нажмите «Расчет толщины тепловой изоляции».";
+}
+
+std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcState& state,
+                                                                     const InputBoxes& boxes) {
     const int type = state.CurCalcType;
     if (!IsCalcType(type) || state.DoneFlag[type] == 0 || state.LastOutcomes[type].type != type) {
-        return std::nullopt;
+        return ScreenProtocolProblem::NotCalculated;
+    }
+    const CalcOutcome& last = state.LastOutcomes[type];
+    if (!BoxesAsCalculated(state, boxes, type) || last.options != state.OptionsOf(type)) {
+        return ScreenProtocolProblem::Changed;
     }
     CalcRun ran;
     ran.state = state;
-    ran.outcome = state.LastOutcomes[type];
+    ran.outcome = last;
     ran.air = ScreenAir(state, type);
     const ClimateStation* site = state.Site.site;
-    return ProtocolPipeOfRun(PipeRunOfType(std::move(ran), site), state.OptionsOf(type));
+    return ProtocolPipeOfRun(PipeRunOfType(std::move(ran), site), last.options);
 }
 
 }  // namespace rezadiv

@@ -1,17 +1,28 @@
 #pragma once
 
-#include <optional>
+#include <variant>
 
 #include "workspace/CalcState.h"
+#include "workspace/InputBoxes.h"
 #include "workspace/ProtocolBuilder.h"
 
 namespace rezadiv {
 
+// Why the window has no calculation to write a protocol of.
+enum class ScreenProtocolProblem {
+    NotCalculated,  // the type on the screen has not been calculated
+    Changed,        // a box or an option changed since its last calculation
+};
+
+// What the window says of each.
+std::string_view ScreenProtocolProblemText(ScreenProtocolProblem problem);
+
 // The window's calculation for its protocol: the last run of the type on
 // the screen, as the window showed it, with the steps the window kept and
-// the air it took (the site's figure where the site filled the box), as the
-// report page prints it. None when the type on the screen has not been
-// calculated.
-std::optional<ProtocolPipe> ScreenProtocolPipe(const CalcState& state);
+// the air it took (the site's figure where the site filled the box). A
+// protocol states exactly the inputs on the screen, so none when they are
+// no longer those of that run.
+std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcState& state,
+                                                                     const InputBoxes& boxes);
 
 }  // namespace rezadiv

@@ -62,6 +62,27 @@ TEST_F(ProtocolButtonTest, BeforeACalculationSaysWhatToDo) {
     EXPECT_FALSE(QFile::exists(dir.filePath("none.pdf")));
 }
 
+TEST_F(ProtocolButtonTest, AfterAnEditSinceTheCalculationAsksForItAgain) {
+    ChooseType(1);
+    Calculate();
+    Type(form->Edit1, QStringLiteral("-5"));
+    ScriptedListDialogs& dialogs = Answer(dir.filePath("changed.pdf"));
+    WriteProtocol();
+    EXPECT_EQ(boxes.TakeTexts(), QStringList{QStringLiteral(
+                                     "Исходные данные изменены после расчета.\n"
+                                     "Сначала нажмите «Расчет толщины тепловой изоляции».")});
+    EXPECT_TRUE(dialogs.titles.isEmpty());
+    // An option changed counts as well; calculated again, the protocol is written.
+    Calculate();
+    form->Stat_LabClick();
+    WriteProtocol();
+    EXPECT_EQ(boxes.TakeTexts().size(), 1);
+    Calculate();
+    WriteProtocol();
+    EXPECT_TRUE(boxes.TakeTexts().isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.filePath("changed.pdf")));
+}
+
 TEST_F(ProtocolButtonTest, AnotherExtensionIsRefusedInRussian) {
     ChooseType(4);
     Calculate();
