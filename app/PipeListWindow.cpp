@@ -128,7 +128,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
 PipeListWindow::~PipeListWindow() {
     // The widgets go while the model and the stack they refer to still stand;
     // a header line that loses the focus as it goes makes no edit.
-    for (QLineEdit* edit : {object_, designer_, checker_}) {
+    for (QLineEdit* edit : {object_, designer_, checker_, lossFactor_}) {
         edit->disconnect(this);
     }
     delete takeCentralWidget();
@@ -266,6 +266,8 @@ QWidget* PipeListWindow::CreateHeaderLines() {
         objectLine->addWidget(edit, 1);
         objectLine->addSpacing(12);
         AddSiteLine(*objectLine);
+        objectLine->addSpacing(12);
+        AddLossFactor(*objectLine);
         form->addRow(label, objectLine);
     }
     return box;
@@ -283,6 +285,21 @@ void PipeListWindow::AddSiteLine(QHBoxLayout& line) {
     line.addWidget(caption);
     line.addWidget(site_);
     line.addWidget(siteButton_);
+}
+
+// The factor of additional losses multiplies every pipe's annual heat loss;
+// a text it refuses is told in the status line and the factor stays.
+void PipeListWindow::AddLossFactor(QHBoxLayout& line) {
+    auto* caption = new QLabel(Q(std::string(LossFactorCaption) + ":"));
+    lossFactor_ = new QLineEdit;
+    lossFactor_->setObjectName(QStringLiteral("LossFactorEdit"));
+    lossFactor_->setAlignment(Qt::AlignRight);
+    lossFactor_->setFixedWidth(lossFactor_->fontMetrics().horizontalAdvance(QStringLiteral("0,000")) +
+                               16);
+    caption->setBuddy(lossFactor_);
+    connect(lossFactor_, &QLineEdit::editingFinished, this, &PipeListWindow::LossFactorEdited);
+    line.addWidget(caption);
+    line.addWidget(lossFactor_);
 }
 
 // Captions break into lines, so a column is as wide as its caption needs to fit
@@ -353,7 +370,8 @@ void PipeListWindow::CreateTable() {
 void PipeListWindow::PlaceAnswersFirst() {
     constexpr ColumnKind Answers[] = {ColumnKind::Thickness,     ColumnKind::Governing,
                                       ColumnKind::Cylinder,      ColumnKind::Check,
-                                      ColumnKind::CylinderCount, ColumnKind::Volume};
+                                      ColumnKind::CylinderCount, ColumnKind::Volume,
+                                      ColumnKind::AnnualLoss};
     QHeaderView* header = table_->horizontalHeader();
     int place = header->visualIndex(ColumnIndex(ColumnKind::Calculation));
     for (const ColumnKind kind : Answers) {
@@ -393,6 +411,9 @@ QWidget* PipeListWindow::CreateTotals() {
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(totals_);
+    annualLoss_ = new QLabel;
+    annualLoss_->setObjectName(QStringLiteral("AnnualLossTotal"));
+    layout->addWidget(annualLoss_);
     return group;
 }
 
@@ -663,8 +684,28 @@ void PipeListWindow::ChooseSite() {
                                     QStringLiteral("изменение пункта строительства")));
 }
 
+void PipeListWindow::LossFactorEdited() {
+    ProjectHeader header = model_.GetProject().Header();
+    const LossFactorReading edit = ReadLossFactor(lossFactor_->text().toStdString());
+    if (!edit.factor) {
+        statusBar()->showMessage(Q(edit.error), 10000);
+        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
+        return;
+    }
+    if (*edit.factor == header.lossFactor) {
+        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
+        return;
+    }
+    header.lossFactor = *edit.factor;
+    undo_.push(new SetHeaderCommand(model_, std::move(header),
+                                    QStringLiteral("изменение коэффициента дополнительных потерь")));
+}
+
 void PipeListWindow::ShowHeader() {
     const ProjectHeader& header = model_.GetProject().Header();
+    if (const QString factor = Q(LossFactorText(header.lossFactor)); lossFactor_->text() != factor) {
+        lossFactor_->setText(factor);
+    }
     for (const auto& [edit, text] :
          {std::pair{object_, &header.object}, std::pair{designer_, &header.designer},
           std::pair{checker_, &header.checker}}) {
@@ -714,6 +755,7 @@ void PipeListWindow::ShowTotals() {
     };
     summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2   Объем изоляции: %3")
                           .arg(rows, sumOf(TotalKind::Count), sumOf(TotalKind::Volume)));
+    annualLoss_->setText(Q(AnnualLossSumText(AnnualLossOfObject(model_.GetProject()))));
     FitTotals();
     UpdateRowActions();
 }

@@ -322,9 +322,11 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     };
     const Project plain({}, {OutdoorPipe(), ChannelPipe()});
     const auto before = captions(plain);
-    EXPECT_EQ(before.size(), ProjectColumns().size() - 8);
+    // Nor do they hold the annual heat loss, which only the workbook adds.
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 10);
     for (const char* added :
-         {"Период работы", "В зоне обслуживания", "Температура воздуха для норм",
+         {"Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
+          "В зоне обслуживания", "Температура воздуха для норм",
           "Температура воздуха для поверхности", "Температура воздуха против замерзания",
           "Воздух для норм", "Воздух для поверхности", "Воздух против замерзания"}) {
         EXPECT_EQ(std::count(before.begin(), before.end(), added), 0) << added;
@@ -351,7 +353,7 @@ TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
     for (const ProjectColumn& column : FileColumns(Project(header, {OutdoorPipe()}))) {
         shown.push_back(column.caption);
     }
-    EXPECT_EQ(shown.size(), ProjectColumns().size() - 5);
+    EXPECT_EQ(shown.size(), ProjectColumns().size() - 7);
     const auto at = [&](std::string_view caption) {
         return std::find(shown.begin(), shown.end(), caption) - shown.begin();
     };
