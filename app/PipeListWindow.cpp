@@ -410,10 +410,14 @@ QWidget* PipeListWindow::CreateTotals() {
     totals_->verticalHeader()->setDefaultSectionSize(totals_->fontMetrics().height() + 8);
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(totals_);
+    // The object's annual heat loss stands beside the sizes, which leave
+    // the pane's width free, so the sizes keep every line of its height.
+    auto* line = new QHBoxLayout;
+    line->addWidget(totals_, 1);
     annualLoss_ = new QLabel;
     annualLoss_->setObjectName(QStringLiteral("AnnualLossTotal"));
-    layout->addWidget(annualLoss_);
+    line->addWidget(annualLoss_, 0, Qt::AlignTop);
+    layout->addLayout(line);
     return group;
 }
 
