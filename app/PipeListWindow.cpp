@@ -294,8 +294,8 @@ void PipeListWindow::AddLossFactor(QHBoxLayout& line) {
     lossFactor_ = new QLineEdit;
     lossFactor_->setObjectName(QStringLiteral("LossFactorEdit"));
     lossFactor_->setAlignment(Qt::AlignRight);
-    lossFactor_->setFixedWidth(lossFactor_->fontMetrics().horizontalAdvance(QStringLiteral("0,000")) +
-                               16);
+    lossFactor_->setFixedWidth(
+        lossFactor_->fontMetrics().horizontalAdvance(QStringLiteral("0,000")) + 16);
     caption->setBuddy(lossFactor_);
     connect(lossFactor_, &QLineEdit::editingFinished, this, &PipeListWindow::LossFactorEdited);
     line.addWidget(caption);
@@ -368,10 +368,9 @@ void PipeListWindow::CreateTable() {
 // the inputs follow, the messages close the row. Only the view's order
 // changes: exports and the printed list keep the columns' own order.
 void PipeListWindow::PlaceAnswersFirst() {
-    constexpr ColumnKind Answers[] = {ColumnKind::Thickness,     ColumnKind::Governing,
-                                      ColumnKind::Cylinder,      ColumnKind::Check,
-                                      ColumnKind::CylinderCount, ColumnKind::Volume,
-                                      ColumnKind::AnnualLoss};
+    constexpr ColumnKind Answers[] = {
+        ColumnKind::Thickness,     ColumnKind::Governing, ColumnKind::Cylinder,  ColumnKind::Check,
+        ColumnKind::CylinderCount, ColumnKind::Volume,    ColumnKind::AnnualLoss};
     QHeaderView* header = table_->horizontalHeader();
     int place = header->visualIndex(ColumnIndex(ColumnKind::Calculation));
     for (const ColumnKind kind : Answers) {
@@ -701,13 +700,14 @@ void PipeListWindow::LossFactorEdited() {
         return;
     }
     header.lossFactor = *edit.factor;
-    undo_.push(new SetHeaderCommand(model_, std::move(header),
-                                    QStringLiteral("изменение коэффициента дополнительных потерь")));
+    undo_.push(new SetHeaderCommand(
+        model_, std::move(header), QStringLiteral("изменение коэффициента дополнительных потерь")));
 }
 
 void PipeListWindow::ShowHeader() {
     const ProjectHeader& header = model_.GetProject().Header();
-    if (const QString factor = Q(LossFactorText(header.lossFactor)); lossFactor_->text() != factor) {
+    if (const QString factor = Q(LossFactorText(header.lossFactor));
+        lossFactor_->text() != factor) {
         lossFactor_->setText(factor);
     }
     for (const auto& [edit, text] :

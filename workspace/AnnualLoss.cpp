@@ -124,7 +124,8 @@ AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {
     } else if (!hours.hours) {
         loss.reason = annualloss::HoursMissing;
     } else {
-        loss.mwh = AnnualHeatLossMWh(*flux.heatFlux, inputs.lengthM, *hours.hours, inputs.lossFactor);
+        loss.mwh =
+            AnnualHeatLossMWh(*flux.heatFlux, inputs.lengthM, *hours.hours, inputs.lossFactor);
     }
     return loss;
 }

@@ -79,10 +79,10 @@ struct AnnualLoss {
     std::optional<double> heatFlux;  // q, W/m; none when the pipe has no figure
     std::optional<double> hours;     // h a year; none when not known
     HoursSource hoursSource = HoursSource::YearRound;
-    double lengthM = 0.0;                    // L, m
-    double lossFactor = StartLossFactor;     // k
-    std::optional<double> mwh;               // Q, MWh a year; none without q or h
-    std::string reason;                      // why there is no Q, in Russian; empty with one
+    double lengthM = 0.0;                 // L, m
+    double lossFactor = StartLossFactor;  // k
+    std::optional<double> mwh;            // Q, MWh a year; none without q or h
+    std::string reason;                   // why there is no Q, in Russian; empty with one
 
     // Q in Gcal a year; none without Q.
     std::optional<double> Gcal() const;

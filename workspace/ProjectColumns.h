@@ -98,7 +98,8 @@ std::string CaptionWithUnit(std::string_view caption, std::string_view unit);
 std::string ColumnHeader(const ProjectColumn& column);
 
 // True when the row has this cell: an input its calculation reads, the
-// hours of the heating period where it reads the season, or any other column. A cell that does not apply is shown empty and not edited.
+// hours of the heating period where it reads the season, or any other column. A cell that does not
+// apply is shown empty and not edited.
 bool CellApplies(const ProjectColumn& column, const PipeRow& row);
 
 // One row of the list as the columns read it; `index` counts from 0.

@@ -22,8 +22,8 @@ inline constexpr std::string_view LossFactor = "loss_factor";
 inline constexpr std::string_view Pipes = "pipes";
 
 // Every key the top of a file may hold.
-inline constexpr std::array<std::string_view, 8> FileKeys{
-    Format, Version, Object, Designer, Checker, Site, LossFactor, Pipes};
+inline constexpr std::array<std::string_view, 8> FileKeys{Format,  Version, Object,     Designer,
+                                                          Checker, Site,    LossFactor, Pipes};
 
 // A pipe
 inline constexpr std::string_view Mark = "mark";

@@ -440,11 +440,10 @@ ProjectFileRead ReadProjectFile(const std::string& path) {
 }
 
 std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
-    const bool firstVersion =
-        !header.site && header.lossFactor == StartLossFactor &&
-        std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
-            return !CheckFirstVersionRow(row).has_value();
-        });
+    const bool firstVersion = !header.site && header.lossFactor == StartLossFactor &&
+                              std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
+                                  return !CheckFirstVersionRow(row).has_value();
+                              });
     Json json{{key::Format, ProjectFormatName},
               {key::Version, firstVersion ? 1 : ProjectFormatVersion},
               {key::Object, header.object},

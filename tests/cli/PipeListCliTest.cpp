@@ -210,7 +210,8 @@ constexpr const char* AnnualLossProject = R"({"format": "rezadiv-project", "vers
     {"mark": "Т3", "length_m": 100, "calculation": 3, "values": {"coolant": 150, "surface": 45}}]})";
 
 TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
-    const auto result = RunTool("--project '" + Write("annual.json", AnnualLossProject) + "' --json");
+    const auto result =
+        RunTool("--project '" + Write("annual.json", AnnualLossProject) + "' --json");
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);

@@ -69,7 +69,8 @@ TEST_F(PipeListAnnualLossTest, TheFactorMultipliesEveryLossAndIsUndone) {
 
 TEST_F(PipeListAnnualLossTest, AFactorOutOfRangeIsRefusedNamingTheField) {
     OpenSample(1);
-    for (const QString& text : {QStringLiteral("3,5"), QStringLiteral("0,9"), QStringLiteral("1,1x")}) {
+    for (const QString& text :
+         {QStringLiteral("3,5"), QStringLiteral("0,9"), QStringLiteral("1,1x")}) {
         TypeFactor(text);
         EXPECT_EQ(window->statusBar()->currentMessage(),
                   QStringLiteral("Коэффициент дополнительных потерь: нужно число от 1 до 3"));
@@ -101,9 +102,8 @@ TEST_F(PipeListAnnualLossTest, TheFactorAndTheSumStandClearOfTheirNeighbours) {
     QApplication::processEvents();
     const QWidget* line = window->ObjectEdit()->parentWidget();
     const std::vector<const QWidget*> header{
-        window->ObjectEdit(),          CaptionOf(window->SiteButton()),
-        window->SiteField(),           window->SiteButton(),
-        CaptionOf(window->LossFactorEdit()), window->LossFactorEdit()};
+        window->ObjectEdit(), CaptionOf(window->SiteButton()),     window->SiteField(),
+        window->SiteButton(), CaptionOf(window->LossFactorEdit()), window->LossFactorEdit()};
     for (std::size_t i = 0; i < header.size(); ++i) {
         ASSERT_NE(header[i], nullptr);
         EXPECT_TRUE(header[i]->isVisible()) << i;

@@ -148,10 +148,9 @@ TEST_F(PipeListEditTest, AnswersStandBesideTheCalculation) {
     OpenSample(3);
     const QHeaderView* header = window->Table()->horizontalHeader();
     const int calculation = header->visualIndex(Column(ColumnKind::Calculation));
-    const ColumnKind answers[] = {ColumnKind::Thickness,     ColumnKind::Governing,
-                                  ColumnKind::Cylinder,      ColumnKind::Check,
-                                  ColumnKind::CylinderCount, ColumnKind::Volume,
-                                  ColumnKind::AnnualLoss};
+    const ColumnKind answers[] = {
+        ColumnKind::Thickness,     ColumnKind::Governing, ColumnKind::Cylinder,  ColumnKind::Check,
+        ColumnKind::CylinderCount, ColumnKind::Volume,    ColumnKind::AnnualLoss};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(header->visualIndex(Column(answers[i])), calculation + 1 + i) << i;
     }

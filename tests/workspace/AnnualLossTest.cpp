@@ -82,8 +82,8 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     EXPECT_EQ(loss.lengthM, 100.0);
     EXPECT_EQ(loss.lossFactor, c.factor);
     // The protocol's call on the run gives the same figures.
-    const AnnualLoss again = AnnualLossOf(project.Result(0).run,
-                                          {100.0, c.factor, project.Row(0).heatingHours});
+    const AnnualLoss again =
+        AnnualLossOf(project.Result(0).run, {100.0, c.factor, project.Row(0).heatingHours});
     EXPECT_EQ(again.mwh, loss.mwh);
     EXPECT_EQ(again.reason, loss.reason);
     ExpectClose(loss.Gcal(), c.mwh ? std::optional(*c.mwh / 1.163) : std::nullopt, "Gcal");
@@ -95,14 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
         // 108×50 outdoors at 5 °C: λ(75 °C) = 0,041, α = 29;
         // q = 145 / (ln(0,208/0,108)/(2π·0,041) + 1/(29π·0,208)).
         LossCase{"AllYearRound",
-                 [] { return Outdoors(Pipe(1, {{"air", 5}, {"coolant", 150}, {"diameter", 108}})); },
-                 Moscow, 1.15, 55.83479800498057, 8760.0, HoursSource::YearRound,
-                 56.24797551021742, ""},
-        // The norms take the heating period's mean, −1,7 °C, and choose 108×60.
-        LossCase{"HeatingPeriodAtTheSite",
-                 [] { return InHeatingPeriod(Outdoors(Pipe(1, {{"coolant", 150}, {"diameter", 108}}))); },
-                 Moscow, 1.15, 51.446418625473385, 4848.0, HoursSource::Site, 28.68240731207392,
+                 [] {
+                     return Outdoors(Pipe(1, {{"air", 5}, {"coolant", 150}, {"diameter", 108}}));
+                 },
+                 Moscow, 1.15, 55.83479800498057, 8760.0, HoursSource::YearRound, 56.24797551021742,
                  ""},
+        // The norms take the heating period's mean, −1,7 °C, and choose 108×60.
+        LossCase{
+            "HeatingPeriodAtTheSite",
+            [] {
+                return InHeatingPeriod(Outdoors(Pipe(1, {{"coolant", 150}, {"diameter", 108}})));
+            },
+            Moscow, 1.15, 51.446418625473385, 4848.0, HoursSource::Site, 28.68240731207392, ""},
         LossCase{"HoursGivenGoBeforeTheSite",
                  [] {
                      return InHeatingPeriod(
@@ -119,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt, "укажите продолжительность отопительного периода"},
         // Supply 47,4574719857863 W/m and return 16,998876835951883 W/m through 219×40.
         LossCase{"ChannelSupplyAndReturnTogether",
-                 [] { return Pipe(5, {{"diameter", 219}, {"supply", 90}, {"return", 50}}); },
+                 [] {
+                     return Pipe(5, {{"diameter", 219}, {"supply", 90}, {"return", 50}});
+                 },
                  std::nullopt, 1.15, 64.456348821738183, 8760.0, HoursSource::YearRound,
                  64.93332580301903, ""},
         // The surface temperature governs with 57×40 where the norms would
@@ -134,25 +140,36 @@ INSTANTIATE_TEST_SUITE_P(
                  17.100984420590182, ""},
         LossCase{"ColdPipeIsNotNormed",
                  [] {
-                     return Pipe(AllCriteria,
-                                 {{"air", 20}, {"coolant", 5}, {"diameter", 108}, {"humidity", 60}});
+                     return Pipe(
+                         AllCriteria,
+                         {{"air", 20}, {"coolant", 5}, {"diameter", 108}, {"humidity", 60}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "не нормируется"},
-        LossCase{"StoppedRow", [] { return Pipe(1, {{"air", 300}}); }, std::nullopt, 1.0,
-                 std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+        LossCase{"StoppedRow",
+                 [] {
+                     return Pipe(1, {{"air", 300}});
+                 },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
         // The norms stop on a pipe wider than their tables.
         LossCase{"StoppedByAllCriteria",
-                 [] { return Pipe(AllCriteria, {{"coolant", 150}, {"diameter", 1500}}); },
+                 [] {
+                     return Pipe(AllCriteria, {{"coolant", 150}, {"diameter", 1500}});
+                 },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
-        LossCase{"NoCylinderAboveTheirRange", [] { return Pipe(1, {{"coolant", 300}}); },
+        LossCase{"NoCylinderAboveTheirRange",
+                 [] {
+                     return Pipe(1, {{"coolant", 300}});
+                 },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "нет цилиндра"},
         LossCase{"SurfaceTemperatureAloneHasNone",
-                 [] { return Pipe(3, {{"coolant", 150}, {"surface", 45}}); }, std::nullopt, 1.0,
-                 std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 [] {
+                     return Pipe(3, {{"coolant", 150}, {"surface", 45}});
+                 },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "только по нормам теплового потока и для канала"}),
     [](const auto& info) { return info.param.name; });
 
@@ -184,14 +201,14 @@ struct RuleCase {
 };
 
 TEST(LossFactor, ReadAsABoxReadsItAndRefusedOutsideOneToThree) {
-    for (const RuleCase& c : {RuleCase{"1,15", 1.15}, RuleCase{"1.2", 1.2}, RuleCase{" 3 ", 3.0},
-                              RuleCase{"1", 1.0}, RuleCase{"0,9", std::nullopt},
-                              RuleCase{"3,01", std::nullopt}, RuleCase{"", std::nullopt},
-                              RuleCase{"1,1 ч", std::nullopt}}) {
+    for (const RuleCase& c :
+         {RuleCase{"1,15", 1.15}, RuleCase{"1.2", 1.2}, RuleCase{" 3 ", 3.0}, RuleCase{"1", 1.0},
+          RuleCase{"0,9", std::nullopt}, RuleCase{"3,01", std::nullopt}, RuleCase{"", std::nullopt},
+          RuleCase{"1,1 ч", std::nullopt}}) {
         const LossFactorReading read = ReadLossFactor(c.text);
         EXPECT_EQ(read.factor, c.factor) << c.text;
-        EXPECT_EQ(read.error, c.factor ? ""
-                                       : "Коэффициент дополнительных потерь: нужно число от 1 до 3")
+        EXPECT_EQ(read.error,
+                  c.factor ? "" : "Коэффициент дополнительных потерь: нужно число от 1 до 3")
             << c.text;
     }
     EXPECT_EQ(LossFactorText(1.0), "1,0");

@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (19,945981947717513 + 13,745598195864371) W/m · 3,6 m · 8760 h / 10⁶
         CellCase{"AnnualLossOfTheChannelsTwoPipes", ChannelPipe, "Годовые теплопотери", "1,06",
                  1.0624976714079986},
-        CellCase{"NoAnnualLossSaysWhy", StoppedPipe, "Годовые теплопотери", "расчет не выполнен",
-                 {}},
+        CellCase{
+            "NoAnnualLossSaysWhy", StoppedPipe, "Годовые теплопотери", "расчет не выполнен", {}},
         CellCase{"HeatingHoursGiven",
                  [] {
                      PipeRow row = OutdoorPipe();
@@ -124,8 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                      return row;
                  },
                  "Продолжительность отопительного периода", "4320,5", 4320.5},
-        CellCase{"HeatingHoursOnlyWhenGiven", OutdoorPipe,
-                 "Продолжительность отопительного периода", "", {}},
+        CellCase{"HeatingHoursOnlyWhenGiven",
+                 OutdoorPipe,
+                 "Продолжительность отопительного периода",
+                 "",
+                 {}},
         // The channel works all year: it has no season, nor its hours.
         CellCase{"HeatingHoursWithoutASeason",
                  [] {
@@ -133,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                      row.heatingHours = 4320.5;
                      return row;
                  },
-                 "Продолжительность отопительного периода", "", {}},
+                 "Продолжительность отопительного периода",
+                 "",
+                 {}},
         // The condition holds on the bare pipe: no thickness, and never below zero.
         CellCase{"NotNeededSaysSo", DryPipe, "Толщина изоляции", "не требуется", {}},
         // Numbers as the boxes write them: a decimal comma, never an exponent.

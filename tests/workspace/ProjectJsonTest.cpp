@@ -242,25 +242,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"AnUnknownSite",
                    R"({"format": "rezadiv-project", "version": 2, "site": 9999, "pipes": []})",
                    "Поле \"site\": нет пункта строительства с номером 9999"},
-        RefuseCase{"TheLossFactorInVersionOne",
-                   R"({"format": "rezadiv-project", "version": 1, "loss_factor": 1.2, "pipes": []})",
-                   "Поле \"loss_factor\" хранит только версия 2 файла"},
-        RefuseCase{"ALossFactorBelowOne",
-                   R"({"format": "rezadiv-project", "version": 2, "loss_factor": 0.9, "pipes": []})",
-                   "Поле \"loss_factor\" (Коэффициент дополнительных потерь): нужно число от 1 до 3"},
-        RefuseCase{"ALossFactorAsText",
-                   R"({"format": "rezadiv-project", "version": 2, "loss_factor": "1,2", "pipes": []})",
-                   "Поле \"loss_factor\" (Коэффициент дополнительных потерь): нужно число от 1 до 3"},
-        RefuseCase{"HeatingHoursInVersionOne", Row(R"("calculation": 1, "heating_hours": 4000)"),
-                   "Строка 1 (Т1): поле \"heating_hours\": эту величину хранит только версия 2 файла"},
-        RefuseCase{"NoHeatingHours",
-                   R"({"format": "rezadiv-project", "version": 2, "pipes": [)"
-                   R"({"mark": "Т1", "length_m": 10, "calculation": 1, "heating_hours": 0}]})",
-                   "Строка 1 (Т1): поле \"heating_hours\": нужно число часов больше 0, не более 8760"},
-        RefuseCase{"MoreHeatingHoursThanAYear",
-                   R"({"format": "rezadiv-project", "version": 2, "pipes": [)"
-                   R"({"mark": "Т1", "length_m": 10, "calculation": 1, "heating_hours": 8761}]})",
-                   "Строка 1 (Т1): поле \"heating_hours\": нужно число часов больше 0, не более 8760"},
+        RefuseCase{
+            "TheLossFactorInVersionOne",
+            R"({"format": "rezadiv-project", "version": 1, "loss_factor": 1.2, "pipes": []})",
+            "Поле \"loss_factor\" хранит только версия 2 файла"},
+        RefuseCase{
+            "ALossFactorBelowOne",
+            R"({"format": "rezadiv-project", "version": 2, "loss_factor": 0.9, "pipes": []})",
+            "Поле \"loss_factor\" (Коэффициент дополнительных потерь): нужно число от 1 до 3"},
+        RefuseCase{
+            "ALossFactorAsText",
+            R"({"format": "rezadiv-project", "version": 2, "loss_factor": "1,2", "pipes": []})",
+            "Поле \"loss_factor\" (Коэффициент дополнительных потерь): нужно число от 1 до 3"},
+        RefuseCase{
+            "HeatingHoursInVersionOne", Row(R"("calculation": 1, "heating_hours": 4000)"),
+            "Строка 1 (Т1): поле \"heating_hours\": эту величину хранит только версия 2 файла"},
+        RefuseCase{
+            "NoHeatingHours",
+            R"({"format": "rezadiv-project", "version": 2, "pipes": [)"
+            R"({"mark": "Т1", "length_m": 10, "calculation": 1, "heating_hours": 0}]})",
+            "Строка 1 (Т1): поле \"heating_hours\": нужно число часов больше 0, не более 8760"},
+        RefuseCase{
+            "MoreHeatingHoursThanAYear",
+            R"({"format": "rezadiv-project", "version": 2, "pipes": [)"
+            R"({"mark": "Т1", "length_m": 10, "calculation": 1, "heating_hours": 8761}]})",
+            "Строка 1 (Т1): поле \"heating_hours\": нужно число часов больше 0, не более 8760"},
         RefuseCase{"RegionSix", Row(R"("calculation": 1, "region": 6)"),
                    "Строка 1 (Т1): поле \"region\": нужно число от 0 до 5 или название района"},
         RefuseCase{"SecondRowNamed", OnePipe(R"({"mark": "А", "length_m": 1, "calculation": 1},
