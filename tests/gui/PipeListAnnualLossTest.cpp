@@ -85,10 +85,18 @@ TEST_F(PipeListAnnualLossTest, AFactorOutOfRangeIsRefusedNamingTheField) {
 
 // Without a site a pipe of the heating period asks for its hours.
 TEST_F(PipeListAnnualLossTest, TheHeatingPeriodAsksForItsHoursWithoutASite) {
-    OpenSample(1);
+    OpenSample(2);
+    const auto editable = [&](int row, ColumnKind kind) {
+        return window->Model().flags(window->Model().index(row, Column(kind))).testFlag(
+            Qt::ItemIsEditable);
+    };
+    EXPECT_FALSE(editable(0, ColumnKind::AnnualLoss));
+    EXPECT_TRUE(editable(0, ColumnKind::HeatingHours));
+    EXPECT_TRUE(editable(1, ColumnKind::HeatingHours));
     Edit(0, Column(ColumnKind::Choice, "season"), QStringLiteral("отопительный период"));
     EXPECT_EQ(AnnualLoss(0), QStringLiteral("укажите продолжительность отопительного периода"));
-    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 0,00 МВт·ч (0,00 Гкал) в год"));
+    // The second pipe, by the norms indoors, works all year.
+    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,01 МВт·ч (0,87 Гкал) в год"));
     Edit(0, Column(ColumnKind::HeatingHours), QStringLiteral("4000"));
     EXPECT_EQ(Cell(0, Column(ColumnKind::HeatingHours)), QStringLiteral("4000"));
     EXPECT_EQ(AnnualLoss(0), QStringLiteral("0,80"));
