@@ -87,8 +87,9 @@ TEST_F(PipeListAnnualLossTest, AFactorOutOfRangeIsRefusedNamingTheField) {
 TEST_F(PipeListAnnualLossTest, TheHeatingPeriodAsksForItsHoursWithoutASite) {
     OpenSample(2);
     const auto editable = [&](int row, ColumnKind kind) {
-        return window->Model().flags(window->Model().index(row, Column(kind))).testFlag(
-            Qt::ItemIsEditable);
+        return window->Model()
+            .flags(window->Model().index(row, Column(kind)))
+            .testFlag(Qt::ItemIsEditable);
     };
     EXPECT_FALSE(editable(0, ColumnKind::AnnualLoss));
     EXPECT_TRUE(editable(0, ColumnKind::HeatingHours));
