@@ -130,7 +130,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
 PipeListWindow::~PipeListWindow() {
     // The widgets go while the model and the stack they refer to still stand;
     // a header line that loses the focus as it goes makes no edit.
-    for (QLineEdit* edit : {object_, designer_, checker_}) {
+    for (QLineEdit* edit : {object_, designer_, checker_, lossFactor_}) {
         edit->disconnect(this);
     }
     delete takeCentralWidget();
@@ -271,6 +271,8 @@ QWidget* PipeListWindow::CreateHeaderLines() {
         objectLine->addWidget(edit, 1);
         objectLine->addSpacing(12);
         AddSiteLine(*objectLine);
+        objectLine->addSpacing(12);
+        AddLossFactor(*objectLine);
         form->addRow(label, objectLine);
     }
     return box;
@@ -288,6 +290,21 @@ void PipeListWindow::AddSiteLine(QHBoxLayout& line) {
     line.addWidget(caption);
     line.addWidget(site_);
     line.addWidget(siteButton_);
+}
+
+// The factor of additional losses multiplies every pipe's annual heat loss;
+// a text it refuses is told in the status line and the factor stays.
+void PipeListWindow::AddLossFactor(QHBoxLayout& line) {
+    auto* caption = new QLabel(Q(std::string(LossFactorCaption) + ":"));
+    lossFactor_ = new QLineEdit;
+    lossFactor_->setObjectName(QStringLiteral("LossFactorEdit"));
+    lossFactor_->setAlignment(Qt::AlignRight);
+    lossFactor_->setFixedWidth(
+        lossFactor_->fontMetrics().horizontalAdvance(QStringLiteral("0,000")) + 16);
+    caption->setBuddy(lossFactor_);
+    connect(lossFactor_, &QLineEdit::editingFinished, this, &PipeListWindow::LossFactorEdited);
+    line.addWidget(caption);
+    line.addWidget(lossFactor_);
 }
 
 // Captions break into lines, so a column is as wide as its caption needs to fit
@@ -356,9 +373,9 @@ void PipeListWindow::CreateTable() {
 // the inputs follow, the messages close the row. Only the view's order
 // changes: exports and the printed list keep the columns' own order.
 void PipeListWindow::PlaceAnswersFirst() {
-    constexpr ColumnKind Answers[] = {ColumnKind::Thickness,     ColumnKind::Governing,
-                                      ColumnKind::Cylinder,      ColumnKind::Check,
-                                      ColumnKind::CylinderCount, ColumnKind::Volume};
+    constexpr ColumnKind Answers[] = {
+        ColumnKind::Thickness,     ColumnKind::Governing, ColumnKind::Cylinder,  ColumnKind::Check,
+        ColumnKind::CylinderCount, ColumnKind::Volume,    ColumnKind::AnnualLoss};
     QHeaderView* header = table_->horizontalHeader();
     int place = header->visualIndex(ColumnIndex(ColumnKind::Calculation));
     for (const ColumnKind kind : Answers) {
@@ -397,7 +414,14 @@ QWidget* PipeListWindow::CreateTotals() {
     totals_->verticalHeader()->setDefaultSectionSize(totals_->fontMetrics().height() + 8);
     totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(totals_);
+    // The object's annual heat loss stands beside the sizes, which leave
+    // the pane's width free, so the sizes keep every line of its height.
+    auto* line = new QHBoxLayout;
+    line->addWidget(totals_, 1);
+    annualLoss_ = new QLabel;
+    annualLoss_->setObjectName(QStringLiteral("AnnualLossTotal"));
+    line->addWidget(annualLoss_, 0, Qt::AlignTop);
+    layout->addLayout(line);
     return group;
 }
 
@@ -686,8 +710,29 @@ void PipeListWindow::ChooseSite() {
                                     QStringLiteral("изменение пункта строительства")));
 }
 
+void PipeListWindow::LossFactorEdited() {
+    ProjectHeader header = model_.GetProject().Header();
+    const LossFactorReading edit = ReadLossFactor(lossFactor_->text().toStdString());
+    if (!edit.factor) {
+        statusBar()->showMessage(Q(edit.error), 10000);
+        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
+        return;
+    }
+    if (*edit.factor == header.lossFactor) {
+        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
+        return;
+    }
+    header.lossFactor = *edit.factor;
+    undo_.push(new SetHeaderCommand(
+        model_, std::move(header), QStringLiteral("изменение коэффициента дополнительных потерь")));
+}
+
 void PipeListWindow::ShowHeader() {
     const ProjectHeader& header = model_.GetProject().Header();
+    if (const QString factor = Q(LossFactorText(header.lossFactor));
+        lossFactor_->text() != factor) {
+        lossFactor_->setText(factor);
+    }
     for (const auto& [edit, text] :
          {std::pair{object_, &header.object}, std::pair{designer_, &header.designer},
           std::pair{checker_, &header.checker}}) {
@@ -737,6 +782,7 @@ void PipeListWindow::ShowTotals() {
     };
     summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2   Объем изоляции: %3")
                           .arg(rows, sumOf(TotalKind::Count), sumOf(TotalKind::Volume)));
+    annualLoss_->setText(Q(AnnualLossSumText(AnnualLossOfObject(model_.GetProject()))));
     FitTotals();
     UpdateRowActions();
 }

@@ -70,6 +70,10 @@ public:
     // button that asks for another.
     QLabel* SiteField() const { return site_; }
     QPushButton* SiteButton() const { return siteButton_; }
+    // The factor of additional losses of the annual heat loss ("1,0").
+    QLineEdit* LossFactorEdit() const { return lossFactor_; }
+    // The object's annual heat loss under the cylinders to order.
+    QLabel* AnnualLossTotal() const { return annualLoss_; }
     QMenu* RecentMenu() const { return recentMenu_; }
 
     // The questions and file choices; the system's own unless a test puts
@@ -104,6 +108,7 @@ private:
     void CreateMenus();
     QWidget* CreateHeaderLines();
     void AddSiteLine(QHBoxLayout& line);
+    void AddLossFactor(QHBoxLayout& line);
     QWidget* CreateTotals();
     void CreateTable();
     void PlaceAnswersFirst();
@@ -138,6 +143,7 @@ private:
     void MoveCurrentRow(int step);
     void HeaderEdited(int field);
     void ChooseSite();
+    void LossFactorEdited();
 
     void ShowHeader();
     void ShowTotals();
@@ -169,6 +175,8 @@ private:
     QLineEdit* checker_ = nullptr;
     QLabel* site_ = nullptr;
     QPushButton* siteButton_ = nullptr;
+    QLineEdit* lossFactor_ = nullptr;
+    QLabel* annualLoss_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     RecentFiles* recent_ = nullptr;

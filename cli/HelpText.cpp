@@ -97,9 +97,12 @@ constexpr const char* Output = R"(Output:
                      input); with --json one JSON object per row
   --separator SEP    separator of the CSV written by --batch: , ; or tab
                      (without it, the one the input uses)
-  --project FILE     compute a pipe list saved by the window; with --json one
-                     object per pipe (row, mark, the fields of its calculation,
-                     cylinders, volume_m3), then {"totals": [...]} by size
+  --project FILE     compute a pipe list saved by the window, then the cylinders
+                     by size and the object's annual heat loss (MWh and Gcal);
+                     with --json one object per pipe (row, mark, the fields of
+                     its calculation, cylinders, volume_m3,
+                     annual_heat_loss_mwh or null), then {"totals": [...]} by
+                     size with annual_heat_loss_mwh and annual_heat_loss_gcal
   --xlsx OUT.xlsx    with --project: the list and its materials for Excel
   --csv OUT.csv      with --project: the list for Excel (; and decimal commas)
   --report OUT.pdf   with --project: the printed list

@@ -217,11 +217,12 @@ Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& re
     }
     object["cylinders"] = OrNull(result.cylinders);
     object["volume_m3"] = OrNull(result.volumeM3);
+    object["annual_heat_loss_mwh"] = OrNull(result.annualLoss.mwh);
     object["site"] = SiteJson(run.site);
     return object;
 }
 
-Json TotalsJson(const std::vector<CylinderTotal>& totals) {
+Json TotalsJson(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss) {
     Json list = Json::array();
     for (const CylinderTotal& t : totals) {
         list.push_back({{"inner_diameter_mm", t.size.innerDiameterMm},
@@ -229,7 +230,9 @@ Json TotalsJson(const std::vector<CylinderTotal>& totals) {
                         {"cylinders", t.cylinders},
                         {"volume_m3", t.volumeM3}});
     }
-    return {{"totals", std::move(list)}};
+    return {{"totals", std::move(list)},
+            {"annual_heat_loss_mwh", annualLoss.mwh},
+            {"annual_heat_loss_gcal", annualLoss.gcal}};
 }
 
 }  // namespace rezadiv::cli

@@ -9,6 +9,7 @@
 
 #include "workspace/CalcOutcome.h"
 #include "workspace/Project.h"
+#include "workspace/ProjectTotals.h"
 
 namespace rezadiv::cli {
 
@@ -42,12 +43,15 @@ nlohmann::ordered_json AllCriteriaJson(const PipeRun& run);
 
 // A row of a project: row (from 1), mark, the fields of its calculation as
 // its result's run came to them, cylinders and volume_m3 (null without a
-// cylinder), and the project's site (null without one).
+// cylinder), annual_heat_loss_mwh (null for a pipe without a figure, see
+// AnnualLossOf), and the project's site (null without one).
 nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row,
                                    const PipeResult& result);
 
 // The last line of a project: {"totals": [{inner_diameter_mm, thickness_mm,
-// cylinders, volume_m3}, ...]} by diameter, then thickness.
-nlohmann::ordered_json TotalsJson(const std::vector<CylinderTotal>& totals);
+// cylinders, volume_m3}, ...]} by diameter, then thickness, and the object's
+// annual heat loss, annual_heat_loss_mwh and annual_heat_loss_gcal.
+nlohmann::ordered_json TotalsJson(const std::vector<CylinderTotal>& totals,
+                                  const AnnualLossSum& annualLoss);
 
 }  // namespace rezadiv::cli

@@ -135,12 +135,12 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
     return line;
 }
 
-std::string TotalsText(const std::vector<CylinderTotal>& totals) {
+std::string TotalsText(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss) {
     std::string text = "Цилиндры по размерам:\n";
     for (const CylinderTotal& total : TotalsWithSum(totals)) {
         text += TotalLine(total);
     }
-    return text;
+    return text + AnnualLossSumText(annualLoss) + "\n";
 }
 
 }  // namespace rezadiv::cli

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "workspace/Project.h"
+#include "workspace/ProjectTotals.h"
 
 namespace rezadiv::cli {
 
@@ -18,7 +19,7 @@ std::string AllCriteriaText(const PipeRun& run);
 // One row of a project as a line of the list, its messages indented below it.
 std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult& result);
 
-// The cylinders by size and their sum.
-std::string TotalsText(const std::vector<CylinderTotal>& totals);
+// The cylinders by size and their sum, then the object's annual heat loss.
+std::string TotalsText(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss);
 
 }  // namespace rezadiv::cli

@@ -79,7 +79,9 @@ int RunProject(const ProjectSettings& settings, std::ostream& out, std::ostream&
         }
     }
     const std::vector<CylinderTotal> totals = project.Totals();
-    out << (settings.json ? TotalsJson(totals).dump() + "\n" : TotalsText(totals));
+    const AnnualLossSum annualLoss = AnnualLossOfObject(project);
+    out << (settings.json ? TotalsJson(totals, annualLoss).dump() + "\n"
+                          : TotalsText(totals, annualLoss));
     if (!out.flush()) {
         err << "rezadiv-calc: cannot write the output: " << SystemReason(errno) << '\n';
         return FileProblem;

@@ -51,7 +51,7 @@ std::string ResultLines(const Project& project) {
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
         lines += JsonText(cli::PipeRowJson(i + 1, project.Row(i), project.Result(i))) + "\n";
     }
-    return lines + JsonText(cli::TotalsJson(project.Totals())) + "\n";
+    return lines + JsonText(cli::TotalsJson(project.Totals(), AnnualLossOfObject(project))) + "\n";
 }
 
 // A command changes the list and answers with its view (nothing), or answers

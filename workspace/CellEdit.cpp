@@ -57,6 +57,18 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
                 return std::string(NeedsNumberRule);
             }
             return std::nullopt;
+        case K::HeatingHours:
+            if (clear) {
+                row.heatingHours.reset();
+            } else if (const auto hours = ReadWholeNumber(text)) {
+                if (!AreHeatingHours(*hours)) {
+                    return std::string(HeatingHoursRule);
+                }
+                row.heatingHours = *hours;
+            } else {
+                return std::string(NeedsNumberRule);
+            }
+            return std::nullopt;
         case K::Choice: {
             std::optional<bool>& flag = *ChoiceFlag(in, column.input);
             flag = clear ? std::nullopt : ParseChoiceText(column.input, text);

@@ -46,6 +46,9 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
             return FieldRefusal(ValueKey(name), *broken);
         }
     }
+    if (row.heatingHours && !AreHeatingHours(*row.heatingHours)) {
+        return FieldRefusal(projectkeys::HeatingHours, HeatingHoursRule);
+    }
     const std::optional<int>& region = row.inputs.region;
     if (region && (*region < 0 || *region >= RegionCount)) {
         return FieldRefusal(RegionInput, RegionRule);
@@ -64,7 +67,11 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, i
     return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);
 }
 
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run) {
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor) {
+    return AnnualLossOf(run, {row.lengthM, lossFactor, row.heatingHours});
+}
+
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
     PipeResult result;
     result.thicknessM = run.thickness;
     if (const CriterionRun* governing = run.Governing()) {
@@ -79,12 +86,13 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run) {
         result.volumeM3 = InsulationVolume(result.product.pipeDiameterM, cylinder->thicknessMm,
                                            row.lengthM, row.calculation);
     }
+    result.annualLoss = RowAnnualLoss(row, run, lossFactor);
     result.run = std::move(run);
     return result;
 }
 
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site) {
-    return SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site));
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, double lossFactor) {
+    return SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site), lossFactor);
 }
 
 void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result) {
@@ -115,6 +123,11 @@ ProjectHeader Project::SetHeader(ProjectHeader header) {
         for (Entry& entry : rows_) {
             entry = Computed(std::move(entry.row));
         }
+    } else if (header_.lossFactor != header.lossFactor) {
+        for (Entry& entry : rows_) {
+            entry.result.annualLoss =
+                RowAnnualLoss(entry.row, entry.result.run, header_.lossFactor);
+        }
     }
     return header;
 }
@@ -125,7 +138,7 @@ const ClimateStation* Project::Site() const {
 
 Project::Entry Project::Computed(PipeRow row) {
     ++computeCount_;
-    PipeResult result = ComputeRow(row, Site());
+    PipeResult result = ComputeRow(row, Site(), header_.lossFactor);
     return {std::move(row), std::move(result)};
 }
 
@@ -197,6 +210,14 @@ std::vector<CylinderTotal> Project::Totals() const {
 std::size_t Project::RowsWithoutResult() const {
     return static_cast<std::size_t>(std::count_if(
         rows_.begin(), rows_.end(), [](const Entry& entry) { return entry.result.stopped; }));
+}
+
+double Project::AnnualHeatLossMWh() const {
+    double sum = 0.0;
+    for (const Entry& entry : rows_) {
+        sum += entry.result.annualLoss.mwh.value_or(0.0);
+    }
+    return sum;
 }
 
 }  // namespace rezadiv

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workspace/AnnualLoss.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/Governing.h"
 #include "workspace/PipeInputs.h"
@@ -23,6 +24,9 @@ struct ProjectHeader {
     std::string checker;   // "Проверил"
     // The building site: the id of a climate station, or none.
     std::optional<int> site{};
+    // The factor of the additional losses through supports and fittings
+    // that every pipe's annual heat loss is multiplied by; 1 to 3.
+    double lossFactor = StartLossFactor;
 
     bool operator==(const ProjectHeader&) const = default;
 };
@@ -36,6 +40,9 @@ struct PipeRow {
     double lengthM = 0.0;
     int calculation = AllCriteria;  // AllCriteria or a type 1 to 5
     PipeInputs inputs;
+    // The hours of the heating period, for the annual heat loss of a pipe
+    // working only then; given or not, the calculation never reads it.
+    std::optional<double> heatingHours;
 
     bool operator==(const PipeRow&) const = default;
 };
@@ -53,6 +60,8 @@ struct PipeResult {
     PipeProduct product;
     std::optional<int> cylinders;    // count to order; none without a cylinder
     std::optional<double> volumeM3;  // insulation volume; none without a cylinder
+    // The heat the pipe loses in a year at its cylinder, or why it has no figure.
+    AnnualLoss annualLoss;
 };
 
 // Cylinders of one size over the whole object.
@@ -78,10 +87,14 @@ int CylinderCount(double lengthM, int calculation);
 // pi/4 (Dc^2 - d^2) length, twice over for a channel.
 double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, int calculation);
 
-// Computes a row on its own, at the building site when one is given.
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr);
+// Computes a row on its own, at the building site when one is given, its
+// annual heat loss with the project's factor of additional losses.
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr,
+                      double lossFactor = StartLossFactor);
 // The result of a row whose calculation has already run; it keeps the run.
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run);
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor = StartLossFactor);
+// The annual heat loss of a row whose calculation came to this run.
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor);
 
 // Adds a row's cylinders to totals kept sorted by diameter, then thickness.
 void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);
@@ -118,7 +131,8 @@ public:
     Project(ProjectHeader header, std::vector<PipeRow> rows);
 
     const ProjectHeader& Header() const { return header_; }
-    // Returns the header it replaced. Another site recomputes every row.
+    // Returns the header it replaced. Another site recomputes every row;
+    // another factor of additional losses, every row's annual heat loss.
     ProjectHeader SetHeader(ProjectHeader header);
     // The station of the header's site; nullptr without one.
     const ClimateStation* Site() const;
@@ -145,6 +159,9 @@ public:
     // The rows whose calculation came to no result: it stopped, so they
     // have no thickness and nothing in the totals.
     std::size_t RowsWithoutResult() const;
+    // The annual heat loss of the object, MWh: the sum over the rows that
+    // have a figure.
+    double AnnualHeatLossMWh() const;
 
     // How many row calculations this project has run since it was made.
     std::size_t ComputeCount() const { return computeCount_; }

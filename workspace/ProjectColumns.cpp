@@ -9,6 +9,7 @@
 #include "workspace/CriterionAir.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"
+#include "workspace/ProjectTotals.h"
 #include "workspace/SiteText.h"
 
 namespace rezadiv {
@@ -43,6 +44,7 @@ constexpr ProjectColumn Columns[] = {
     {K::Choice, "hours", "Часов работы в год", ""},
     {K::Region, "region", "Район", ""},
     {K::Choice, "season", "Период работы", "", -1, true},
+    {K::HeatingHours, "", "Продолжительность отопительного периода", "ч", -1, true},
     {K::Choice, "service-zone", "В зоне обслуживания", "", -1, true},
     {K::Value, "air-norms", "Температура воздуха для норм", "°C", -1, true},
     {K::Value, "air-surface", "Температура воздуха для поверхности", "°C", -1, true},
@@ -56,6 +58,7 @@ constexpr ProjectColumn Columns[] = {
     {K::Check, "", "Проверка", ""},
     {K::CylinderCount, "", "Количество цилиндров", CountUnit},
     {K::Volume, "", "Объем изоляции", VolumeUnit, 3},
+    {K::AnnualLoss, "", "Годовые теплопотери", MWhUnit, AnnualLossDecimals},
     {K::Messages, "", "Сообщения", ""},
 };
 
@@ -80,12 +83,14 @@ constexpr KindTraits Traits[] = {
     {K::Choice, false, true, true, false, 14, 0},
     {K::Region, false, true, true, false, 14, 0},
     {K::CriterionAir, false, false, false, false, 18, 14},
+    {K::HeatingHours, true, true, true, false, 14, 0},
     {K::Thickness, true, false, false, false, 14, 0},
     {K::Governing, false, false, false, false, 14, 0},
     {K::Cylinder, false, false, false, false, 14, 0},
     {K::Check, false, false, false, true, 30, 50},
     {K::CylinderCount, true, false, false, false, 14, 0},
     {K::Volume, true, false, false, false, 14, 0},
+    {K::AnnualLoss, true, false, false, true, 16, 0},
     {K::Messages, false, false, false, false, 50, 36},
 };
 
@@ -182,20 +187,38 @@ bool ShowsCriterionAirs(const Project& project) {
     return shown;
 }
 
-std::vector<ProjectColumn> FileColumns(const Project& project) {
+namespace {
+
+bool RowGives(const ProjectColumn& column, const PipeRow& row) {
+    if (column.kind == K::HeatingHours) {
+        return row.heatingHours.has_value();
+    }
+    return row.inputs.Given(column.input) || IsOptionGiven(row.inputs, column.input);
+}
+
+std::vector<ProjectColumn> ColumnsOfFile(const Project& project, bool annualLoss) {
     const bool airs = ShowsCriterionAirs(project);
     std::vector<ProjectColumn> columns;
     for (const ProjectColumn& column : Columns) {
         bool given = column.kind == K::CriterionAir ? airs : !column.givenOnly;
         for (std::size_t i = 0; i < project.RowCount() && !given && column.givenOnly; ++i) {
-            const PipeInputs& inputs = project.Row(i).inputs;
-            given = inputs.Given(column.input) || IsOptionGiven(inputs, column.input);
+            given = RowGives(column, project.Row(i));
         }
-        if (given) {
+        if (given && (annualLoss || column.kind != K::AnnualLoss)) {
             columns.push_back(column);
         }
     }
     return columns;
+}
+
+}  // namespace
+
+std::vector<ProjectColumn> FileColumns(const Project& project) {
+    return ColumnsOfFile(project, false);
+}
+
+std::vector<ProjectColumn> WorkbookColumns(const Project& project) {
+    return ColumnsOfFile(project, true);
 }
 
 const ProjectColumn& ColumnOf(ColumnKind kind) {
@@ -239,6 +262,9 @@ int ListWidth(const ProjectColumn& column) {
 }
 
 bool CellApplies(const ProjectColumn& column, const PipeRow& row) {
+    if (column.kind == K::HeatingHours) {
+        return CalculationReads(row.calculation, *FindInput(SeasonInput));
+    }
     if (column.input.empty()) {
         return true;
     }
@@ -272,6 +298,9 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             const auto air = CellAir(column, cell);
             return air ? CriterionAirText(*air, r.run.site) : std::string();
         }
+        case K::AnnualLoss:
+            return r.annualLoss.mwh ? DecimalText(*r.annualLoss.mwh, column.decimals)
+                                    : r.annualLoss.reason;
         case K::Thickness:
             if (!r.governing) {
                 return r.stopped ? std::string() : std::string(NotNeededCell);
@@ -316,6 +345,10 @@ std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell&
             return r.cylinders ? std::optional<double>(*r.cylinders) : std::nullopt;
         case K::Volume:
             return r.volumeM3;
+        case K::HeatingHours:
+            return CellApplies(column, cell.row) ? cell.row.heatingHours : std::nullopt;
+        case K::AnnualLoss:
+            return r.annualLoss.mwh;
         default:
             return std::nullopt;
     }

@@ -25,12 +25,14 @@ enum class ColumnKind {
     Choice,  // a two-word option of the input table, named by `input`
     Region,
     CriterionAir,  // the air a criterion calculates with, named by `criterion`
+    HeatingHours,  // the hours of the heating period given for the pipe
     Thickness,
     Governing,
     Cylinder,
     Check,
     CylinderCount,
     Volume,
+    AnnualLoss,  // the heat the pipe loses in a year, MWh
     Messages,
 };
 
@@ -56,7 +58,12 @@ std::span<const ProjectColumn> ProjectColumns();
 // airs of the criteria, unless the project has a building site or a row
 // gives the air of a criterion alone. A file of a project with none of these
 // is written as before they were added.
+// The annual heat loss is not among them: the CSV file and the printed list
+// stay as they were before it was added.
 std::vector<ProjectColumn> FileColumns(const Project& project);
+
+// The columns of the workbook: those of FileColumns and the annual heat loss.
+std::vector<ProjectColumn> WorkbookColumns(const Project& project);
 
 // The column of a kind; of values, choices and regions the first one.
 const ProjectColumn& ColumnOf(ColumnKind kind);
@@ -90,8 +97,9 @@ std::string CaptionWithUnit(std::string_view caption, std::string_view unit);
 // The caption with its unit: "Длина, м".
 std::string ColumnHeader(const ProjectColumn& column);
 
-// True when the row has this cell: an input its calculation reads, or any
-// other column. A cell that does not apply is shown empty and not edited.
+// True when the row has this cell: an input its calculation reads, the
+// hours of the heating period where it reads the season, or any other column. A cell that does not
+// apply is shown empty and not edited.
 bool CellApplies(const ProjectColumn& column, const PipeRow& row);
 
 // One row of the list as the columns read it; `index` counts from 0.

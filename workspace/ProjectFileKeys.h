@@ -17,11 +17,13 @@ inline constexpr std::string_view Designer = "designer";
 inline constexpr std::string_view Checker = "checker";
 // The building site: the id of its climate station; version 2 only.
 inline constexpr std::string_view Site = "site";
+// The factor of additional losses; version 2 only, absent at 1.
+inline constexpr std::string_view LossFactor = "loss_factor";
 inline constexpr std::string_view Pipes = "pipes";
 
 // Every key the top of a file may hold.
-inline constexpr std::array<std::string_view, 7> FileKeys{Format,  Version, Object, Designer,
-                                                          Checker, Site,    Pipes};
+inline constexpr std::array<std::string_view, 8> FileKeys{Format,  Version, Object,     Designer,
+                                                          Checker, Site,    LossFactor, Pipes};
 
 // A pipe
 inline constexpr std::string_view Mark = "mark";
@@ -29,6 +31,8 @@ inline constexpr std::string_view Description = "description";
 inline constexpr std::string_view Length = "length_m";
 inline constexpr std::string_view Calculation = "calculation";
 inline constexpr std::string_view Values = "values";
+// The hours of the heating period given for a pipe; version 2 only.
+inline constexpr std::string_view HeatingHours = "heating_hours";
 
 // The keys every pipe must have.
 inline constexpr std::array<std::string_view, 3> RequiredPipeKeys{Mark, Length, Calculation};

@@ -24,6 +24,8 @@ using Json = nlohmann::ordered_json;
 
 namespace key = projectkeys;
 
+constexpr std::string_view OnlySecondVersion = "эту величину хранит только версия 2 файла";
+
 // The calculations that read an input, for a refusal that says where it belongs.
 std::string ReadersOf(const InputSpec& input) {
     std::string list;
@@ -151,6 +153,12 @@ Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors&
         row.lengthM = *length;
     } else if (name == key::Values) {
         return ReadValues(value, where, row);
+    } else if (name == key::HeatingHours) {
+        const auto hours = FiniteNumber(value);
+        if (!hours || !AreHeatingHours(*hours)) {
+            return where.Field(name, HeatingHoursRule);
+        }
+        row.heatingHours = *hours;
     } else if (std::optional<bool>* flag = ChoiceFlag(in, name)) {
         return ReadChoice(value, name, where, *flag);
     } else if (name == RegionInput) {
@@ -223,16 +231,35 @@ Error CheckFormat(const Json& json) {
     return CheckTopKeys(json);
 }
 
+// A key of the top of a file that only version 2 holds: its value, none
+// when the file has no such key, or the refusal of it in a version 1 file.
+struct SecondVersionField {
+    const Json* value = nullptr;
+    Error refusal;
+};
+
+std::string TopField(std::string_view name) {
+    return "Поле " + Quoted(name);
+}
+
+SecondVersionField FindSecondVersionField(const Json& json, std::string_view name, int version) {
+    const auto it = json.find(name);
+    if (it == json.end()) {
+        return {};
+    }
+    if (version == 1) {
+        return {nullptr, TopField(name) + " хранит только версия 2 файла"};
+    }
+    return {&*it, std::nullopt};
+}
+
 // The building site: the id of a station of the climate code, in version 2.
 Error ReadSite(const Json& json, int version, ProjectHeader& header) {
-    const auto site = json.find(key::Site);
-    if (site == json.end()) {
-        return std::nullopt;
+    const auto [site, refusal] = FindSecondVersionField(json, key::Site, version);
+    if (site == nullptr) {
+        return refusal;
     }
-    const std::string field = "Поле " + Quoted(key::Site);
-    if (version == 1) {
-        return field + " хранит только версия 2 файла";
-    }
+    const std::string field = TopField(key::Site);
     if (!site->is_number_integer()) {
         return field + " должно быть номером пункта строительства";
     }
@@ -241,6 +268,21 @@ Error ReadSite(const Json& json, int version, ProjectHeader& header) {
         return field + ": нет пункта строительства с номером " + std::to_string(id);
     }
     header.site = static_cast<int>(id);
+    return std::nullopt;
+}
+
+// The factor of additional losses, in version 2; 1 without one.
+Error ReadLossFactor(const Json& json, int version, ProjectHeader& header) {
+    const auto [factor, refusal] = FindSecondVersionField(json, key::LossFactor, version);
+    if (factor == nullptr) {
+        return refusal;
+    }
+    const auto number = FiniteNumber(*factor);
+    if (!number || !IsLossFactor(*number)) {
+        return TopField(key::LossFactor) + " (" + std::string(LossFactorCaption) +
+               "): " + std::string(LossFactorRule);
+    }
+    header.lossFactor = *number;
     return std::nullopt;
 }
 
@@ -280,6 +322,9 @@ Json RowJson(const PipeRow& row) {
         }
     }
     json[key::Values] = std::move(values);
+    if (row.heatingHours) {
+        json[key::HeatingHours] = Number(*row.heatingHours);
+    }
     for (const std::string_view name : OptionInputs) {
         const std::optional<bool>* flag = ChoiceFlag(row.inputs, name);
         if (flag != nullptr && flag->has_value()) {
@@ -295,7 +340,6 @@ Json RowJson(const PipeRow& row) {
 
 // An input that a version 1 file cannot hold, by its key.
 std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
-    constexpr std::string_view OnlySecondVersion = "эту величину хранит только версия 2 файла";
     for (const auto& [name, value] : in.values) {
         if (key::IsSecondVersionInput(name)) {
             return FieldRefusal(ValueKey(name), OnlySecondVersion);
@@ -314,6 +358,9 @@ std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
 std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
     if (auto refusal = SecondVersionInputGiven(row.inputs)) {
         return refusal;
+    }
+    if (row.heatingHours) {
+        return FieldRefusal(key::HeatingHours, OnlySecondVersion);
     }
     for (const auto& [name, value] : row.inputs.values) {
         const InputSpec* input = FindInput(name);
@@ -362,6 +409,9 @@ ProjectFileRead ParseProjectJson(std::string_view text) {
     if (Error bad = ReadSite(json, version, file.header)) {
         return {std::nullopt, *bad};
     }
+    if (Error bad = ReadLossFactor(json, version, file.header)) {
+        return {std::nullopt, *bad};
+    }
     const auto pipes = json.find(key::Pipes);
     if (pipes == json.end() || !pipes->is_array()) {
         return {std::nullopt, "Поле " + Quoted(key::Pipes) + " должно быть списком труб"};
@@ -390,10 +440,10 @@ ProjectFileRead ReadProjectFile(const std::string& path) {
 }
 
 std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
-    const bool firstVersion =
-        !header.site && std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
-            return !CheckFirstVersionRow(row).has_value();
-        });
+    const bool firstVersion = !header.site && header.lossFactor == StartLossFactor &&
+                              std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
+                                  return !CheckFirstVersionRow(row).has_value();
+                              });
     Json json{{key::Format, ProjectFormatName},
               {key::Version, firstVersion ? 1 : ProjectFormatVersion},
               {key::Object, header.object},
@@ -401,6 +451,9 @@ std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeR
               {key::Checker, header.checker}};
     if (header.site) {
         json[key::Site] = *header.site;
+    }
+    if (header.lossFactor != StartLossFactor) {
+        json[key::LossFactor] = Number(header.lossFactor);
     }
     Json pipes = Json::array();
     for (const PipeRow& row : rows) {

@@ -1,5 +1,7 @@
 #include "workspace/ProjectTotals.h"
 
+#include "engine/AnnualHeatLoss.h"
+
 #include <algorithm>
 
 #include "workspace/CylinderText.h"
@@ -91,6 +93,17 @@ std::vector<CylinderTotal> TotalsWithSum(const std::vector<CylinderTotal>& total
     std::vector<CylinderTotal> lines = totals;
     lines.push_back(SumOfTotals(totals));
     return lines;
+}
+
+AnnualLossSum AnnualLossOfObject(const Project& project) {
+    const double mwh = project.AnnualHeatLossMWh();
+    return {mwh, GcalOfMWh(mwh)};
+}
+
+std::string AnnualLossSumText(const AnnualLossSum& sum) {
+    return std::string(AnnualLossSumCaption) + ": " + DecimalText(sum.mwh, AnnualLossDecimals) +
+           " " + std::string(MWhUnit) + " (" + DecimalText(sum.gcal, AnnualLossDecimals) + " " +
+           std::string(GcalUnit) + ") в год";
 }
 
 }  // namespace rezadiv

@@ -58,4 +58,21 @@ std::string TotalText(const TotalsColumn& column, const CylinderTotal& total);
 // The sizes, then the line of sums, as the window and the printed list show them.
 std::vector<CylinderTotal> TotalsWithSum(const std::vector<CylinderTotal>& totals);
 
+// The annual heat loss of the whole object in both units, as the window, the
+// workbook and the tool state it: the sum over the rows with a figure.
+inline constexpr std::string_view AnnualLossSumCaption = "Годовые теплопотери объекта";
+inline constexpr std::string_view MWhUnit = "МВт·ч";
+inline constexpr std::string_view GcalUnit = "Гкал";
+// Digits after the comma of an annual heat loss, MWh or Gcal.
+inline constexpr int AnnualLossDecimals = 2;
+
+struct AnnualLossSum {
+    double mwh = 0.0;
+    double gcal = 0.0;
+};
+AnnualLossSum AnnualLossOfObject(const Project& project);
+
+// "Годовые теплопотери объекта: 123,45 МВт·ч (106,15 Гкал) в год"
+std::string AnnualLossSumText(const AnnualLossSum& sum);
+
 }  // namespace rezadiv

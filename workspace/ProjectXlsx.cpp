@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -115,6 +116,24 @@ void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow) {
     worksheet_repeat_rows(sheet, headerRow, headerRow);
 }
 
+// The object's annual heat loss under its column, a line for each unit;
+// returns the row after them.
+lxw_row_t WriteAnnualLossSum(lxw_worksheet* sheet, lxw_row_t row, const Project& project,
+                             const std::vector<ProjectColumn>& columns, lxw_format* bold,
+                             const std::vector<lxw_format*>& formats) {
+    const auto place = std::find_if(columns.begin(), columns.end(), [](const ProjectColumn& c) {
+        return c.kind == ColumnKind::AnnualLoss;
+    });
+    const auto c = static_cast<lxw_col_t>(place - columns.begin());
+    const AnnualLossSum sum = AnnualLossOfObject(project);
+    for (const auto& [unit, value] : {std::pair{MWhUnit, sum.mwh}, std::pair{GcalUnit, sum.gcal}}) {
+        WriteText(sheet, row, 1, CaptionWithUnit(AnnualLossSumCaption, unit) + " в год", bold);
+        worksheet_write_number(sheet, row, c, value, formats[c]);
+        ++row;
+    }
+    return row;
+}
+
 void WriteList(Workbook& book, const Project& project) {
     lxw_worksheet* sheet = book.AddSheet(ListSheet);
     const ProjectHeader& header = project.Header();
@@ -124,7 +143,7 @@ void WriteList(Workbook& book, const Project& project) {
     }
 
     constexpr lxw_row_t HeaderRow = 2;
-    const std::vector<ProjectColumn> columns = FileColumns(project);
+    const std::vector<ProjectColumn> columns = WorkbookColumns(project);
     std::vector<lxw_format*> formats;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
         worksheet_set_column(sheet, c, c, SheetWidth(columns[c]), nullptr);
@@ -149,8 +168,9 @@ void WriteList(Workbook& book, const Project& project) {
         worksheet_autofilter(sheet, HeaderRow, 0, row - 1,
                              static_cast<lxw_col_t>(columns.size() - 1));
     }
-    WriteText(sheet, row + 1, 1, "Выполнил: " + header.designer);
-    WriteText(sheet, row + 2, 1, "Проверил: " + header.checker);
+    row = WriteAnnualLossSum(sheet, row + 1, project, columns, book.Bold(), formats) + 1;
+    WriteText(sheet, row, 1, "Выполнил: " + header.designer);
+    WriteText(sheet, row + 1, 1, "Проверил: " + header.checker);
 }
 
 void WriteMaterials(Workbook& book, const Project& project) {

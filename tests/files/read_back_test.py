@@ -47,7 +47,17 @@ LIST_CELLS = [
     ("В1", "Длина, м", 0.0001),
     ("В1", "Влажность воздуха, %", 20),
     ("В1", "Толщина изоляции, мм", NOT_NEEDED),
+    # q · L · 8760 h / 10⁶: Т1 through 108×60 at 5 °C, λ(75 °C) = 0,041, α = 29
+    # (49,174230063900076 W/m); К1 both pipes of the channel, 19,945981947717513
+    # and 13,745598195864371 W/m.
+    ("Т1", "Годовые теплопотери, МВт·ч", 9.692240745594704),
+    ("К1", "Годовые теплопотери, МВт·ч", 4.604156576101326),
+    ("В1", "Годовые теплопотери, МВт·ч", "только по нормам теплового потока и для канала"),
 ]
+ANNUAL_LOSS_HEADER = "Годовые теплопотери, МВт·ч"
+
+# The object's annual heat loss: MWh, then Gcal (MWh / 1,163).
+ANNUAL_LOSS_SUM = (14.29639732169603, 12.29268901263631)
 
 # The materials: inner diameter, thickness, count, volume; the sums last.
 MATERIALS = [
@@ -126,6 +136,12 @@ class WrittenFiles(unittest.TestCase):
                     self.assertEqual(value, expected)
                 else:
                     same_number(self, value, expected, f"{mark} {header}")
+        sums = {row[1]: row[headers.index(ANNUAL_LOSS_HEADER)] for row in rows
+                if isinstance(row[1], str) and row[1].startswith("Годовые теплопотери объекта")}
+        self.assertEqual(list(sums), ["Годовые теплопотери объекта, МВт·ч в год",
+                                      "Годовые теплопотери объекта, Гкал в год"])
+        for value, expected in zip(sums.values(), ANNUAL_LOSS_SUM):
+            same_number(self, value, expected, "annual heat loss of the object")
         for row in rows:
             for value in row:
                 if isinstance(value, str):
@@ -159,6 +175,8 @@ class WrittenFiles(unittest.TestCase):
                 self.assertEqual(cell, text)
                 if number is not None:
                     self.assertEqual(float(cell.replace(",", ".")), number)
+        # The CSV file stays as it was before the annual heat loss was added.
+        self.assertNotIn(ANNUAL_LOSS_HEADER, headers)
 
     def test_printed_list_is_an_a4_landscape_pdf(self):
         info = pdf_info(self.pdf)
@@ -208,6 +226,10 @@ class ToolOutput(unittest.TestCase):
         self.assertEqual(rows["В1"]["result_line"], "Изоляция по этому условию не требуется")
         totals = lines[-1]["totals"]
         self.assertEqual([t["cylinders"] for t in totals], [26, 19])
+        same_number(self, rows["Т1"]["annual_heat_loss_mwh"], 9.692240745594704, "Т1")
+        self.assertIsNone(rows["В1"]["annual_heat_loss_mwh"])
+        same_number(self, lines[-1]["annual_heat_loss_mwh"], ANNUAL_LOSS_SUM[0], "MWh")
+        same_number(self, lines[-1]["annual_heat_loss_gcal"], ANNUAL_LOSS_SUM[1], "Gcal")
 
     def test_batch_csv_and_json_lines(self):
         table = "type;air;coolant;hours\n1;5;150;over-5000\n"

@@ -28,7 +28,7 @@ struct EditCase {
     bool accepted;
     // The cells the designer cannot type into afterwards (number, the air of
     // the norms, the surface and freezing, thickness, criterion, cylinder,
-    // check, count, volume, messages), joined by " | ".
+    // check, count, volume, annual heat loss, messages), joined by " | ".
     const char* computed = "";
 };
 
@@ -72,7 +72,7 @@ TEST_P(CellEditTest, ComputesTheRowAtOnceAndUndoes) {
     EXPECT_EQ(Cell(row, column), QString::fromUtf8(c.shown));
     const PipeRow after = GetProject().Row(c.row);
     EXPECT_NE(after, before);
-    EXPECT_EQ(ComputedCells(row).join(" | "), QString::fromUtf8(c.computed));
+    EXPECT_EQ(ComputedCells(row).join(" | ").toStdString(), c.computed);
     // Only the edited row was computed again.
     EXPECT_EQ(GetProject().ComputeCount(), computed + 1);
     EXPECT_TRUE(window->IsModified());
@@ -92,34 +92,34 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"MarkTakesAnyText", 0, ColumnKind::Mark, "", "Т1-3", "Т1-3", true,
                  "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
                  "выполняется: q = 55,8 Вт/м "
-                 "(норма 57,0), tпов = 7,9 °C | 3 | 0,089 | "},
+                 "(норма 57,0), tпов = 7,9 °C | 3 | 0,089 | 1,76 | "},
         EditCase{"LengthTakesADecimalComma", 0, ColumnKind::Length, "", "12,5", "12,5", true,
                  "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
                  "выполняется: q = 55,8 Вт/м "
-                 "(норма 57,0), tпов = 7,9 °C | 11 | 0,310 | "},
+                 "(норма 57,0), tпов = 7,9 °C | 11 | 0,310 | 6,11 | "},
         EditCase{"LengthTakesAPoint", 0, ColumnKind::Length, "", "7.2", "7,2", true,
                  "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
                  "выполняется: q = 55,8 Вт/м "
-                 "(норма 57,0), tпов = 7,9 °C | 6 | 0,179 | "},
+                 "(норма 57,0), tпов = 7,9 °C | 6 | 0,179 | 3,52 | "},
         EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, "coolant", "150", "150",
                  true,
                  "2 | 20 (по умолчанию) |  |  | 36,6 | по нормам теплового потока | 57×40 | "
                  "выполняется: q = 37,9 Вт/м "
-                 "(норма 40,0), tпов = 28,0 °C | 6 | 0,074 | "},
+                 "(норма 40,0), tпов = 28,0 °C | 6 | 0,074 | 2,03 | "},
         // The start value of 300 °C is hotter than the cylinders are made for.
         EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, "coolant", "", "300",
                  true,
                  "2 | 20 (по умолчанию) |  |  | 57,1 | по нормам теплового потока | цилиндры "
                  "применяются при температуре "
-                 "среды от −60 до 280 °C |  |  |  | "},
+                 "среды от −60 до 280 °C |  |  |  | нет цилиндра | "},
         EditCase{"ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
                  "против замерзания", true,
-                 "1 |  |  | 5 (задано) |  | расчет не выполнен |  |  |  |  | При заданных условиях "
-                 "замерзание исключено"},
+                 "1 |  |  | 5 (задано) |  | расчет не выполнен |  |  |  |  | только по нормам "
+                 "теплового потока и для канала | При заданных условиях замерзание исключено"},
         EditCase{"ChosenRegion", 1, ColumnKind::Region, "region", "Урал", "Урал", true,
                  "2 | 20 (по умолчанию) |  |  | 31,5 | по нормам теплового потока | 57×40 | "
                  "выполняется: q = 18,8 Вт/м "
-                 "(норма 21,8), tпов = 24,0 °C | 6 | 0,074 | "},
+                 "(норма 21,8), tпов = 24,0 °C | 6 | 0,074 | 1,01 | "},
         EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, "", "-3", "длина", false},
         EditCase{"TextThatIsNoNumberIsRefused", 0, ColumnKind::Value, "air", "тепло", "число",
                  false},
@@ -148,13 +148,13 @@ TEST_F(PipeListEditTest, AnswersStandBesideTheCalculation) {
     OpenSample(3);
     const QHeaderView* header = window->Table()->horizontalHeader();
     const int calculation = header->visualIndex(Column(ColumnKind::Calculation));
-    const ColumnKind answers[] = {ColumnKind::Thickness,     ColumnKind::Governing,
-                                  ColumnKind::Cylinder,      ColumnKind::Check,
-                                  ColumnKind::CylinderCount, ColumnKind::Volume};
-    for (int i = 0; i < 6; ++i) {
+    const ColumnKind answers[] = {
+        ColumnKind::Thickness,     ColumnKind::Governing, ColumnKind::Cylinder,  ColumnKind::Check,
+        ColumnKind::CylinderCount, ColumnKind::Volume,    ColumnKind::AnnualLoss};
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(header->visualIndex(Column(answers[i])), calculation + 1 + i) << i;
     }
-    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Value, "air")), calculation + 7);
+    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Value, "air")), calculation + 8);
     EXPECT_EQ(header->visualIndex(Column(ColumnKind::Messages)), header->count() - 1);
     EXPECT_LT(Column(ColumnKind::Value, "air"), Column(ColumnKind::Thickness));
 

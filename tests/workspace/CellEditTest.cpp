@@ -90,7 +90,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "Расчет", "против конденсации", "",
                  [](const PipeRow& r) { return r.calculation == 2 && r.inputs.indoors == false; }},
         EditCase{"ComputedColumn", OutdoorPipe, "Толщина изоляции", "50",
-                 "Столбец «Толщина изоляции» вычисляется", nullptr}),
+                 "Столбец «Толщина изоляции» вычисляется", nullptr},
+        EditCase{"AnnualLossIsComputed", OutdoorPipe, "Годовые теплопотери", "5",
+                 "Столбец «Годовые теплопотери» вычисляется", nullptr},
+        EditCase{"HeatingHoursWithComma", OutdoorPipe, "Продолжительность отопительного периода",
+                 "4320,5", "", [](const PipeRow& r) { return r.heatingHours == 4320.5; }},
+        EditCase{"HeatingHoursAboveAYear", OutdoorPipe, "Продолжительность отопительного периода",
+                 "8760,5",
+                 "Продолжительность отопительного периода: нужно число часов больше 0, не более "
+                 "8760",
+                 nullptr},
+        EditCase{"EmptyHeatingHoursAreNotGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.heatingHours = 4000;
+                     return row;
+                 },
+                 "Продолжительность отопительного периода", "", "",
+                 [](const PipeRow& r) { return !r.heatingHours.has_value(); }},
+        EditCase{"HeatingHoursOfAPipeWithoutSeason", ChannelPipe,
+                 "Продолжительность отопительного периода", "4000",
+                 "Продолжительность отопительного периода: расчет «канальная прокладка» не "
+                 "использует эту величину",
+                 nullptr}),
     [](const auto& info) { return info.param.name; });
 
 // A row loses nothing when its calculation changes and changes back: the

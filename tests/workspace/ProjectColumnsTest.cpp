@@ -112,6 +112,33 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"ThicknessOneDecimal", ChannelPipe, "Толщина изоляции", "30,8",
                  30.808011205527404},
         CellCase{"StoppedHasNoThickness", StoppedPipe, "Толщина изоляции", "", {}},
+        // (19,945981947717513 + 13,745598195864371) W/m · 3,6 m · 8760 h / 10⁶
+        CellCase{"AnnualLossOfTheChannelsTwoPipes", ChannelPipe, "Годовые теплопотери", "1,06",
+                 1.0624976714079986},
+        CellCase{
+            "NoAnnualLossSaysWhy", StoppedPipe, "Годовые теплопотери", "расчет не выполнен", {}},
+        CellCase{"HeatingHoursGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.heatingHours = 4320.5;
+                     return row;
+                 },
+                 "Продолжительность отопительного периода", "4320,5", 4320.5},
+        CellCase{"HeatingHoursOnlyWhenGiven",
+                 OutdoorPipe,
+                 "Продолжительность отопительного периода",
+                 "",
+                 {}},
+        // The channel works all year: it has no season, nor its hours.
+        CellCase{"HeatingHoursWithoutASeason",
+                 [] {
+                     PipeRow row = ChannelPipe();
+                     row.heatingHours = 4320.5;
+                     return row;
+                 },
+                 "Продолжительность отопительного периода",
+                 "",
+                 {}},
         // The condition holds on the bare pipe: no thickness, and never below zero.
         CellCase{"NotNeededSaysSo", DryPipe, "Толщина изоляции", "не требуется", {}},
         // Numbers as the boxes write them: a decimal comma, never an exponent.
@@ -322,9 +349,11 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     };
     const Project plain({}, {OutdoorPipe(), ChannelPipe()});
     const auto before = captions(plain);
-    EXPECT_EQ(before.size(), ProjectColumns().size() - 8);
+    // Nor do they hold the annual heat loss, which only the workbook adds.
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 10);
     for (const char* added :
-         {"Период работы", "В зоне обслуживания", "Температура воздуха для норм",
+         {"Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
+          "В зоне обслуживания", "Температура воздуха для норм",
           "Температура воздуха для поверхности", "Температура воздуха против замерзания",
           "Воздух для норм", "Воздух для поверхности", "Воздух против замерзания"}) {
         EXPECT_EQ(std::count(before.begin(), before.end(), added), 0) << added;
@@ -351,7 +380,7 @@ TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
     for (const ProjectColumn& column : FileColumns(Project(header, {OutdoorPipe()}))) {
         shown.push_back(column.caption);
     }
-    EXPECT_EQ(shown.size(), ProjectColumns().size() - 5);
+    EXPECT_EQ(shown.size(), ProjectColumns().size() - 7);
     const auto at = [&](std::string_view caption) {
         return std::find(shown.begin(), shown.end(), caption) - shown.begin();
     };

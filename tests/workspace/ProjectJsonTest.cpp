@@ -242,6 +242,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"AnUnknownSite",
                    R"({"format": "rezadiv-project", "version": 2, "site": 9999, "pipes": []})",
                    "Поле \"site\": нет пункта строительства с номером 9999"},
+        RefuseCase{
+            "TheLossFactorInVersionOne",
+            R"({"format": "rezadiv-project", "version": 1, "loss_factor": 1.2, "pipes": []})",
+            "Поле \"loss_factor\" хранит только версия 2 файла"},
+        RefuseCase{
+            "ALossFactorBelowOne",
+            R"({"format": "rezadiv-project", "version": 2, "loss_factor": 0.9, "pipes": []})",
+            "Поле \"loss_factor\" (Коэффициент дополнительных потерь): нужно число от 1 до 3"},
+        RefuseCase{
+            "ALossFactorAsText",
+            R"({"format": "rezadiv-project", "version": 2, "loss_factor": "1,2", "pipes": []})",
+            "Поле \"loss_factor\" (Коэффициент дополнительных потерь): нужно число от 1 до 3"},
+        RefuseCase{
+            "HeatingHoursInVersionOne", Row(R"("calculation": 1, "heating_hours": 4000)"),
+            "Строка 1 (Т1): поле \"heating_hours\": эту величину хранит только версия 2 файла"},
+        RefuseCase{
+            "NoHeatingHours",
+            R"({"format": "rezadiv-project", "version": 2, "pipes": [)"
+            R"({"mark": "Т1", "length_m": 10, "calculation": 1, "heating_hours": 0}]})",
+            "Строка 1 (Т1): поле \"heating_hours\": нужно число часов больше 0, не более 8760"},
+        RefuseCase{
+            "MoreHeatingHoursThanAYear",
+            R"({"format": "rezadiv-project", "version": 2, "pipes": [)"
+            R"({"mark": "Т1", "length_m": 10, "calculation": 1, "heating_hours": 8761}]})",
+            "Строка 1 (Т1): поле \"heating_hours\": нужно число часов больше 0, не более 8760"},
         RefuseCase{"RegionSix", Row(R"("calculation": 1, "region": 6)"),
                    "Строка 1 (Т1): поле \"region\": нужно число от 0 до 5 или название района"},
         RefuseCase{"SecondRowNamed", OnePipe(R"({"mark": "А", "length_m": 1, "calculation": 1},
@@ -370,6 +395,61 @@ TEST(ProjectJson, TheSiteNeedsVersionTwo) {
     EXPECT_NE(withSite.find("\"site\": 282,"), std::string::npos);
     EXPECT_NE(ProjectJsonText({"Котельная", "", ""}, rows).find("\"version\": 1,"),
               std::string::npos);
+}
+
+// The factor of additional losses at the top and the hours of a heating
+// period of a pipe, in version 2.
+constexpr const char* WithAnnualLossInputs = R"({
+  "format": "rezadiv-project",
+  "version": 2,
+  "object": "Тепловая сеть",
+  "designer": "",
+  "checker": "",
+  "loss_factor": 1.15,
+  "pipes": [
+    {
+      "mark": "Т1",
+      "description": "",
+      "length_m": 100,
+      "calculation": 1,
+      "values": {
+        "coolant": 150
+      },
+      "heating_hours": 4320.5,
+      "season": "heating-season"
+    }
+  ]
+}
+)";
+
+TEST(ProjectJson, KeepsTheLossFactorAndTheHeatingHours) {
+    const ProjectFileRead read = ParseProjectJson(WithAnnualLossInputs);
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->header.lossFactor, 1.15);
+    ASSERT_EQ(read.file->rows.size(), 1u);
+    EXPECT_EQ(read.file->rows[0].heatingHours, 4320.5);
+    EXPECT_EQ(ProjectJsonText(read.file->header, read.file->rows), WithAnnualLossInputs);
+}
+
+// Either alone makes the file version 2; the factor of 1 and no hours leave
+// a list as version 1, written as before.
+TEST(ProjectJson, TheLossFactorAndTheHeatingHoursNeedVersionTwo) {
+    std::vector<PipeRow> rows = TwoPipeRows();
+    ProjectHeader header{"Котельная", "Иванов", "Петров"};
+    EXPECT_EQ(header.lossFactor, 1.0);
+    EXPECT_EQ(ProjectJsonText(header, rows), TwoPipes);
+    header.lossFactor = 2;
+    const std::string factor = ProjectJsonText(header, rows);
+    EXPECT_NE(factor.find("\"version\": 2,"), std::string::npos);
+    EXPECT_NE(factor.find("\n  \"loss_factor\": 2,\n  \"pipes\""), std::string::npos);
+    header.lossFactor = 1;
+    rows[0].heatingHours = 5000;
+    const std::string hours = ProjectJsonText(header, rows);
+    EXPECT_NE(hours.find("\"version\": 2,"), std::string::npos);
+    EXPECT_EQ(hours.find("loss_factor"), std::string::npos);
+    const ProjectFileRead read = ParseProjectJson(hours);
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->rows, rows);
 }
 
 class ProjectFiles : public ::testing::Test {
