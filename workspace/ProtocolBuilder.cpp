@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/AnnualHeatLoss.h"
 #include "engine/Conductivity.h"
 #include "engine/PipeNotes.h"
 #include "engine/StandardProducts.h"
@@ -285,18 +286,35 @@ std::string OptionsText(const ProtocolPipe& pipe) {
     return text;
 }
 
-std::string LossLine(const ProtocolPipe& pipe, double factor) {
-    const ProtocolLoss& l = pipe.loss;
-    if (!l.mwh || !l.heatFluxWm || !l.hours) {
-        return "Годовые теплопотери не определены: " + OrDash(l.reason);
+// Where the hours a year come from, in words.
+std::string HoursSourceText(const AnnualLoss& loss, const PipeRun& run) {
+    switch (loss.hoursSource) {
+        case HoursSource::YearRound:
+            return "круглый год";
+        case HoursSource::Given:
+            return "отопительный период, продолжительность задана";
+        case HoursSource::Site:
+            break;
     }
-    const double length = pipe.lengthM.value_or(1.0);
-    return "Годовые теплопотери: Q = q·L·n·k = " + ProtocolNumber(*l.heatFluxWm) + "·" +
-           ProtocolNumber(length) + "·" + ProtocolNumber(*l.hours) + "·" + ProtocolNumber(factor) +
-           " / 10⁶ = " + ProtocolNumber(*l.mwh) + " МВт·ч (" + l.hoursSource + ")";
+    return "отопительный период" +
+           (run.site ? ", " + std::string(run.site->name) + ": " + ProtocolNumber(run.site->days8) +
+                           " сут × 24"
+                     : std::string());
 }
 
-void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index, double factor) {
+std::string LossLine(const ProtocolPipe& pipe) {
+    const AnnualLoss& l = pipe.result.annualLoss;
+    if (!l.mwh || !l.heatFlux || !l.hours) {
+        return "Годовые теплопотери не определены: " + OrDash(l.reason);
+    }
+    return "Годовые теплопотери" +
+           std::string(pipe.lengthM ? "" : " на 1 м трубопровода") + ": Q = q·L·n·k / 10⁶ = " +
+           ProtocolNumber(*l.heatFlux) + "·" + ProtocolNumber(l.lengthM) + "·" +
+           ProtocolNumber(*l.hours) + "·" + ProtocolNumber(l.lossFactor) + " / 10⁶ = " +
+           ProtocolNumber(*l.mwh) + " МВт·ч (n: " + HoursSourceText(l, pipe.result.run) + ")";
+}
+
+void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
     const PipeRun& run = pipe.result.run;
     const std::string number = "3." + std::to_string(index + 1);
     std::string title = number + ". Трубопровод";
@@ -316,7 +334,7 @@ void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index, double fa
     }
     AddGoverning(out, run);
     AddProduct(out, pipe);
-    out.Add(Kind::Paragraph, LossLine(pipe, factor));
+    out.Add(Kind::Paragraph, LossLine(pipe));
 }
 
 std::string Mark(const ProtocolPipe& pipe, std::size_t index) {
@@ -373,24 +391,29 @@ void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
 
 void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, double factor) {
     out.Add(Kind::Heading, "6. Годовые теплопотери");
-    out.Add(Kind::Paragraph, "Коэффициент дополнительных потерь через опоры и арматуру k = " +
-                                 ProtocolNumber(factor));
+    out.Add(Kind::Paragraph,
+            "Теплопотери изолированных трубопроводов при расчетных условиях норм плотности "
+            "теплового потока: Q = q·L·n·k / 10⁶, МВт·ч в год; коэффициент дополнительных потерь "
+            "через опоры и арматуру k = " +
+                ProtocolNumber(factor));
     ProtocolTable t;
-    t.header = {"Марка", "q, Вт/м", "L, м", "Часов в год", "Q, МВт·ч/год"};
+    t.header = {"Марка", "q, Вт/м", "L, м", "n, ч в год", "Q, МВт·ч в год"};
+    t.widths = {16, 16, 14, 16, 38};
     t.numeric = {false, true, true, true, true};
     double total = 0.0;
     for (std::size_t i = 0; i < pipes.size(); ++i) {
-        const ProtocolLoss& l = pipes[i].loss;
+        const AnnualLoss& l = pipes[i].result.annualLoss;
         const auto cell = [](const std::optional<double>& v) {
             return v ? ProtocolNumber(*v) : std::string(NotGiven);
         };
-        t.rows.push_back({Mark(pipes[i], i), cell(l.heatFluxWm), cell(pipes[i].lengthM),
+        t.rows.push_back({Mark(pipes[i], i), cell(l.heatFlux),
+                          pipes[i].lengthM ? ProtocolNumber(*pipes[i].lengthM) : "1",
                           cell(l.hours), l.mwh ? ProtocolNumber(*l.mwh) : OrDash(l.reason)});
         total += l.mwh.value_or(0.0);
     }
     out.AddTable(std::move(t));
-    out.Add(Kind::Paragraph, "Итого по объекту: " + ProtocolNumber(total) + " МВт·ч/год = " +
-                                 ProtocolNumber(total / 1.163) + " Гкал/год");
+    out.Add(Kind::Paragraph, "Итого по объекту: " + ProtocolNumber(total) + " МВт·ч в год = " +
+                                 ProtocolNumber(GcalOfMWh(total)) + " Гкал в год");
 }
 
 void AddSignatures(Blocks& out, const ProtocolHeading& h) {
@@ -404,43 +427,45 @@ void AddSignatures(Blocks& out, const ProtocolHeading& h) {
 ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options) {
     ProtocolPipe pipe;
     pipe.options = options;
+    // One metre of the pipe, for its annual loss; no count and no volume.
     PipeRow row;
     row.calculation = run.calculation;
+    row.lengthM = 1.0;
     pipe.result = SummarizeRow(row, std::move(run));
     pipe.result.cylinders.reset();
     pipe.result.volumeM3.reset();
-    pipe.loss.reason = "длина трубопровода не задана";
     return pipe;
 }
 
-ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, double) {
+ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, double lossFactor) {
     ProtocolPipe pipe;
     pipe.mark = row.mark;
     pipe.description = row.description;
     pipe.lengthM = row.lengthM;
     pipe.options = OptionsOrStart(row.inputs, row.calculation);
-    pipe.result = SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site, true));
-    pipe.loss.reason = "не рассчитываются";
+    pipe.result = SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site, true),
+                               lossFactor);
     return pipe;
 }
 
-std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project, double lossFactor) {
+std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project) {
     std::vector<ProtocolPipe> pipes;
     pipes.reserve(project.RowCount());
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
-        pipes.push_back(ProtocolPipeOf(project.Row(i), project.Site(), lossFactor));
+        pipes.push_back(
+            ProtocolPipeOf(project.Row(i), project.Site(), project.Header().lossFactor));
     }
     return pipes;
 }
 
 ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date) {
     const ProjectHeader& header = project.Header();
-    return {header.object, header.designer, header.checker, std::move(date), project.Site(), 1.0};
+    return {header.object,   header.designer, header.checker, std::move(date),
+            project.Site(), header.lossFactor};
 }
 
 ProtocolContent ProjectProtocol(const Project& project, std::string date) {
-    const ProtocolHeading heading = ProjectProtocolHeading(project, std::move(date));
-    return BuildProtocol(heading, ProtocolPipesOf(project, heading.lossFactor));
+    return BuildProtocol(ProjectProtocolHeading(project, std::move(date)), ProtocolPipesOf(project));
 }
 
 ProtocolContent BuildProtocol(const ProtocolHeading& heading, const std::vector<ProtocolPipe>& pipes) {
@@ -449,7 +474,7 @@ ProtocolContent BuildProtocol(const ProtocolHeading& heading, const std::vector<
     AddMaterial(out);
     out.Add(Kind::Heading, "3. Расчет");
     for (std::size_t i = 0; i < pipes.size(); ++i) {
-        AddPipe(out, pipes[i], i, heading.lossFactor);
+        AddPipe(out, pipes[i], i);
     }
     AddSummary(out, pipes);
     AddMaterials(out, pipes);

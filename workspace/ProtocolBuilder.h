@@ -23,30 +23,23 @@ struct ProtocolHeading {
     std::string checker;   // "Проверил"
     std::string date;      // "19.12.2026"
     const ClimateStation* site = nullptr;
-    double lossFactor = 1.0;  // of additional losses through supports and fittings
-};
-
-// The heat a pipe loses in a year at its cylinder, or why it has no figure.
-struct ProtocolLoss {
-    std::optional<double> heatFluxWm;  // q at the norms' design conditions, W/m
-    std::optional<double> hours;       // a year's hours of work
-    std::string hoursSource;           // "круглый год", "отопительный период, Москва"
-    std::optional<double> mwh;         // a year's loss, MWh
-    std::string reason;                // why there is no figure; empty with one
+    // Of the additional losses through supports and fittings.
+    double lossFactor = StartLossFactor;
 };
 
 // One pipe of the protocol: what the designer named it, the options its
-// calculation read, and its result, whose run kept every step.
+// calculation read, and its result, whose run kept every step, with its
+// annual heat loss.
 struct ProtocolPipe {
     std::string mark;
     std::string description;
     std::optional<double> lengthM;  // none for a calculation without a list
     OptionChoices options;
     PipeResult result;  // without a length, no count and no volume
-    ProtocolLoss loss;
 };
 
-// A calculation of its own, without a list: its run with every step kept.
+// A calculation of its own, without a list: its run with every step kept;
+// its annual heat loss is that of one metre of the pipe.
 ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options);
 
 // The heading of a list's protocol: its object, designer, checker and site.
@@ -56,12 +49,12 @@ ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date)
 ProtocolContent ProjectProtocol(const Project& project, std::string date);
 
 // A row of a list for the protocol: its calculation run again at the site,
-// this time keeping every step, with the count, the volume and the loss of
-// its result.
+// this time keeping every step, with the count, the volume and the annual
+// heat loss of its result at the list's factor of additional losses.
 ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, double lossFactor);
 
 // The pipes of a whole list, in its order.
-std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project, double lossFactor);
+std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project);
 
 // The whole protocol: the title, the basis and the material, every pipe's
 // calculation, then the table of pipes, the materials, the annual losses and
