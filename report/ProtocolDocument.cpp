@@ -9,6 +9,7 @@
 #include <QTextTableFormat>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ constexpr double BodyPoints = 12.0;
 constexpr double TablePoints = 10.0;
 // The lines of a table, 0.2 mm.
 constexpr double LineWidth = Pixels(0.2);
+constexpr double GapUnderTable = 2.0;  // mm
 // The signature line, long enough for a hand.
 constexpr char16_t SignatureLine[] = u"____________________";
 
@@ -60,6 +62,12 @@ QTextBlockFormat Spaced(double aboveMm, double belowMm, Qt::Alignment alignment 
     return format;
 }
 
+// A heading of the level, which the pages keep with the text under it.
+QTextBlockFormat Heading(int level, QTextBlockFormat format) {
+    format.setHeadingLevel(level);
+    return format;
+}
+
 // How each kind of text block looks.
 struct TextStyle {
     QTextBlockFormat block;
@@ -69,11 +77,11 @@ struct TextStyle {
 TextStyle StyleOf(ProtocolBlockKind kind) {
     switch (kind) {
         case ProtocolBlockKind::Title:
-            return {Spaced(0, 6, Qt::AlignHCenter), Chars(Face(false, 16, true))};
+            return {Heading(1, Spaced(0, 6, Qt::AlignHCenter)), Chars(Face(false, 16, true))};
         case ProtocolBlockKind::Heading:
-            return {Spaced(5, 2), Chars(Face(false, 13, true))};
+            return {Heading(2, Spaced(5, 2)), Chars(Face(false, 13, true))};
         case ProtocolBlockKind::Subheading:
-            return {Spaced(3, 1.5), Chars(Face(false, BodyPoints, true))};
+            return {Heading(3, Spaced(3, 1.5)), Chars(Face(false, BodyPoints, true))};
         case ProtocolBlockKind::Formula: {
             // Indented; a line too long for the sheet goes on under itself,
             // further in, so the next formula's start stands out.
@@ -127,7 +135,10 @@ QTextTableFormat TableFormat(const TableShape& shape, int headerRows) {
     format.setHeaderRowCount(headerRows);
     format.setCellSpacing(0);
     format.setTopMargin(Pixels(shape.aboveMm));
-    format.setBottomMargin(Pixels(2));
+    // No margin under the table: Qt repeats a table's header rows on the
+    // next page when only its margin reaches there. The text after a table
+    // keeps the gap itself.
+    format.setBottomMargin(0);
     // The lines are the cells' own: the table's grid is never thinner than a
     // pixel of the layout, a quarter of a millimetre, and a thinner border
     // draws none. Qt's ODF writer gives every cell the table's border.
@@ -192,7 +203,11 @@ public:
     }
 
 private:
-    void Text(const QTextBlockFormat& block, const QTextCharFormat& chars, const QString& text) {
+    void Text(QTextBlockFormat block, const QTextCharFormat& chars, const QString& text) {
+        if (afterTable_) {
+            block.setTopMargin(std::max(block.topMargin(), Pixels(GapUnderTable)));
+            afterTable_ = false;
+        }
         if (open_) {
             cursor_.setBlockFormat(block);
             cursor_.setBlockCharFormat(chars);
@@ -233,6 +248,7 @@ private:
         }
         cursor_.movePosition(QTextCursor::End);
         open_ = true;
+        afterTable_ = true;
     }
 
     static void Cell(QTextTable& table, int row, int column, const QString& text,
@@ -262,6 +278,7 @@ private:
     // The cursor stands in an empty block that the next text fills: the
     // document's first, or the one after a table.
     bool open_ = true;
+    bool afterTable_ = false;
 };
 
 QString FirstTitle(const ProtocolContent& content) {
@@ -295,8 +312,10 @@ ProtocolDocument::ProtocolDocument(const ProtocolContent& content)
     // A long word without blanks still breaks rather than runs out of its cell.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document_.setDefaultTextOption(option);
-    document_.setPageSize(
-        QSizeF(Pixels(protocol_page::BodyWidth), Pixels(protocol_page::BodyHeight)));
+    // The layout counts in 64ths of a pixel: a page height it holds exactly
+    // puts the tops of the pages where the PDF's sheets cut the document.
+    const double height = std::round(Pixels(protocol_page::BodyHeight) * 64) / 64;
+    document_.setPageSize(QSizeF(Pixels(protocol_page::BodyWidth), height));
     document_.setMetaInformation(QTextDocument::DocumentTitle, title_);
 
     Builder builder(document_);

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include "report/ProtocolPage.h"
+#include "report/ProtocolPageBreaks.h"
 
 namespace rezadiv {
 
@@ -15,6 +16,9 @@ namespace {
 
 namespace page = protocol_page;
 using page::Pixels;
+
+// Well under any glyph's distance from the edge of its line.
+constexpr double SliceInset = 0.25;
 
 // What the header and the footer are set in.
 QFont BandFont() {
@@ -44,11 +48,19 @@ public:
     }
 
     void Body(int sheet) const {
-        const double height = Pixels(page::BodyHeight);
+        const double width = Pixels(page::BodyWidth);
+        const double height = protocol_.Document().pageSize().height();
+        const QRectF slice(0, sheet * height, width, height);
         painter_.save();
-        painter_.translate(0, Pixels(page::HeaderHeight) - sheet * height);
-        protocol_.Document().drawContents(
-            &painter_, QRectF(0, sheet * height, Pixels(page::BodyWidth), height));
+        painter_.translate(0, Pixels(page::HeaderHeight) - slice.top());
+        painter_.setClipRect(slice);
+        // The layout draws every line that touches the area it is given, and
+        // the PDF keeps a clipped line's text: a line that starts at the
+        // sheet's end belongs to the next sheet alone, one that ends at its
+        // top to the sheet before.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = slice.adjusted(0, SliceInset, 0, -SliceInset);
+        protocol_.Document().documentLayout()->draw(&painter_, context);
         painter_.restore();
     }
 
@@ -90,6 +102,7 @@ bool PaintProtocolPdf(ProtocolDocument& protocol, QPdfWriter& writer) {
     writer.setPageLayout(ProtocolPageLayout());
     writer.setTitle(protocol.Title());
     writer.setCreator(QStringLiteral("Rezadiv"));
+    BreakPagesBeforeCutLines(protocol.Document());
     const int sheets = protocol.PageCount();
     QPainter painter;
     if (!painter.begin(&writer)) {

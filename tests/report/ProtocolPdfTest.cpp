@@ -110,6 +110,63 @@ TEST_F(ProtocolPdfTest, TableHeaderRowStandsAtTheTopOfTheSecondSheet) {
     EXPECT_TRUE(HasLineWith(LinesOf(words, 0), "12 Подающий Т1-12 1020 100"));
 }
 
+// A line at the end of a sheet, or at the top of the next, is on one of
+// them: the text of a sheet is what it shows, and nothing of it stands
+// outside the body between the header and the footer.
+TEST_F(ProtocolPdfTest, EveryLineStandsOnOneSheetOnly) {
+    for (int pipe = 1; pipe <= 50; ++pipe) {
+        const QString cell = QString("Т1-%1").arg(pipe);
+        const auto count = std::count_if(words.begin(), words.end(),
+                                         [&](const PdfWord& w) { return w.text == cell; });
+        EXPECT_EQ(count, 1) << pipe;
+    }
+    for (const PdfWord& w : words) {
+        const bool inBand = (w.top >= HeaderTop && w.bottom <= HeaderBottom) ||
+                            (w.top >= BodyTop - 0.5 && w.bottom <= 274.5) ||
+                            (w.top >= FooterTop && w.bottom <= FooterBottom);
+        EXPECT_TRUE(inBand) << w.text.toStdString() << " at " << w.top << " on " << w.page;
+    }
+}
+
+// Where headings and lines meet the ends of many sheets: each heading stands
+// above its text on the same sheet, each line on one sheet only.
+TEST(ProtocolPdfPagesTest, HeadingsAndLinesStayWholeOnTheirSheets) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipes.pdf");
+    constexpr int Pipes = 12;
+    ASSERT_EQ(WriteProtocolFile(testing::ManyPipesProtocol(Pipes), path.toStdString()),
+              std::nullopt);
+    const std::vector<PdfWord> words = ReadPdfWords(path);
+    const int sheets = testing::ReadPdfPages(path).count;
+    ASSERT_GE(sheets, 8);
+    std::vector<QStringList> lines;
+    for (int page = 0; page < sheets; ++page) {
+        lines.push_back(LinesOf(words, page));
+    }
+    for (int pipe = 1; pipe <= Pipes; ++pipe) {
+        SCOPED_TRACE(pipe);
+        const QString heading = QString("Трубопровод №%1").arg(pipe);
+        const QString first = QString("q_%1.1 = 41,5 Вт/м").arg(pipe);
+        int headings = 0;
+        for (const QStringList& page : lines) {
+            headings += static_cast<int>(page.count(heading));
+            const qsizetype at = page.indexOf(heading);
+            if (at >= 0) {
+                EXPECT_EQ(page.value(at + 1).toStdString(), first.toStdString());
+            }
+        }
+        EXPECT_EQ(headings, 1);
+        for (int line = 1; line <= 25; ++line) {
+            const QString formula = QString("q_%1.%2 = 41,5 Вт/м").arg(pipe).arg(line);
+            int count = 0;
+            for (const QStringList& page : lines) {
+                count += static_cast<int>(page.count(formula));
+            }
+            EXPECT_EQ(count, 1) << formula.toStdString();
+        }
+    }
+}
+
 // The figures of a numeric column end flush right at the same place.
 TEST_F(ProtocolPdfTest, FiguresStandFlushRight) {
     std::vector<double> rights;

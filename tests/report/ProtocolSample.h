@@ -8,6 +8,11 @@ namespace rezadiv::testing {
 // from the first sheet onto the second.
 ProtocolContent SampleProtocol();
 
+// A protocol of `pipes` pipes, each under its subheading with 25 lines of
+// calculation and a table of its four criteria: sheets of many page ends,
+// where headings, lines and rows meet the end of a sheet.
+ProtocolContent ManyPipesProtocol(int pipes);
+
 inline constexpr char SampleObject[] = "Котельная №3, г. Тверь";
 inline constexpr char SampleDate[] = "19.12.2026";
 inline constexpr char SampleTitle[] = "Протокол расчёта толщины тепловой изоляции";
