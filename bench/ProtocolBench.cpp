@@ -4,27 +4,16 @@
 // a PDF file and into an ODT file.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <clocale>
 #include <string>
 
+#include "OffscreenApplication.h"
 #include "report/ProtocolDocument.h"
-#include "report/ProtocolPageBreaks.h"
 
 namespace rezadiv {
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "protocol_bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-        std::setlocale(LC_ALL, "");
-    }
-}
+using bench::EnsureApplication;
 
 constexpr int Pipes = 100;
 constexpr int FormulaLines = 25;
@@ -84,16 +73,11 @@ void WriteProtocol(benchmark::State& bench, const char* name) {
     }
 }
 
-// The sheets of the PDF.
-int PdfSheets(const ProtocolContent& content) {
-    ProtocolDocument protocol(content);
-    BreakPagesBeforeCutLines(protocol.Document());
-    return protocol.PageCount();
-}
+
 
 void BM_ProtocolPdf100Pipes(benchmark::State& bench) {
     WriteProtocol(bench, "protocol.pdf");
-    bench.counters["sheets"] = PdfSheets(HundredPipes());
+    bench.counters["sheets"] = ProtocolDocument(HundredPipes()).PageCount();
 }
 
 void BM_ProtocolOdt100Pipes(benchmark::State& bench) {

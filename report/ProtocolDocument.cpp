@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "report/ProtocolPage.h"
+#include "report/ProtocolPageBreaks.h"
 
 namespace rezadiv {
 
@@ -172,11 +173,37 @@ QTextTableCellFormat CellFormat(bool ruled) {
 // Adds the blocks one after the other at the end of the document.
 class Builder {
 public:
-    // One edit for the whole text: the document is laid out once, at the end,
-    // rather than again after every insertion.
-    explicit Builder(QTextDocument& document) : cursor_(&document) { cursor_.beginEditBlock(); }
+    explicit Builder(QTextDocument& document) : cursor_(&document), breaker_(document) {
+        cursor_.beginEditBlock();
+    }
 
+    // The blocks are added in edits of a hundred, about two sheets, each laid
+    // out once, at its end, where the pages are kept whole up to it: a break
+    // moves only what the last edit added, and there are few edits.
     void Add(const ProtocolBlock& block) {
+        Insert(block);
+        if (++inEdit_ == BlocksPerEdit) {
+            cursor_.endEditBlock();
+            breaker_.CheckBefore(cursor_.document()->lastBlock());
+            cursor_.beginEditBlock();
+            inEdit_ = 0;
+        }
+    }
+
+    // The empty block that always follows a table at the end takes no room,
+    // so that it never makes a sheet of its own.
+    void Finish() {
+        if (open_) {
+            QTextBlockFormat none;
+            none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+            cursor_.setBlockFormat(none);
+        }
+        cursor_.endEditBlock();
+        breaker_.CheckRest();
+    }
+
+private:
+    void Insert(const ProtocolBlock& block) {
         switch (block.kind) {
             case ProtocolBlockKind::Table:
                 Table(block.table, ShapeOf(block.table), Chars(Face(true, TablePoints)));
@@ -191,18 +218,6 @@ public:
         }
     }
 
-    // The empty block that always follows a table at the end takes no room,
-    // so that it never makes a sheet of its own.
-    void Finish() {
-        if (open_) {
-            QTextBlockFormat none;
-            none.setLineHeight(0, QTextBlockFormat::FixedHeight);
-            cursor_.setBlockFormat(none);
-        }
-        cursor_.endEditBlock();
-    }
-
-private:
     void Text(QTextBlockFormat block, const QTextCharFormat& chars, const QString& text) {
         if (afterTable_) {
             block.setTopMargin(std::max(block.topMargin(), Pixels(GapUnderTable)));
@@ -275,6 +290,9 @@ private:
     }
 
     QTextCursor cursor_;
+    PageBreaker breaker_;
+    static constexpr int BlocksPerEdit = 100;
+    int inEdit_ = 0;
     // The cursor stands in an empty block that the next text fills: the
     // document's first, or the one after a table.
     bool open_ = true;

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QTextBlock>
 #include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextTable>
@@ -11,7 +12,7 @@
 
 #include "report/OdfPackage.h"
 #include "report/OdtStyles.h"
-#include "report/OdtTables.h"
+#include "report/OdtContent.h"
 
 namespace rezadiv {
 
@@ -25,6 +26,18 @@ void CollectHeaderRows(const QTextFrame& frame, std::vector<int>& rows) {
         }
         CollectHeaderRows(*child, rows);
     }
+}
+
+OdtContentFixes FixesOf(const QTextDocument& document) {
+    OdtContentFixes fixes;
+    CollectHeaderRows(*document.rootFrame(), fixes.headerRows);
+    // Qt's writer names the style of a paragraph by its format's index.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            fixes.headingStyles.insert(QStringLiteral("p%1").arg(block.blockFormatIndex()));
+        }
+    }
+    return fixes;
 }
 
 // Qt's package with the page style and the tables completed.
@@ -44,9 +57,8 @@ std::optional<std::vector<OdfFile>> ProtocolPackage(ProtocolDocument& protocol) 
     if (content == files->end()) {
         return std::nullopt;
     }
-    std::vector<int> headerRows;
-    CollectHeaderRows(*protocol.Document().rootFrame(), headerRows);
-    std::optional<QByteArray> completed = CompleteOdtTables(content->data, headerRows);
+    std::optional<QByteArray> completed =
+        CompleteOdtContent(content->data, FixesOf(protocol.Document()));
     if (!completed) {
         return std::nullopt;
     }

@@ -1,7 +1,6 @@
 #include "report/ProtocolPageBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -15,96 +14,102 @@ namespace {
 // page's end is on that page.
 constexpr double Slack = 0.5;
 
-class PageBreaker {
-public:
-    explicit PageBreaker(QTextDocument& document)
-        : layout_(*document.documentLayout()), pageHeight_(document.pageSize().height()) {}
+bool InTable(const QTextBlock& block) {
+    return QTextCursor(block).currentTable() != nullptr;
+}
 
-    // Checked in order: a break moves everything after it, which the layout
-    // lays out again as it is asked for the next block's place.
-    void Check(const QTextBlock& block) {
-        if (InTable(block) || BreaksBefore(block)) {
-            return;
-        }
-        if (HasCutLine(block)) {
-            BreakBefore(block);
-        } else if (IsHeading(block) && TextStartsOnLaterPage(block)) {
-            BreakBefore(FirstOfHeadings(block));
-        }
+bool IsHeading(const QTextBlock& block) {
+    return block.isValid() && !InTable(block) && block.blockFormat().headingLevel() > 0;
+}
+
+bool BreaksBefore(const QTextBlock& block) {
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// The headings straight above one another go with the last of them.
+QTextBlock FirstOfHeadings(QTextBlock block) {
+    while (IsHeading(block.previous())) {
+        block = block.previous();
     }
-
-private:
-    static bool InTable(const QTextBlock& block) { return QTextCursor(block).currentTable(); }
-
-    static bool IsHeading(const QTextBlock& block) {
-        return block.isValid() && !InTable(block) && block.blockFormat().headingLevel() > 0;
-    }
-
-    static bool BreaksBefore(const QTextBlock& block) {
-        return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-    }
-
-    int PageOf(double y) const { return static_cast<int>(std::floor(y / pageHeight_)); }
-
-    double LineTop(const QTextBlock& block, int line) const {
-        return layout_.blockBoundingRect(block).top() + block.layout()->lineAt(line).y();
-    }
-
-    bool HasCutLine(const QTextBlock& block) const {
-        for (int i = 0; i < block.layout()->lineCount(); ++i) {
-            const double top = LineTop(block, i);
-            const double bottom = top + block.layout()->lineAt(i).height();
-            if (PageOf(top + Slack) != PageOf(bottom - Slack)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bool TextStartsOnLaterPage(const QTextBlock& heading) const {
-        const QTextBlock next = heading.next();
-        const QTextLayout& lines = *heading.layout();
-        if (!next.isValid() || next.layout()->lineCount() == 0 || lines.lineCount() == 0) {
-            return false;
-        }
-        const int last = lines.lineCount() - 1;
-        const double bottom = LineTop(heading, last) + lines.lineAt(last).height();
-        return PageOf(LineTop(next, 0) + Slack) > PageOf(bottom - Slack);
-    }
-
-    // The headings straight above one another go with the last of them.
-    static QTextBlock FirstOfHeadings(QTextBlock block) {
-        while (IsHeading(block.previous())) {
-            block = block.previous();
-        }
-        return block;
-    }
-
-    // A block that starts a page already needs no break.
-    void BreakBefore(const QTextBlock& block) {
-        if (block.layout()->lineCount() == 0) {
-            return;
-        }
-        const double top = LineTop(block, 0);
-        if (top - PageOf(top + Slack) * pageHeight_ < Slack) {
-            return;
-        }
-        QTextBlockFormat format;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).mergeBlockFormat(format);
-    }
-
-    QAbstractTextDocumentLayout& layout_;
-    double pageHeight_;
-};
+    return block;
+}
 
 }  // namespace
 
-void BreakPagesBeforeCutLines(QTextDocument& document) {
-    PageBreaker breaker(document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        breaker.Check(block);
+PageBreaker::PageBreaker(QTextDocument& document)
+    : document_(document),
+      layout_(*document.documentLayout()),
+      pageHeight_(document.pageSize().height()) {}
+
+void PageBreaker::CheckBefore(const QTextBlock& end) {
+    for (QTextBlock block = document_.findBlockByNumber(next_);
+         block.isValid() && block.blockNumber() < end.blockNumber(); block = block.next()) {
+        Check(block);
+        next_ = block.blockNumber() + 1;
     }
+}
+
+void PageBreaker::CheckRest() {
+    for (QTextBlock block = document_.findBlockByNumber(next_); block.isValid();
+         block = block.next()) {
+        Check(block);
+        next_ = block.blockNumber() + 1;
+    }
+}
+
+void PageBreaker::Check(const QTextBlock& block) {
+    if (InTable(block) || BreaksBefore(block)) {
+        return;
+    }
+    if (HasCutLine(block)) {
+        BreakBefore(block);
+    } else if (IsHeading(block) && TextStartsOnLaterPage(block)) {
+        BreakBefore(FirstOfHeadings(block));
+    }
+}
+
+int PageBreaker::PageOf(double y) const {
+    return static_cast<int>(std::floor(y / pageHeight_));
+}
+
+double PageBreaker::LineTop(const QTextBlock& block, int line) const {
+    return layout_.blockBoundingRect(block).top() + block.layout()->lineAt(line).y();
+}
+
+bool PageBreaker::HasCutLine(const QTextBlock& block) const {
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const double top = LineTop(block, i);
+        const double bottom = top + block.layout()->lineAt(i).height();
+        if (PageOf(top + Slack) != PageOf(bottom - Slack)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PageBreaker::TextStartsOnLaterPage(const QTextBlock& heading) const {
+    const QTextBlock next = heading.next();
+    const QTextLayout& lines = *heading.layout();
+    if (!next.isValid() || next.layout()->lineCount() == 0 || lines.lineCount() == 0) {
+        return false;
+    }
+    const int last = lines.lineCount() - 1;
+    const double bottom = LineTop(heading, last) + lines.lineAt(last).height();
+    return PageOf(LineTop(next, 0) + Slack) > PageOf(bottom - Slack);
+}
+
+// A block that starts a page already needs no break.
+void PageBreaker::BreakBefore(const QTextBlock& block) {
+    if (block.layout()->lineCount() == 0) {
+        return;
+    }
+    const double top = LineTop(block, 0);
+    if (top - PageOf(top + Slack) * pageHeight_ < Slack) {
+        return;
+    }
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).mergeBlockFormat(format);
 }
 
 }  // namespace rezadiv

@@ -8,7 +8,6 @@
 #include <QTextLayout>
 
 #include "report/ProtocolPage.h"
-#include "report/ProtocolPageBreaks.h"
 
 namespace rezadiv {
 
@@ -102,7 +101,6 @@ bool PaintProtocolPdf(ProtocolDocument& protocol, QPdfWriter& writer) {
     writer.setPageLayout(ProtocolPageLayout());
     writer.setTitle(protocol.Title());
     writer.setCreator(QStringLiteral("Rezadiv"));
-    BreakPagesBeforeCutLines(protocol.Document());
     const int sheets = protocol.PageCount();
     QPainter painter;
     if (!painter.begin(&writer)) {

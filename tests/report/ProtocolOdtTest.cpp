@@ -150,6 +150,54 @@ TEST_F(ProtocolOdtTest, TableHeaderRowIsMarked) {
     EXPECT_EQ(table->attributes.value(StyleNs, "rel-width"), QString("100%"));
 }
 
+// The paragraph style of the paragraph that holds `text`.
+QString StyleOfParagraph(const std::vector<Element>& content, const QString& text) {
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i].text != text) {
+            continue;
+        }
+        for (std::size_t p = i + 1; p-- > 0;) {
+            if (content[p].ns == TextNs && content[p].name == "p") {
+                return content[p].attributes.value(TextNs, "style-name").toString();
+            }
+        }
+    }
+    return {};
+}
+
+const Element* ParagraphProperties(const std::vector<Element>& content, const QString& style) {
+    for (std::size_t i = 0; i + 1 < content.size(); ++i) {
+        if (content[i].name == "style" && content[i].attributes.value(StyleNs, "name") == style &&
+            content[i + 1].name == "paragraph-properties") {
+            return &content[i + 1];
+        }
+    }
+    return nullptr;
+}
+
+constexpr char FoNs[] = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0";
+
+// A reader breaks the pages by its own measure: headings go with their text,
+// and none of the breaks the PDF's sheets take is written.
+TEST(ProtocolOdtPagesTest, HeadingsKeepWithTheirTextAndNoBreaksAreWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipes.odt");
+    ASSERT_EQ(WriteProtocolFile(testing::ManyPipesProtocol(12), path.toStdString()), std::nullopt);
+    std::map<std::string, std::string> entries = test::ReadZipEntries(path.toStdString());
+    const std::vector<Element> content = Elements(entries["content.xml"]);
+    for (const char* text : {"Трубопровод №1", "Трубопровод №12", testing::SampleTitle}) {
+        const Element* heading = ParagraphProperties(content, StyleOfParagraph(content, text));
+        ASSERT_NE(heading, nullptr) << text;
+        EXPECT_EQ(heading->attributes.value(FoNs, "keep-with-next"), QString("always")) << text;
+    }
+    const Element* formula = ParagraphProperties(content, StyleOfParagraph(content, "q_1.1 = 41,5 Вт/м"));
+    ASSERT_NE(formula, nullptr);
+    EXPECT_FALSE(formula->attributes.hasAttribute(FoNs, "keep-with-next"));
+    for (const Element& e : content) {
+        EXPECT_FALSE(e.attributes.hasAttribute(FoNs, "break-before")) << e.name.toStdString();
+    }
+}
+
 TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
     const std::vector<Element> styles = Elements(entries["styles.xml"]);
     const Element* layout = Find(styles, StyleNs, "page-layout-properties");
