@@ -105,7 +105,7 @@ struct TableShape {
     std::vector<int> widths;  // percent
     std::vector<bool> numeric;
     bool ruled = true;
-    double aboveMm = 1;
+    double aboveMm = 2;
 };
 
 TableShape ShapeOf(const ProtocolTable& table) {
@@ -137,8 +137,8 @@ QTextTableFormat TableFormat(const TableShape& shape, int headerRows) {
     format.setCellSpacing(0);
     format.setTopMargin(Pixels(shape.aboveMm));
     // No margin under the table: Qt repeats a table's header rows on the
-    // next page when only its margin reaches there. The text after a table
-    // keeps the gap itself.
+    // next page when only its margin reaches there. A block after the table
+    // keeps the gap.
     format.setBottomMargin(0);
     // The lines are the cells' own: the table's grid is never thinner than a
     // pixel of the layout, a quarter of a millimetre, and a thinner border
@@ -190,13 +190,11 @@ public:
         }
     }
 
-    // The empty block that always follows a table at the end takes no room,
-    // so that it never makes a sheet of its own.
+    // The gap under a table that ends the text takes no room, so that it
+    // never makes a sheet of its own.
     void Finish() {
-        if (open_) {
-            QTextBlockFormat none;
-            none.setLineHeight(0, QTextBlockFormat::FixedHeight);
-            cursor_.setBlockFormat(none);
+        if (gapAtEnd_) {
+            cursor_.setBlockFormat(Gap(0));
         }
         cursor_.endEditBlock();
         breaker_.CheckRest();
@@ -218,11 +216,14 @@ private:
         }
     }
 
-    void Text(QTextBlockFormat block, const QTextCharFormat& chars, const QString& text) {
-        if (afterTable_) {
-            block.setTopMargin(std::max(block.topMargin(), Pixels(GapUnderTable)));
-            afterTable_ = false;
-        }
+    // An empty block of a fixed height.
+    static QTextBlockFormat Gap(double millimetres) {
+        QTextBlockFormat gap;
+        gap.setLineHeight(Pixels(millimetres), QTextBlockFormat::FixedHeight);
+        return gap;
+    }
+
+    void Text(const QTextBlockFormat& block, const QTextCharFormat& chars, const QString& text) {
         if (open_) {
             cursor_.setBlockFormat(block);
             cursor_.setBlockCharFormat(chars);
@@ -231,6 +232,7 @@ private:
         }
         cursor_.insertText(text, chars);
         open_ = false;
+        gapAtEnd_ = false;
     }
 
     void Table(const ProtocolTable& table, const TableShape& shape, const QTextCharFormat& chars) {
@@ -261,9 +263,12 @@ private:
                      chars, frame, shape.numeric[c] ? Qt::AlignRight : Qt::AlignLeft);
             }
         }
+        // Qt's layout leaves out the top margin of the block after a table:
+        // the empty block that always follows one keeps the gap instead.
         cursor_.movePosition(QTextCursor::End);
-        open_ = true;
-        afterTable_ = true;
+        cursor_.setBlockFormat(Gap(GapUnderTable));
+        open_ = false;
+        gapAtEnd_ = true;
     }
 
     static void Cell(QTextTable& table, int row, int column, const QString& text,
@@ -293,10 +298,10 @@ private:
     PageBreaker breaker_;
     static constexpr int BlocksPerEdit = 100;
     int inEdit_ = 0;
-    // The cursor stands in an empty block that the next text fills: the
-    // document's first, or the one after a table.
+    // The cursor stands in the document's first block, empty, which the
+    // first text fills.
     bool open_ = true;
-    bool afterTable_ = false;
+    bool gapAtEnd_ = false;  // the last block is the gap under a table
 };
 
 QString FirstTitle(const ProtocolContent& content) {

@@ -58,7 +58,8 @@ void PageBreaker::CheckRest() {
 }
 
 void PageBreaker::Check(const QTextBlock& block) {
-    if (InTable(block) || BreaksBefore(block)) {
+    // An empty block, a gap, may stand across a page's end.
+    if (InTable(block) || BreaksBefore(block) || block.text().isEmpty()) {
         return;
     }
     if (HasCutLine(block)) {

@@ -2,7 +2,8 @@
 # Runs every benchmark of bench/ and prints the figures we hold ourselves to:
 # time per calculation, the search of a climate station, the main window
 # against the floor of its design (and an empty window), the report page
-# against an empty page, the pipe list, and batch rows per second.
+# against an empty page, the calculation protocol, the pipe list, and batch
+# rows per second.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -84,6 +85,17 @@ if [[ -x $build/bench/report_bench ]]; then
             }
             r = "BM_ReportPdf"; e = "BM_FontSamplerPdf"
             if (least[e] > 0) printf "  ratio %.2fx (least), %.2fx (median)\n", least[r] / least[e], med[r] / med[e] }'
+fi
+
+if [[ -x $build/bench/protocol_bench ]]; then
+    echo "== calculation protocol of 100 pipes (target: into PDF under 3 s; the ODT for reference)"
+    "$build/bench/protocol_bench" --benchmark_format=csv 2>/dev/null | awk -F, '
+        /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
+                  if (unit == "us") t /= 1000; else if (unit == "ns") t /= 1e6
+                  else if (unit == "s") t *= 1e3
+                  printf "  %-24s %10.1f ms", $1, t
+                  if ($NF != "") printf "   sheets: %s", $NF
+                  printf "\n" }'
 fi
 
 echo "== pipe list (targets: 1,000 pipes opened and computed under 50 ms, their XLSX under 0.5 s,"
