@@ -167,6 +167,35 @@ TEST(ProtocolPdfPagesTest, HeadingsAndLinesStayWholeOnTheirSheets) {
     }
 }
 
+TEST(ProtocolPdfEdgeTest, EmptyProtocolIsOneSheetWithItsHeaderAndFooter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.pdf");
+    ASSERT_EQ(WriteProtocolFile(ProtocolContent{"Котельная", "01.02.2027", {}}, path.toStdString()),
+              std::nullopt);
+    EXPECT_EQ(testing::ReadPdfPages(path).count, 1);
+    EXPECT_EQ(LinesOf(ReadPdfWords(path), 0),
+              (QStringList{"Котельная 01.02.2027", "Лист 1 из 1"}));
+}
+
+// A name longer than the header's line is cut short; the date stays whole
+// at the right margin.
+TEST(ProtocolPdfEdgeTest, LongObjectNameGivesWayToTheDate) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.pdf");
+    ProtocolContent content = testing::SampleProtocol();
+    content.object = "Реконструкция тепловых сетей и котельной микрорайона «Заречный» "
+                     "с заменой трубопроводов отопления и горячего водоснабжения, этап 2";
+    ASSERT_EQ(WriteProtocolFile(content, path.toStdString()), std::nullopt);
+    const auto header = WordsIn(testing::OnPage(ReadPdfWords(path), 1), 0, HeaderTop, 210,
+                                HeaderBottom);
+    ASSERT_GE(header.size(), 2u);
+    EXPECT_EQ(header.back().text, "19.12.2026");
+    EXPECT_NEAR(header.back().right, 200.0, 0.5);
+    const PdfWord& cut = header[header.size() - 2];
+    EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << cut.text.toStdString();
+    EXPECT_LT(cut.right, header.back().left - 5.0);
+}
+
 // The figures of a numeric column end flush right at the same place.
 TEST_F(ProtocolPdfTest, FiguresStandFlushRight) {
     std::vector<double> rights;
