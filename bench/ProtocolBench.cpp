@@ -24,7 +24,9 @@ ProtocolBlock Text(ProtocolBlockKind kind, std::string text) {
 
 // The criteria of one pipe: four rows under a header.
 ProtocolTable CriteriaTable(int pipe) {
-    ProtocolTable table{{"Критерий", "t_н, °C", "δ, мм", "Принято"}, {}, {40, 20, 20, 20},
+    ProtocolTable table{{"Критерий", "t_н, °C", "δ, мм", "Принято"},
+                        {},
+                        {40, 20, 20, 20},
                         {false, true, true, false}};
     for (const char* criterion : {"Нормированная плотность потока", "Конденсация",
                                   "Температура поверхности", "Замерзание"}) {
@@ -39,8 +41,10 @@ ProtocolContent HundredPipes() {
     ProtocolContent content{"Жилой комплекс «Северный», котельная", "19.12.2026", {}};
     content.blocks.push_back(Text(Title, "Протокол расчёта толщины тепловой изоляции"));
     content.blocks.push_back(Text(Heading, "1. Расчёт по трубопроводам"));
-    ProtocolTable summary{{"№", "Трубопровод", "d_н, мм", "δ, мм", "Критерий"}, {},
-                          {8, 32, 15, 15, 30}, {true, false, true, true, false}};
+    ProtocolTable summary{{"№", "Трубопровод", "d_н, мм", "δ, мм", "Критерий"},
+                          {},
+                          {8, 32, 15, 15, 30},
+                          {true, false, true, true, false}};
     for (int pipe = 1; pipe <= Pipes; ++pipe) {
         const std::string name = "Трубопровод Т1-" + std::to_string(pipe);
         content.blocks.push_back(Text(Subheading, name + ", Ø" + std::to_string(57 + pipe)));
@@ -56,7 +60,9 @@ ProtocolContent HundredPipes() {
     content.blocks.push_back(Text(Heading, "2. Сводная таблица"));
     content.blocks.push_back({Table, {}, summary});
     content.blocks.push_back(
-        {Signatures, {}, {{}, {{"Выполнил", "Иванов И. И."}, {"Проверил", "Петров П. П."}}, {}, {}}});
+        {Signatures,
+         {},
+         {{}, {{"Выполнил", "Иванов И. И."}, {"Проверил", "Петров П. П."}}, {}, {}}});
     return content;
 }
 
@@ -72,8 +78,6 @@ void WriteProtocol(benchmark::State& bench, const char* name) {
         }
     }
 }
-
-
 
 void BM_ProtocolPdf100Pipes(benchmark::State& bench) {
     WriteProtocol(bench, "protocol.pdf");

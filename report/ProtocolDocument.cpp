@@ -248,7 +248,8 @@ private:
             // A table stands in a block of its own.
             cursor_.insertBlock(Spaced(0, 0), chars);
         }
-        QTextTable* printed = cursor_.insertTable(rows, shape.columns, TableFormat(shape, headerRows));
+        QTextTable* printed =
+            cursor_.insertTable(rows, shape.columns, TableFormat(shape, headerRows));
         const QTextTableCellFormat frame = CellFormat(shape.ruled);
         QTextCharFormat bold = chars;
         bold.setFontWeight(QFont::Bold);
@@ -305,15 +306,17 @@ private:
 };
 
 QString FirstTitle(const ProtocolContent& content) {
-    const auto title = std::find_if(content.blocks.begin(), content.blocks.end(),
-                                    [](const ProtocolBlock& b) { return b.kind == ProtocolBlockKind::Title; });
+    const auto title =
+        std::find_if(content.blocks.begin(), content.blocks.end(),
+                     [](const ProtocolBlock& b) { return b.kind == ProtocolBlockKind::Title; });
     return title == content.blocks.end() ? QString() : Q(title->text);
 }
 
 // A device that only answers what the layout asks of it, its resolution.
 QImage LayoutImage() {
     QImage image(1, 1, QImage::Format_Mono);
-    const int dotsPerMetre = static_cast<int>(protocol_page::LayoutDpi / protocol_page::MillimetresPerInch * 1000.0 + 0.5);
+    const int dotsPerMetre = static_cast<int>(
+        protocol_page::LayoutDpi / protocol_page::MillimetresPerInch * 1000.0 + 0.5);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;

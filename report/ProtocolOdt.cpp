@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "report/OdfPackage.h"
-#include "report/OdtStyles.h"
 #include "report/OdtContent.h"
+#include "report/OdtStyles.h"
 
 namespace rezadiv {
 

@@ -38,8 +38,7 @@ public:
         const double width = Pixels(page::BodyWidth);
         const QFontMetricsF metrics(font_, &protocol_.LayoutDevice());
         // The date keeps its place whatever the length of the object's name.
-        const QString object =
-            metrics.elidedText(protocol_.Object(), Qt::ElideRight, width * 0.75);
+        const QString object = metrics.elidedText(protocol_.Object(), Qt::ElideRight, width * 0.75);
         Line(object, 0, Qt::AlignLeft);
         Line(protocol_.Date(), 0, Qt::AlignRight);
         const double rule = metrics.height() + Pixels(1);
@@ -89,10 +88,10 @@ private:
 };
 
 QPageLayout ProtocolPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(page::Margin.left, page::Margin.top, page::Margin.right,
-                                 page::Margin.bottom),
-                       QPageLayout::Millimeter);
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(page::Margin.left, page::Margin.top, page::Margin.right, page::Margin.bottom),
+        QPageLayout::Millimeter);
 }
 
 }  // namespace

@@ -40,8 +40,11 @@ std::vector<Element> Elements(const std::string& xml) {
         reader.readNext();
         if (reader.isStartElement()) {
             open.push_back(elements.size());
-            elements.push_back({reader.namespaceUri().toString(), reader.name().toString(),
-                                reader.attributes(), {}, static_cast<int>(open.size())});
+            elements.push_back({reader.namespaceUri().toString(),
+                                reader.name().toString(),
+                                reader.attributes(),
+                                {},
+                                static_cast<int>(open.size())});
         } else if (reader.isEndElement()) {
             open.pop_back();
         } else if (reader.isCharacters() && !open.empty()) {
@@ -91,7 +94,7 @@ TEST_F(ProtocolOdtTest, BeginsWithTheStoredMimetype) {
     const QByteArray head = file.read(38 + 39);
     ASSERT_EQ(head.size(), 77);
     EXPECT_EQ(head.left(4), QByteArray("PK\x03\x04"));
-    EXPECT_EQ(head[8], '\0');   // method: stored
+    EXPECT_EQ(head[8], '\0');  // method: stored
     EXPECT_EQ(head[9], '\0');
     EXPECT_EQ(head[28], '\0');  // no extra field
     EXPECT_EQ(head[29], '\0');
@@ -190,7 +193,8 @@ TEST(ProtocolOdtPagesTest, HeadingsKeepWithTheirTextAndNoBreaksAreWritten) {
         ASSERT_NE(heading, nullptr) << text;
         EXPECT_EQ(heading->attributes.value(FoNs, "keep-with-next"), QString("always")) << text;
     }
-    const Element* formula = ParagraphProperties(content, StyleOfParagraph(content, "q_1.1 = 41,5 Вт/м"));
+    const Element* formula =
+        ParagraphProperties(content, StyleOfParagraph(content, "q_1.1 = 41,5 Вт/м"));
     ASSERT_NE(formula, nullptr);
     EXPECT_FALSE(formula->attributes.hasAttribute(FoNs, "keep-with-next"));
     for (const Element& e : content) {
@@ -203,8 +207,8 @@ TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
     const Element* layout = Find(styles, StyleNs, "page-layout-properties");
     ASSERT_NE(layout, nullptr);
     const auto attribute = [&](const char* name) {
-        return layout->attributes.value("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
-                                        name)
+        return layout->attributes
+            .value("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0", name)
             .toString();
     };
     EXPECT_EQ(attribute("page-width"), "210mm");
@@ -220,8 +224,9 @@ TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
     EXPECT_NE(Find(styles, TextNs, "page-number"), nullptr);
     EXPECT_NE(Find(styles, TextNs, "page-count"), nullptr);
     const QString xml = QString::fromStdString(entries["styles.xml"]);
-    EXPECT_TRUE(xml.contains("<style:header><text:p text:style-name=\"ProtocolHeader\">"
-                             "Котельная №3, г. Тверь<text:tab/>19.12.2026</text:p>"));
+    EXPECT_TRUE(
+        xml.contains("<style:header><text:p text:style-name=\"ProtocolHeader\">"
+                     "Котельная №3, г. Тверь<text:tab/>19.12.2026</text:p>"));
     EXPECT_TRUE(xml.contains(QRegularExpression(
         "<style:footer><text:p [^>]*>Лист <text:page-number [^>]*>1</text:page-number> из "
         "<text:page-count>1</text:page-count></text:p>")));

@@ -59,8 +59,7 @@ TEST_F(ProtocolPdfTest, EverySheetNamesTheObjectAndTheDateAndItsNumber) {
         SCOPED_TRACE(page);
         EXPECT_EQ(BandText(page, HeaderTop, HeaderBottom),
                   QString("Котельная №3, г. Тверь 19.12.2026"));
-        EXPECT_EQ(BandText(page, FooterTop, FooterBottom),
-                  QString("Лист %1 из 2").arg(page + 1));
+        EXPECT_EQ(BandText(page, FooterTop, FooterBottom), QString("Лист %1 из 2").arg(page + 1));
     }
     // The object at the left margin, the date flush with the right one.
     const auto header = WordsIn(testing::OnPage(words, 0), 0, HeaderTop, 210, HeaderBottom);
@@ -94,8 +93,8 @@ TEST_F(ProtocolPdfTest, FormulaLinesReadWholeInOrder) {
         previous = at;
     }
     // Indented from the text's margin.
-    const auto first = std::find_if(words.begin(), words.end(),
-                                    [](const PdfWord& w) { return w.text == "t_m"; });
+    const auto first =
+        std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "t_m"; });
     ASSERT_NE(first, words.end());
     EXPECT_NEAR(first->left, 30.0, 0.5);
 }
@@ -173,8 +172,7 @@ TEST(ProtocolPdfEdgeTest, EmptyProtocolIsOneSheetWithItsHeaderAndFooter) {
     ASSERT_EQ(WriteProtocolFile(ProtocolContent{"Котельная", "01.02.2027", {}}, path.toStdString()),
               std::nullopt);
     EXPECT_EQ(testing::ReadPdfPages(path).count, 1);
-    EXPECT_EQ(LinesOf(ReadPdfWords(path), 0),
-              (QStringList{"Котельная 01.02.2027", "Лист 1 из 1"}));
+    EXPECT_EQ(LinesOf(ReadPdfWords(path), 0), (QStringList{"Котельная 01.02.2027", "Лист 1 из 1"}));
 }
 
 // A name longer than the header's line is cut short; the date stays whole
@@ -183,11 +181,12 @@ TEST(ProtocolPdfEdgeTest, LongObjectNameGivesWayToTheDate) {
     QTemporaryDir dir;
     const QString path = dir.filePath("long.pdf");
     ProtocolContent content = testing::SampleProtocol();
-    content.object = "Реконструкция тепловых сетей и котельной микрорайона «Заречный» "
-                     "с заменой трубопроводов отопления и горячего водоснабжения, этап 2";
+    content.object =
+        "Реконструкция тепловых сетей и котельной микрорайона «Заречный» "
+        "с заменой трубопроводов отопления и горячего водоснабжения, этап 2";
     ASSERT_EQ(WriteProtocolFile(content, path.toStdString()), std::nullopt);
-    const auto header = WordsIn(testing::OnPage(ReadPdfWords(path), 1), 0, HeaderTop, 210,
-                                HeaderBottom);
+    const auto header =
+        WordsIn(testing::OnPage(ReadPdfWords(path), 1), 0, HeaderTop, 210, HeaderBottom);
     ASSERT_GE(header.size(), 2u);
     EXPECT_EQ(header.back().text, "19.12.2026");
     EXPECT_NEAR(header.back().right, 200.0, 0.5);

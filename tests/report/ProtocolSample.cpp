@@ -29,8 +29,8 @@ ProtocolTable PipeTable() {
 ProtocolTable CriteriaTable(int pipe) {
     ProtocolTable table{{"Критерий", "δ, мм"}, {}, {70, 30}, {false, true}};
     for (const char* criterion : {"Плотность потока", "Конденсация", "Поверхность", "Замерзание"}) {
-        table.rows.push_back({criterion + std::string(" ") + std::to_string(pipe),
-                              std::to_string(30 + pipe)});
+        table.rows.push_back(
+            {criterion + std::string(" ") + std::to_string(pipe), std::to_string(30 + pipe)});
     }
     return table;
 }
@@ -68,7 +68,9 @@ ProtocolContent SampleProtocol() {
         {Table, {}, PipeTable()},
         Text(Heading, "2. Результаты"),
         Text(Paragraph, "Толщина изоляции принята по наибольшей из найденных."),
-        {Signatures, {}, {{}, {{"Выполнил", "Иванов И. И."}, {"Проверил", "Петров П. П."}}, {}, {}}},
+        {Signatures,
+         {},
+         {{}, {{"Выполнил", "Иванов И. И."}, {"Проверил", "Петров П. П."}}, {}, {}}},
     };
     return content;
 }

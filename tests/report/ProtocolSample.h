@@ -18,6 +18,7 @@ inline constexpr char SampleDate[] = "19.12.2026";
 inline constexpr char SampleTitle[] = "Протокол расчёта толщины тепловой изоляции";
 inline constexpr char SampleFormula[] =
     "λ_из = 0,033 + 0,00018 · t_m = 0,033 + 0,00018 · 95 = 0,0501 Вт/(м·°C)";
-inline constexpr char SampleWarning[] = "Расчёт по нормированной плотности теплового потока не выполнен";
+inline constexpr char SampleWarning[] =
+    "Расчёт по нормированной плотности теплового потока не выполнен";
 
 }  // namespace rezadiv::testing
