@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <cmath>
 
@@ -58,8 +59,14 @@ void PageBreaker::CheckRest() {
 }
 
 void PageBreaker::Check(const QTextBlock& block) {
+    if (QTextTable* table = QTextCursor(block).currentTable()) {
+        if (table->cellAt(0, 0).firstPosition() == block.position()) {
+            CheckTable(*table);
+        }
+        return;
+    }
     // An empty block, a gap, may stand across a page's end.
-    if (InTable(block) || BreaksBefore(block) || block.text().isEmpty()) {
+    if (BreaksBefore(block) || block.text().isEmpty()) {
         return;
     }
     if (HasCutLine(block)) {
@@ -67,6 +74,29 @@ void PageBreaker::Check(const QTextBlock& block) {
     } else if (IsHeading(block) && TextStartsOnLaterPage(block)) {
         BreakBefore(FirstOfHeadings(block));
     }
+}
+
+void PageBreaker::CheckTable(QTextTable& table) {
+    const QTextBlock first = document_.findBlock(table.cellAt(0, 0).firstPosition());
+    const QTextTableCell lastCell = table.cellAt(table.rows() - 1, table.columns() - 1);
+    const QTextBlock last = document_.findBlock(lastCell.lastPosition());
+    if (first.layout()->lineCount() == 0 || last.layout()->lineCount() == 0) {
+        return;
+    }
+    const double top = LineTop(first, 0);
+    const int lastLine = last.layout()->lineCount() - 1;
+    const double bottom = LineTop(last, lastLine) + last.layout()->lineAt(lastLine).height();
+    if (bottom - top > pageHeight_ / 4 || PageOf(top + Slack) == PageOf(bottom - Slack)) {
+        return;
+    }
+    const QTextBlock above = document_.findBlock(table.firstPosition() - 1);
+    if (IsHeading(above)) {
+        BreakBefore(FirstOfHeadings(above));
+        return;
+    }
+    QTextTableFormat format = table.format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table.setFormat(format);
 }
 
 int PageBreaker::PageOf(double y) const {

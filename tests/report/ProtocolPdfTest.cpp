@@ -127,9 +127,10 @@ TEST_F(ProtocolPdfTest, EveryLineStandsOnOneSheetOnly) {
     }
 }
 
-// Where headings and lines meet the ends of many sheets: each heading stands
-// above its text on the same sheet, each line on one sheet only.
-TEST(ProtocolPdfPagesTest, HeadingsAndLinesStayWholeOnTheirSheets) {
+// Where headings, lines and tables meet the ends of many sheets: each heading
+// stands above its text on the same sheet, each line on one sheet only, and
+// each small table whole on one.
+TEST(ProtocolPdfPagesTest, HeadingsLinesAndSmallTablesStayWholeOnTheirSheets) {
     QTemporaryDir dir;
     const QString path = dir.filePath("pipes.pdf");
     constexpr int Pipes = 12;
@@ -163,6 +164,17 @@ TEST(ProtocolPdfPagesTest, HeadingsAndLinesStayWholeOnTheirSheets) {
             }
             EXPECT_EQ(count, 1) << formula.toStdString();
         }
+        const auto sheetOf = [&](const QString& row) {
+            for (std::size_t page = 0; page < lines.size(); ++page) {
+                if (HasLineWith(lines[page], row)) {
+                    return static_cast<int>(page);
+                }
+            }
+            return -1;
+        };
+        const int tableSheet = sheetOf(QString("Плотность потока %1 ").arg(pipe));
+        EXPECT_GE(tableSheet, 0);
+        EXPECT_EQ(sheetOf(QString("Замерзание %1 ").arg(pipe)), tableSheet);
     }
 }
 
