@@ -125,6 +125,10 @@ private:
                           Mm(protocol_page::BodyWidth * percent / 100.0));
         attributes.append(Style, QStringLiteral("rel-width"), QString::number(percent) + '%');
         attributes.append(Table, QStringLiteral("align"), QStringLiteral("margins"));
+        if (fixes_.wholeTableStyles.contains(style_)) {
+            attributes.append(Style, QStringLiteral("may-break-between-rows"),
+                              QStringLiteral("false"));
+        }
         return attributes;
     }
 

@@ -15,6 +15,8 @@ struct OdtContentFixes {
     std::vector<int> headerRows;
     // The names of the paragraph styles of the headings ("p12").
     QSet<QString> headingStyles;
+    // The names of the styles of the tables no page's end may part ("Table7").
+    QSet<QString> wholeTableStyles;
 };
 
 // Puts into the content.xml of Qt's ODF writer what it leaves out, so that a
@@ -22,7 +24,8 @@ struct OdtContentFixes {
 // (Qt writes the percentage of the width as points) with its columns' shares
 // as relative widths (Qt writes percentages, which the format does not
 // know); the header rows marked as such, so that every page repeats them;
-// each heading kept on the page of the text under it. The page breaks of the
+// each heading kept on the page of the text under it, and each small table
+// whole on a page. The page breaks of the
 // PDF's layout are left out: a reader breaks its pages by its own measure.
 // Nothing when the content cannot be read.
 std::optional<QByteArray> CompleteOdtContent(const QByteArray& content,

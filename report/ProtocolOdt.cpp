@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocumentWriter>
 #include <QTextFrame>
@@ -13,25 +14,37 @@
 #include "report/OdfPackage.h"
 #include "report/OdtContent.h"
 #include "report/OdtStyles.h"
+#include "report/ProtocolPageBreaks.h"
 
 namespace rezadiv {
 
 namespace {
 
-// The header rows of every table within `frame`, in the order of the text.
-void CollectHeaderRows(const QTextFrame& frame, std::vector<int>& rows) {
+// The header rows of every table within `frame`, in the order of the text,
+// and whether each style of a table is that of small tables alone: Qt's
+// writer names the style of a table by the index of its format, which tables
+// of the same look share.
+void CollectTables(const QTextFrame& frame, OdtContentFixes& fixes, QHash<QString, bool>& whole) {
     for (const QTextFrame* child : frame.childFrames()) {
         if (const auto* table = qobject_cast<const QTextTable*>(child)) {
-            rows.push_back(table->format().headerRowCount());
+            fixes.headerRows.push_back(table->format().headerRowCount());
+            const QString style = QStringLiteral("Table%1").arg(table->formatIndex());
+            whole[style] = whole.value(style, true) && KeptWhole(*table);
         }
-        CollectHeaderRows(*child, rows);
+        CollectTables(*child, fixes, whole);
     }
 }
 
 OdtContentFixes FixesOf(const QTextDocument& document) {
     OdtContentFixes fixes;
-    CollectHeaderRows(*document.rootFrame(), fixes.headerRows);
-    // Qt's writer names the style of a paragraph by its format's index.
+    QHash<QString, bool> whole;
+    CollectTables(*document.rootFrame(), fixes, whole);
+    for (auto style = whole.cbegin(); style != whole.cend(); ++style) {
+        if (style.value()) {
+            fixes.wholeTableStyles.insert(style.key());
+        }
+    }
+    // And the style of a paragraph by the index of its format.
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() > 0) {
             fixes.headingStyles.insert(QStringLiteral("p%1").arg(block.blockFormatIndex()));

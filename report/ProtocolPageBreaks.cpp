@@ -37,6 +37,12 @@ QTextBlock FirstOfHeadings(QTextBlock block) {
 
 }  // namespace
 
+bool KeptWhole(const QTextTable& table) {
+    const QTextDocument& document = *table.document();
+    return document.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table)).height() <=
+           document.pageSize().height() / 4;
+}
+
 PageBreaker::PageBreaker(QTextDocument& document)
     : document_(document),
       layout_(*document.documentLayout()),
@@ -86,7 +92,7 @@ void PageBreaker::CheckTable(QTextTable& table) {
     const double top = LineTop(first, 0);
     const int lastLine = last.layout()->lineCount() - 1;
     const double bottom = LineTop(last, lastLine) + last.layout()->lineAt(lastLine).height();
-    if (bottom - top > pageHeight_ / 4 || PageOf(top + Slack) == PageOf(bottom - Slack)) {
+    if (!KeptWhole(table) || PageOf(top + Slack) == PageOf(bottom - Slack)) {
         return;
     }
     const QTextBlock above = document_.findBlock(table.firstPosition() - 1);

@@ -21,6 +21,9 @@ namespace rezadiv {
 // A break moves everything after it, which the layout lays out again at
 // once; the blocks are checked as the document grows, each once the block
 // after it is there, so that a break moves only the last few.
+// A table of a quarter of a page at most, which no page's end parts.
+bool KeptWhole(const QTextTable& table);
+
 class PageBreaker {
 public:
     explicit PageBreaker(QTextDocument& document);

@@ -75,6 +75,36 @@ std::set<QString> Texts(const std::vector<Element>& elements) {
     return texts;
 }
 
+// The style of the innermost element `name` of the namespace (a paragraph,
+// a table) around the element that holds `text`.
+QString StyleAround(const std::vector<Element>& content, const QString& text, const char* ns,
+                    const char* name) {
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i].text != text) {
+            continue;
+        }
+        for (std::size_t e = i + 1; e-- > 0;) {
+            if (content[e].ns == ns && content[e].name == name &&
+                content[e].depth <= content[i].depth) {
+                return content[e].attributes.value(ns, "style-name").toString();
+            }
+        }
+    }
+    return {};
+}
+
+// The properties element (`paragraph-properties`, `table-properties`) of a style.
+const Element* PropertiesOf(const std::vector<Element>& content, const QString& style,
+                            const char* properties) {
+    for (std::size_t i = 0; i + 1 < content.size(); ++i) {
+        if (content[i].name == "style" && content[i].attributes.value(StyleNs, "name") == style &&
+            content[i + 1].name == properties) {
+            return &content[i + 1];
+        }
+    }
+    return nullptr;
+}
+
 class ProtocolOdtTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,9 +160,10 @@ TEST_F(ProtocolOdtTest, ContentHoldsTheTexts) {
     }
 }
 
-// The header row is marked so that every page repeats it; the rows under it
-// stay in the body of the table.
-TEST_F(ProtocolOdtTest, TableHeaderRowIsMarked) {
+// A table spans the body; its header row is marked so that every page
+// repeats it, the rows under it stay in the body of the table; a small table
+// is not to be parted by a page's end.
+TEST_F(ProtocolOdtTest, TablesSpanTheBodyWithTheirHeaderRowMarked) {
     const std::vector<Element> content = Elements(entries["content.xml"]);
     std::vector<int> rowsPerHeader;
     for (std::size_t i = 0; i < content.size(); ++i) {
@@ -147,35 +178,16 @@ TEST_F(ProtocolOdtTest, TableHeaderRowIsMarked) {
     }
     // The pipes' table has one; the signatures have none.
     EXPECT_EQ(rowsPerHeader, std::vector<int>{1});
-    const Element* table = Find(content, StyleNs, "table-properties");
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->attributes.value(StyleNs, "width"), QString("180.00mm"));
-    EXPECT_EQ(table->attributes.value(StyleNs, "rel-width"), QString("100%"));
-}
-
-// The paragraph style of the paragraph that holds `text`.
-QString StyleOfParagraph(const std::vector<Element>& content, const QString& text) {
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        if (content[i].text != text) {
-            continue;
-        }
-        for (std::size_t p = i + 1; p-- > 0;) {
-            if (content[p].ns == TextNs && content[p].name == "p") {
-                return content[p].attributes.value(TextNs, "style-name").toString();
-            }
-        }
-    }
-    return {};
-}
-
-const Element* ParagraphProperties(const std::vector<Element>& content, const QString& style) {
-    for (std::size_t i = 0; i + 1 < content.size(); ++i) {
-        if (content[i].name == "style" && content[i].attributes.value(StyleNs, "name") == style &&
-            content[i + 1].name == "paragraph-properties") {
-            return &content[i + 1];
-        }
-    }
-    return nullptr;
+    const Element* pipes = PropertiesOf(
+        content, StyleAround(content, "Подающий Т1-50", TableNs, "table"), "table-properties");
+    ASSERT_NE(pipes, nullptr);
+    EXPECT_EQ(pipes->attributes.value(StyleNs, "width"), QString("180.00mm"));
+    EXPECT_EQ(pipes->attributes.value(StyleNs, "rel-width"), QString("100%"));
+    EXPECT_FALSE(pipes->attributes.hasAttribute(StyleNs, "may-break-between-rows"));
+    const Element* signatures = PropertiesOf(
+        content, StyleAround(content, "Петров П. П.", TableNs, "table"), "table-properties");
+    ASSERT_NE(signatures, nullptr);
+    EXPECT_EQ(signatures->attributes.value(StyleNs, "may-break-between-rows"), QString("false"));
 }
 
 constexpr char FoNs[] = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0";
@@ -189,12 +201,13 @@ TEST(ProtocolOdtPagesTest, HeadingsKeepWithTheirTextAndNoBreaksAreWritten) {
     std::map<std::string, std::string> entries = test::ReadZipEntries(path.toStdString());
     const std::vector<Element> content = Elements(entries["content.xml"]);
     for (const char* text : {"Трубопровод №1", "Трубопровод №12", testing::SampleTitle}) {
-        const Element* heading = ParagraphProperties(content, StyleOfParagraph(content, text));
+        const Element* heading =
+            PropertiesOf(content, StyleAround(content, text, TextNs, "p"), "paragraph-properties");
         ASSERT_NE(heading, nullptr) << text;
         EXPECT_EQ(heading->attributes.value(FoNs, "keep-with-next"), QString("always")) << text;
     }
-    const Element* formula =
-        ParagraphProperties(content, StyleOfParagraph(content, "q_1.1 = 41,5 Вт/м"));
+    const Element* formula = PropertiesOf(
+        content, StyleAround(content, "q_1.1 = 41,5 Вт/м", TextNs, "p"), "paragraph-properties");
     ASSERT_NE(formula, nullptr);
     EXPECT_FALSE(formula->attributes.hasAttribute(FoNs, "keep-with-next"));
     for (const Element& e : content) {
