@@ -3,14 +3,13 @@
 // that holds one word in each font of the report form and nothing else.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <clocale>
 #include <vector>
 
+#include "OffscreenApplication.h"
 #include "report/ReportFormLayout.h"
 #include "report/ReportPrinting.h"
 #include "workspace/CalcRecorder.h"
@@ -21,17 +20,7 @@
 namespace rezadiv {
 namespace {
 
-// The report draws through Qt, which needs an application; no display is used.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "report_bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-        std::setlocale(LC_ALL, "");
-    }
-}
+using bench::EnsureApplication;
 
 // The channel report: every row of the page is filled.
 CalcState ChannelState() {

@@ -1,11 +1,11 @@
 #include "report/OdfPackage.h"
 
+#include <private/qzipreader_p.h>
+#include <private/qzipwriter_p.h>
 #include <QBuffer>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <private/qzipreader_p.h>
-#include <private/qzipwriter_p.h>
 
 namespace rezadiv {
 

@@ -26,8 +26,8 @@ public:
 
     void Write(const QString& object, const QString& date) {
         xml_.writeStartDocument();
-        for (const auto& [uri, prefix] : {std::pair{Office, "office"}, {Style, "style"},
-                                          {Text, "text"}, {Fo, "fo"}}) {
+        for (const auto& [uri, prefix] :
+             {std::pair{Office, "office"}, {Style, "style"}, {Text, "text"}, {Fo, "fo"}}) {
             xml_.writeNamespace(uri, prefix);
         }
         xml_.writeStartElement(Office, "document-styles");

@@ -9,10 +9,12 @@
 #include <QTextTableFormat>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "report/ProtocolPage.h"
+#include "report/ProtocolPageBreaks.h"
 
 namespace rezadiv {
 
@@ -40,6 +42,7 @@ constexpr double BodyPoints = 12.0;
 constexpr double TablePoints = 10.0;
 // The lines of a table, 0.2 mm.
 constexpr double LineWidth = Pixels(0.2);
+constexpr double GapUnderTable = 2.0;  // mm
 // The signature line, long enough for a hand.
 constexpr char16_t SignatureLine[] = u"____________________";
 
@@ -60,6 +63,12 @@ QTextBlockFormat Spaced(double aboveMm, double belowMm, Qt::Alignment alignment 
     return format;
 }
 
+// A heading of the level, which the pages keep with the text under it.
+QTextBlockFormat Heading(int level, QTextBlockFormat format) {
+    format.setHeadingLevel(level);
+    return format;
+}
+
 // How each kind of text block looks.
 struct TextStyle {
     QTextBlockFormat block;
@@ -69,11 +78,11 @@ struct TextStyle {
 TextStyle StyleOf(ProtocolBlockKind kind) {
     switch (kind) {
         case ProtocolBlockKind::Title:
-            return {Spaced(0, 6, Qt::AlignHCenter), Chars(Face(false, 16, true))};
+            return {Heading(1, Spaced(0, 6, Qt::AlignHCenter)), Chars(Face(false, 16, true))};
         case ProtocolBlockKind::Heading:
-            return {Spaced(5, 2), Chars(Face(false, 13, true))};
+            return {Heading(2, Spaced(5, 2)), Chars(Face(false, 13, true))};
         case ProtocolBlockKind::Subheading:
-            return {Spaced(3, 1.5), Chars(Face(false, BodyPoints, true))};
+            return {Heading(3, Spaced(3, 1.5)), Chars(Face(false, BodyPoints, true))};
         case ProtocolBlockKind::Formula: {
             // Indented; a line too long for the sheet goes on under itself,
             // further in, so the next formula's start stands out.
@@ -96,7 +105,7 @@ struct TableShape {
     std::vector<int> widths;  // percent
     std::vector<bool> numeric;
     bool ruled = true;
-    double aboveMm = 1;
+    double aboveMm = 2;
 };
 
 TableShape ShapeOf(const ProtocolTable& table) {
@@ -127,7 +136,10 @@ QTextTableFormat TableFormat(const TableShape& shape, int headerRows) {
     format.setHeaderRowCount(headerRows);
     format.setCellSpacing(0);
     format.setTopMargin(Pixels(shape.aboveMm));
-    format.setBottomMargin(Pixels(2));
+    // No margin under the table: Qt repeats a table's header rows on the
+    // next page when only its margin reaches there. A block after the table
+    // keeps the gap.
+    format.setBottomMargin(0);
     // The lines are the cells' own: the table's grid is never thinner than a
     // pixel of the layout, a quarter of a millimetre, and a thinner border
     // draws none. Qt's ODF writer gives every cell the table's border.
@@ -161,11 +173,35 @@ QTextTableCellFormat CellFormat(bool ruled) {
 // Adds the blocks one after the other at the end of the document.
 class Builder {
 public:
-    // One edit for the whole text: the document is laid out once, at the end,
-    // rather than again after every insertion.
-    explicit Builder(QTextDocument& document) : cursor_(&document) { cursor_.beginEditBlock(); }
+    explicit Builder(QTextDocument& document) : cursor_(&document), breaker_(document) {
+        cursor_.beginEditBlock();
+    }
 
+    // The blocks are added in edits of a hundred, about two sheets, each laid
+    // out once, at its end, where the pages are kept whole up to it: a break
+    // moves only what the last edit added, and there are few edits.
     void Add(const ProtocolBlock& block) {
+        Insert(block);
+        if (++inEdit_ == BlocksPerEdit) {
+            cursor_.endEditBlock();
+            breaker_.CheckBefore(cursor_.document()->lastBlock());
+            cursor_.beginEditBlock();
+            inEdit_ = 0;
+        }
+    }
+
+    // The gap under a table that ends the text takes no room, so that it
+    // never makes a sheet of its own.
+    void Finish() {
+        if (gapAtEnd_) {
+            cursor_.setBlockFormat(Gap(0));
+        }
+        cursor_.endEditBlock();
+        breaker_.CheckRest();
+    }
+
+private:
+    void Insert(const ProtocolBlock& block) {
         switch (block.kind) {
             case ProtocolBlockKind::Table:
                 Table(block.table, ShapeOf(block.table), Chars(Face(true, TablePoints)));
@@ -180,18 +216,13 @@ public:
         }
     }
 
-    // The empty block that always follows a table at the end takes no room,
-    // so that it never makes a sheet of its own.
-    void Finish() {
-        if (open_) {
-            QTextBlockFormat none;
-            none.setLineHeight(0, QTextBlockFormat::FixedHeight);
-            cursor_.setBlockFormat(none);
-        }
-        cursor_.endEditBlock();
+    // An empty block of a fixed height.
+    static QTextBlockFormat Gap(double millimetres) {
+        QTextBlockFormat gap;
+        gap.setLineHeight(Pixels(millimetres), QTextBlockFormat::FixedHeight);
+        return gap;
     }
 
-private:
     void Text(const QTextBlockFormat& block, const QTextCharFormat& chars, const QString& text) {
         if (open_) {
             cursor_.setBlockFormat(block);
@@ -201,6 +232,7 @@ private:
         }
         cursor_.insertText(text, chars);
         open_ = false;
+        gapAtEnd_ = false;
     }
 
     void Table(const ProtocolTable& table, const TableShape& shape, const QTextCharFormat& chars) {
@@ -216,7 +248,8 @@ private:
             // A table stands in a block of its own.
             cursor_.insertBlock(Spaced(0, 0), chars);
         }
-        QTextTable* printed = cursor_.insertTable(rows, shape.columns, TableFormat(shape, headerRows));
+        QTextTable* printed =
+            cursor_.insertTable(rows, shape.columns, TableFormat(shape, headerRows));
         const QTextTableCellFormat frame = CellFormat(shape.ruled);
         QTextCharFormat bold = chars;
         bold.setFontWeight(QFont::Bold);
@@ -231,8 +264,12 @@ private:
                      chars, frame, shape.numeric[c] ? Qt::AlignRight : Qt::AlignLeft);
             }
         }
+        // Qt's layout leaves out the top margin of the block after a table:
+        // the empty block that always follows one keeps the gap instead.
         cursor_.movePosition(QTextCursor::End);
-        open_ = true;
+        cursor_.setBlockFormat(Gap(GapUnderTable));
+        open_ = false;
+        gapAtEnd_ = true;
     }
 
     static void Cell(QTextTable& table, int row, int column, const QString& text,
@@ -259,21 +296,27 @@ private:
     }
 
     QTextCursor cursor_;
-    // The cursor stands in an empty block that the next text fills: the
-    // document's first, or the one after a table.
+    PageBreaker breaker_;
+    static constexpr int BlocksPerEdit = 100;
+    int inEdit_ = 0;
+    // The cursor stands in the document's first block, empty, which the
+    // first text fills.
     bool open_ = true;
+    bool gapAtEnd_ = false;  // the last block is the gap under a table
 };
 
 QString FirstTitle(const ProtocolContent& content) {
-    const auto title = std::find_if(content.blocks.begin(), content.blocks.end(),
-                                    [](const ProtocolBlock& b) { return b.kind == ProtocolBlockKind::Title; });
+    const auto title =
+        std::find_if(content.blocks.begin(), content.blocks.end(),
+                     [](const ProtocolBlock& b) { return b.kind == ProtocolBlockKind::Title; });
     return title == content.blocks.end() ? QString() : Q(title->text);
 }
 
 // A device that only answers what the layout asks of it, its resolution.
 QImage LayoutImage() {
     QImage image(1, 1, QImage::Format_Mono);
-    const int dotsPerMetre = static_cast<int>(protocol_page::LayoutDpi / protocol_page::MillimetresPerInch * 1000.0 + 0.5);
+    const int dotsPerMetre = static_cast<int>(
+        protocol_page::LayoutDpi / protocol_page::MillimetresPerInch * 1000.0 + 0.5);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;
@@ -295,8 +338,10 @@ ProtocolDocument::ProtocolDocument(const ProtocolContent& content)
     // A long word without blanks still breaks rather than runs out of its cell.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document_.setDefaultTextOption(option);
-    document_.setPageSize(
-        QSizeF(Pixels(protocol_page::BodyWidth), Pixels(protocol_page::BodyHeight)));
+    // The layout counts in 64ths of a pixel: a page height it holds exactly
+    // puts the tops of the pages where the PDF's sheets cut the document.
+    const double height = std::round(Pixels(protocol_page::BodyHeight) * 64) / 64;
+    document_.setPageSize(QSizeF(Pixels(protocol_page::BodyWidth), height));
     document_.setMetaInformation(QTextDocument::DocumentTitle, title_);
 
     Builder builder(document_);

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
+#include <QTextBlock>
 #include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextTable>
@@ -10,21 +12,45 @@
 #include <vector>
 
 #include "report/OdfPackage.h"
+#include "report/OdtContent.h"
 #include "report/OdtStyles.h"
-#include "report/OdtTables.h"
+#include "report/ProtocolPageBreaks.h"
 
 namespace rezadiv {
 
 namespace {
 
-// The header rows of every table within `frame`, in the order of the text.
-void CollectHeaderRows(const QTextFrame& frame, std::vector<int>& rows) {
+// The header rows of every table within `frame`, in the order of the text,
+// and whether each style of a table is that of small tables alone: Qt's
+// writer names the style of a table by the index of its format, which tables
+// of the same look share.
+void CollectTables(const QTextFrame& frame, OdtContentFixes& fixes, QHash<QString, bool>& whole) {
     for (const QTextFrame* child : frame.childFrames()) {
         if (const auto* table = qobject_cast<const QTextTable*>(child)) {
-            rows.push_back(table->format().headerRowCount());
+            fixes.headerRows.push_back(table->format().headerRowCount());
+            const QString style = QStringLiteral("Table%1").arg(table->formatIndex());
+            whole[style] = whole.value(style, true) && KeptWhole(*table);
         }
-        CollectHeaderRows(*child, rows);
+        CollectTables(*child, fixes, whole);
     }
+}
+
+OdtContentFixes FixesOf(const QTextDocument& document) {
+    OdtContentFixes fixes;
+    QHash<QString, bool> whole;
+    CollectTables(*document.rootFrame(), fixes, whole);
+    for (auto style = whole.cbegin(); style != whole.cend(); ++style) {
+        if (style.value()) {
+            fixes.wholeTableStyles.insert(style.key());
+        }
+    }
+    // And the style of a paragraph by the index of its format.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            fixes.headingStyles.insert(QStringLiteral("p%1").arg(block.blockFormatIndex()));
+        }
+    }
+    return fixes;
 }
 
 // Qt's package with the page style and the tables completed.
@@ -44,9 +70,8 @@ std::optional<std::vector<OdfFile>> ProtocolPackage(ProtocolDocument& protocol) 
     if (content == files->end()) {
         return std::nullopt;
     }
-    std::vector<int> headerRows;
-    CollectHeaderRows(*protocol.Document().rootFrame(), headerRows);
-    std::optional<QByteArray> completed = CompleteOdtTables(content->data, headerRows);
+    std::optional<QByteArray> completed =
+        CompleteOdtContent(content->data, FixesOf(protocol.Document()));
     if (!completed) {
         return std::nullopt;
     }

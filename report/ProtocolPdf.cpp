@@ -16,6 +16,9 @@ namespace {
 namespace page = protocol_page;
 using page::Pixels;
 
+// Well under any glyph's distance from the edge of its line.
+constexpr double SliceInset = 0.25;
+
 // What the header and the footer are set in.
 QFont BandFont() {
     QFont font(QStringLiteral("Arial"));
@@ -35,8 +38,7 @@ public:
         const double width = Pixels(page::BodyWidth);
         const QFontMetricsF metrics(font_, &protocol_.LayoutDevice());
         // The date keeps its place whatever the length of the object's name.
-        const QString object =
-            metrics.elidedText(protocol_.Object(), Qt::ElideRight, width * 0.75);
+        const QString object = metrics.elidedText(protocol_.Object(), Qt::ElideRight, width * 0.75);
         Line(object, 0, Qt::AlignLeft);
         Line(protocol_.Date(), 0, Qt::AlignRight);
         const double rule = metrics.height() + Pixels(1);
@@ -44,11 +46,19 @@ public:
     }
 
     void Body(int sheet) const {
-        const double height = Pixels(page::BodyHeight);
+        const double width = Pixels(page::BodyWidth);
+        const double height = protocol_.Document().pageSize().height();
+        const QRectF slice(0, sheet * height, width, height);
         painter_.save();
-        painter_.translate(0, Pixels(page::HeaderHeight) - sheet * height);
-        protocol_.Document().drawContents(
-            &painter_, QRectF(0, sheet * height, Pixels(page::BodyWidth), height));
+        painter_.translate(0, Pixels(page::HeaderHeight) - slice.top());
+        painter_.setClipRect(slice);
+        // The layout draws every line that touches the area it is given, and
+        // the PDF keeps a clipped line's text: a line that starts at the
+        // sheet's end belongs to the next sheet alone, one that ends at its
+        // top to the sheet before.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = slice.adjusted(0, SliceInset, 0, -SliceInset);
+        protocol_.Document().documentLayout()->draw(&painter_, context);
         painter_.restore();
     }
 
@@ -78,10 +88,10 @@ private:
 };
 
 QPageLayout ProtocolPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(page::Margin.left, page::Margin.top, page::Margin.right,
-                                 page::Margin.bottom),
-                       QPageLayout::Millimeter);
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(page::Margin.left, page::Margin.top, page::Margin.right, page::Margin.bottom),
+        QPageLayout::Millimeter);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Runs every benchmark of bench/ and prints the figures we hold ourselves to:
 # time per calculation, the search of a climate station, the main window
 # against the floor of its design (and an empty window), the report page
-# against an empty page, the pipe list, and batch rows per second.
+# against an empty page, the calculation protocol, the pipe list, and batch
+# rows per second.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${REZADIV_BUILD_DIR:-$root/build}
@@ -86,28 +87,41 @@ if [[ -x $build/bench/report_bench ]]; then
             if (least[e] > 0) printf "  ratio %.2fx (least), %.2fx (median)\n", least[r] / least[e], med[r] / med[e] }'
 fi
 
+# Each benchmark's name, its real time in milliseconds and its last counter
+# (empty without one), from the CSV report of the command.
+milliseconds() {
+    "$@" --benchmark_format=csv 2>/dev/null | awk -F, '
+        /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
+                  if (unit == "ns") t /= 1e6; else if (unit == "us") t /= 1e3
+                  else if (unit == "s") t *= 1e3
+                  printf "%s %.3f %s\n", $1, t, $NF }'
+}
+
+if [[ -x $build/bench/protocol_bench ]]; then
+    echo "== calculation protocol of 100 pipes (target: into PDF under 3 s; the ODT for reference)"
+    milliseconds "$build/bench/protocol_bench" | awk '{
+        printf "  %-24s %10.1f ms", $1, $2
+        if ($3 != "") printf "   sheets: %s", $3
+        printf "\n" }'
+fi
+
 echo "== pipe list (targets: 1,000 pipes opened and computed under 50 ms, their XLSX under 0.5 s,"
 echo "   one edited cell of 10,000 pipes recomputes 1 row)"
 # The CSV report takes one set of counters per run, so the edit runs alone.
 for which in 'Open|Xlsx' 'Edit'; do
-    "$build/bench/project_bench" --benchmark_filter="$which" --benchmark_format=csv 2>/dev/null
-done | awk -F, '
-    /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
-              if (unit == "us") t /= 1000; else if (unit == "ns") t /= 1e6
-              printf "  %-24s %10.3f ms", $1, t
-              if ($1 ~ /Edit/) printf "   rows computed per edit: %s", $NF
-              printf "\n" }'
+    milliseconds "$build/bench/project_bench" --benchmark_filter="$which"
+done | awk '{
+    printf "  %-24s %10.3f ms", $1, $2
+    if ($1 ~ /Edit/) printf "   rows computed per edit: %s", $3
+    printf "\n" }'
 
 if [[ -x $build/bench/pipe_list_bench ]]; then
     echo "== pipe-list window and print (targets: an edit of one cell of 10,000 rows, painted,"
     echo "   computes that row only; 1,000 rows into PDF under 3 s)"
-    "$build/bench/pipe_list_bench" --benchmark_format=csv 2>/dev/null | awk -F, '
-        /^"BM_/ { gsub(/"/, "", $1); t = $3; unit = $5
-                  if (unit == "ns") t /= 1e6; else if (unit == "us") t /= 1e3
-                  else if (unit == "s") t *= 1e3
-                  printf "  %-40s %10.2f ms", $1, t
-                  if ($1 ~ /EditOneCell/) printf "   rows computed per edit: %s", $NF
-                  printf "\n" }'
+    milliseconds "$build/bench/pipe_list_bench" | awk '{
+        printf "  %-40s %10.2f ms", $1, $2
+        if ($1 ~ /EditOneCell/) printf "   rows computed per edit: %s", $3
+        printf "\n" }'
 fi
 
 echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: under 5 s, peak under 50 MB)"

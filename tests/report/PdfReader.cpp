@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <QRegularExpression>
-#include <QStringList>
 
 namespace rezadiv::testing {
 

@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"protocol.txt", std::nullopt},
                       FormatCase{"protocol.pdf.bak", std::nullopt},
                       FormatCase{"protocol.odf", std::nullopt},
-                      FormatCase{"protocol", std::nullopt},
-                      FormatCase{".pdf", std::nullopt},
+                      FormatCase{"protocol", std::nullopt}, FormatCase{".pdf", std::nullopt},
                       FormatCase{"", std::nullopt}));
 
 TEST(ProtocolFileTest, RefusesAnotherExtensionAndWritesNothing) {

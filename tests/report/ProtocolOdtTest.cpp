@@ -40,8 +40,11 @@ std::vector<Element> Elements(const std::string& xml) {
         reader.readNext();
         if (reader.isStartElement()) {
             open.push_back(elements.size());
-            elements.push_back({reader.namespaceUri().toString(), reader.name().toString(),
-                                reader.attributes(), {}, static_cast<int>(open.size())});
+            elements.push_back({reader.namespaceUri().toString(),
+                                reader.name().toString(),
+                                reader.attributes(),
+                                {},
+                                static_cast<int>(open.size())});
         } else if (reader.isEndElement()) {
             open.pop_back();
         } else if (reader.isCharacters() && !open.empty()) {
@@ -72,6 +75,36 @@ std::set<QString> Texts(const std::vector<Element>& elements) {
     return texts;
 }
 
+// The style of the innermost element `name` of the namespace (a paragraph,
+// a table) around the element that holds `text`.
+QString StyleAround(const std::vector<Element>& content, const QString& text, const char* ns,
+                    const char* name) {
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        if (content[i].text != text) {
+            continue;
+        }
+        for (std::size_t e = i + 1; e-- > 0;) {
+            if (content[e].ns == ns && content[e].name == name &&
+                content[e].depth <= content[i].depth) {
+                return content[e].attributes.value(ns, "style-name").toString();
+            }
+        }
+    }
+    return {};
+}
+
+// The properties element (`paragraph-properties`, `table-properties`) of a style.
+const Element* PropertiesOf(const std::vector<Element>& content, const QString& style,
+                            const char* properties) {
+    for (std::size_t i = 0; i + 1 < content.size(); ++i) {
+        if (content[i].name == "style" && content[i].attributes.value(StyleNs, "name") == style &&
+            content[i + 1].name == properties) {
+            return &content[i + 1];
+        }
+    }
+    return nullptr;
+}
+
 class ProtocolOdtTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,7 +124,7 @@ TEST_F(ProtocolOdtTest, BeginsWithTheStoredMimetype) {
     const QByteArray head = file.read(38 + 39);
     ASSERT_EQ(head.size(), 77);
     EXPECT_EQ(head.left(4), QByteArray("PK\x03\x04"));
-    EXPECT_EQ(head[8], '\0');   // method: stored
+    EXPECT_EQ(head[8], '\0');  // method: stored
     EXPECT_EQ(head[9], '\0');
     EXPECT_EQ(head[28], '\0');  // no extra field
     EXPECT_EQ(head[29], '\0');
@@ -127,9 +160,10 @@ TEST_F(ProtocolOdtTest, ContentHoldsTheTexts) {
     }
 }
 
-// The header row is marked so that every page repeats it; the rows under it
-// stay in the body of the table.
-TEST_F(ProtocolOdtTest, TableHeaderRowIsMarked) {
+// A table spans the body; its header row is marked so that every page
+// repeats it, the rows under it stay in the body of the table; a small table
+// is not to be parted by a page's end.
+TEST_F(ProtocolOdtTest, TablesSpanTheBodyWithTheirHeaderRowMarked) {
     const std::vector<Element> content = Elements(entries["content.xml"]);
     std::vector<int> rowsPerHeader;
     for (std::size_t i = 0; i < content.size(); ++i) {
@@ -144,10 +178,41 @@ TEST_F(ProtocolOdtTest, TableHeaderRowIsMarked) {
     }
     // The pipes' table has one; the signatures have none.
     EXPECT_EQ(rowsPerHeader, std::vector<int>{1});
-    const Element* table = Find(content, StyleNs, "table-properties");
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->attributes.value(StyleNs, "width"), QString("180.00mm"));
-    EXPECT_EQ(table->attributes.value(StyleNs, "rel-width"), QString("100%"));
+    const Element* pipes = PropertiesOf(
+        content, StyleAround(content, "Подающий Т1-50", TableNs, "table"), "table-properties");
+    ASSERT_NE(pipes, nullptr);
+    EXPECT_EQ(pipes->attributes.value(StyleNs, "width"), QString("180.00mm"));
+    EXPECT_EQ(pipes->attributes.value(StyleNs, "rel-width"), QString("100%"));
+    EXPECT_FALSE(pipes->attributes.hasAttribute(StyleNs, "may-break-between-rows"));
+    const Element* signatures = PropertiesOf(
+        content, StyleAround(content, "Петров П. П.", TableNs, "table"), "table-properties");
+    ASSERT_NE(signatures, nullptr);
+    EXPECT_EQ(signatures->attributes.value(StyleNs, "may-break-between-rows"), QString("false"));
+}
+
+constexpr char FoNs[] = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0";
+
+// A reader breaks the pages by its own measure: headings go with their text,
+// and none of the breaks the PDF's sheets take is written.
+TEST(ProtocolOdtPagesTest, HeadingsKeepWithTheirTextAndNoBreaksAreWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipes.odt");
+    ASSERT_EQ(WriteProtocolFile(testing::ManyPipesProtocol(12), path.toStdString()), std::nullopt);
+    std::map<std::string, std::string> entries = test::ReadZipEntries(path.toStdString());
+    const std::vector<Element> content = Elements(entries["content.xml"]);
+    for (const char* text : {"Трубопровод №1", "Трубопровод №12", testing::SampleTitle}) {
+        const Element* heading =
+            PropertiesOf(content, StyleAround(content, text, TextNs, "p"), "paragraph-properties");
+        ASSERT_NE(heading, nullptr) << text;
+        EXPECT_EQ(heading->attributes.value(FoNs, "keep-with-next"), QString("always")) << text;
+    }
+    const Element* formula = PropertiesOf(
+        content, StyleAround(content, "q_1.1 = 41,5 Вт/м", TextNs, "p"), "paragraph-properties");
+    ASSERT_NE(formula, nullptr);
+    EXPECT_FALSE(formula->attributes.hasAttribute(FoNs, "keep-with-next"));
+    for (const Element& e : content) {
+        EXPECT_FALSE(e.attributes.hasAttribute(FoNs, "break-before")) << e.name.toStdString();
+    }
 }
 
 TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
@@ -155,8 +220,8 @@ TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
     const Element* layout = Find(styles, StyleNs, "page-layout-properties");
     ASSERT_NE(layout, nullptr);
     const auto attribute = [&](const char* name) {
-        return layout->attributes.value("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
-                                        name)
+        return layout->attributes
+            .value("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0", name)
             .toString();
     };
     EXPECT_EQ(attribute("page-width"), "210mm");
@@ -172,8 +237,9 @@ TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
     EXPECT_NE(Find(styles, TextNs, "page-number"), nullptr);
     EXPECT_NE(Find(styles, TextNs, "page-count"), nullptr);
     const QString xml = QString::fromStdString(entries["styles.xml"]);
-    EXPECT_TRUE(xml.contains("<style:header><text:p text:style-name=\"ProtocolHeader\">"
-                             "Котельная №3, г. Тверь<text:tab/>19.12.2026</text:p>"));
+    EXPECT_TRUE(
+        xml.contains("<style:header><text:p text:style-name=\"ProtocolHeader\">"
+                     "Котельная №3, г. Тверь<text:tab/>19.12.2026</text:p>"));
     EXPECT_TRUE(xml.contains(QRegularExpression(
         "<style:footer><text:p [^>]*>Лист <text:page-number [^>]*>1</text:page-number> из "
         "<text:page-count>1</text:page-count></text:p>")));

@@ -59,8 +59,7 @@ TEST_F(ProtocolPdfTest, EverySheetNamesTheObjectAndTheDateAndItsNumber) {
         SCOPED_TRACE(page);
         EXPECT_EQ(BandText(page, HeaderTop, HeaderBottom),
                   QString("Котельная №3, г. Тверь 19.12.2026"));
-        EXPECT_EQ(BandText(page, FooterTop, FooterBottom),
-                  QString("Лист %1 из 2").arg(page + 1));
+        EXPECT_EQ(BandText(page, FooterTop, FooterBottom), QString("Лист %1 из 2").arg(page + 1));
     }
     // The object at the left margin, the date flush with the right one.
     const auto header = WordsIn(testing::OnPage(words, 0), 0, HeaderTop, 210, HeaderBottom);
@@ -94,8 +93,8 @@ TEST_F(ProtocolPdfTest, FormulaLinesReadWholeInOrder) {
         previous = at;
     }
     // Indented from the text's margin.
-    const auto first = std::find_if(words.begin(), words.end(),
-                                    [](const PdfWord& w) { return w.text == "t_m"; });
+    const auto first =
+        std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "t_m"; });
     ASSERT_NE(first, words.end());
     EXPECT_NEAR(first->left, 30.0, 0.5);
 }
@@ -108,6 +107,104 @@ TEST_F(ProtocolPdfTest, TableHeaderRowStandsAtTheTopOfTheSecondSheet) {
     EXPECT_TRUE(HasLineWith(LinesOf(words, 0), header));
     EXPECT_TRUE(HasLineWith(second, "50 Подающий Т1-50 108 50"));
     EXPECT_TRUE(HasLineWith(LinesOf(words, 0), "12 Подающий Т1-12 1020 100"));
+}
+
+// A line at the end of a sheet, or at the top of the next, is on one of
+// them: the text of a sheet is what it shows, and nothing of it stands
+// outside the body between the header and the footer.
+TEST_F(ProtocolPdfTest, EveryLineStandsOnOneSheetOnly) {
+    for (int pipe = 1; pipe <= 50; ++pipe) {
+        const QString cell = QString("Т1-%1").arg(pipe);
+        const auto count = std::count_if(words.begin(), words.end(),
+                                         [&](const PdfWord& w) { return w.text == cell; });
+        EXPECT_EQ(count, 1) << pipe;
+    }
+    for (const PdfWord& w : words) {
+        const bool inBand = (w.top >= HeaderTop && w.bottom <= HeaderBottom) ||
+                            (w.top >= BodyTop - 0.5 && w.bottom <= 274.5) ||
+                            (w.top >= FooterTop && w.bottom <= FooterBottom);
+        EXPECT_TRUE(inBand) << w.text.toStdString() << " at " << w.top << " on " << w.page;
+    }
+}
+
+// Where headings, lines and tables meet the ends of many sheets: each heading
+// stands above its text on the same sheet, each line on one sheet only, and
+// each small table whole on one.
+TEST(ProtocolPdfPagesTest, HeadingsLinesAndSmallTablesStayWholeOnTheirSheets) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pipes.pdf");
+    constexpr int Pipes = 12;
+    ASSERT_EQ(WriteProtocolFile(testing::ManyPipesProtocol(Pipes), path.toStdString()),
+              std::nullopt);
+    const std::vector<PdfWord> words = ReadPdfWords(path);
+    const int sheets = testing::ReadPdfPages(path).count;
+    ASSERT_GE(sheets, 8);
+    std::vector<QStringList> lines;
+    for (int page = 0; page < sheets; ++page) {
+        lines.push_back(LinesOf(words, page));
+    }
+    for (int pipe = 1; pipe <= Pipes; ++pipe) {
+        SCOPED_TRACE(pipe);
+        const QString heading = QString("Трубопровод №%1").arg(pipe);
+        const QString first = QString("q_%1.1 = 41,5 Вт/м").arg(pipe);
+        int headings = 0;
+        for (const QStringList& page : lines) {
+            headings += static_cast<int>(page.count(heading));
+            const qsizetype at = page.indexOf(heading);
+            if (at >= 0) {
+                EXPECT_EQ(page.value(at + 1).toStdString(), first.toStdString());
+            }
+        }
+        EXPECT_EQ(headings, 1);
+        for (int line = 1; line <= 25; ++line) {
+            const QString formula = QString("q_%1.%2 = 41,5 Вт/м").arg(pipe).arg(line);
+            int count = 0;
+            for (const QStringList& page : lines) {
+                count += static_cast<int>(page.count(formula));
+            }
+            EXPECT_EQ(count, 1) << formula.toStdString();
+        }
+        const auto sheetOf = [&](const QString& row) {
+            for (std::size_t page = 0; page < lines.size(); ++page) {
+                if (HasLineWith(lines[page], row)) {
+                    return static_cast<int>(page);
+                }
+            }
+            return -1;
+        };
+        const int tableSheet = sheetOf(QString("Плотность потока %1 ").arg(pipe));
+        EXPECT_GE(tableSheet, 0);
+        EXPECT_EQ(sheetOf(QString("Замерзание %1 ").arg(pipe)), tableSheet);
+    }
+}
+
+TEST(ProtocolPdfEdgeTest, EmptyProtocolIsOneSheetWithItsHeaderAndFooter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.pdf");
+    ASSERT_EQ(WriteProtocolFile(ProtocolContent{"Котельная", "01.02.2027", {}}, path.toStdString()),
+              std::nullopt);
+    EXPECT_EQ(testing::ReadPdfPages(path).count, 1);
+    EXPECT_EQ(LinesOf(ReadPdfWords(path), 0), (QStringList{"Котельная 01.02.2027", "Лист 1 из 1"}));
+}
+
+// A name longer than the header's line is cut short; the date stays whole
+// at the right margin.
+TEST(ProtocolPdfEdgeTest, LongObjectNameGivesWayToTheDate) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.pdf");
+    ProtocolContent content = testing::SampleProtocol();
+    content.object =
+        "Реконструкция тепловых сетей и котельной микрорайона «Заречный» "
+        "с заменой трубопроводов отопления и горячего водоснабжения, этап 2";
+    ASSERT_EQ(WriteProtocolFile(content, path.toStdString()), std::nullopt);
+    const auto header =
+        WordsIn(testing::OnPage(ReadPdfWords(path), 1), 0, HeaderTop, 210, HeaderBottom);
+    ASSERT_GE(header.size(), 2u);
+    EXPECT_EQ(header.back().text, "19.12.2026");
+    EXPECT_NEAR(header.back().right, 200.0, 0.5);
+    const PdfWord& cut = header[header.size() - 2];
+    EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << cut.text.toStdString();
+    EXPECT_LT(cut.right, header.back().left - 5.0);
 }
 
 // The figures of a numeric column end flush right at the same place.

@@ -26,7 +26,30 @@ ProtocolTable PipeTable() {
     return table;
 }
 
+ProtocolTable CriteriaTable(int pipe) {
+    ProtocolTable table{{"Критерий", "δ, мм"}, {}, {70, 30}, {false, true}};
+    for (const char* criterion : {"Плотность потока", "Конденсация", "Поверхность", "Замерзание"}) {
+        table.rows.push_back(
+            {criterion + std::string(" ") + std::to_string(pipe), std::to_string(30 + pipe)});
+    }
+    return table;
+}
+
 }  // namespace
+
+ProtocolContent ManyPipesProtocol(int pipes) {
+    using enum ProtocolBlockKind;
+    ProtocolContent content{SampleObject, SampleDate, {Text(Title, SampleTitle)}};
+    for (int pipe = 1; pipe <= pipes; ++pipe) {
+        content.blocks.push_back(Text(Subheading, "Трубопровод №" + std::to_string(pipe)));
+        for (int line = 1; line <= 25; ++line) {
+            content.blocks.push_back(Text(Formula, "q_" + std::to_string(pipe) + "." +
+                                                       std::to_string(line) + " = 41,5 Вт/м"));
+        }
+        content.blocks.push_back({Table, {}, CriteriaTable(pipe)});
+    }
+    return content;
+}
 
 ProtocolContent SampleProtocol() {
     using enum ProtocolBlockKind;
@@ -45,7 +68,9 @@ ProtocolContent SampleProtocol() {
         {Table, {}, PipeTable()},
         Text(Heading, "2. Результаты"),
         Text(Paragraph, "Толщина изоляции принята по наибольшей из найденных."),
-        {Signatures, {}, {{}, {{"Выполнил", "Иванов И. И."}, {"Проверил", "Петров П. П."}}, {}, {}}},
+        {Signatures,
+         {},
+         {{}, {{"Выполнил", "Иванов И. И."}, {"Проверил", "Петров П. П."}}, {}, {}}},
     };
     return content;
 }

@@ -1,4 +1,4 @@
-#include "report/OdtTables.h"
+#include "report/OdtContent.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -11,6 +11,7 @@ namespace {
 
 const QString Style = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
 const QString Table = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString Fo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 
 QString Mm(double millimetres) {
     return QString::number(millimetres, 'f', 2) + QStringLiteral("mm");
@@ -33,10 +34,10 @@ struct OpenTable {
     bool inHeader = false;
 };
 
-class TableCompleter {
+class ContentCompleter {
 public:
-    TableCompleter(const QByteArray& content, const std::vector<int>& headerRows, QByteArray& out)
-        : in_(content), out_(&out), headerRows_(headerRows) {}
+    ContentCompleter(const QByteArray& content, const OdtContentFixes& fixes, QByteArray& out)
+        : in_(content), out_(&out), fixes_(fixes) {}
 
     bool Run() {
         while (!in_.atEnd()) {
@@ -73,8 +74,14 @@ private:
         if (Is(Style, QLatin1String("table-column-properties"))) {
             return Rewritten(ColumnWidth());
         }
+        if (Is(Style, QLatin1String("style"))) {
+            style_ = in_.attributes().value(Style, QLatin1String("name")).toString();
+        }
+        if (Is(Style, QLatin1String("paragraph-properties"))) {
+            return Rewritten(ParagraphProperties());
+        }
         if (Is(Table, QLatin1String("table"))) {
-            const int rows = next_ < headerRows_.size() ? headerRows_[next_] : 0;
+            const int rows = next_ < fixes_.headerRows.size() ? fixes_.headerRows[next_] : 0;
             ++next_;
             tables_.push_back({depth_, rows, 0, false});
         } else if (IsRowOfTheTable()) {
@@ -118,6 +125,10 @@ private:
                           Mm(protocol_page::BodyWidth * percent / 100.0));
         attributes.append(Style, QStringLiteral("rel-width"), QString::number(percent) + '%');
         attributes.append(Table, QStringLiteral("align"), QStringLiteral("margins"));
+        if (fixes_.wholeTableStyles.contains(style_)) {
+            attributes.append(Style, QStringLiteral("may-break-between-rows"),
+                              QStringLiteral("false"));
+        }
         return attributes;
     }
 
@@ -132,10 +143,18 @@ private:
         return attributes;
     }
 
-    QXmlStreamAttributes Without(QLatin1String styleAttribute) const {
+    QXmlStreamAttributes ParagraphProperties() const {
+        QXmlStreamAttributes attributes = Without(QLatin1String("break-before"), Fo);
+        if (fixes_.headingStyles.contains(style_)) {
+            attributes.append(Fo, QStringLiteral("keep-with-next"), QStringLiteral("always"));
+        }
+        return attributes;
+    }
+
+    QXmlStreamAttributes Without(QLatin1String attribute, const QString& ns = Style) const {
         QXmlStreamAttributes kept;
         for (const QXmlStreamAttribute& a : in_.attributes()) {
-            if (!(a.namespaceUri() == Style && a.name() == styleAttribute)) {
+            if (!(a.namespaceUri() == ns && a.name() == attribute)) {
                 kept.append(a);
             }
         }
@@ -144,18 +163,19 @@ private:
 
     QXmlStreamReader in_;
     QXmlStreamWriter out_;
-    const std::vector<int>& headerRows_;
-    std::size_t next_ = 0;  // the next table's place in headerRows_
+    const OdtContentFixes& fixes_;
+    std::size_t next_ = 0;  // the next table's place in the header rows
+    QString style_;         // the name of the style being read
     int depth_ = 0;
     std::vector<OpenTable> tables_;
 };
 
 }  // namespace
 
-std::optional<QByteArray> CompleteOdtTables(const QByteArray& content,
-                                            const std::vector<int>& headerRows) {
+std::optional<QByteArray> CompleteOdtContent(const QByteArray& content,
+                                             const OdtContentFixes& fixes) {
     QByteArray out;
-    if (!TableCompleter(content, headerRows, out).Run()) {
+    if (!ContentCompleter(content, fixes, out).Run()) {
         return std::nullopt;
     }
     return out;
