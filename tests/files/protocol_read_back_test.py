@@ -60,16 +60,17 @@ def squeezed(text):
 
 def pdf_text(path, object_name=""):
     """The PDF's words, each sheet without its header and its foot."""
-    raw = subprocess.run(["pdftotext", path, "-"], check=True, capture_output=True,
+    raw = subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True,
                          text=True).stdout
     pages = [p for p in raw.split("\f") if p.strip()]
     kept = []
     for page in pages:
         lines = [line for line in page.splitlines() if line.strip()]
         # The header names the object and the date; the foot, the sheet.
-        while lines and (lines[0] == object_name or re.fullmatch(r"\d\d\.\d\d\.\d{4}", lines[0])):
+        header = re.escape(object_name) + r"\s*\d\d\.\d\d\.\d{4}"
+        if lines and re.fullmatch(header, lines[0].strip()):
             lines.pop(0)
-        kept.extend(line for line in lines if not re.fullmatch(r"Лист \d+ из \d+", line))
+        kept.extend(line for line in lines if not re.fullmatch(r"\s*Лист \d+ из \d+", line))
     return squeezed(" ".join(kept)), len(pages)
 
 
@@ -198,6 +199,17 @@ class ProjectProtocolTest(unittest.TestCase):
                         cells += str(row["cylinders"]) + figure(row["volume_m3"])
                     pattern = re.escape(row["mark"]) + r"[^\d—]*" + re.escape(squeezed(cells))
                     self.assertRegex(summary, pattern)
+            # Each pipe's annual heat loss in the table of losses, the object's below it.
+            losses = text[text.index(squeezed("6. Годовые теплопотери")):]
+            for row in rows:
+                with self.subTest(loss=row["mark"]):
+                    if row["annual_heat_loss_mwh"] is not None:
+                        self.assertRegex(losses, re.escape(row["mark"]) + r"[\d,]+" +
+                                         re.escape(figure(row["annual_heat_loss_mwh"])))
+            totals = lines[-1]
+            self.assertIn(squeezed("Итого по объекту: " + figure(totals["annual_heat_loss_mwh"]) +
+                                   " МВт·ч в год = " + figure(totals["annual_heat_loss_gcal"]) +
+                                   " Гкал в год"), losses)
 
 
 if __name__ == "__main__":
