@@ -27,6 +27,7 @@ std::variant<CalcAnswer, std::string> AnswerType(int type, const GivenInputs& gi
     answer.options = run.state.OptionsOf(type);
     answer.pipeRun = PipeRunOfType(run, site);
     answer.json = OutcomeJson(run.outcome);
+    AddStepsJson(answer.json, run.trace);
     AddAirJson(answer.json, run.air);
     answer.json["site"] = SiteJson(site);
     const std::string siteLine = SiteReportLine(run.state.Site, type, inputs.options);

@@ -130,14 +130,20 @@ Json CriterionJson(const CriterionRun& c) {
     if (c.Applies()) {
         object["thickness_m"] = c.outcome.thickness;
         object["messages"] = MessagesJson(c.outcome.messages);
-        if (!c.outcome.trace.entries.empty()) {
-            object["steps"] = StepsJson(c.outcome.trace);
+        if (!c.trace.entries.empty()) {
+            object["steps"] = StepsJson(c.trace);
         }
     }
     return object;
 }
 
 }  // namespace
+
+void AddStepsJson(Json& object, const MethodTrace& trace) {
+    if (!trace.entries.empty()) {
+        object["steps"] = StepsJson(trace);
+    }
+}
 
 void AddAirJson(Json& object, const std::optional<DesignAir>& air) {
     object["air_c"] = air ? Json(air->value) : Json(nullptr);
@@ -167,9 +173,6 @@ Json OutcomeJson(const CalcOutcome& outcome) {
         {"values", std::move(values)},
     };
     AddProposalJson(object, outcome.proposal);
-    if (!outcome.trace.entries.empty()) {
-        object["steps"] = StepsJson(outcome.trace);
-    }
     return object;
 }
 

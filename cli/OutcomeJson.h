@@ -16,10 +16,13 @@ namespace rezadiv::cli {
 // The JSON object of one calculation: type, thickness_m, result_line,
 // messages, values (every field 1 to 32 of the record), and the proposed
 // cylinder: cylinder, cylinder_note and check (each null when there is none),
-// numbers as full doubles; when the run kept its steps, steps: each with its
-// caption, symbol, value, unit, formula and terms, or an iteration with its
-// columns and passes.
+// numbers as full doubles. The steps of a run that kept them (AddStepsJson):
+// each with its caption, symbol, value, unit, formula and terms, or an
+// iteration with its columns and passes.
 nlohmann::ordered_json OutcomeJson(const CalcOutcome& outcome);
+
+// The steps of a run that kept them, as "steps"; nothing without.
+void AddStepsJson(nlohmann::ordered_json& object, const MethodTrace& trace);
 
 // The air a calculation or a criterion took: air_c and air_source
 // ("given", "site" or "start"), both null without an air (the channel).

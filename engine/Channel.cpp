@@ -70,7 +70,7 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
     if (trace != nullptr) {
         TraceResistances(trace, in, s);
     }
-    TraceIteration* passes = TraceIterationOf(
+    TraceIteration* passes = trace == nullptr ? nullptr : TraceIterationOf(
         trace,
         "Совместный расчет подающего и обратного трубопроводов: итерации до изменения не более 0,01",
         "q_1 = q_н / E; t_к = t_гр + 1,15·q_1·E·(R_к + R_гр); ln D = a − b / D; q_2 = (t_2 − t_к) / (R_2 + R_п)",
@@ -129,8 +129,10 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
         s.lossRatio = ratio;
         s.supplyLambda = lambda1;
         s.returnLambda = lambda2;
-        TracePassOf(passes, {static_cast<double>(n), tch, q1, q2, lambda1, lambda2, outer, ratio,
-                             change});
+        if (passes != nullptr) {
+            AddTracePass(*passes,
+                         {static_cast<double>(n), tch, q1, q2, lambda1, lambda2, outer, ratio, change});
+        }
     }
     if (!AllFinite({s.outerDiameter, s.supplyLoss, s.returnLoss})) {
         s.valid = false;
@@ -182,7 +184,7 @@ void CalcChannel(CalcContext& ctx) {
     ctx.values.groundResistance = s.groundResistance;
     ctx.values.norm = q;
     const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
-    if (s.valid) {
+    if (s.valid && trace != nullptr) {
         TraceThickness(trace, s.outerDiameter, in.pipeDiameter, thickness);
     }
     if (!s.valid && s.returnGainsHeat) {

@@ -19,10 +19,14 @@ bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& 
                 MethodTrace* trace) {
     const double saturation = InterpolateTable(SatPressureTable, 1.0, airTemp, message);
     const double pressure = saturation * humidity * 0.01;
-    TraceFigure(trace, "Давление насыщенного водяного пара при температуре воздуха",
-                {"E", saturation, units::Pressure}, {{"t_e", airTemp, units::Celsius}});
-    TraceFormula(trace, "Парциальное давление водяного пара в воздухе", {"e", pressure, units::Pressure},
-                 "{E}·{φ} / 100", {{"E", saturation, units::Pressure}, {"φ", humidity, units::Percent}});
+    if (trace != nullptr) {
+        const TraceValue e{"E", saturation, units::Pressure};
+        TraceFigure(trace, "Давление насыщенного водяного пара при температуре воздуха", e,
+                    {{"t_e", airTemp, units::Celsius}});
+        TraceFormula(trace, "Парциальное давление водяного пара в воздухе",
+                     {"e", pressure, units::Pressure}, "{E}·{φ} / 100",
+                     {e, {"φ", humidity, units::Percent}});
+    }
     // Below the first pressure of the table the dew point lies under -40 °C;
     // the lookup's own message would speak of a coolant, so say what it means.
     if (!(pressure >= DewPointTable.At(0, 1))) {
@@ -30,8 +34,10 @@ bool DewPointOf(double airTemp, double humidity, double& dewPoint, std::string& 
         return false;
     }
     dewPoint = InterpolateTable(DewPointTable, 1.0, pressure, message);
-    TraceFigure(trace, "Температура точки росы по давлению водяного пара",
-                {"t_р", dewPoint, units::Celsius}, {{"e", pressure, units::Pressure}});
+    if (trace != nullptr) {
+        TraceFigure(trace, "Температура точки росы по давлению водяного пара",
+                    {"t_р", dewPoint, units::Celsius}, {{"e", pressure, units::Pressure}});
+    }
     return true;
 }
 
@@ -59,8 +65,10 @@ void CalcCondensation(CalcContext& ctx) {
         return;
     }
     r[SurfaceAlpha] = ctx.options.metalCover ? 5.0 : 7.0;
-    TraceFigure(ctx.trace, "Коэффициент теплоотдачи от поверхности изоляции",
-                {"α", r[SurfaceAlpha], units::Alpha});
+    if (ctx.trace != nullptr) {
+        TraceFigure(ctx.trace, "Коэффициент теплоотдачи от поверхности изоляции",
+                    {"α", r[SurfaceAlpha], units::Alpha});
+    }
 
     double dewPoint = 0.0;
     std::string message;
@@ -68,7 +76,9 @@ void CalcCondensation(CalcContext& ctx) {
         StopWithMessage(ctx, message);
         return;
     }
-    TraceFigure(ctx.trace, "Теплопроводность изоляции", {"λ", InsulationLambda, units::Lambda});
+    if (ctx.trace != nullptr) {
+        TraceFigure(ctx.trace, "Теплопроводность изоляции", {"λ", InsulationLambda, units::Lambda});
+    }
     ctx.values.lambda = InsulationLambda;
     ctx.values.dewPoint = dewPoint;
     FinishHeldSurface(ctx, InsulationLambda, coolantTemp, dewPoint, airTemp, "t_р");

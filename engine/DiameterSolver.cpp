@@ -15,9 +15,13 @@ constexpr int MaxIterations = 30;
 
 DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiameter,
                                             MethodTrace* trace) {
-    TraceIteration* passes = TraceIterationOf(
-        trace, "Наружный диаметр изоляции: итерации от D_0 = 3·d до |D − e| ≤ 0,00001 м",
-        "ln D = a − b / D", {"№", "e = exp(a − b / D), м", "D = (D + e) / 2, м", "|D − e|, м"});
+    TraceIteration* passes =
+        trace == nullptr
+            ? nullptr
+            : TraceIterationOf(
+                  trace, "Наружный диаметр изоляции: итерации от D_0 = 3·d до |D − e| ≤ 0,00001 м",
+                  "ln D = a − b / D",
+                  {"№", "e = exp(a − b / D), м", "D = (D + e) / 2, м", "|D − e|, м"});
     double d = 3.0 * pipeDiameter;
     double e = 0.0;
     int count = 0;
@@ -25,7 +29,9 @@ DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiame
         e = std::exp(a - b / d);
         d = (d + e) * 0.5;
         ++count;
-        TracePassOf(passes, {static_cast<double>(count), e, d, std::fabs(d - e)});
+        if (passes != nullptr) {
+            AddTracePass(*passes, {static_cast<double>(count), e, d, std::fabs(d - e)});
+        }
     }
     return {d, count};
 }

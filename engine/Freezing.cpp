@@ -101,28 +101,31 @@ void CalcFreezing(CalcContext& ctx) {
     }
     r[SurfaceAlpha] = SurfaceAlphaOutdoors;
     MethodTrace* trace = ctx.trace;
-    TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции",
-                {"α", r[SurfaceAlpha], units::Alpha});
-    TraceFigure(trace, "Теплопроводность изоляции", {"λ", InsulationLambda, units::Lambda});
-
     const FreezingBalance f =
         FreezingBalanceOf(airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
-    TraceFreezingBalance(trace, f, airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
     ctx.values.lambda = InsulationLambda;
     ctx.values.coolingTerm = f.coolingTerm;
     ctx.values.freezingTerm = f.freezingTerm;
     const double surfaceFactor = 1.0 / (Pi * r[SurfaceAlpha]);
     const double a = std::log(d) + TwoPi * InsulationLambda * f.resistance;
     const double b = TwoPi * InsulationLambda * surfaceFactor;
-    TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d} + 2π·{λ}·{R}",
-                 {{"d", d, units::Metre},
-                  {"λ", InsulationLambda, units::Lambda},
-                  {"R", f.resistance, units::Resistance}});
-    TraceFormula(trace, "Второй член уравнения", {"b", b, units::Metre}, "2π·{λ} / (π·{α})",
-                 {{"λ", InsulationLambda, units::Lambda}, {"α", r[SurfaceAlpha], units::Alpha}});
+    if (trace != nullptr) {
+        using namespace units;
+        const TraceValue alpha{"α", r[SurfaceAlpha], Alpha};
+        const TraceValue lambda{"λ", InsulationLambda, Lambda};
+        TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции", alpha);
+        TraceFigure(trace, "Теплопроводность изоляции", lambda);
+        TraceFreezingBalance(trace, f, airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
+        TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d} + 2π·{λ}·{R}",
+                     {{"d", d, Metre}, lambda, {"R", f.resistance, Resistance}});
+        TraceFormula(trace, "Второй член уравнения", {"b", b, Metre}, "2π·{λ} / (π·{α})",
+                     {lambda, alpha});
+    }
     const double outer = SolveOuterDiameter(a, b, d, trace);
     const double thickness = (outer - d) * 0.5;
-    TraceThickness(trace, outer, d, thickness);
+    if (trace != nullptr) {
+        TraceThickness(trace, outer, d, thickness);
+    }
 
     // A negative thickness means the bare pipe already holds out that long.
     if (!(thickness >= 0.0 && thickness <= MaxThicknessInDiameters * d) ||

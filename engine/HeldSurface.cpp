@@ -15,8 +15,8 @@ void FinishHeldSurface(CalcContext& ctx, double lambda, double coolantTemp, doub
     const double a = std::log(d);
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
     MethodTrace* trace = ctx.trace;
-    TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d}", {{"d", d, units::Metre}});
     if (trace != nullptr) {
+        TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d}", {{"d", d, units::Metre}});
         // The formula names the surface as the method does: the dew point or
         // the temperature asked for.
         const std::string_view formula = surfaceSymbol == "t_р"

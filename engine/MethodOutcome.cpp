@@ -25,7 +25,9 @@ bool IsShowableThickness(double thickness) {
 
 void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter) {
     const double thickness = (outerDiameter - pipeDiameter) * 0.5;
-    TraceThickness(ctx.trace, outerDiameter, pipeDiameter, thickness);
+    if (ctx.trace != nullptr) {
+        TraceThickness(ctx.trace, outerDiameter, pipeDiameter, thickness);
+    }
     if (!IsShowableThickness(thickness)) {
         StopWithMessage(ctx, messages::Infeasible);
         return;

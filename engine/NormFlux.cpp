@@ -45,8 +45,8 @@ void CalcNormFlux(CalcContext& ctx) {
     }
     r[SurfaceAlpha] = SurfaceAlphaFor(ctx.options);
     MethodTrace* trace = ctx.trace;
-    TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции",
-                {"α", r[SurfaceAlpha], units::Alpha});
+    const TraceValue alpha{"α", r[SurfaceAlpha], units::Alpha};
+    TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции", alpha);
 
     std::string message;
     const NormTable& table = NormFluxTable(ctx.options.indoors, ctx.options.over5000Hours);
@@ -56,36 +56,33 @@ void CalcNormFlux(CalcContext& ctx) {
         StopWithMessage(ctx, message);
         return;
     }
-    if (trace != nullptr) {
-        TraceFigure(trace, "Нормированная плотность теплового потока по таблице",
-                    {"q_т", tableNorm, units::WattPerMetre},
-                    {{"d_у", NominalBoreOf(d), units::Metre}, {"t_w", coolantTemp, units::Celsius}});
-    }
     const double k = RegionCoefficient(ctx.options.indoors, ctx.options.region);
-    TraceFigure(trace, "Коэффициент, учитывающий район строительства", {"K", k, {}});
     r[HeatLossNorm] = k * r[HeatLossNorm];
-    TraceFormula(trace, "Норма плотности теплового потока", {"q_н", r[HeatLossNorm], units::WattPerMetre},
-                 "{K}·{q_т}", {{"K", k, {}}, {"q_т", tableNorm, units::WattPerMetre}});
-
     const double meanTemp = ctx.options.indoors ? (coolantTemp + 40.0) * 0.5 : coolantTemp * 0.5;
-    TraceFormula(trace, "Средняя температура слоя изоляции", {"t_m", meanTemp, units::Celsius},
-                 ctx.options.indoors ? "({t_w} + 40) / 2" : "{t_w} / 2",
-                 {{"t_w", coolantTemp, units::Celsius}});
     const double lambda = InsulationConductivity(meanTemp);
-    TraceConductivity(trace, meanTemp, lambda);
     ctx.values.lambda = lambda;
     const double q = r[HeatLossNorm];
     const double a = std::log(d) + TwoPi * lambda * (coolantTemp - airTemp) / q;
     const double b = 2.0 * lambda / r[SurfaceAlpha];
-    TraceFormula(trace, "Первый член уравнения", {"a", a, {}},
-                 "ln {d} + 2π·{λ}·({t_w} − {t_e}) / {q_н}",
-                 {{"d", d, units::Metre},
-                  {"λ", lambda, units::Lambda},
-                  {"t_w", coolantTemp, units::Celsius},
-                  {"t_e", airTemp, units::Celsius},
-                  {"q_н", q, units::WattPerMetre}});
-    TraceFormula(trace, "Второй член уравнения", {"b", b, units::Metre}, "2·{λ} / {α}",
-                 {{"λ", lambda, units::Lambda}, {"α", r[SurfaceAlpha], units::Alpha}});
+    if (trace != nullptr) {
+        using namespace units;
+        const TraceValue tw{"t_w", coolantTemp, Celsius};
+        const TraceValue qt{"q_т", tableNorm, WattPerMetre};
+        const TraceValue region{"K", k, {}};
+        const TraceValue norm{"q_н", q, WattPerMetre};
+        const TraceValue tl{"λ", lambda, Lambda};
+        TraceFigure(trace, "Нормированная плотность теплового потока по таблице", qt,
+                    {{"d_у", NominalBoreOf(d), Metre}, tw});
+        TraceFigure(trace, "Коэффициент, учитывающий район строительства", region);
+        TraceFormula(trace, "Норма плотности теплового потока", norm, "{K}·{q_т}", {region, qt});
+        TraceFormula(trace, "Средняя температура слоя изоляции", {"t_m", meanTemp, Celsius},
+                     ctx.options.indoors ? "({t_w} + 40) / 2" : "{t_w} / 2", {tw});
+        TraceConductivity(trace, meanTemp, lambda);
+        TraceFormula(trace, "Первый член уравнения", {"a", a, {}},
+                     "ln {d} + 2π·{λ}·({t_w} − {t_e}) / {q_н}",
+                     {{"d", d, Metre}, tl, tw, {"t_e", airTemp, Celsius}, norm});
+        TraceFormula(trace, "Второй член уравнения", {"b", b, Metre}, "2·{λ} / {α}", {tl, alpha});
+    }
     FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d, trace), d);
 }
 

@@ -28,15 +28,16 @@ void CalcSurfaceTemp(CalcContext& ctx) {
         return;
     }
     r[SurfaceAlpha] = ctx.options.metalCover ? 6.0 : 11.0;
-    TraceFigure(ctx.trace, "Коэффициент теплоотдачи от поверхности изоляции",
-                {"α", r[SurfaceAlpha], units::Alpha});
-
     const double meanTemp = (coolantTemp + surfaceTemp) * 0.5;
-    TraceFormula(ctx.trace, "Средняя температура слоя изоляции", {"t_m", meanTemp, units::Celsius},
-                 "({t_w} + {t_п}) / 2",
-                 {{"t_w", coolantTemp, units::Celsius}, {"t_п", surfaceTemp, units::Celsius}});
     const double lambda = InsulationConductivity(meanTemp);
-    TraceConductivity(ctx.trace, meanTemp, lambda);
+    if (ctx.trace != nullptr) {
+        TraceFigure(ctx.trace, "Коэффициент теплоотдачи от поверхности изоляции",
+                    {"α", r[SurfaceAlpha], units::Alpha});
+        TraceFormula(ctx.trace, "Средняя температура слоя изоляции",
+                     {"t_m", meanTemp, units::Celsius}, "({t_w} + {t_п}) / 2",
+                     {{"t_w", coolantTemp, units::Celsius}, {"t_п", surfaceTemp, units::Celsius}});
+        TraceConductivity(ctx.trace, meanTemp, lambda);
+    }
     ctx.values.lambda = lambda;
     FinishHeldSurface(ctx, lambda, coolantTemp, surfaceTemp, airTemp, "t_п");
 }

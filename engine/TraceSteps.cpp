@@ -4,19 +4,11 @@
 
 namespace rezadiv {
 
-void TraceFormula(MethodTrace* trace, std::string_view caption, TraceValue result,
+void AddTraceStep(MethodTrace& trace, std::string_view caption, TraceValue result,
                   std::string_view formula, std::initializer_list<TraceValue> terms) {
-    if (trace == nullptr) {
-        return;
-    }
     TraceEntry entry;
     entry.step = {caption, formula, std::vector<TraceValue>(terms), result};
-    trace->entries.push_back(std::move(entry));
-}
-
-void TraceFigure(MethodTrace* trace, std::string_view caption, TraceValue result,
-                 std::initializer_list<TraceValue> terms) {
-    TraceFormula(trace, caption, result, {}, terms);
+    trace.entries.push_back(std::move(entry));
 }
 
 TraceIteration* TraceIterationOf(MethodTrace* trace, std::string_view caption,
@@ -34,10 +26,8 @@ TraceIteration* TraceIterationOf(MethodTrace* trace, std::string_view caption,
     return &trace->entries.back().iteration;
 }
 
-void TracePassOf(TraceIteration* iteration, std::initializer_list<double> values) {
-    if (iteration != nullptr) {
-        iteration->passes.push_back({std::vector<double>(values)});
-    }
+void AddTracePass(TraceIteration& iteration, std::initializer_list<double> values) {
+    iteration.passes.push_back({std::vector<double>(values)});
 }
 
 void TraceConductivity(MethodTrace* trace, double meanTemp, double lambda) {

@@ -27,14 +27,27 @@ inline constexpr std::string_view SquareMetre = "м²";
 inline constexpr std::string_view HeatCapacity = "Вт·ч/(м·°C)";
 }  // namespace units
 
-// A step that follows from a formula over the values put in.
-void TraceFormula(MethodTrace* trace, std::string_view caption, TraceValue result,
+// Adds a step to a trace; the calls below check first that there is one.
+void AddTraceStep(MethodTrace& trace, std::string_view caption, TraceValue result,
                   std::string_view formula, std::initializer_list<TraceValue> terms);
+
+// A step that follows from a formula over the values put in. Inline, so that
+// without a trace the values are not even gathered.
+inline void TraceFormula(MethodTrace* trace, std::string_view caption, TraceValue result,
+                         std::string_view formula, std::initializer_list<TraceValue> terms) {
+    if (trace != nullptr) {
+        AddTraceStep(*trace, caption, result, formula, terms);
+    }
+}
 
 // A value taken as it stands: from a table of the code, a constant of the
 // material, or the value of a lookup at the terms given.
-void TraceFigure(MethodTrace* trace, std::string_view caption, TraceValue result,
-                 std::initializer_list<TraceValue> terms = {});
+inline void TraceFigure(MethodTrace* trace, std::string_view caption, TraceValue result,
+                        std::initializer_list<TraceValue> terms = {}) {
+    if (trace != nullptr) {
+        AddTraceStep(*trace, caption, result, {}, terms);
+    }
+}
 
 // Starts an iteration; its passes follow with TracePassOf. Returns the
 // iteration to add them to, or nullptr without a trace.
@@ -42,7 +55,13 @@ TraceIteration* TraceIterationOf(MethodTrace* trace, std::string_view caption,
                                  std::string_view equation,
                                  std::initializer_list<std::string_view> columns);
 
-void TracePassOf(TraceIteration* iteration, std::initializer_list<double> values);
+void AddTracePass(TraceIteration& iteration, std::initializer_list<double> values);
+
+inline void TracePassOf(TraceIteration* iteration, std::initializer_list<double> values) {
+    if (iteration != nullptr) {
+        AddTracePass(*iteration, values);
+    }
+}
 
 // The conductivity of the cylinders at the mean temperature of the layer,
 // with the piece of the material's law it falls on.

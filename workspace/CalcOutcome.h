@@ -6,7 +6,6 @@
 
 #include "engine/CalcFrontend.h"
 #include "engine/CalcRecord.h"
-#include "engine/MethodTrace.h"
 #include "engine/MethodValues.h"
 #include "engine/OptionChoices.h"
 #include "engine/ProductSelection.h"
@@ -33,9 +32,6 @@ struct CalcOutcome {
     CylinderProposal proposal;          // the cylinder to order and its check, or why none
     MethodValues values;                // what the method worked with beside the record
     OptionChoices options;              // the options the method read
-    // Every step the method worked, when the run was asked to keep them
-    // (for a protocol); empty otherwise.
-    MethodTrace trace;
     // The formats of the boxes as the run read them, to state the inputs as typed.
     std::array<FieldNumberFormat, CalcRecordSize> formats{};
 

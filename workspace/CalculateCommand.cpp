@@ -60,8 +60,7 @@ CalcOutcome RunCalculateCommand(CalcState& state, InputBoxes& boxes, CalcFronten
         return RefuseCalculation(type, *refusal, recorder);
     }
     ReadInputs(state, boxes);
-    // The window keeps the steps of its run: its protocol states them.
-    CalcOutcome outcome = CalculateRecord(state, recorder, true);
+    CalcOutcome outcome = CalculateRecord(state, recorder);
     // The norm that type 1 looked up shows in its box.
     if (type == 1) {
         WriteBoxes(state, boxes);

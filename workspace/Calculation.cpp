@@ -85,19 +85,31 @@ void NoteSite(CalcRun& run, const CalcInputs& inputs, bool filled) {
 }
 
 // Checks and calculates the inputs as they stand in the boxes.
-void Calculate(CalcRun& run, const CalcInputs& inputs) {
-    CalcState& state = run.state;
+CalcOutcome Calculate(CalcState& state, const CalcInputs& inputs, MethodTrace* trace) {
     state.SetOptions(inputs.type, OptionsAsRead(inputs.type, inputs.options));
     CalcRecorder recorder;
     if (const auto refusal = RefuseValues(inputs)) {
-        run.outcome = RefuseCalculation(inputs.type, *refusal, recorder);
-        return;
+        return RefuseCalculation(inputs.type, *refusal, recorder);
     }
     FillRecord(state, inputs);
-    run.outcome = CalculateRecord(state, recorder, inputs.keepTrace);
+    return CalculateRecord(state, recorder, trace);
+}
+
+void Calculate(CalcRun& run, const CalcInputs& inputs) {
+    run.outcome = Calculate(run.state, inputs, inputs.keepTrace ? &run.trace : nullptr);
 }
 
 }  // namespace
+
+CalcOutcome RunCalculationIn(CalcState& state, const CalcInputs& inputs, MethodTrace* trace) {
+    state.CurCalcType = inputs.type;
+    if (!IsCalcType(inputs.type)) {
+        CalcOutcome none;
+        none.type = inputs.type;
+        return none;
+    }
+    return Calculate(state, inputs, inputs.keepTrace ? trace : nullptr);
+}
 
 CalcRun RunCalculation(const CalcInputs& inputs) {
     CalcRun run;

@@ -5,6 +5,7 @@
 
 #include "engine/ClimateStations.h"
 #include "engine/DesignAir.h"
+#include "engine/MethodTrace.h"
 #include "engine/OptionChoices.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"
@@ -29,7 +30,7 @@ struct CalcInputs {
     // figure of the site's climate (norms, surface temperature, freezing)
     // calculates with that figure when no air is given (TypeAir).
     const ClimateStation* site = nullptr;
-    // Keep every step the method works in the outcome, for a protocol.
+    // Keep every step the method works, for a protocol.
     bool keepTrace = false;
 };
 
@@ -40,6 +41,8 @@ struct CalcRun {
     // The air the calculation took and where from; none for a type without
     // an air box (the channel).
     std::optional<DesignAir> air;
+    // Every step the method worked, when the inputs asked to keep them.
+    MethodTrace trace;
 };
 
 // Runs the type's calculation on a fresh state: every value given is checked
@@ -51,5 +54,12 @@ struct CalcRun {
 // site, when one is given, stands in the state as the window's would, with
 // the figure it gave the air.
 CalcRun RunCalculation(const CalcInputs& inputs);
+
+// The same calculation, without a building site, in a state the caller
+// keeps: several types run one after another in one state each leave their
+// own record, and what they share (the formats of the boxes) is rewritten
+// by each run. The steps go into `trace` when the inputs ask to keep them.
+CalcOutcome RunCalculationIn(CalcState& state, const CalcInputs& inputs,
+                             MethodTrace* trace = nullptr);
 
 }  // namespace rezadiv

@@ -66,6 +66,8 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, 
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, AllCriteria),
                               InputOrStart(inputs, CoolantName)};
     run.criteria.reserve(CriteriaInOrder.size());
+    // The criteria are types of their own: each keeps its record in one state.
+    CalcState state;
     for (const Criterion criterion : CriteriaInOrder) {
         CriterionRun c;
         c.type = static_cast<int>(criterion);
@@ -75,7 +77,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, 
         if (c.Applies()) {
             CalcInputs in = CriterionInputs(criterion, pipe, air.value);
             in.keepTrace = keepTrace;
-            c.outcome = RunCalculation(in).outcome;
+            c.outcome = RunCalculationIn(state, in, &c.trace);
         }
         run.criteria.push_back(std::move(c));
     }
@@ -91,6 +93,7 @@ void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStat
     c.type = type;
     c.air = ran.air;
     c.outcome = std::move(ran.outcome);
+    c.trace = std::move(ran.trace);
     run.criteria.push_back(std::move(c));
 }
 
@@ -232,6 +235,7 @@ PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site) {
     c.type = type;
     c.air = ran.air;
     c.outcome = std::move(ran.outcome);
+    c.trace = std::move(ran.trace);
     run.criteria.push_back(std::move(c));
     Conclude(run);
     return run;

@@ -45,6 +45,7 @@ struct CriterionRun {
     // The air it calculates with and where it came from; none for the channel.
     std::optional<DesignAir> air;
     CalcOutcome outcome;  // empty when the criterion does not apply
+    MethodTrace trace;    // its steps, when the run kept them
 
     bool Applies() const { return applicability.applies; }
 };

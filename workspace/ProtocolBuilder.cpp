@@ -185,7 +185,7 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run, const 
     }
     const CalcOutcome& o = c.outcome;
     out.AddTable(InputsTable(o));
-    AddTrace(out, o.trace);
+    AddTrace(out, c.trace);
     for (const CalcMessage& m : o.messages) {
         if (m.severity == MessageSeverity::Warning) {
             out.Add(Kind::Paragraph, "Предупреждение: " + m.text);

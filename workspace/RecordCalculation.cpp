@@ -38,15 +38,13 @@ MethodValues RunMethod(CalcState& state, CalcFrontend& frontend, MethodTrace* tr
 
 }  // namespace
 
-CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, bool keepTrace) {
+CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, MethodTrace* trace) {
     const int type = state.CurCalcType;
     state.DoneFlag[type] = 1;
-    MethodTrace trace;
-    const MethodValues values = RunMethod(state, recorder, keepTrace ? &trace : nullptr);
+    const MethodValues values = RunMethod(state, recorder, trace);
     CalcOutcome outcome = recorder.Outcome(type);
     outcome.values = values;
     outcome.options = state.CurrentOptions();
-    outcome.trace = std::move(trace);
     outcome.record = state.CurrentRecord();
     outcome.formats = state.FieldFormat;
     // What the method came to: a thickness of zero or less needs no insulation.

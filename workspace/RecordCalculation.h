@@ -16,9 +16,10 @@ namespace rezadiv {
 // and options; the recorder sees every message and result as the method
 // raises it. Returns, and keeps as the type's last outcome, what the run
 // came to: the messages, the record, the formats of its inputs and the
-// cylinder proposed with its check; with `keepTrace`, every step the method
-// worked as well.
-CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, bool keepTrace = false);
+// cylinder proposed with its check. With a `trace`, the method writes every
+// step it works there.
+CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder,
+                            MethodTrace* trace = nullptr);
 
 // A calculation of the type refused before its record was touched: the
 // result line shows no thickness, then the refusal stops the calculation.

@@ -1,8 +1,10 @@
 #include "workspace/ScreenProtocol.h"
 
+#include "workspace/CalcRecorder.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
+#include "workspace/RecordCalculation.h"
 
 namespace rezadiv {
 
@@ -54,9 +56,12 @@ std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcS
     if (!BoxesAsCalculated(state, boxes, type) || last.options != state.OptionsOf(type)) {
         return ScreenProtocolProblem::Changed;
     }
+    // The window's run again, this time keeping its steps: the same record,
+    // options and method give the same doubles, and nobody watches it.
     CalcRun ran;
     ran.state = state;
-    ran.outcome = last;
+    CalcRecorder recorder;
+    ran.outcome = CalculateRecord(ran.state, recorder, &ran.trace);
     ran.air = ScreenAir(state, type);
     const ClimateStation* site = state.Site.site;
     return ProtocolPipeOfRun(PipeRunOfType(std::move(ran), site), last.options);

@@ -18,10 +18,10 @@ enum class ScreenProtocolProblem {
 std::string_view ScreenProtocolProblemText(ScreenProtocolProblem problem);
 
 // The window's calculation for its protocol: the last run of the type on
-// the screen, as the window showed it, with the steps the window kept and
-// the air it took (the site's figure where the site filled the box). A
-// protocol states exactly the inputs on the screen, so none when they are
-// no longer those of that run.
+// the screen, run again from its record and options to keep the steps the
+// window's own run did not, with the air it took (the site's figure where
+// the site filled the box). A protocol states exactly the inputs on the
+// screen, so none when they are no longer those of that run.
 std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcState& state,
                                                                      const InputBoxes& boxes);
 

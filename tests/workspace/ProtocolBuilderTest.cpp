@@ -174,7 +174,7 @@ TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
     EXPECT_EQ(pipe.result.product.cylinder, listed.product.cylinder);
     EXPECT_EQ(pipe.result.cylinders, listed.cylinders);
     for (const CriterionRun& c : pipe.result.run.criteria) {
-        EXPECT_EQ(c.Applies(), !c.outcome.trace.entries.empty()) << c.type;
+        EXPECT_EQ(c.Applies(), !c.trace.entries.empty()) << c.type;
     }
 }
 
