@@ -17,6 +17,13 @@ LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/tools/rezadiv_screenshots" "$out" "$
 pdftoppm -png -r 80 -singlefile "$out/report-channel.pdf" "$out/report-channel"
 pdftoppm -png -r 60 -singlefile "$out/pipe-list.pdf" "$out/pipe-list-printed"
 rm "$out/report-channel.pdf" "$out/pipe-list.pdf"
+# The calculation protocol of the example object: its first sheet and one of
+# its calculation.
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/cli/rezadiv-calc" --project "$root/examples/kotelnaya.json" \
+    --protocol "$out/protocol.pdf" >/dev/null || true
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$out/protocol.pdf" "$out/protocol-first"
+pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$out/protocol.pdf" "$out/protocol-steps"
+rm "$out/protocol.pdf"
 # The browser page, in headless Chromium.
 page=$build/web/web/rezadiv.html
 if [[ -f $page ]]; then
