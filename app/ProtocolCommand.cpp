@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/WriteFailureMessage.h"
+#include "workspace/ProtocolBuilder.h"
 
 namespace rezadiv {
 
@@ -17,7 +18,7 @@ QString ChooseProtocolPath(ListDialogs& dialogs, QWidget* parent, const QString&
 }
 
 std::string ProtocolDate(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    return ProtocolDateText(date.year(), date.month(), date.day());
 }
 
 QString ProtocolFailureMessage(const std::variant<ProtocolFormatRefused, WriteFailure>& failure) {

@@ -80,9 +80,7 @@ std::string TodayText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return twoDigits(local.tm_mday) + "." + twoDigits(local.tm_mon + 1) + "." +
-           std::to_string(local.tm_year + 1900);
+    return rezadiv::ProtocolDateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 // "help", "help TYPE", "TYPE --help" and "--help".

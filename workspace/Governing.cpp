@@ -83,18 +83,22 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, 
     }
 }
 
+// The one criterion of a single type: its run as it came.
+CriterionRun CriterionOfType(CalcRun ran) {
+    CriterionRun c;
+    c.type = ran.outcome.type;
+    c.air = ran.air;
+    c.outcome = std::move(ran.outcome);
+    c.trace = std::move(ran.trace);
+    return c;
+}
+
 void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStation* site,
              bool keepTrace) {
     CalcInputs in = InputsForType(inputs, type);
     in.site = site;
     in.keepTrace = keepTrace;
-    CalcRun ran = RunCalculation(in);
-    CriterionRun c;
-    c.type = type;
-    c.air = ran.air;
-    c.outcome = std::move(ran.outcome);
-    c.trace = std::move(ran.trace);
-    run.criteria.push_back(std::move(c));
+    run.criteria.push_back(CriterionOfType(RunCalculation(in)));
 }
 
 // The first message that stopped the calculation, its lines joined by one space.
@@ -231,12 +235,7 @@ PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site) {
     run.calculation = type;
     run.site = site;
     run.season = SeasonOf(ran.state.OptionsOf(type));
-    CriterionRun c;
-    c.type = type;
-    c.air = ran.air;
-    c.outcome = std::move(ran.outcome);
-    c.trace = std::move(ran.trace);
-    run.criteria.push_back(std::move(c));
+    run.criteria.push_back(CriterionOfType(std::move(ran)));
     Conclude(run);
     return run;
 }

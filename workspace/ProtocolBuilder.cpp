@@ -458,6 +458,11 @@ std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project) {
     return pipes;
 }
 
+std::string ProtocolDateText(int year, int month, int day) {
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
+}
+
 ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date) {
     const ProjectHeader& header = project.Header();
     return {header.object,   header.designer, header.checker, std::move(date),

@@ -42,6 +42,9 @@ struct ProtocolPipe {
 // its annual heat loss is that of one metre of the pipe.
 ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options);
 
+// A date as the protocol's header states it: "19.12.2026".
+std::string ProtocolDateText(int year, int month, int day);
+
 // The heading of a list's protocol: its object, designer, checker and site.
 ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date);
 

@@ -180,3 +180,14 @@ TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
 
 }  // namespace
 }  // namespace rezadiv
+
+namespace rezadiv {
+namespace {
+
+TEST(ProtocolDateTextTest, WritesDayMonthAndYearInTheRussianOrder) {
+    EXPECT_EQ(ProtocolDateText(2026, 12, 19), "19.12.2026");
+    EXPECT_EQ(ProtocolDateText(2027, 1, 5), "05.01.2027");
+}
+
+}  // namespace
+}  // namespace rezadiv
