@@ -181,5 +181,39 @@ TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
     EXPECT_EQ(window->Summary()->text(), sampleStatus);
 }
 
+// "Файл → Протокол расчета…": every pipe of the list with its steps, in the
+// format the name's extension asks for.
+TEST_F(PipeListFixture, ProtocolOfTheWholeListGoesIntoTheFileNamed) {
+    OpenSample(9);
+    dialogs->paths = {dir.filePath("протокол.odt")};
+    window->ProtocolAction->trigger();
+    EXPECT_EQ(dialogs->titles, QStringList{QStringLiteral("Протокол расчета")});
+    EXPECT_EQ(dialogs->suggestions, QStringList{dir.filePath("sample — протокол.pdf")});
+    const QString odt = dir.filePath("протокол.odt");
+    ASSERT_TRUE(QFile::exists(odt));
+    EXPECT_TRUE(Bytes(odt).startsWith("PK"));
+    dialogs->paths = {dir.filePath("протокол")};
+    window->ProtocolAction->trigger();
+    const QString text = JoinedText(ReadPdfWords(dir.filePath("протокол.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Котельная № 2, тепловые сети"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("3.9. Трубопровод Т-9"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("4. Сводная таблица трубопроводов")));
+    // Writing a protocol saves nothing and changes nothing.
+    EXPECT_EQ(window->FilePath(), dir.filePath("sample.json"));
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(PipeListFixture, AProtocolThatCannotBeWrittenSaysWhy) {
+    OpenSample(2);
+    dialogs->paths = {dir.filePath("протокол.txt")};
+    window->ProtocolAction->trigger();
+    const auto shown = boxes.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral(
+                  "Файл не записан.\nпротокол записывается в файл PDF (*.pdf) или ODT (*.odt)"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("протокол.txt")));
+}
+
 }  // namespace
 }  // namespace rezadiv::testing
