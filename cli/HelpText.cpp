@@ -372,7 +372,9 @@ std::string TypeHelpText(int type) {
 
 std::string AllCriteriaHelpText() {
     std::string text =
-        AllCriteriaAbout() + "\nUsage: rezadiv-calc all [inputs] [--site NAME|ID] [--json]\n\n";
+        AllCriteriaAbout() +
+        "\nUsage: rezadiv-calc all [inputs] [--site NAME|ID] [--json]\n"
+        "                          [--protocol FILE.pdf|FILE.odt]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += AllCriteriaInputList();
     text +=
