@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/BusyCursor.h"
 #include "app/ChoiceDelegate.h"
 #include "app/PipeCommands.h"
 #include "app/ProtocolCommand.h"
@@ -605,8 +606,13 @@ void PipeListWindow::WriteProtocol() {
     if (path.isEmpty()) {
         return;
     }
-    const auto failure = WriteProtocolFile(
-        ProjectProtocol(model_.GetProject(), ProtocolDate(QDate::currentDate())), path.toStdString());
+    ProtocolWriteResult failure;
+    {
+        const BusyCursor busy;
+        failure = WriteProtocolFile(
+            ProjectProtocol(model_.GetProject(), ProtocolDate(QDate::currentDate())),
+            path.toStdString());
+    }
     if (failure) {
         ShowFailure(ProtocolFailureMessage(*failure));
     } else {
