@@ -25,6 +25,8 @@ constexpr std::string_view InsulationCode =
     "СНиП 41-03-2003 «Тепловая изоляция оборудования и трубопроводов»";
 constexpr std::string_view ClimateCodeTitle = "«Строительная климатология»";
 constexpr std::string_view NotGiven = "—";
+// The input of the pipe's outer diameter, a channel's two pipes too.
+constexpr std::string_view DiameterInput = "diameter";
 
 // Collects the blocks of the protocol in order.
 class Blocks {
@@ -326,6 +328,8 @@ void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
     }
     out.Add(Kind::Heading, title);
     out.Add(Kind::Paragraph, "Расчет: " + CriterionName(run.calculation) +
+                                 "; наружный диаметр трубы " + ProtocolNumber(pipe.diameterMm) +
+                                 " мм" +
                                  (pipe.lengthM ? "; длина " + ProtocolNumber(*pipe.lengthM) + " м"
                                                : std::string()));
     out.Add(Kind::Paragraph, OptionsText(pipe));
@@ -427,6 +431,11 @@ void AddSignatures(Blocks& out, const ProtocolHeading& h) {
 ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options) {
     ProtocolPipe pipe;
     pipe.options = options;
+    if (!run.criteria.empty()) {
+        const CalcOutcome& o = run.criteria.front().outcome;
+        const int field = IsInChannel(o.type) ? PairDiameter : PipeDiameter;
+        pipe.diameterMm = BoxValueOfRecord(field, o.record[field]);
+    }
     // One metre of the pipe, for its annual loss; no count and no volume.
     PipeRow row;
     row.calculation = run.calculation;
@@ -442,6 +451,7 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.mark = row.mark;
     pipe.description = row.description;
     pipe.lengthM = row.lengthM;
+    pipe.diameterMm = ValueOrStart(row.inputs, *FindInput(DiameterInput));
     pipe.options = OptionsOrStart(row.inputs, row.calculation);
     pipe.result = SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site, true),
                                lossFactor);

@@ -34,6 +34,7 @@ struct ProtocolPipe {
     std::string mark;
     std::string description;
     std::optional<double> lengthM;  // none for a calculation without a list
+    double diameterMm = 0.0;        // the pipe's outer diameter (a channel's two pipes)
     OptionChoices options;
     PipeResult result;  // without a length, no count and no volume
 };

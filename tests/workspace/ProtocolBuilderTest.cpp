@@ -129,6 +129,8 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
         "4. Сводная таблица трубопроводов", "5. Сводка материалов",
         "6. Годовые теплопотери"};
     EXPECT_EQ(headings, expected);
+    EXPECT_TRUE(AnyTextHolds(
+        content, "Расчет: по всем критериям; наружный диаметр трубы 159 мм; длина 48 м"));
     EXPECT_TRUE(AnyTextHolds(content, "СНиП 41-03-2003"));
     EXPECT_TRUE(AnyTextHolds(content, "СП 131.13330.2025"));
     EXPECT_TRUE(AnyTextHolds(content, "Средняя температура слоя изоляции: t_m = t_w / 2 = 130 / 2 = 65 °C"));
