@@ -50,40 +50,40 @@ void TraceFreezingBalance(MethodTrace* trace, const FreezingBalance& f, double a
         return;
     }
     using namespace units;
-    TraceFormula(trace, "Внутренний диаметр трубы", {"d_в", f.innerDiameter, Metre},
-                 "{d} − 2·{δ_ст} / 1000", {{"d", d, Metre}, {"δ_ст", wallThicknessMm, Millimetre}});
-    TraceFormula(trace, "Площадь сечения воды", {"F_в", f.waterArea, SquareMetre}, "π·{d_в}² / 4",
-                 {{"d_в", f.innerDiameter, Metre}});
-    TraceFormula(trace, "Площадь сечения стенки трубы", {"F_ст", f.steelArea, SquareMetre},
-                 "π·{d}² / 4 − {F_в}", {{"d", d, Metre}, {"F_в", f.waterArea, SquareMetre}});
-    TraceFormula(trace, "Теплоемкость воды и стенки на 1 м трубы", {"C", f.heatCapacity, "Вт·ч/(м·°C)"},
+    constexpr std::string_view Density = "кг/м³";
+    constexpr std::string_view SpecificHeat = "Вт·ч/(кг·°C)";
+    const TraceValue pipe{"d", d, Metre};
+    const TraceValue inner{"d_в", f.innerDiameter, Metre};
+    const TraceValue water{"F_в", f.waterArea, SquareMetre};
+    const TraceValue steel{"F_ст", f.steelArea, SquareMetre};
+    const TraceValue waterDensity{"ρ_в", WaterDensity, Density};
+    const TraceValue capacity{"C", f.heatCapacity, HeatCapacity};
+    const TraceValue cooling{"X_1", f.coolingTerm, HeatCapacity};
+    const TraceValue freezing{"X_2", f.freezingTerm, HeatCapacity};
+    const TraceValue frozenAt{"t_f", FreezingTemp, Celsius};
+    const TraceValue air{"t_e", airTemp, Celsius};
+    TraceFormula(trace, "Внутренний диаметр трубы", inner, "{d} − 2·{δ_ст} / 1000",
+                 {pipe, {"δ_ст", wallThicknessMm, Millimetre}});
+    TraceFormula(trace, "Площадь сечения воды", water, "π·{d_в}² / 4", {inner});
+    TraceFormula(trace, "Площадь сечения стенки трубы", steel, "π·{d}² / 4 − {F_в}", {pipe, water});
+    TraceFormula(trace, "Теплоемкость воды и стенки на 1 м трубы", capacity,
                  "{F_в}·{ρ_в}·{c_в} + {F_ст}·{ρ_ст}·{c_ст}",
-                 {{"F_в", f.waterArea, SquareMetre},
-                  {"ρ_в", WaterDensity, "кг/м³"},
-                  {"c_в", WaterHeatCapacity, "Вт·ч/(кг·°C)"},
-                  {"F_ст", f.steelArea, SquareMetre},
-                  {"ρ_ст", SteelDensity, "кг/м³"},
-                  {"c_ст", SteelHeatCapacity, "Вт·ч/(кг·°C)"}});
-    TraceFormula(trace, "Охлаждение воды до температуры замерзания", {"X_1", f.coolingTerm, "Вт·ч/(м·°C)"},
+                 {water,
+                  waterDensity,
+                  {"c_в", WaterHeatCapacity, SpecificHeat},
+                  steel,
+                  {"ρ_ст", SteelDensity, Density},
+                  {"c_ст", SteelHeatCapacity, SpecificHeat}});
+    TraceFormula(trace, "Охлаждение воды до температуры замерзания", cooling,
                  "2·({t_0} − {t_f})·{C} / (({t_0} + {t_f}) − 2·{t_e})",
-                 {{"t_0", waterTemp, Celsius},
-                  {"t_f", FreezingTemp, Celsius},
-                  {"C", f.heatCapacity, "Вт·ч/(м·°C)"},
-                  {"t_e", airTemp, Celsius}});
-    TraceFormula(trace, "Замерзание допустимой доли воды", {"X_2", f.freezingTerm, "Вт·ч/(м·°C)"},
+                 {{"t_0", waterTemp, Celsius}, frozenAt, capacity, air});
+    TraceFormula(trace, "Замерзание допустимой доли воды", freezing,
                  "{n}·{F_в}·{ρ_в}·{L} / ({t_f} − {t_e})",
-                 {{"n", FrozenShare, {}},
-                  {"F_в", f.waterArea, SquareMetre},
-                  {"ρ_в", WaterDensity, "кг/м³"},
-                  {"L", LatentHeat, "Вт·ч/кг"},
-                  {"t_f", FreezingTemp, Celsius},
-                  {"t_e", airTemp, Celsius}});
+                 {{"n", FrozenShare, {}}, water, waterDensity, {"L", LatentHeat, "Вт·ч/кг"},
+                  frozenAt, air});
     TraceFormula(trace, "Требуемое термическое сопротивление", {"R", f.resistance, Resistance},
                  "{m}·{z} / ({X_1} + {X_2})",
-                 {{"m", FreezingTimeMargin, {}},
-                  {"z", noFlowHours, Hour},
-                  {"X_1", f.coolingTerm, "Вт·ч/(м·°C)"},
-                  {"X_2", f.freezingTerm, "Вт·ч/(м·°C)"}});
+                 {{"m", FreezingTimeMargin, {}}, {"z", noFlowHours, Hour}, cooling, freezing});
 }
 
 void CalcFreezing(CalcContext& ctx) {

@@ -101,24 +101,6 @@ void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStat
     run.criteria.push_back(CriterionOfType(RunCalculation(in)));
 }
 
-// The first message that stopped the calculation, its lines joined by one space.
-std::string StopMessage(const CalcOutcome& outcome) {
-    const auto it =
-        std::find_if(outcome.messages.begin(), outcome.messages.end(),
-                     [](const CalcMessage& m) { return m.severity == MessageSeverity::Stop; });
-    std::string text;
-    bool lineBreak = false;
-    for (const char c : it != outcome.messages.end() ? it->text : std::string()) {
-        if (c == '\n') {
-            lineBreak = true;
-        } else if (!(lineBreak && c == ' ')) {
-            text += lineBreak ? std::string(" ") + c : std::string(1, c);
-            lineBreak = false;
-        }
-    }
-    return text;
-}
-
 // The criterion whose proposal the pipe takes: the governing one, or for a
 // single type its only run, which may propose nothing and say why.
 const CriterionRun* ProposingCriterion(const PipeRun& run) {
@@ -148,6 +130,23 @@ void Conclude(PipeRun& run) {
 }
 
 }  // namespace
+
+std::string StopMessage(const CalcOutcome& outcome) {
+    const auto it =
+        std::find_if(outcome.messages.begin(), outcome.messages.end(),
+                     [](const CalcMessage& m) { return m.severity == MessageSeverity::Stop; });
+    std::string text;
+    bool lineBreak = false;
+    for (const char c : it != outcome.messages.end() ? it->text : std::string()) {
+        if (c == '\n') {
+            lineBreak = true;
+        } else if (!(lineBreak && c == ' ')) {
+            text += lineBreak ? std::string(" ") + c : std::string(1, c);
+            lineBreak = false;
+        }
+    }
+    return text;
+}
 
 std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria) {
     std::optional<std::size_t> governing;

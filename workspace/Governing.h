@@ -89,6 +89,10 @@ struct PipeRun {
 // computed may be the largest.
 std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria);
 
+// The first message that stopped the calculation, its lines joined by one
+// space; empty when none did.
+std::string StopMessage(const CalcOutcome& outcome);
+
 // By all criteria after a criterion stopped: "Расчет не завершен: по нормам
 // теплового потока: Диаметр трубы должен быть от 0.015м до 0.300м"; empty
 // for a run that did not stop, or of a single type.

@@ -11,6 +11,7 @@
 #include "workspace/CylinderText.h"
 #include "workspace/FieldLayout.h"
 #include "workspace/ProjectColumns.h"
+#include "workspace/ProjectTotals.h"
 #include "workspace/ProtocolText.h"
 #include "workspace/SiteText.h"
 
@@ -129,21 +130,15 @@ ProtocolTable InputsTable(const CalcOutcome& outcome) {
     return t;
 }
 
+// Where the air came from; a site's figure with its name and the code's edition.
 std::string AirSourceText(const DesignAir& air, const ClimateStation* site, int type,
                           Season season) {
-    switch (air.source) {
-        case AirSource::Given:
-            return "задана";
-        case AirSource::Site: {
-            const Criterion criterion = static_cast<Criterion>(type);
-            return std::string(site ? site->name : "пункт строительства") + ", " +
-                   std::string(SiteAirCaption(criterion, season)) + ", " +
-                   std::string(ClimateCodeEdition);
-        }
-        case AirSource::Start:
-            break;
+    std::string text = AirSourceWord(air, site);
+    if (air.source == AirSource::Site) {
+        text += ", " + std::string(SiteAirCaption(static_cast<Criterion>(type), season)) + ", " +
+                std::string(ClimateCodeEdition);
     }
-    return "значение по умолчанию";
+    return text;
 }
 
 void AddTrace(Blocks& out, const MethodTrace& trace) {
@@ -164,15 +159,6 @@ void AddTrace(Blocks& out, const MethodTrace& trace) {
     }
 }
 
-// The first message that stopped the run, or empty.
-std::string StopText(const CalcOutcome& outcome) {
-    for (const CalcMessage& m : outcome.messages) {
-        if (m.severity == MessageSeverity::Stop) {
-            return m.text;
-        }
-    }
-    return {};
-}
 
 void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run, const std::string& number) {
     out.Add(Kind::Subheading, number + " Критерий: " + CriterionName(c.type));
@@ -194,7 +180,7 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run, const 
         }
     }
     if (o.stopped) {
-        out.Add(Kind::Warning, "Расчет по критерию не завершен: " + StopText(o) +
+        out.Add(Kind::Warning, "Расчет по критерию не завершен: " + StopMessage(o) +
                                    ". Толщина изоляции по нему не определена.");
         return;
     }
@@ -211,7 +197,7 @@ void AddGoverning(Blocks& out, const PipeRun& run) {
     if (run.stopped) {
         const std::string note = IncompleteNote(run);
         out.Add(Kind::Warning,
-                (note.empty() ? std::string(IncompleteCalculation) + ": " + StopText(run.criteria.front().outcome)
+                (note.empty() ? std::string(IncompleteCalculation) + ": " + StopMessage(run.criteria.front().outcome)
                               : note) +
                     ". Толщина изоляции не определена, цилиндр не подбирается.");
         return;
@@ -279,7 +265,8 @@ std::string OptionsText(const ProtocolPipe& pipe) {
     if (calculation == AllCriteria || calculation == 1 || calculation == 5) {
         text += "; часов работы в год: " + words("hours", o.over5000Hours) + "; район: " +
                 std::string(RegionItems[static_cast<std::size_t>(
-                    o.region >= 0 && o.region < 6 ? o.region : 0)]) +
+                    o.region >= 0 && o.region < static_cast<int>(RegionItems.size()) ? o.region
+                                                                                      : 0)]) +
                 "; период работы: " + words("season", o.heatingSeason);
     }
     if (calculation == AllCriteria) {
@@ -381,15 +368,11 @@ void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
     ProtocolTable t;
     t.header = {"Цилиндр, мм", "Количество, шт.", "Объем, м³"};
     t.numeric = {false, true, true};
-    int count = 0;
-    double volume = 0.0;
-    for (const CylinderTotal& total : totals) {
-        t.rows.push_back({CylinderSizeText(total.size), std::to_string(total.cylinders),
-                          ProtocolNumber(total.volumeM3)});
-        count += total.cylinders;
-        volume += total.volumeM3;
+    for (const CylinderTotal& total : TotalsWithSum(totals)) {
+        t.rows.push_back({IsSumLine(total) ? std::string(TotalsSumCaption)
+                                           : CylinderSizeText(total.size),
+                          std::to_string(total.cylinders), ProtocolNumber(total.volumeM3)});
     }
-    t.rows.push_back({"Итого", std::to_string(count), ProtocolNumber(volume)});
     out.AddTable(std::move(t));
 }
 

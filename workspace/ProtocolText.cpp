@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/Messages.h"
 #include "engine/TextFormat.h"
 
 namespace rezadiv {
@@ -106,10 +107,10 @@ std::vector<std::string> Lines(const ChannelCheck& c) {
             " Вт/м; норма q_н = " + ProtocolNumber(c.norm) + " Вт/м; " + Verdict(c.holds),
         "Температура воздуха в канале t_к = " + ProtocolNumber(c.channelAirTemp) + " °C"};
     if (c.channelTooNarrow) {
-        lines.emplace_back("Ширина канала недостаточна для двух изолированных трубопроводов");
+        lines.emplace_back(messages::ChannelTooNarrow);
     }
     if (c.channelTooLow) {
-        lines.emplace_back("Высота канала недостаточна для изолированного трубопровода");
+        lines.emplace_back(messages::ChannelTooLow);
     }
     return lines;
 }

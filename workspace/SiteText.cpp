@@ -55,25 +55,25 @@ std::string TemperatureText(double celsius) {
     return SignedDecimal(celsius) + " °C";
 }
 
-std::string CriterionAirText(const DesignAir& air, const ClimateStation* site,
-                             std::string_view unit) {
-    std::string source;
+std::string AirSourceWord(const DesignAir& air, const ClimateStation* site) {
     switch (air.source) {
         case AirSource::Site:
-            source = site ? std::string(site->name) : "пункт строительства";
-            break;
+            return site ? std::string(site->name) : "пункт строительства";
         case AirSource::Given:
-            source = "задано";
-            break;
+            return "задано";
         case AirSource::Start:
-            source = "по умолчанию";
             break;
     }
+    return "по умолчанию";
+}
+
+std::string CriterionAirText(const DesignAir& air, const ClimateStation* site,
+                             std::string_view unit) {
     std::string text = SignedDecimal(air.value);
     if (!unit.empty()) {
         text += " " + std::string(unit);
     }
-    return text + " (" + source + ")";
+    return text + " (" + AirSourceWord(air, site) + ")";
 }
 
 std::vector<StationFigure> StationFigures(const ClimateStation& s) {

@@ -41,6 +41,9 @@ std::string TemperatureText(double celsius);
 std::string CriterionAirText(const DesignAir& air, const ClimateStation* site,
                              std::string_view unit = {});
 
+// Where that air came from, in the same words: "Москва", "задано", "по умолчанию".
+std::string AirSourceWord(const DesignAir& air, const ClimateStation* site);
+
 // One of the station's figures: what it is, and its value with the unit.
 struct StationFigure {
     std::string caption;

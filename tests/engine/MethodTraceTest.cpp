@@ -119,6 +119,21 @@ TEST_P(MethodTraceTest, KeepingTheTraceChangesNothing) {
     EXPECT_TRUE(plain.trace.entries.empty());
 }
 
+TEST_P(MethodTraceTest, AFormulaNamesEveryTermPutIntoIt) {
+    const auto& c = GetParam();
+    const TracedRun run = RunTraced(c.method, c.values, c.options);
+    for (const TraceEntry& e : run.trace.entries) {
+        if (e.isIteration || e.step.formula.empty()) {
+            continue;
+        }
+        for (const TraceValue& term : e.step.terms) {
+            EXPECT_NE(e.step.formula.find("{" + std::string(term.symbol) + "}"),
+                      std::string_view::npos)
+                << e.step.caption << ": " << term.symbol;
+        }
+    }
+}
+
 const std::vector<std::string> HeldSurfaceTail{"a", "b", "[]", "δ"};
 
 std::vector<std::string> Then(std::vector<std::string> head, const std::vector<std::string>& tail) {
@@ -194,30 +209,22 @@ INSTANTIATE_TEST_SUITE_P(
                   11}),
     [](const auto& info) { return info.param.name; });
 
+// The norms outdoors over 5000 hours: a pipe of 108 mm at 150 °C in air of 5 °C.
+const std::vector<FieldValue> NormsOutdoors{
+    {AirTemp, 5.0}, {PipeDiameter, 0.108}, {CoolantTemp, 150.0}};
+constexpr OptionChoices OutdoorsOver5000{false, false, true};
+
 TEST(MethodTraceStopTest, AStoppedMethodRecordsWhatItWorkedUpToTheStop) {
     // A pipe beyond the norm's table: the surface coefficient was taken, the
     // norm could not be.
     const TracedRun run = RunTraced(
-        CalcNormFlux, {{AirTemp, 5.0}, {PipeDiameter, 2.0}, {CoolantTemp, 150.0}}, {false, false, true});
+        CalcNormFlux, {{AirTemp, 5.0}, {PipeDiameter, 2.0}, {CoolantTemp, 150.0}}, OutdoorsOver5000);
     EXPECT_EQ(Symbols(run.trace), std::vector<std::string>{"α"});
     EXPECT_TRUE(run.frontend.Stopped());
 }
 
-TEST(MethodTraceFormulaTest, NamesEveryTermItsFormulaUses) {
-    const TracedRun run = RunTraced(
-        CalcNormFlux, {{AirTemp, 5.0}, {PipeDiameter, 0.108}, {CoolantTemp, 150.0}}, {false, false, true});
-    for (const TraceEntry& e : run.trace.entries) {
-        if (e.isIteration) {
-            continue;
-        }
-        for (const TraceValue& term : e.step.terms) {
-            if (!e.step.formula.empty()) {
-                EXPECT_NE(e.step.formula.find("{" + std::string(term.symbol) + "}"),
-                          std::string_view::npos)
-                    << e.step.caption << ": " << term.symbol;
-            }
-        }
-    }
+TEST(MethodTraceFormulaTest, TheConductivityNamesThePieceOfTheLaw) {
+    const TracedRun run = RunTraced(CalcNormFlux, NormsOutdoors, OutdoorsOver5000);
     const TraceStep* lambda = StepOf(run.trace, "λ");
     ASSERT_NE(lambda, nullptr);
     EXPECT_EQ(lambda->formula, "{λ_0} + {k}·({t_m} − {t_0})");
