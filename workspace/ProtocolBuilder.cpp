@@ -357,12 +357,20 @@ void AddSummary(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
 
 void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
     out.Add(Kind::Heading, "5. Сводка материалов");
+    // A pipe without a length (a calculation of its own) has no count to order.
     std::vector<CylinderTotal> totals;
+    bool uncounted = false;
     for (const ProtocolPipe& pipe : pipes) {
-        AddToTotals(totals, pipe.result);
+        if (pipe.result.cylinders) {
+            AddToTotals(totals, pipe.result);
+        } else {
+            uncounted = uncounted || pipe.result.product.cylinder.has_value();
+        }
     }
     if (totals.empty()) {
-        out.Add(Kind::Paragraph, "Цилиндры не заказываются.");
+        out.Add(Kind::Paragraph, uncounted ? "Количество цилиндров не определено: длина "
+                                             "трубопровода не задана."
+                                           : "Цилиндры не заказываются.");
         return;
     }
     ProtocolTable t;

@@ -149,6 +149,17 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
                                         "2,41727"}));
 }
 
+TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
+    const PipeRow row = Row("", {{"air", -5.0}, {"diameter", 159.0}, {"coolant", 130.0}});
+    const ProtocolPipe pipe = ProtocolPipeOfRun(
+        RunPipeCalculation(row.calculation, row.inputs, nullptr, true), OptionChoices{});
+    const ProtocolContent content = BuildProtocol({}, {pipe});
+    EXPECT_TRUE(AnyTextHolds(content, "Принят цилиндр 159×70 мм"));
+    EXPECT_TRUE(AnyTextHolds(content,
+                             "Количество цилиндров не определено: длина трубопровода не задана."));
+    EXPECT_TRUE(AnyTextHolds(content, "Годовые теплопотери на 1 м трубопровода"));
+}
+
 TEST(BuildProtocolTest, AnIncompleteCalculationNeverReadsAsAResult) {
     // No norm is tabled for a pipe of 100 mm: the norms stop.
     const ProtocolContent content = ProtocolOf(
