@@ -49,19 +49,14 @@ inline void TraceFigure(MethodTrace* trace, std::string_view caption, TraceValue
     }
 }
 
-// Starts an iteration; its passes follow with TracePassOf. Returns the
+// Starts an iteration; its passes follow with AddTracePass. Returns the
 // iteration to add them to, or nullptr without a trace.
 TraceIteration* TraceIterationOf(MethodTrace* trace, std::string_view caption,
                                  std::string_view equation,
                                  std::initializer_list<std::string_view> columns);
 
+// One pass of an iteration: its values in the order of the columns.
 void AddTracePass(TraceIteration& iteration, std::initializer_list<double> values);
-
-inline void TracePassOf(TraceIteration* iteration, std::initializer_list<double> values) {
-    if (iteration != nullptr) {
-        AddTracePass(*iteration, values);
-    }
-}
 
 // The conductivity of the cylinders at the mean temperature of the layer,
 // with the piece of the material's law it falls on.
