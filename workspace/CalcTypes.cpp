@@ -4,7 +4,6 @@
 
 #include "engine/NormFluxTables.h"
 #include "workspace/CalcScreen.h"
-#include "workspace/FieldLayout.h"
 
 namespace rezadiv {
 
@@ -52,45 +51,8 @@ constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
      .regionPanelTop = 402},
 }};
 
-constexpr std::array<InputSpec, 24> Inputs{{
-    {"air", InputKind::Value, "°C", "air temperature", {1, 0}, {}, {}},
-    {"diameter",
-     InputKind::Value,
-     "mm",
-     "outer pipe diameter (type 5: both pipes)",
-     {3, 23},
-     {},
-     {}},
-    {"coolant", InputKind::Value, "°C", "coolant temperature", {4, 0}, {}, {}},
-    {"surface", InputKind::Value, "°C", "given surface temperature", {7, 0}, {}, {}},
-    {"wall", InputKind::Value, "mm", "pipe wall thickness", {8, 0}, {}, {}},
-    {"water", InputKind::Value, "°C", "initial water temperature", {11, 0}, {}, {}},
-    {"no-flow-hours", InputKind::Value, "h", "time without flow", {16, 0}, {}, {}},
-    {"ground", InputKind::Value, "°C", "ground temperature", {17, 0}, {}, {}},
-    {"ground-conductivity", InputKind::Value, "W/(m·°C)", "ground conductivity", {18, 0}, {}, {}},
-    {"depth", InputKind::Value, "m", "depth of the channel axis", {19, 0}, {}, {}},
-    {"height", InputKind::Value, "m", "channel height", {20, 0}, {}, {}},
-    {"width", InputKind::Value, "m", "channel width", {21, 0}, {}, {}},
-    {"supply", InputKind::Value, "°C", "supply temperature", {24, 0}, {}, {}},
-    {"return", InputKind::Value, "°C", "return temperature", {27, 0}, {}, {}},
-    {"humidity", InputKind::Value, "%", "relative humidity of the air", {32, 0}, {}, {}},
-    // The air of one criterion, over the site's figure and the pipe's air; no
-    // screen has a box for it.
-    {.name = "air-norms",
-     .kind = InputKind::Value,
-     .unit = "°C",
-     .meaning = "air temperature of the norms",
-     .allCriteriaOnly = true},
-    {.name = "air-surface",
-     .kind = InputKind::Value,
-     .unit = "°C",
-     .meaning = "air temperature of the surface temperature",
-     .allCriteriaOnly = true},
-    {.name = "air-freezing",
-     .kind = InputKind::Value,
-     .unit = "°C",
-     .meaning = "air temperature against freezing",
-     .allCriteriaOnly = true},
+// The options after the values, in the order of the help.
+constexpr std::array<InputSpec, 6> Options{{
     {.name = "location",
      .kind = InputKind::Choice,
      .meaning = "where the pipe lies",
@@ -131,6 +93,25 @@ constexpr std::array<InputSpec, 24> Inputs{{
      .choice = &OptionChoices::serviceZone,
      .allCriteriaOnly = true},
 }};
+
+std::vector<InputSpec> BuildInputs() {
+    std::vector<InputSpec> inputs;
+    for (const InputRow& row : InputRows()) {
+        inputs.push_back({.name = row.name,
+                          .kind = InputKind::Value,
+                          .value = &row,
+                          .unit = row.toolUnit,
+                          .meaning = row.meaning,
+                          .allCriteriaOnly = row.readers == ReadByAll});
+    }
+    inputs.insert(inputs.end(), Options.begin(), Options.end());
+    return inputs;
+}
+
+const std::vector<InputSpec>& Inputs() {
+    static const std::vector<InputSpec> inputs = BuildInputs();
+    return inputs;
+}
 
 }  // namespace
 
@@ -179,57 +160,43 @@ OptionChoices OptionsAsRead(int type, OptionChoices options) {
 }
 
 std::span<const InputSpec> InputTable() {
-    return Inputs;
+    return Inputs();
 }
 
 const InputSpec* FindInput(std::string_view name) {
-    const auto it = std::find_if(Inputs.begin(), Inputs.end(),
+    const auto& inputs = Inputs();
+    const auto it = std::find_if(inputs.begin(), inputs.end(),
                                  [&](const InputSpec& s) { return s.name == name; });
-    return it == Inputs.end() ? nullptr : &*it;
+    return it == inputs.end() ? nullptr : &*it;
 }
 
 const InputSpec* InputOfField(int field) {
-    const auto it = std::find_if(Inputs.begin(), Inputs.end(), [&](const InputSpec& s) {
-        return s.kind == InputKind::Value &&
-               std::find(s.fields.begin(), s.fields.end(), field) != s.fields.end();
-    });
-    return field > 0 && it != Inputs.end() ? &*it : nullptr;
+    const InputRow* row = InputOfRecordField(field);
+    return row != nullptr ? &Inputs()[static_cast<std::size_t>(row->id)] : nullptr;
 }
 
 int InputField(const InputSpec& input, int calcType) {
-    if (input.kind != InputKind::Value) {
-        return 0;
-    }
-    for (const int field : input.fields) {
-        if (field > 0 && IsFieldShown(calcType, field)) {
-            return field;
-        }
-    }
-    return 0;
+    return ReadsInput(input, calcType) && input.value != nullptr ? FieldOf(*input.value, calcType)
+                                                                 : 0;
 }
 
 bool ReadsInput(const InputSpec& input, int calcType) {
-    if (!IsCalcType(calcType)) {
-        return false;
-    }
-    if (input.kind == InputKind::Value) {
-        return InputField(input, calcType) != 0;
-    }
-    return input.shownBy != nullptr && CalcTypeOf(calcType).*input.shownBy;
+    return IsCalcType(calcType) && CalculationReads(calcType, input);
 }
 
 bool CalculationReads(int calculation, const InputSpec& input) {
-    if (calculation != AllCriteria) {
-        return ReadsInput(input, calculation);
+    if (input.value != nullptr) {
+        return IsReadBy(*input.value, calculation);
     }
-    if (input.allCriteriaOnly) {
-        return true;
+    if (calculation == AllCriteria) {
+        // Every option of the single pipes; the channel is no criterion of a single pipe.
+        return input.allCriteriaOnly ||
+               std::any_of(Types.begin(), Types.end(), [&](const CalcType& t) {
+                   return !t.inChannel && t.*input.shownBy;
+               });
     }
-    // The surface temperature it sets itself; the channel is no criterion of a single pipe.
-    return input.name != "surface" &&
-           std::any_of(Types.begin(), Types.end(), [&](const CalcType& t) {
-               return !t.inChannel && ReadsInput(input, t.number);
-           });
+    return IsCalcType(calculation) && input.shownBy != nullptr &&
+           CalcTypeOf(calculation).*input.shownBy;
 }
 
 std::vector<int> TypesReading(const InputSpec& input) {
@@ -262,7 +229,7 @@ std::string StartValue(const InputSpec& input, int calcType) {
     const OptionChoices start = StartOptions(calcType);
     switch (input.kind) {
         case InputKind::Value:
-            return std::string(FieldStartText(InputField(input, calcType)));
+            return calcType == AllCriteria ? std::string() : StartTextOf(*input.value);
         case InputKind::Choice:
             return std::string(start.*input.choice ? input.setWord : input.clearWord);
         case InputKind::Region:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/OptionChoices.h"
+#include "workspace/InputTable.h"
 
 namespace rezadiv {
 
@@ -82,10 +83,10 @@ enum class InputKind {
 struct InputSpec {
     std::string_view name;  // without dashes: "air", "no-flow-hours", "location"
     InputKind kind;
+    // A value: its row of the input table, whose unit and meaning it shows.
+    const InputRow* value = nullptr;
     std::string_view unit{};     // of a value, as the help prints it
     std::string_view meaning{};  // a short English description for the help
-    // A value: the fields that can hold it; a type reads the first of them its screen shows.
-    std::array<int, 2> fields{};
     // A choice: the word for the option set and the word for it cleared.
     std::string_view setWord{};
     std::string_view clearWord{};
@@ -104,12 +105,12 @@ std::span<const InputSpec> InputTable();
 // The input of that name, or nullptr.
 const InputSpec* FindInput(std::string_view name);
 
-// The value input that a box field holds, or nullptr for a field that is no
+// The value input kept in a record field, or nullptr for a field that is no
 // input (the norm of type 1, which the calculation fills in).
 const InputSpec* InputOfField(int field);
 
-// The field that calculation type `calcType` reads a value into, or 0 when
-// the type does not read it (always 0 for choices and the region).
+// The record field that calculation type `calcType` reads a value into, or 0
+// when the type does not read it (always 0 for choices and the region).
 int InputField(const InputSpec& input, int calcType);
 
 // True when calculation type `calcType` reads the input.

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "engine/CalcRecord.h"
-#include "workspace/FieldLayout.h"
-#include "workspace/NumberRules.h"
+#include "workspace/InputTable.h"
 
 namespace rezadiv {
 
@@ -35,8 +34,7 @@ std::optional<double> GivenFor(Criterion criterion, const PipeInputs& inputs) {
 }
 
 double AirBoxStart() {
-    static const double start = ReadBoxNumber(FieldStartText(AirTemp));
-    return start;
+    return RowOf(InputId::Air).start->value;
 }
 
 }  // namespace

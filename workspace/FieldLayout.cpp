@@ -1,9 +1,11 @@
 #include "workspace/FieldLayout.h"
 
-#include <array>
-
 #include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
+
+#include "workspace/InputTable.h"
 
 namespace rezadiv {
 
@@ -59,30 +61,9 @@ bool IsDiameterField(int field) {
     return field == PipeDiameter || field == PairDiameter;
 }
 
-struct StartText {
-    int field;
-    std::string_view text;
-};
-
-constexpr std::array<StartText, 17> StartTexts{{
-    {1, "20"},
-    {3, "108"},
-    {4, "300"},
-    {6, "20,0"},
-    {7, "20"},
-    {8, "5,0"},
-    {11, "20"},
-    {16, "20"},
-    {17, "5"},
-    {18, "1,8"},
-    {19, "2,0"},
-    {20, "0,555"},
-    {21, "0,555"},
-    {23, "108"},
-    {24, "65"},
-    {27, "50"},
-    {32, "20"},
-}};
+// The norm of type 1 is no input: the calculation fills its box, which
+// shows this until then.
+constexpr std::string_view NormStartText = "20,0";
 
 }  // namespace
 
@@ -95,27 +76,28 @@ bool IsFieldShown(int calcType, int field) {
 }
 
 std::string_view FieldStartText(int field) {
-    for (const auto& start : StartTexts) {
-        if (start.field == field) {
-            return start.text;
+    // The table never changes: each text is formatted once.
+    static const auto texts = [] {
+        std::array<std::string, LayoutFieldCount> all;
+        for (int k = 0; k < LayoutFieldCount; ++k) {
+            if (const InputRow* row = InputOfRecordField(k)) {
+                all[static_cast<std::size_t>(k)] = StartTextOf(*row);
+            }
         }
-    }
-    return {};
+        all[HeatLossNorm] = NormStartText;
+        return all;
+    }();
+    return field >= 0 && field < LayoutFieldCount ? std::string_view(texts[static_cast<std::size_t>(field)])
+                                                 : std::string_view();
 }
 
 const std::vector<int>& InputFieldsOnScreen(int calcType) {
-    // The layout never changes: each type's order is found once.
     static const auto orders = [] {
         std::array<std::vector<int>, CalcTypeCount> all;
-        for (int type = 0; type < CalcTypeCount; ++type) {
-            std::vector<int>& fields = all[static_cast<std::size_t>(type)];
-            for (int k = 1; k < LayoutFieldCount; ++k) {
-                if (IsFieldShown(type, k) && InputOfField(k) != nullptr) {
-                    fields.push_back(k);
-                }
+        for (int type = 1; type < CalcTypeCount; ++type) {
+            for (const InputRow* row : InputsReadBy(type)) {
+                all[static_cast<std::size_t>(type)].push_back(FieldOf(*row, type));
             }
-            std::stable_sort(fields.begin(), fields.end(),
-                             [&](int a, int b) { return FieldTop[type][a] < FieldTop[type][b]; });
         }
         return all;
     }();

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
 
 bool IsTemperature(const InputSpec& input) {
-    return input.kind == InputKind::Value && input.unit == "°C";
+    return input.value != nullptr && input.value->rule == InputRule::Temperature;
 }
 
 bool IsBelowAbsoluteZero(const InputSpec& input, double value) {
@@ -32,7 +31,8 @@ std::optional<std::string> RefuseValue(const InputSpec& input, std::optional<dou
 }
 
 std::string InputRefusal(const InputSpec& input, std::string_view rule) {
-    return std::string(InputCaption(input.name)) + ": " + std::string(rule);
+    const std::string_view caption = input.value != nullptr ? input.value->captions.list : "";
+    return std::string(caption) + ": " + std::string(rule);
 }
 
 }  // namespace rezadiv

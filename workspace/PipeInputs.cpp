@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -90,7 +89,7 @@ double ValueOrStart(const PipeInputs& inputs, const InputSpec& input) {
     if (const auto given = inputs.Given(input.name)) {
         return *given;
     }
-    return ReadBoxNumber(FieldStartText(input.fields[0]));
+    return input.value != nullptr && input.value->start ? input.value->start->value : 0.0;
 }
 
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
