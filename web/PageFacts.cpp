@@ -29,18 +29,17 @@ const char* PickerOf(const InputSpec& input) {
 // for a type, the order of the list's columns by all criteria.
 std::vector<const InputSpec*> ScreenInputs(int calculation) {
     std::vector<const InputSpec*> inputs;
+    if (calculation != AllCriteria) {
+        for (const InputRow* row : InputsReadBy(calculation)) {
+            inputs.push_back(FindInput(row->name));
+        }
+        return inputs;
+    }
     for (const ProjectColumn& column : ProjectColumns()) {
         const InputSpec* input = column.input.empty() ? nullptr : FindInput(column.input);
         if (input && input->kind == InputKind::Value && CalculationReads(calculation, *input)) {
             inputs.push_back(input);
         }
-    }
-    if (calculation != AllCriteria) {
-        const auto top = [&](const InputSpec* input) {
-            return FieldTop[calculation][InputField(*input, calculation)];
-        };
-        std::stable_sort(inputs.begin(), inputs.end(),
-                         [&](const InputSpec* a, const InputSpec* b) { return top(a) < top(b); });
     }
     return inputs;
 }

@@ -191,9 +191,8 @@ bool CalculationReads(int calculation, const InputSpec& input) {
     if (calculation == AllCriteria) {
         // Every option of the single pipes; the channel is no criterion of a single pipe.
         return input.allCriteriaOnly ||
-               std::any_of(Types.begin(), Types.end(), [&](const CalcType& t) {
-                   return !t.inChannel && t.*input.shownBy;
-               });
+               std::any_of(Types.begin(), Types.end(),
+                           [&](const CalcType& t) { return !t.inChannel && t.*input.shownBy; });
     }
     return IsCalcType(calculation) && input.shownBy != nullptr &&
            CalcTypeOf(calculation).*input.shownBy;

@@ -87,8 +87,9 @@ std::string_view FieldStartText(int field) {
         all[HeatLossNorm] = NormStartText;
         return all;
     }();
-    return field >= 0 && field < LayoutFieldCount ? std::string_view(texts[static_cast<std::size_t>(field)])
-                                                 : std::string_view();
+    return field >= 0 && field < LayoutFieldCount
+               ? std::string_view(texts[static_cast<std::size_t>(field)])
+               : std::string_view();
 }
 
 const std::vector<int>& InputFieldsOnScreen(int calcType) {
