@@ -1,6 +1,9 @@
 #include "workspace/CalcScreen.h"
 
+#include <vector>
+
 #include "engine/RecommendedSurfaceTemp.h"
+#include "engine/StandardPipes.h"
 #include "engine/TextFormat.h"
 #include "workspace/NumberRules.h"
 
@@ -15,11 +18,6 @@ const std::array<std::string_view, CalcTypeCount> TypeHeadings{
     "Расчет толщины изоляции\n трубопроводов тепловых сетей\n двухтрубной канальной прокладки",
 };
 
-const std::array<std::string_view, 25> DiameterItems{
-    "15", "18",  "21",  "28",  "35",  "42",  "45",  "48",  "57",  "60",  "64",  "70",  "76",
-    "89", "102", "108", "114", "133", "140", "159", "169", "194", "219", "273", "325",
-};
-
 const std::array<std::string_view, 6> RegionItems{
     "Европейские районы", "Урал",           "Западная Сибирь",
     "Восточная Сибирь",   "Дальний Восток", "Районы Крайнего Севера",
@@ -32,7 +30,16 @@ int FirstDiameterItem(int calcType) {
 }
 
 std::span<const std::string_view> DiameterItemsOf(int calcType) {
-    return std::span(DiameterItems).subspan(static_cast<std::size_t>(FirstDiameterItem(calcType)));
+    // The pipes never change: their texts are written once.
+    static const auto texts = [] {
+        std::vector<std::string> all;
+        for (const StandardPipe& pipe : StandardPipes()) {
+            all.push_back(BoxTextOf(pipe.outerMm));
+        }
+        return all;
+    }();
+    static const std::vector<std::string_view> items(texts.begin(), texts.end());
+    return std::span(items).subspan(static_cast<std::size_t>(FirstDiameterItem(calcType)));
 }
 
 int MatchingItem(std::span<const std::string_view> items, std::string_view boxText) {
