@@ -10,6 +10,7 @@
 #include "workspace/CylinderText.h"
 #include "workspace/InputTable.h"
 #include "workspace/NumberRules.h"
+#include "workspace/OptionTable.h"
 
 namespace rezadiv {
 
@@ -93,16 +94,6 @@ const std::array<ResultRow, 3> ResultRows{{
      ValueRow("Тепловые потери обратного трубопровода (Вт/м)", ReturnLoss)},
 }};
 
-struct OptionTexts {
-    std::string_view set;
-    std::string_view unset;
-    std::string_view For(int flag) const { return flag != 0 ? set : unset; }
-};
-
-constexpr OptionTexts LocationTexts{"В помещении", "На открытом воздухе"};
-constexpr OptionTexts CoverTexts{"Металл", "Неметаллическое"};
-constexpr OptionTexts HoursTexts{"свыше 5000 часов", "не более 5000 часов"};
-
 std::optional<int> ReadCount(std::string_view& text) {
     int count = 0;
     bool any = false;
@@ -146,7 +137,7 @@ std::string RowValueText(const ReportRow& row, const CalcRecord& record, int hou
         case RowValue::Record:
             return FormatReportValue(ReportValueFormat, record[row.field] * row.scale);
         case RowValue::Hours:
-            return std::string(HoursTexts.For(hoursFlag));
+            return std::string(RowOf(OptionId::Hours).report.For(hoursFlag != 0));
         case RowValue::None:
             break;
     }
@@ -181,8 +172,10 @@ void FillCharacteristics(ReportPage& page, const ReportCalculation& calc) {
     const bool channel = IsInChannel(calc.type);
     SetField(page, "QRCon", channel ? "Труба (подающая и обратная)" : "Труба");
     SetField(page, "QRStat",
-             channel ? "В непроходном канале" : LocationTexts.For(calc.options.indoors));
-    SetField(page, "QRType", channel ? CoverTexts.unset : CoverTexts.For(calc.options.metalCover));
+             channel ? "В непроходном канале"
+                     : RowOf(OptionId::Location).report.For(calc.options.indoors));
+    SetField(page, "QRType",
+             RowOf(OptionId::Cover).report.For(!channel && calc.options.metalCover));
     SetField(page, "QRRegion", calc.regionText);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/StandardPipes.h"
 #include "engine/TextFormat.h"
 #include "workspace/NumberRules.h"
+#include "workspace/OptionTable.h"
 
 namespace rezadiv {
 
@@ -53,11 +54,11 @@ int MatchingItem(std::span<const std::string_view> items, std::string_view boxTe
 }
 
 bool ShowsLocationAndCover(int calcType) {
-    return IsCalcType(calcType) && CalcTypeOf(calcType).locationAndCover;
+    return IsCalcType(calcType) && IsReadBy(RowOf(OptionId::Location), calcType);
 }
 
 bool ShowsRegionAndHours(int calcType) {
-    return IsCalcType(calcType) && CalcTypeOf(calcType).regionAndHours;
+    return IsCalcType(calcType) && IsReadBy(RowOf(OptionId::Hours), calcType);
 }
 
 int RegionPanelTop(int calcType) {
@@ -65,20 +66,19 @@ int RegionPanelTop(int calcType) {
 }
 
 std::string_view StatCaption(int statFlag) {
-    return statFlag == 1 ? "Расположение\nв помещении" : "Расположение\nна открытом воздухе";
+    return RowOf(OptionId::Location).screen.For(statFlag == 1);
 }
 
 std::string_view TypeCaption(int typeFlag) {
-    return typeFlag == 1 ? "Покрытие\nметалл" : "Покрытие\nнеметалл";
+    return RowOf(OptionId::Cover).screen.For(typeFlag == 1);
 }
 
 std::string_view TimeCaption(int timeFlag) {
-    return timeFlag == 1 ? "Число часов работы\nсвыше 5000 в год"
-                         : "Число часов работы\nне более 5000 в год";
+    return RowOf(OptionId::Hours).screen.For(timeFlag == 1);
 }
 
 std::string_view SeasonCaption(int seasonFlag) {
-    return seasonFlag == 1 ? "Работает в отопительный период" : "Работает круглый год";
+    return RowOf(OptionId::Season).screen.For(seasonFlag == 1);
 }
 
 bool ShowsSeason(int calcType, int statFlag) {

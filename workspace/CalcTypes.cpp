@@ -15,23 +15,18 @@ constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
      .toolName = "norm-flux",
      .toolSummary = "by the norms of heat-flux density",
      .toolExample = "--air 5 --coolant 150 --hours over-5000 --region Урал",
-     .locationAndCover = true,
-     .regionAndHours = true,
-     .season = true,
      .regionPanelTop = 338},
     {.number = 2,
      .caption = "против конденсации",
      .toolName = "condensation",
      .toolSummary = "against condensation on the insulation surface",
      .toolExample = "--air 20 --humidity 60 --coolant 5",
-     .alwaysIndoors = true,
-     .locationAndCover = true},
+     .alwaysIndoors = true},
     {.number = 3,
      .caption = "по температуре поверхности",
      .toolName = "surface-temp",
      .toolSummary = "for a given surface temperature",
-     .toolExample = "--coolant 150 --surface 45 --location indoors",
-     .locationAndCover = true},
+     .toolExample = "--coolant 150 --surface 45 --location indoors"},
     {.number = 4,
      .caption = "против замерзания",
      .toolName = "freezing",
@@ -46,52 +41,8 @@ constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
      .toolExample = "--diameter 219 --height 0,8 --width 1,2 --supply 90 --return 50",
      .inChannel = true,
      .pipesPerRow = 2,
-     .regionAndHours = true,
      .firstDiameterItem = 5,
      .regionPanelTop = 402},
-}};
-
-// The options after the values, in the order of the help.
-constexpr std::array<InputSpec, 6> Options{{
-    {.name = "location",
-     .kind = InputKind::Choice,
-     .meaning = "where the pipe lies",
-     .setWord = "indoors",
-     .clearWord = "outdoors",
-     .choice = &OptionChoices::indoors,
-     .shownBy = &CalcType::locationAndCover},
-    {.name = "cover",
-     .kind = InputKind::Choice,
-     .meaning = "cover layer of the insulation",
-     .setWord = "metal",
-     .clearWord = "non-metal",
-     .choice = &OptionChoices::metalCover,
-     .shownBy = &CalcType::locationAndCover},
-    {.name = "hours",
-     .kind = InputKind::Choice,
-     .meaning = "operating hours a year",
-     .setWord = "over-5000",
-     .clearWord = "up-to-5000",
-     .choice = &OptionChoices::over5000Hours,
-     .shownBy = &CalcType::regionAndHours},
-    {.name = "region",
-     .kind = InputKind::Region,
-     .meaning = "region of the regional coefficient",
-     .shownBy = &CalcType::regionAndHours},
-    {.name = "season",
-     .kind = InputKind::Choice,
-     .meaning = "the pipe works only in the heating period, or all year",
-     .setWord = "heating-season",
-     .clearWord = "year-round",
-     .choice = &OptionChoices::heatingSeason,
-     .shownBy = &CalcType::season},
-    {.name = "service-zone",
-     .kind = InputKind::Choice,
-     .meaning = "the pipe lies in a working or service zone",
-     .setWord = "yes",
-     .clearWord = "no",
-     .choice = &OptionChoices::serviceZone,
-     .allCriteriaOnly = true},
 }};
 
 std::vector<InputSpec> BuildInputs() {
@@ -104,7 +55,16 @@ std::vector<InputSpec> BuildInputs() {
                           .meaning = row.meaning,
                           .allCriteriaOnly = row.readers == ReadByAll});
     }
-    inputs.insert(inputs.end(), Options.begin(), Options.end());
+    for (const OptionRow& row : OptionRows()) {
+        inputs.push_back({.name = row.name,
+                          .kind = row.choice != nullptr ? InputKind::Choice : InputKind::Region,
+                          .meaning = row.meaning,
+                          .setWord = row.words.set,
+                          .clearWord = row.words.clear,
+                          .choice = row.choice,
+                          .option = &row,
+                          .allCriteriaOnly = row.readers == ReadByAll});
+    }
     return inputs;
 }
 
@@ -188,14 +148,7 @@ bool CalculationReads(int calculation, const InputSpec& input) {
     if (input.value != nullptr) {
         return IsReadBy(*input.value, calculation);
     }
-    if (calculation == AllCriteria) {
-        // Every option of the single pipes; the channel is no criterion of a single pipe.
-        return input.allCriteriaOnly ||
-               std::any_of(Types.begin(), Types.end(),
-                           [&](const CalcType& t) { return !t.inChannel && t.*input.shownBy; });
-    }
-    return IsCalcType(calculation) && input.shownBy != nullptr &&
-           CalcTypeOf(calculation).*input.shownBy;
+    return input.option != nullptr && IsReadBy(*input.option, calculation);
 }
 
 std::vector<int> TypesReading(const InputSpec& input) {

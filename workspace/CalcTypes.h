@@ -9,6 +9,7 @@
 
 #include "engine/OptionChoices.h"
 #include "workspace/InputTable.h"
+#include "workspace/OptionTable.h"
 
 namespace rezadiv {
 
@@ -28,16 +29,13 @@ struct CalcType {
     int number = 0;
     std::string_view caption;   // short, as the list names it: "против замерзания"
     std::string_view toolName;  // as the tool, a batch and the help name it: "freezing"
-    std::string_view toolSummary;   // what the type finds, for the tool's help
-    std::string_view toolExample;   // the inputs of a typical run, for the tool's help
-    bool inChannel = false;         // laid in a non-walk-through channel
-    int pipesPerRow = 1;            // the channel carries a supply and a return pipe
-    bool alwaysIndoors = false;     // condensation: the location is shown but never changes
-    bool locationAndCover = false;  // its screen shows where the pipe lies and its cover
-    bool regionAndHours = false;    // its screen shows the region and the operating hours
-    bool season = false;            // its screen asks whether the pipe works all year (outdoors)
-    int firstDiameterItem = 0;      // the standard diameters it offers start at this item
-    int regionPanelTop = 0;         // where its region panel stands; 0 without one
+    std::string_view toolSummary;  // what the type finds, for the tool's help
+    std::string_view toolExample;  // the inputs of a typical run, for the tool's help
+    bool inChannel = false;        // laid in a non-walk-through channel
+    int pipesPerRow = 1;           // the channel carries a supply and a return pipe
+    bool alwaysIndoors = false;    // condensation: the location is shown but never changes
+    int firstDiameterItem = 0;     // the standard diameters it offers start at this item
+    int regionPanelTop = 0;        // where its region panel stands; 0 without one
 };
 
 // The types 1 to 5, in order.
@@ -92,8 +90,8 @@ struct InputSpec {
     std::string_view clearWord{};
     // A choice: the option it sets.
     bool OptionChoices::*choice = nullptr;
-    // A choice or the region: the flag of a type's screen that shows it.
-    bool CalcType::*shownBy = nullptr;
+    // A choice or the region: its row of the option table.
+    const OptionRow* option = nullptr;
     // Read by the calculation by all criteria alone, by no single type: the
     // air of one criterion, whether the pipe lies where people touch it.
     bool allCriteriaOnly = false;

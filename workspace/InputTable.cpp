@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/CalcRecord.h"
+#include "workspace/KeyedRows.h"
 #include "workspace/NumberRules.h"
 #include "workspace/ProjectFileKeys.h"
 
@@ -220,15 +221,8 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .rule = InputRule::Temperature},
 }};
 
-constexpr bool RowsInIdOrder() {
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        if (static_cast<std::size_t>(Rows[i].id) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(RowsInIdOrder(), "RowOf finds a row at the place of its id");
+static_assert(InIdOrder(std::span<const InputRow>(Rows)),
+              "RowOf finds a row at the place of its id");
 
 constexpr int ChannelType = 5;
 
@@ -243,14 +237,11 @@ const InputRow& RowOf(InputId id) {
 }
 
 const InputRow* FindInputRow(std::string_view name) {
-    const auto it =
-        std::find_if(Rows.begin(), Rows.end(), [&](const InputRow& r) { return r.name == name; });
-    return it == Rows.end() ? nullptr : &*it;
+    return FindRowNamed<InputRow>(Rows, name);
 }
 
 bool IsReadBy(const InputRow& row, int calculation) {
-    return calculation >= 0 && calculation <= ChannelType &&
-           (row.readers & ReadByType(calculation)) != 0;
+    return RowIsReadBy(row, calculation);
 }
 
 int FieldOf(const InputRow& row, int calcType) {

@@ -9,6 +9,7 @@
 #include "workspace/CriterionAir.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"
+#include "workspace/ProjectFileKeys.h"
 #include "workspace/ProjectTotals.h"
 #include "workspace/SiteText.h"
 
@@ -18,11 +19,26 @@ namespace {
 
 using K = ColumnKind;
 
-// A value's caption and unit are the input table's; an input of the
-// calculation by all criteria alone matters only where given.
+// An input that the second version of the file brought matters only where
+// given, so that the files of lists that give none stay as they were.
+bool GivenOnly(std::string_view input) {
+    return projectkeys::IsSecondVersionInput(input);
+}
+
+// The captions and units of inputs and options are those of their tables.
 ProjectColumn ValueColumn(InputId id) {
     const InputRow& row = RowOf(id);
-    return {K::Value, row.name, row.captions.list, row.unit, -1, row.readers == ReadByAll};
+    return {K::Value, row.name, row.captions.list, row.unit, -1, GivenOnly(row.name)};
+}
+
+ProjectColumn OptionColumn(OptionId id) {
+    const OptionRow& row = RowOf(id);
+    return {row.choice != nullptr ? K::Choice : K::Region,
+            row.name,
+            row.listCaption,
+            "",
+            -1,
+            GivenOnly(row.name)};
 }
 
 const std::vector<ProjectColumn>& Columns() {
@@ -47,13 +63,13 @@ const std::vector<ProjectColumn>& Columns() {
         ValueColumn(InputId::Width),
         ValueColumn(InputId::Supply),
         ValueColumn(InputId::Return),
-        {K::Choice, "location", "Расположение", ""},
-        {K::Choice, "cover", "Покрытие", ""},
-        {K::Choice, "hours", "Часов работы в год", ""},
-        {K::Region, "region", "Район", ""},
-        {K::Choice, "season", "Период работы", "", -1, true},
+        OptionColumn(OptionId::Location),
+        OptionColumn(OptionId::Cover),
+        OptionColumn(OptionId::Hours),
+        OptionColumn(OptionId::Region),
+        OptionColumn(OptionId::Season),
         {K::HeatingHours, "", "Продолжительность отопительного периода", "ч", -1, true},
-        {K::Choice, "service-zone", "В зоне обслуживания", "", -1, true},
+        OptionColumn(OptionId::ServiceZone),
         ValueColumn(InputId::AirNorms),
         ValueColumn(InputId::AirSurface),
         ValueColumn(InputId::AirFreezing),
@@ -108,15 +124,6 @@ const KindTraits& TraitsOf(const ProjectColumn& column) {
     return *std::find_if(std::begin(Traits), std::end(Traits),
                          [&](const KindTraits& t) { return t.kind == column.kind; });
 }
-
-// The words of each choice column, shown in its cells and taken back by an edit.
-constexpr std::array<ChoiceWords, 5> ChoiceTexts{{
-    {"location", "в помещении", "на открытом воздухе"},
-    {"cover", "металл", "неметалл"},
-    {"hours", "свыше 5000", "не более 5000"},
-    {"season", "отопительный период", "круглый год"},
-    {"service-zone", "да", "нет"},
-}};
 
 // The thickness of a pipe that needs no insulation.
 constexpr std::string_view NotNeededCell = "не требуется";
@@ -387,8 +394,7 @@ std::vector<std::string> CellChoices(const ProjectColumn& column) {
 }
 
 const ChoiceWords& ChoiceWordsOf(std::string_view input) {
-    return *std::find_if(ChoiceTexts.begin(), ChoiceTexts.end(),
-                         [&](const ChoiceWords& w) { return w.input == input; });
+    return FindOptionRow(input)->list;
 }
 
 }  // namespace rezadiv
