@@ -20,8 +20,7 @@ constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
      .caption = "против конденсации",
      .toolName = "condensation",
      .toolSummary = "against condensation on the insulation surface",
-     .toolExample = "--air 20 --humidity 60 --coolant 5",
-     .alwaysIndoors = true},
+     .toolExample = "--air 20 --humidity 60 --coolant 5"},
     {.number = 3,
      .caption = "по температуре поверхности",
      .toolName = "surface-temp",
@@ -107,7 +106,7 @@ bool IsInChannel(int calculation) {
 }
 
 bool IsAlwaysIndoors(int calculation) {
-    return IsCalcType(calculation) && CalcTypeOf(calculation).alwaysIndoors;
+    return IsAlwaysSetBy(RowOf(OptionId::Location), calculation);
 }
 
 OptionChoices StartOptions(int type) {
@@ -115,8 +114,7 @@ OptionChoices StartOptions(int type) {
 }
 
 OptionChoices OptionsAsRead(int type, OptionChoices options) {
-    options.indoors = options.indoors || IsAlwaysIndoors(type);
-    return options;
+    return OptionsAsReadBy(type, options);
 }
 
 std::span<const InputSpec> InputTable() {

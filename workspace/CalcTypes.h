@@ -33,7 +33,6 @@ struct CalcType {
     std::string_view toolExample;  // the inputs of a typical run, for the tool's help
     bool inChannel = false;        // laid in a non-walk-through channel
     int pipesPerRow = 1;           // the channel carries a supply and a return pipe
-    bool alwaysIndoors = false;    // condensation: the location is shown but never changes
     int firstDiameterItem = 0;     // the standard diameters it offers start at this item
     int regionPanelTop = 0;        // where its region panel stands; 0 without one
 };
@@ -60,7 +59,8 @@ int PipesPerRow(int calculation);
 // True for a type laid in a channel.
 bool IsInChannel(int calculation);
 
-// True for a type that is always calculated indoors (condensation).
+// True for a type that is always calculated indoors (condensation), as the
+// option table says.
 bool IsAlwaysIndoors(int calculation);
 
 // The options a type starts with on a fresh screen.

@@ -23,7 +23,8 @@ constexpr std::array<OptionRow, OptionIdCount> Rows{{
      .list = {"в помещении", "на открытом воздухе"},
      .report = {"В помещении", "На открытом воздухе"},
      .choice = &OptionChoices::indoors,
-     .readers = SinglePipes},
+     .readers = SinglePipes,
+     .alwaysSetBy = ReadByType(2)},
     {.id = OptionId::Cover,
      .name = "cover",
      .meaning = "cover layer of the insulation",
@@ -87,6 +88,19 @@ const OptionRow* FindOptionRow(std::string_view name) {
 
 bool IsReadBy(const OptionRow& row, int calculation) {
     return RowIsReadBy(row, calculation);
+}
+
+bool IsAlwaysSetBy(const OptionRow& row, int calculation) {
+    return IsReadBy(row, calculation) && (row.alwaysSetBy & ReadByType(calculation)) != 0;
+}
+
+OptionChoices OptionsAsReadBy(int calculation, OptionChoices options) {
+    for (const OptionRow& row : Rows) {
+        if (row.choice != nullptr && IsAlwaysSetBy(row, calculation)) {
+            options.*row.choice = true;
+        }
+    }
+    return options;
 }
 
 }  // namespace rezadiv

@@ -42,6 +42,9 @@ struct OptionRow {
     OptionWords report{};                   // the report's row; none where it has no row
     bool OptionChoices::*choice = nullptr;  // none for the region
     Readers readers = 0;
+    // The calculations that read the option always set, whatever they were
+    // handed: condensation is calculated indoors.
+    Readers alwaysSetBy = 0;
 };
 
 // Every option in the order of the help.
@@ -54,5 +57,11 @@ const OptionRow* FindOptionRow(std::string_view name);
 
 // True when the calculation (AllCriteria, 0, or a type 1 to 5) reads the option.
 bool IsReadBy(const OptionRow& row, int calculation);
+
+// True when the calculation reads the option always set.
+bool IsAlwaysSetBy(const OptionRow& row, int calculation);
+
+// The options as the calculation reads them: those it reads always set are.
+OptionChoices OptionsAsReadBy(int calculation, OptionChoices options);
 
 }  // namespace rezadiv

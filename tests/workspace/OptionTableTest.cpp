@@ -103,5 +103,20 @@ TEST(OptionTableTest, HoldsEveryOptionOnce) {
     EXPECT_EQ(RowOf(OptionId::Location).choice, &OptionChoices::indoors);
 }
 
+TEST(OptionTableTest, OnlyCondensationReadsTheLocationAlwaysIndoors) {
+    for (int calculation = 0; calculation <= 5; ++calculation) {
+        EXPECT_EQ(IsAlwaysSetBy(RowOf(OptionId::Location), calculation), calculation == 2)
+            << calculation;
+        EXPECT_FALSE(IsAlwaysSetBy(RowOf(OptionId::Cover), calculation)) << calculation;
+    }
+    OptionChoices outdoors;
+    outdoors.metalCover = true;
+    const OptionChoices read = OptionsAsReadBy(2, outdoors);
+    EXPECT_TRUE(read.indoors);
+    EXPECT_TRUE(read.metalCover);
+    EXPECT_FALSE(OptionsAsReadBy(1, outdoors).indoors);
+    EXPECT_FALSE(OptionsAsReadBy(0, outdoors).indoors);
+}
+
 }  // namespace
 }  // namespace rezadiv
