@@ -26,8 +26,33 @@ const std::array<std::string_view, 6> RegionItems{
 
 const std::array<std::string_view, 3> SupplyTempItems{"65", "90", "110"};
 
+namespace {
+
+// What the screen of a type lays out besides its input rows.
+struct TypeScreen {
+    int firstDiameterItem = 0;  // the standard diameters it offers start at this item
+    int regionPanelTop = 0;     // where its region panel stands; 0 without one
+};
+
+// Channel networks are laid only for pipes from 42 mm up; the channel has
+// more input rows, so its region panel sits lower.
+constexpr std::array<TypeScreen, CalcTypeCount> TypeScreens{{
+    {},
+    {.regionPanelTop = 338},
+    {},
+    {},
+    {},
+    {.firstDiameterItem = 5, .regionPanelTop = 402},
+}};
+
+const TypeScreen& ScreenOf(int calcType) {
+    return TypeScreens[static_cast<std::size_t>(IsCalcType(calcType) ? calcType : 0)];
+}
+
+}  // namespace
+
 int FirstDiameterItem(int calcType) {
-    return IsCalcType(calcType) ? CalcTypeOf(calcType).firstDiameterItem : 0;
+    return ScreenOf(calcType).firstDiameterItem;
 }
 
 std::span<const std::string_view> DiameterItemsOf(int calcType) {
@@ -62,7 +87,7 @@ bool ShowsRegionAndHours(int calcType) {
 }
 
 int RegionPanelTop(int calcType) {
-    return IsCalcType(calcType) ? CalcTypeOf(calcType).regionPanelTop : 0;
+    return ScreenOf(calcType).regionPanelTop;
 }
 
 std::string_view StatCaption(int statFlag) {

@@ -10,38 +10,15 @@ namespace rezadiv {
 namespace {
 
 constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
-    {.number = 1,
-     .caption = "по нормам теплового потока",
-     .toolName = "norm-flux",
-     .toolSummary = "by the norms of heat-flux density",
-     .toolExample = "--air 5 --coolant 150 --hours over-5000 --region Урал",
-     .regionPanelTop = 338},
-    {.number = 2,
-     .caption = "против конденсации",
-     .toolName = "condensation",
-     .toolSummary = "against condensation on the insulation surface",
-     .toolExample = "--air 20 --humidity 60 --coolant 5"},
-    {.number = 3,
-     .caption = "по температуре поверхности",
-     .toolName = "surface-temp",
-     .toolSummary = "for a given surface temperature",
-     .toolExample = "--coolant 150 --surface 45 --location indoors"},
-    {.number = 4,
-     .caption = "против замерзания",
-     .toolName = "freezing",
-     .toolSummary = "against freezing of standing water",
-     .toolExample = "--air -20 --diameter 159 --wall 4,5 --no-flow-hours 12"},
-    // Channel networks are laid only for pipes from 42 mm up; the channel
-    // has more input rows, so its region panel sits lower.
+    {.number = 1, .caption = "по нормам теплового потока", .toolName = "norm-flux"},
+    {.number = 2, .caption = "против конденсации", .toolName = "condensation"},
+    {.number = 3, .caption = "по температуре поверхности", .toolName = "surface-temp"},
+    {.number = 4, .caption = "против замерзания", .toolName = "freezing"},
     {.number = 5,
      .caption = "канальная прокладка",
      .toolName = "channel",
-     .toolSummary = "of a two-pipe heat network in a non-walk-through channel",
-     .toolExample = "--diameter 219 --height 0,8 --width 1,2 --supply 90 --return 50",
      .inChannel = true,
-     .pipesPerRow = 2,
-     .firstDiameterItem = 5,
-     .regionPanelTop = 402},
+     .pipesPerRow = 2},
 }};
 
 std::vector<InputSpec> BuildInputs() {

@@ -29,12 +29,8 @@ struct CalcType {
     int number = 0;
     std::string_view caption;   // short, as the list names it: "против замерзания"
     std::string_view toolName;  // as the tool, a batch and the help name it: "freezing"
-    std::string_view toolSummary;  // what the type finds, for the tool's help
-    std::string_view toolExample;  // the inputs of a typical run, for the tool's help
-    bool inChannel = false;        // laid in a non-walk-through channel
-    int pipesPerRow = 1;           // the channel carries a supply and a return pipe
-    int firstDiameterItem = 0;     // the standard diameters it offers start at this item
-    int regionPanelTop = 0;        // where its region panel stands; 0 without one
+    bool inChannel = false;     // laid in a non-walk-through channel
+    int pipesPerRow = 1;        // the channel carries a supply and a return pipe
 };
 
 // The types 1 to 5, in order.
