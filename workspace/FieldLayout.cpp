@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,51 +12,49 @@ namespace rezadiv {
 
 namespace {
 
-struct FieldPlace {
-    int field;
-    int left;
+// A row of a type's screen: the box of an input, or the norm of type 1,
+// which holds no input, and how far down the row stands.
+struct BoxPlace {
+    std::optional<InputId> input;
     int top;
 };
 
-template <std::size_t N>
-using TypeRows = std::array<FieldPlace, N>;
+using I = InputId;
 
-// Every type lays its rows 32 pixels apart; types 1 to 3 leave the row at 104 empty.
-constexpr TypeRows<4> Type1{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {6, 416, 136}}};
-constexpr TypeRows<4> Type2{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {32, 416, 136}}};
-constexpr TypeRows<4> Type3{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {7, 416, 136}}};
-constexpr TypeRows<5> Type4{
-    {{1, 416, 8}, {3, 416, 40}, {8, 416, 72}, {11, 416, 104}, {16, 416, 136}}};
-constexpr TypeRows<8> Type5{{{17, 416, 8},
-                             {18, 416, 40},
-                             {19, 416, 72},
-                             {20, 416, 104},
-                             {21, 416, 136},
-                             {23, 416, 168},
-                             {24, 416, 200},
-                             {27, 416, 232}}};
+// Every row stands at the same left, 32 pixels below the one above; types 1
+// to 3 leave the row at 104 empty.
+constexpr int RowLeft = 416;
 
-template <std::size_t N>
-constexpr void Place(FieldLayoutTable& left, FieldLayoutTable& top, int type,
-                     const TypeRows<N>& rows) {
-    for (const auto& row : rows) {
-        left[type][row.field] = row.left;
-        top[type][row.field] = row.top;
-    }
-}
+const std::array<std::vector<BoxPlace>, CalcTypeCount> Places{{
+    {},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Coolant, 72}, {std::nullopt, 136}},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Coolant, 72}, {I::Humidity, 136}},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Coolant, 72}, {I::Surface, 136}},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Wall, 72}, {I::Water, 104}, {I::NoFlowHours, 136}},
+    {{I::Ground, 8},
+     {I::GroundConductivity, 40},
+     {I::Depth, 72},
+     {I::Height, 104},
+     {I::Width, 136},
+     {I::Diameter, 168},
+     {I::Supply, 200},
+     {I::Return, 232}},
+}};
 
-constexpr std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
+std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
     FieldLayoutTable left{};
     FieldLayoutTable top{};
-    Place(left, top, 1, Type1);
-    Place(left, top, 2, Type2);
-    Place(left, top, 3, Type3);
-    Place(left, top, 4, Type4);
-    Place(left, top, 5, Type5);
+    for (int type = 1; type < CalcTypeCount; ++type) {
+        for (const BoxPlace& place : Places[static_cast<std::size_t>(type)]) {
+            const int field = place.input ? FieldOf(RowOf(*place.input), type) : HeatLossNorm;
+            left[type][field] = RowLeft;
+            top[type][field] = place.top;
+        }
+    }
     return {left, top};
 }
 
-constexpr auto Layout = BuildLayout();
+const auto Layout = BuildLayout();
 
 bool IsDiameterField(int field) {
     return field == PipeDiameter || field == PairDiameter;
