@@ -153,12 +153,12 @@ std::string SiteNotRead(int calculation) {
 
 std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site) {
     std::vector<std::string> missing;
-    for (const std::string_view name : {"coolant", "diameter"}) {
-        if (!inputs.Given(name)) {
-            missing.push_back(Option(name));
+    for (const InputId id : {InputId::Coolant, InputId::Diameter}) {
+        if (!inputs.Given(id)) {
+            missing.push_back(Option(RowOf(id).name));
         }
     }
-    if (!inputs.Given("air")) {
+    if (!inputs.Given(InputId::Air)) {
         if (inputs.indoors.value_or(false)) {
             missing.emplace_back(
                 "--air (indoors the room's air; a site gives the outdoor air only)");

@@ -19,10 +19,17 @@ using Json = nlohmann::ordered_json;
 
 // The field whose box a picker fills on the window: the diameters, the supply temperatures.
 const char* PickerOf(const InputSpec& input) {
-    if (input.name == "diameter") {
-        return "diameters";
+    if (input.value == nullptr) {
+        return nullptr;
     }
-    return input.name == "supply" ? "supply" : nullptr;
+    switch (input.value->id) {
+        case InputId::Diameter:
+            return "diameters";
+        case InputId::Supply:
+            return "supply";
+        default:
+            return nullptr;
+    }
 }
 
 // The inputs a calculation reads, in the order of its screen: top to bottom

@@ -11,19 +11,17 @@ namespace rezadiv {
 
 namespace {
 
-constexpr std::string_view PipeAirInput = "air";
-
 // The input that gives the air of a criterion alone; condensation takes the
 // room's air, the pipe's own.
 struct CriterionAirInput {
     Criterion criterion;
-    std::string_view input;
+    InputId input;
 };
 
 constexpr std::array<CriterionAirInput, 3> CriterionAirInputs{{
-    {Criterion::Norms, "air-norms"},
-    {Criterion::SurfaceTemp, "air-surface"},
-    {Criterion::Freezing, "air-freezing"},
+    {Criterion::Norms, InputId::AirNorms},
+    {Criterion::SurfaceTemp, InputId::AirSurface},
+    {Criterion::Freezing, InputId::AirFreezing},
 }};
 
 std::optional<double> GivenFor(Criterion criterion, const PipeInputs& inputs) {
@@ -50,7 +48,7 @@ DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const Opti
     choice.site = site;
     choice.indoors = options.indoors;
     choice.season = SeasonOf(options);
-    choice.pipeAir = inputs.Given(PipeAirInput);
+    choice.pipeAir = inputs.Given(InputId::Air);
     choice.pipeAirStart = AirBoxStart();
     DesignAir air = DesignAirFor(criterion, choice);
     if (air.source == AirSource::Start && choice.pipeAir) {

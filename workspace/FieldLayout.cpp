@@ -57,7 +57,8 @@ std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
 const auto Layout = BuildLayout();
 
 bool IsDiameterField(int field) {
-    return field == PipeDiameter || field == PairDiameter;
+    const InputRow* row = InputOfRecordField(field);
+    return row != nullptr && row->keptInMetres;
 }
 
 // The norm of type 1 is no input: the calculation fills its box, which

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace rezadiv {
 
 bool IsTemperature(const InputSpec& input) {

@@ -40,6 +40,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
                          "Диаметры подающего и обратного трубопроводов (мм)"},
      .field = PipeDiameter,
      .channelField = PairDiameter,
+     .keptInMetres = true,
      .start = InputStart{108, 0},
      .readers = PipeTypes | ReadByType(5) | ReadByAll},
     {.id = InputId::Coolant,

@@ -77,6 +77,9 @@ struct InputRow {
     InputCaptions channelCaptions{};
     int field = 0;  // of the calculation's record
     int channelField = 0;
+    // Typed in millimetres and kept in metres by the record (the diameters;
+    // the wall thickness stays in millimetres).
+    bool keptInMetres = false;
     std::optional<InputStart> start{};  // none: the input has no box of its own
     Readers readers = 0;
     InputRule rule = InputRule::Any;

@@ -29,6 +29,10 @@ std::optional<double> PipeInputs::Given(std::string_view name) const {
     return it == values.end() ? std::nullopt : std::optional<double>(it->second);
 }
 
+std::optional<double> PipeInputs::Given(InputId id) const {
+    return Given(RowOf(id).name);
+}
+
 std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name) {
     const auto it = std::find_if(ChoiceFlags.begin(), ChoiceFlags.end(),
                                  [&](const ChoiceMember& c) { return c.name == name; });
@@ -89,7 +93,12 @@ double ValueOrStart(const PipeInputs& inputs, const InputSpec& input) {
     if (const auto given = inputs.Given(input.name)) {
         return *given;
     }
-    return input.value != nullptr && input.value->start ? input.value->start->value : 0.0;
+    return input.value != nullptr ? ValueOrStart(inputs, input.value->id) : 0.0;
+}
+
+double ValueOrStart(const PipeInputs& inputs, InputId id) {
+    const InputRow& row = RowOf(id);
+    return inputs.Given(id).value_or(row.start ? row.start->value : 0.0);
 }
 
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
