@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/CalcRecord.h"
-#include "workspace/KeyedRows.h"
 #include "workspace/NumberRules.h"
 #include "workspace/ProjectFileKeys.h"
 
@@ -225,6 +224,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
 static_assert(InIdOrder(std::span<const InputRow>(Rows)),
               "RowOf finds a row at the place of its id");
 
+// The channel, type 5, lays a supply and a return pipe.
 constexpr int ChannelType = 5;
 
 }  // namespace

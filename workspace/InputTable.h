@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "workspace/KeyedRows.h"
+
 namespace rezadiv {
 
 // Every number a calculation reads, one row each: how the tool and the
@@ -40,14 +42,6 @@ enum class InputRule {
     Any,
     Temperature,  // in °C, not below absolute zero
 };
-
-// The calculations that read an input: bit 0 the calculation by all
-// criteria, bit t the type t from 1 to 5.
-using Readers = unsigned;
-constexpr Readers ReadByAll = 1U << 0;
-constexpr Readers ReadByType(int type) {
-    return 1U << type;
-}
 
 // How one input is captioned where it is shown. The window's label and the
 // report's row carry their units in their own way; the list puts the unit

@@ -10,6 +10,14 @@ namespace rezadiv {
 // their ids, found by id or by the tool's name, and the calculations that
 // read them.
 
+// The calculations that read a row: bit 0 the calculation by all criteria,
+// bit t the type t from 1 to 5.
+using Readers = unsigned;
+constexpr Readers ReadByAll = 1U << 0;
+constexpr Readers ReadByType(int type) {
+    return 1U << type;
+}
+
 template <typename Row>
 constexpr bool InIdOrder(std::span<const Row> rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -31,7 +39,8 @@ const Row* FindRowNamed(std::span<const Row> rows, std::string_view name) {
 template <typename Row>
 bool RowIsReadBy(const Row& row, int calculation) {
     constexpr int LastType = 5;
-    return calculation >= 0 && calculation <= LastType && (row.readers & (1U << calculation)) != 0;
+    return calculation >= 0 && calculation <= LastType &&
+           (row.readers & ReadByType(calculation)) != 0;
 }
 
 }  // namespace rezadiv
