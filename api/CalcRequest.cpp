@@ -1,14 +1,16 @@
 #include "api/CalcRequest.h"
 
+#include <utility>
 #include <variant>
 
+#include "api/CalcAnswer.h"
 #include "engine/TextFormat.h"
 #include "workspace/CriterionAir.h"
 #include "workspace/Governing.h"
 #include "workspace/InputRules.h"
 #include "workspace/NumberRules.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -37,59 +39,73 @@ std::string Listed(const std::vector<std::string>& items) {
     return list;
 }
 
-std::string BadChoice(const InputSpec& input, std::string_view value) {
-    return Option(input.name) + " takes " + std::string(input.setWord) + " or " +
-           std::string(input.clearWord) + ", not '" + std::string(value) + "'";
+// An input's refusal in the tool's words.
+std::string ToolRefusal(const InputRefused& refused, int calculation) {
+    const std::string option = Option(refused.name);
+    const InputSpec* input = FindInput(refused.name);
+    switch (refused.fault) {
+        case InputFault::Unknown:
+            return "unknown option " + option;
+        case InputFault::NotRead:
+            return *NotRead(*input, calculation);
+        case InputFault::NeedsNumber:
+            return option + " needs a number, not '" + refused.given + "'";
+        case InputFault::BelowAbsoluteZero:
+            return option + " needs a temperature not below " + FormatFixed(AbsoluteZeroC, 0, 2) +
+                   " °C, not '" + refused.given + "'";
+        case InputFault::BadChoice:
+            return option + " takes " + std::string(input->setWord) + " or " +
+                   std::string(input->clearWord) + ", not '" + refused.given + "'";
+        case InputFault::BadRegion:
+            return option + " takes 0 to 5 or the exact name of a region, not '" + refused.given +
+                   "'";
+        case InputFault::AlwaysIndoors:
+            return CalculationLabel(calculation) + " is always calculated indoors";
+        case InputFault::GivenTwice:
+            break;
+    }
+    return option + " is given twice";
 }
 
-// A setting checked against the calculation and its input: the flag of a
-// choice, the region, or a number with the format it was typed in.
-struct Setting {
-    const InputSpec* input = nullptr;
-    std::optional<bool> flag;
-    std::optional<int> region;
-    std::optional<double> number;
-    FieldNumberFormat typed;
-};
+// "all needs --coolant, --diameter and --air or --site".
+std::string LackingText(const LackingInputs& lacking) {
+    std::vector<std::string> missing;
+    for (const InputSpec* input : lacking.values) {
+        missing.push_back(Option(input->name));
+    }
+    if (lacking.air == AirLack::IndoorAir) {
+        missing.emplace_back("--air (indoors the room's air; a site gives the outdoor air only)");
+    } else if (lacking.air == AirLack::AirOrSite) {
+        missing.emplace_back("--air or --site");
+    }
+    return std::string(AllCriteriaToolName) + " needs " + Listed(missing);
+}
 
-std::variant<Setting, std::string> CheckSetting(int calculation, std::string_view name,
-                                                std::string_view value) {
-    Setting setting;
-    setting.input = FindInput(name);
-    if (!setting.input) {
-        return "unknown option " + Option(name);
+// One input given as a text, read for the calculation: the value, or the
+// refusal in the tool's words.
+std::variant<RequestValue, std::string> ReadSetting(int calculation, std::string_view name,
+                                                    std::string_view text) {
+    const auto input = RequestInput(calculation, name);
+    if (const auto* refused = std::get_if<InputRefused>(&input)) {
+        return ToolRefusal(*refused, calculation);
     }
-    const InputSpec& input = *setting.input;
-    if (!CalculationReads(calculation, input)) {
-        return *NotRead(input, calculation);
+    ReadValue read = ReadTextValue(calculation, *std::get<const InputSpec*>(input), text);
+    if (const auto* refused = std::get_if<InputRefused>(&read)) {
+        return ToolRefusal(*refused, calculation);
     }
-    switch (input.kind) {
-        case InputKind::Choice:
-            setting.flag = ParseChoiceWord(input, value);
-            if (!setting.flag) {
-                return BadChoice(input, value);
-            }
-            break;
-        case InputKind::Region:
-            setting.region = ParseRegion(value);
-            if (!setting.region) {
-                return Option(name) + " takes 0 to 5 or the exact name of a region, not '" +
-                       std::string(value) + "'";
-            }
-            break;
-        case InputKind::Value:
-            if (!IsWholeDecimalNumber(value)) {
-                return Option(name) + " needs a number, not '" + std::string(value) + "'";
-            }
-            setting.number = ReadBoxNumber(value);
-            if (IsBelowAbsoluteZero(input, *setting.number)) {
-                return Option(name) + " needs a temperature not below " +
-                       FormatFixed(AbsoluteZeroC, 0, 2) + " °C, not '" + std::string(value) + "'";
-            }
-            setting.typed = MakeFieldFormat(PrepareBoxText(value));
-            break;
+    return std::get<RequestValue>(std::move(read));
+}
+
+// Reads one setting into `inputs`; the refusal, or nothing.
+template <typename Inputs>
+std::optional<std::string> ApplyRead(Inputs& inputs, int calculation, std::string_view name,
+                                     std::string_view text) {
+    auto read = ReadSetting(calculation, name, text);
+    if (auto* error = std::get_if<std::string>(&read)) {
+        return std::move(*error);
     }
-    return setting;
+    ApplyValue(inputs, std::get<RequestValue>(read));
+    return std::nullopt;
 }
 
 // Hands every given input, in the order of the input table, to `apply`; the
@@ -152,65 +168,55 @@ std::string SiteNotRead(int calculation) {
 }
 
 std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site) {
-    std::vector<std::string> missing;
-    for (const std::string_view name : {"coolant", "diameter"}) {
-        if (!inputs.Given(name)) {
-            missing.push_back(Option(name));
-        }
-    }
-    if (!inputs.Given("air")) {
-        if (inputs.indoors.value_or(false)) {
-            missing.emplace_back(
-                "--air (indoors the room's air; a site gives the outdoor air only)");
-        } else if (!site) {
-            missing.emplace_back("--air or --site");
-        }
-    }
-    if (missing.empty()) {
+    const LackingInputs lacking = LackOf(inputs, site);
+    if (!lacking.Any()) {
         return std::nullopt;
     }
-    return std::string(AllCriteriaToolName) + " needs " + Listed(missing);
+    return LackingText(lacking);
 }
 
 std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
                                         std::string_view value) {
-    auto checked = CheckSetting(inputs.type, name, value);
-    if (auto* error = std::get_if<std::string>(&checked)) {
-        return *error;
-    }
-    const Setting& setting = std::get<Setting>(checked);
-    const InputSpec& input = *setting.input;
-    if (setting.flag) {
-        if (input.choice == &OptionChoices::indoors && IsAlwaysIndoors(inputs.type) &&
-            !*setting.flag) {
-            return CalculationLabel(inputs.type) + " is always calculated indoors";
-        }
-        inputs.options.*input.choice = *setting.flag;
-    } else if (setting.region) {
-        inputs.options.region = *setting.region;
-    } else {
-        const int field = InputField(input, inputs.type);
-        inputs.values[field] = *setting.number;
-        inputs.formats[field] = setting.typed;
-    }
-    return std::nullopt;
+    return ApplyRead(inputs, inputs.type, name, value);
 }
 
 std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
                                            std::string_view value) {
-    auto checked = CheckSetting(AllCriteria, name, value);
-    if (auto* error = std::get_if<std::string>(&checked)) {
+    return ApplyRead(inputs, AllCriteria, name, value);
+}
+
+std::variant<Request, std::string> ReadToolRequest(int calculation, const GivenInputs& given,
+                                                   const ClimateStation* site) {
+    Request request{calculation, {}, site};
+    auto error = ApplyInTableOrder(given, [&](std::string_view name, const std::string& text) {
+        auto read = ReadSetting(calculation, name, text);
+        if (auto* refused = std::get_if<std::string>(&read)) {
+            return std::optional<std::string>(std::move(*refused));
+        }
+        request.values.push_back(std::get<RequestValue>(std::move(read)));
+        return std::optional<std::string>();
+    });
+    if (error) {
         return *error;
     }
-    const Setting& setting = std::get<Setting>(checked);
-    if (setting.flag) {
-        *ChoiceFlag(inputs, name) = setting.flag;
-    } else if (setting.region) {
-        inputs.region = setting.region;
-    } else {
-        inputs.values.insert_or_assign(std::string(name), *setting.number);
+    return request;
+}
+
+std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
+                                                        const ClimateStation* site) {
+    if (site != nullptr && !TakesSiteAir(calculation)) {
+        return SiteNotRead(calculation);
     }
-    return std::nullopt;
+    auto request = ReadToolRequest(calculation, given, site);
+    if (auto* error = std::get_if<std::string>(&request)) {
+        return std::move(*error);
+    }
+    auto answer = AnswerCalculation(std::get<Request>(request));
+    if (const auto* refused = std::get_if<CalcRefused>(&answer)) {
+        return refused->why == CalcRefused::Why::SiteNotRead ? SiteNotRead(calculation)
+                                                             : LackingText(refused->lacking);
+    }
+    return std::get<CalcAnswer>(std::move(answer));
 }
 
 std::optional<std::string> ApplyGivenInputs(CalcInputs& inputs, const GivenInputs& given) {
@@ -225,4 +231,4 @@ std::optional<std::string> ApplyGivenInputs(PipeInputs& inputs, const GivenInput
     });
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

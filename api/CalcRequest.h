@@ -5,13 +5,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "api/CalcAnswer.h"
+#include "api/Request.h"
+#include "engine/ClimateStations.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/Calculation.h"
 #include "workspace/PipeInputs.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 // The type named by "1".."5" or by its name ("norm-flux", ..., "channel").
 std::optional<int> ParseCalcType(std::string_view text);
@@ -50,10 +54,21 @@ std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site)
 // The inputs of one request by name without dashes, as typed: "air" -> "20,5".
 using GivenInputs = std::map<std::string, std::string, std::less<>>;
 
+// The request of a TYPE or all read from its inputs by name as typed, in the
+// order of the input table; the first refusal in the tool's words.
+std::variant<Request, std::string> ReadToolRequest(int calculation, const GivenInputs& given,
+                                                   const ClimateStation* site);
+
+// Runs a TYPE or all (AllCriteria) on its inputs by name as typed, at the
+// building site or without one. The usage message when an input is refused,
+// the calculation takes no air from a site, or all lacks what it needs.
+std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
+                                                        const ClimateStation* site);
+
 // Applies every given input in the order of the input table: to the inputs
 // of one type (whose type is set), or of a calculation by all criteria. The
 // first refusal, or nothing.
 std::optional<std::string> ApplyGivenInputs(CalcInputs& inputs, const GivenInputs& given);
 std::optional<std::string> ApplyGivenInputs(PipeInputs& inputs, const GivenInputs& given);
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -238,4 +238,4 @@ Json TotalsJson(const std::vector<CylinderTotal>& totals, const AnnualLossSum& a
             {"annual_heat_loss_gcal", annualLoss.gcal}};
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

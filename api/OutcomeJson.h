@@ -11,7 +11,7 @@
 #include "workspace/Project.h"
 #include "workspace/ProjectTotals.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 // The JSON object of one calculation: type, thickness_m, result_line,
 // messages, values (every field 1 to 32 of the record), and the proposed
@@ -57,4 +57,4 @@ nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row,
 nlohmann::ordered_json TotalsJson(const std::vector<CylinderTotal>& totals,
                                   const AnnualLossSum& annualLoss);
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

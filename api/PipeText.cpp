@@ -7,7 +7,7 @@
 #include "workspace/ProjectTotals.h"
 #include "workspace/SiteText.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string TotalsText(const std::vector<CylinderTotal>& totals, const AnnualLos
     return text + AnnualLossSumText(annualLoss) + "\n";
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

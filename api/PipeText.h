@@ -5,7 +5,7 @@
 #include "workspace/Project.h"
 #include "workspace/ProjectTotals.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 // One calculation as the window shows it: the messages, the result line,
 // and the lines of the cylinder to order below the inputs.
@@ -22,4 +22,4 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
 // The cylinders by size and their sum, then the object's annual heat loss.
 std::string TotalsText(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss);
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

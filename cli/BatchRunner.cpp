@@ -18,6 +18,9 @@
 
 namespace rezadiv::cli {
 
+// The request and answer of a calculation, as the page answers them too.
+using namespace api;
+
 namespace {
 
 constexpr std::string_view TypeColumn = "type";

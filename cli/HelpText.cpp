@@ -13,6 +13,9 @@
 
 namespace rezadiv::cli {
 
+// The request and answer of a calculation, as the page answers them too.
+using namespace api;
+
 namespace {
 
 constexpr const char* Usage =

@@ -28,6 +28,7 @@
 namespace {
 
 using namespace rezadiv::cli;
+using namespace rezadiv::api;
 using rezadiv::InputTable;
 
 constexpr int UsageStatus = 2;

@@ -49,9 +49,9 @@ std::string TextOf(const Json& command, const char* name) {
 std::string ResultLines(const Project& project) {
     std::string lines;
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
-        lines += JsonText(cli::PipeRowJson(i + 1, project.Row(i), project.Result(i))) + "\n";
+        lines += JsonText(api::PipeRowJson(i + 1, project.Row(i), project.Result(i))) + "\n";
     }
-    return lines + JsonText(cli::TotalsJson(project.Totals(), AnnualLossOfObject(project))) + "\n";
+    return lines + JsonText(api::TotalsJson(project.Totals(), AnnualLossOfObject(project))) + "\n";
 }
 
 // A command changes the list and answers with its view (nothing), or answers

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 namespace {
 
 TEST(CalcRequestTest, DiameterGoesToTheFieldOfTheType) {
@@ -127,4 +127,4 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
 }
 
 }  // namespace
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api
