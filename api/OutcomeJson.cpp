@@ -176,21 +176,6 @@ Json OutcomeJson(const CalcOutcome& outcome) {
     return object;
 }
 
-std::string CylinderCell(const CylinderProposal& proposal) {
-    if (!proposal.cylinder) {
-        return {};
-    }
-    return std::to_string(proposal.cylinder->innerDiameterMm) + "x" +
-           std::to_string(proposal.cylinder->thicknessMm);
-}
-
-std::string CheckHoldsCell(const CylinderProposal& proposal) {
-    if (!proposal.check) {
-        return {};
-    }
-    return Holds(*proposal.check) ? "да" : "нет";
-}
-
 Json AllCriteriaJson(const PipeRun& run) {
     Json criteria = Json::array();
     for (const CriterionRun& c : run.criteria) {

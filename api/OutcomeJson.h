@@ -31,12 +31,6 @@ void AddAirJson(nlohmann::ordered_json& object, const std::optional<DesignAir>& 
 // The building site: {"id", "name", "subject", "edition"}, or null.
 nlohmann::ordered_json SiteJson(const ClimateStation* site);
 
-// The cylinder as a batch cell, "108x30", or empty when none is proposed.
-std::string CylinderCell(const CylinderProposal& proposal);
-
-// Whether the proposed cylinder's check holds, "да" or "нет"; empty when none.
-std::string CheckHoldsCell(const CylinderProposal& proposal);
-
 // The calculation by all criteria: type "all", thickness_m (0 when none is
 // needed), governing (the type, or null), criteria (each in order: type,
 // applies, the reason of one that does not, its air, and thickness_m and

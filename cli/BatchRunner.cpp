@@ -6,11 +6,13 @@
 #include <string>
 #include <variant>
 
+#include "api/CalcRequest.h"
+#include "api/OutcomeJson.h"
+#include "api/ToolRefusal.h"
+#include "cli/BatchCells.h"
 #include "cli/BatchProgress.h"
 #include "cli/BatchText.h"
-#include "api/CalcRequest.h"
 #include "cli/CsvTable.h"
-#include "api/OutcomeJson.h"
 #include "cli/SystemReason.h"
 #include "engine/TextFormat.h"
 #include "workspace/Governing.h"

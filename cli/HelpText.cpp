@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "api/CalcRequest.h"
+#include "api/ToolRefusal.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"
