@@ -38,6 +38,10 @@ std::string NamedRefusal(const InputSpec& input, std::string_view rule) {
     return Field(column != nullptr ? column->caption : input.name, rule);
 }
 
+std::string UnknownInput(std::string_view name) {
+    return "Неизвестная величина " + Quoted(name);
+}
+
 std::string ChoiceRuleOf(const InputSpec& input) {
     const ChoiceWords& words = ChoiceWordsOf(input.name);
     return ChoiceRule(words.set, words.clear);
@@ -66,10 +70,12 @@ std::string LackingList(const LackingInputs& lacking) {
 
 std::string PageRefusal(const InputRefused& refused, int calculation) {
     const InputSpec* input = FindInput(refused.name);
-    if (refused.fault == InputFault::Unknown || input == nullptr) {
-        return "Неизвестная величина " + Quoted(refused.name);
+    if (input == nullptr) {
+        return UnknownInput(refused.name);
     }
     switch (refused.fault) {
+        case InputFault::Unknown:
+            break;
         case InputFault::NotRead:
             return NamedRefusal(*input, NotReadRule(calculation));
         case InputFault::NeedsNumber:
@@ -82,10 +88,10 @@ std::string PageRefusal(const InputRefused& refused, int calculation) {
             return NamedRefusal(*input, RegionChoiceRule);
         case InputFault::AlwaysIndoors:
             return NamedRefusal(*input, AlwaysIndoorsRule);
-        default:
-            break;
+        case InputFault::GivenTwice:
+            return NamedRefusal(*input, "задано дважды");
     }
-    return NamedRefusal(*input, "задано дважды");
+    return UnknownInput(refused.name);
 }
 
 std::string PageRefusal(const CalcRefused& refused, int calculation) {
