@@ -31,6 +31,7 @@
 #include "app/ProtocolCommand.h"
 #include "app/RecentFiles.h"
 #include "app/WriteFailureMessage.h"
+#include "platform/QtText.h"
 #include "report/ProjectListReport.h"
 #include "report/SystemPrintDialog.h"
 #include "workspace/CellEdit.h"
@@ -51,10 +52,6 @@ const QString ProjectFilter = QStringLiteral("Ведомость (*.json);;Вс�
 
 // The header lines in the order of their undo steps.
 enum HeaderField { ObjectField, DesignerField, CheckerField };
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
     auto* item = new QTableWidgetItem(text);
@@ -436,7 +433,7 @@ bool PipeListWindow::AddRow(PipeRow row) {
         if (!text) {
             return false;
         }
-        CellEdit edit = EditCell(length, row, text->toStdString());
+        CellEdit edit = EditCell(length, row, Utf8(*text));
         if (edit.row) {
             row = std::move(*edit.row);
             break;
@@ -507,7 +504,7 @@ void PipeListWindow::Open() {
 }
 
 bool PipeListWindow::OpenFile(const QString& path) {
-    const ProjectFileRead read = ReadProjectFile(path.toStdString());
+    const ProjectFileRead read = ReadProjectFile(Utf8(path));
     if (!read.file) {
         QMessageBox::warning(this, Caption,
                              QStringLiteral("Ведомость «%1» не открыта.\n%2")
@@ -540,7 +537,7 @@ bool PipeListWindow::SaveAs() {
 }
 
 bool PipeListWindow::SaveFile(const QString& path) {
-    if (const WriteResult failure = SaveProjectFile(model_.GetProject(), path.toStdString())) {
+    if (const WriteResult failure = SaveProjectFile(model_.GetProject(), Utf8(path))) {
         ShowFailure(WriteFailureMessage(*failure));
         return false;
     }
@@ -553,14 +550,14 @@ bool PipeListWindow::SaveFile(const QString& path) {
 void PipeListWindow::ExportXlsx() {
     Export({"Экспорт в Excel", "xlsx", "Книга Excel (*.xlsx)", "Книга Excel записана: %1",
             [](const Project& project, const QString& path) {
-                return SaveProjectXlsx(project, path.toStdString());
+                return SaveProjectXlsx(project, Utf8(path));
             }});
 }
 
 void PipeListWindow::ExportCsv() {
     Export({"Экспорт в CSV", "csv", "CSV для Excel (*.csv)", "Файл CSV записан: %1",
             [](const Project& project, const QString& path) {
-                return SaveProjectCsv(project, path.toStdString());
+                return SaveProjectCsv(project, Utf8(path));
             }});
 }
 
@@ -611,7 +608,7 @@ void PipeListWindow::WriteProtocol() {
         const BusyCursor busy;
         failure = WriteProtocolFile(
             ProjectProtocol(model_.GetProject(), ProtocolDate(QDate::currentDate())),
-            path.toStdString());
+            Utf8(path));
     }
     if (failure) {
         ShowFailure(ProtocolFailureMessage(*failure));
@@ -686,7 +683,7 @@ void PipeListWindow::HeaderEdited(int field) {
     ProjectHeader header = model_.GetProject().Header();
     std::string* target[] = {&header.object, &header.designer, &header.checker};
     const QLineEdit* edits[] = {object_, designer_, checker_};
-    const std::string text = edits[field]->text().toStdString();
+    const std::string text = Utf8(edits[field]->text());
     if (*target[field] == text) {
         return;
     }
@@ -718,7 +715,7 @@ void PipeListWindow::ChooseSite() {
 
 void PipeListWindow::LossFactorEdited() {
     ProjectHeader header = model_.GetProject().Header();
-    const LossFactorReading edit = ReadLossFactor(lossFactor_->text().toStdString());
+    const LossFactorReading edit = ReadLossFactor(Utf8(lossFactor_->text()));
     if (!edit.factor) {
         statusBar()->showMessage(Q(edit.error), 10000);
         lossFactor_->setText(Q(LossFactorText(header.lossFactor)));

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/QtText.h"
 #include "report/ListPages.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
@@ -55,10 +56,6 @@ QFont FontOf(Face face) {
     font.setPointSizeF(d.points);
     font.setBold(d.bold);
     return font;
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // What the printed table shows: the list's own columns, except that the
@@ -486,7 +483,7 @@ bool PrintProjectList(const Project& project, QPrinter& printer, const QDate& da
 // The sheets are drawn into memory only once the file can be made, and the
 // file takes them whole.
 WriteResult WriteProjectListPdf(const Project& project, const QString& path, const QDate& date) {
-    AtomicFile file(path.toStdString());
+    AtomicFile file(Utf8(path));
     if (WriteResult failure = file.Open()) {
         return failure;
     }
@@ -503,7 +500,7 @@ WriteResult WriteProjectListPdf(const Project& project, const QString& path, con
         painted = PaintProjectList(project, writer, date);
     }
     if (!painted) {
-        return WriteFailure{WriteProblem::Incomplete, path.toStdString()};
+        return WriteFailure{WriteProblem::Incomplete, Utf8(path)};
     }
     if (WriteResult failure = file.Write({pdf.constData(), static_cast<std::size_t>(pdf.size())})) {
         return failure;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "engine/TextFormat.h"
+#include "platform/QtText.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"
@@ -136,7 +137,7 @@ std::optional<FixedConversion> ParseFixedConversion(std::string_view format) {
 
 void SetField(ReportPage& page, const char* name, std::string_view text) {
     page.SetText(QString::fromUtf8(name),
-                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                 Q(text));
 }
 
 std::string RowValueText(const InputRow& row, const CalcRecord& record, int hoursFlag) {
@@ -204,10 +205,6 @@ void FillResults(ReportPage& page, const ReportCalculation& calc) {
 
 QString ProgramName() {
     return QStringLiteral("Rezadiv " REZADIV_VERSION);
-}
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A message of a box on one line of the sheet.
