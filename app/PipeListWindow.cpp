@@ -756,15 +756,16 @@ void PipeListWindow::ShowHeader() {
 }
 
 void PipeListWindow::ShowTotals() {
-    const std::vector<CylinderTotal> lines = TotalsWithSum(model_.GetProject().Totals());
+    const ObjectTotals totals = TotalsOf(model_.GetProject());
+    const std::vector<std::vector<std::string>> lines = TotalsTexts(totals, TotalsLayout::Summary);
     const std::vector<TotalsColumn> columns = TotalsColumns(TotalsLayout::Summary);
     totals_->setRowCount(static_cast<int>(lines.size()));
     for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
         for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-            const TotalsColumn& column = columns[static_cast<std::size_t>(c)];
+            const auto column = static_cast<std::size_t>(c);
             totals_->setItem(r, c,
-                             Cell(Q(TotalText(column, lines[static_cast<std::size_t>(r)])),
-                                  IsNumeric(column) ? Qt::AlignRight : Qt::AlignLeft));
+                             Cell(Q(lines[static_cast<std::size_t>(r)][column]),
+                                  IsNumeric(columns[column]) ? Qt::AlignRight : Qt::AlignLeft));
         }
     }
     // The line of sums stands out, and stays in sight in the status line
@@ -775,17 +776,17 @@ void PipeListWindow::ShowTotals() {
     for (int c = 0; c < totals_->columnCount(); ++c) {
         totals_->item(last, c)->setFont(bold);
     }
-    QString rows = QString::number(model_.rowCount());
-    if (const std::size_t without = model_.GetProject().RowsWithoutResult(); without > 0) {
-        rows += QStringLiteral(", без результата: %1").arg(without);
+    QString rows = QString::number(totals.rows);
+    if (totals.rowsWithoutResult > 0) {
+        rows += QStringLiteral(", без результата: %1").arg(totals.rowsWithoutResult);
     }
     const auto sumOf = [&](TotalKind kind) {
         const TotalsColumn& column = TotalsColumnOf(kind);
-        return Q(TotalText(column, lines.back()) + " " + std::string(column.unit));
+        return Q(TotalText(column, totals.sum) + " " + std::string(column.unit));
     };
     summary_->setText(QStringLiteral("Строк: %1   Цилиндров: %2   Объем изоляции: %3")
                           .arg(rows, sumOf(TotalKind::Count), sumOf(TotalKind::Volume)));
-    annualLoss_->setText(Q(AnnualLossSumText(AnnualLossOfObject(model_.GetProject()))));
+    annualLoss_->setText(Q(AnnualLossSumText(totals.annualLoss)));
     FitTotals();
     UpdateRowActions();
 }

@@ -314,11 +314,11 @@ private:
     }
 
     void CollectSummary() {
-        const std::vector<TotalsColumn> columns = TotalsColumns(TotalsLayout::Summary);
-        for (const CylinderTotal& total : TotalsWithSum(project_.Totals())) {
+        for (const std::vector<std::string>& line :
+             TotalsTexts(TotalsOf(project_), TotalsLayout::Summary)) {
             RowTexts texts;
-            for (const TotalsColumn& column : columns) {
-                texts.push_back(Q(TotalText(column, total)));
+            for (const std::string& text : line) {
+                texts.push_back(Q(text));
             }
             summary_.push_back(std::move(texts));
         }

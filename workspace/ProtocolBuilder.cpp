@@ -1,5 +1,6 @@
 #include "workspace/ProtocolBuilder.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/AnnualHeatLoss.h"
@@ -355,19 +356,13 @@ void AddSummary(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
     out.AddTable(std::move(t));
 }
 
-void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
+void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes, const ObjectTotals& totals) {
     out.Add(Kind::Heading, "5. Сводка материалов");
     // A pipe without a length (a calculation of its own) has no count to order.
-    std::vector<CylinderTotal> totals;
-    bool uncounted = false;
-    for (const ProtocolPipe& pipe : pipes) {
-        if (pipe.result.cylinders) {
-            AddToTotals(totals, pipe.result);
-        } else {
-            uncounted = uncounted || pipe.result.product.cylinder.has_value();
-        }
-    }
-    if (totals.empty()) {
+    const bool uncounted = std::any_of(pipes.begin(), pipes.end(), [](const ProtocolPipe& pipe) {
+        return !pipe.result.cylinders && pipe.result.product.cylinder.has_value();
+    });
+    if (totals.sizes.empty()) {
         out.Add(Kind::Paragraph, uncounted ? "Количество цилиндров не определено: длина "
                                              "трубопровода не задана."
                                            : "Цилиндры не заказываются.");
@@ -376,7 +371,7 @@ void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
     ProtocolTable t;
     t.header = {"Цилиндр, мм", "Количество, шт.", "Объем, м³"};
     t.numeric = {false, true, true};
-    for (const CylinderTotal& total : TotalsWithSum(totals)) {
+    for (const CylinderTotal& total : totals.Lines()) {
         t.rows.push_back({IsSumLine(total) ? std::string(TotalsSumCaption)
                                            : CylinderSizeText(total.size),
                           std::to_string(total.cylinders), ProtocolNumber(total.volumeM3)});
@@ -384,7 +379,8 @@ void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
     out.AddTable(std::move(t));
 }
 
-void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, double factor) {
+void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, double factor,
+               const AnnualLossSum& sum) {
     out.Add(Kind::Heading, "6. Годовые теплопотери");
     out.Add(Kind::Paragraph,
             "Теплопотери изолированных трубопроводов при расчетных условиях норм плотности "
@@ -395,7 +391,6 @@ void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, double facto
     t.header = {"Марка", "q, Вт/м", "L, м", "n, ч в год", "Q, МВт·ч в год"};
     t.widths = {16, 16, 14, 16, 38};
     t.numeric = {false, true, true, true, true};
-    double total = 0.0;
     for (std::size_t i = 0; i < pipes.size(); ++i) {
         const AnnualLoss& l = pipes[i].result.annualLoss;
         const auto cell = [](const std::optional<double>& v) {
@@ -404,11 +399,10 @@ void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, double facto
         t.rows.push_back({Mark(pipes[i], i), cell(l.heatFlux),
                           pipes[i].lengthM ? ProtocolNumber(*pipes[i].lengthM) : "1",
                           cell(l.hours), l.mwh ? ProtocolNumber(*l.mwh) : OrDash(l.reason)});
-        total += l.mwh.value_or(0.0);
     }
     out.AddTable(std::move(t));
-    out.Add(Kind::Paragraph, "Итого по объекту: " + ProtocolNumber(total) + " МВт·ч в год = " +
-                                 ProtocolNumber(GcalOfMWh(total)) + " Гкал в год");
+    out.Add(Kind::Paragraph, "Итого по объекту: " + ProtocolNumber(sum.mwh) + " МВт·ч в год = " +
+                                 ProtocolNumber(sum.gcal) + " Гкал в год");
 }
 
 void AddSignatures(Blocks& out, const ProtocolHeading& h) {
@@ -482,9 +476,14 @@ ProtocolContent BuildProtocol(const ProtocolHeading& heading, const std::vector<
     for (std::size_t i = 0; i < pipes.size(); ++i) {
         AddPipe(out, pipes[i], i);
     }
+    std::vector<const PipeResult*> results;
+    for (const ProtocolPipe& pipe : pipes) {
+        results.push_back(&pipe.result);
+    }
+    const ObjectTotals totals = TotalsOfResults(results);
     AddSummary(out, pipes);
-    AddMaterials(out, pipes);
-    AddLosses(out, pipes, heading.lossFactor);
+    AddMaterials(out, pipes, totals);
+    AddLosses(out, pipes, heading.lossFactor, totals.annualLoss);
     AddSignatures(out, heading);
     return {heading.object, heading.date, out.Take()};
 }
