@@ -8,9 +8,9 @@
 
 #include "cli/BatchProgress.h"
 #include "cli/BatchText.h"
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 #include "cli/CsvTable.h"
-#include "cli/OutcomeJson.h"
+#include "api/OutcomeJson.h"
 #include "cli/SystemReason.h"
 #include "engine/TextFormat.h"
 #include "workspace/Governing.h"

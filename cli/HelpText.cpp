@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"

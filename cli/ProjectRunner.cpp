@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "cli/OutcomeJson.h"
-#include "cli/PipeText.h"
+#include "api/OutcomeJson.h"
+#include "api/PipeText.h"
 #include "cli/SystemReason.h"
 #include "cli/WriteFailureText.h"
 #include "workspace/ProjectCsv.h"

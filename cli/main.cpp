@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "cli/BatchRunner.h"
-#include "cli/CalcAnswer.h"
-#include "cli/CalcRequest.h"
+#include "api/CalcAnswer.h"
+#include "api/CalcRequest.h"
 #include "cli/HelpText.h"
 #include "cli/ProjectRunner.h"
 #include "cli/ReportFile.h"
-#include "cli/SiteOption.h"
+#include "api/SiteOption.h"
 #include "cli/SystemReason.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/ProtocolBuilder.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "cli/OutcomeJson.h"
+#include "api/OutcomeJson.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
 #include "workspace/CellEdit.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/CalcAnswer.h"
+#include "api/CalcAnswer.h"
 #include "engine/ClimateStations.h"
 #include "engine/TextFormat.h"
 #include "web/JsonText.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 
 namespace rezadiv::web {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 #include "cli/ToolRunner.h"
 #include "workspace/CalcTypes.h"
 

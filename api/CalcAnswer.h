@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 #include "engine/ClimateStations.h"
 #include "workspace/Calculation.h"
 #include "workspace/Governing.h"

@@ -1,4 +1,4 @@
-#include "cli/PipeText.h"
+#include "api/PipeText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "cli/SiteOption.h"
+#include "api/SiteOption.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "cli/OutcomeJson.h"
+#include "api/OutcomeJson.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 
 #include <variant>
 

@@ -1,7 +1,7 @@
-#include "cli/CalcAnswer.h"
+#include "api/CalcAnswer.h"
 
-#include "cli/OutcomeJson.h"
-#include "cli/PipeText.h"
+#include "api/OutcomeJson.h"
+#include "api/PipeText.h"
 #include "workspace/CriterionAir.h"
 #include "workspace/Governing.h"
 #include "workspace/SiteAirBoxes.h"
