@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "workspace/ProjectJsonChecks.h"
 #include "workspace/Project.h"
+#include "workspace/ProjectJsonChecks.h"
 
 // Which version of the project file holds what. Version 1 holds only the
 // inputs a row's calculation reads, no site and no factor of additional
