@@ -30,7 +30,7 @@ private:
 
 // A JSON number that is finite, as a double.
 std::optional<double> FiniteNumber(const Json& value);
-// The calculation of a row: 1 to 6, or the word of all criteria.
+// The calculation of a row: its number, or the word of all criteria.
 std::optional<int> ParseCalculation(const Json& value);
 // The economic region: its number or its word.
 std::optional<int> ParseRegionValue(const Json& value);
