@@ -210,17 +210,17 @@ Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& re
     return object;
 }
 
-Json TotalsJson(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss) {
+Json TotalsJson(const ObjectTotals& totals) {
     Json list = Json::array();
-    for (const CylinderTotal& t : totals) {
+    for (const CylinderTotal& t : totals.sizes) {
         list.push_back({{"inner_diameter_mm", t.size.innerDiameterMm},
                         {"thickness_mm", t.size.thicknessMm},
                         {"cylinders", t.cylinders},
                         {"volume_m3", t.volumeM3}});
     }
     return {{"totals", std::move(list)},
-            {"annual_heat_loss_mwh", annualLoss.mwh},
-            {"annual_heat_loss_gcal", annualLoss.gcal}};
+            {"annual_heat_loss_mwh", totals.annualLoss.mwh},
+            {"annual_heat_loss_gcal", totals.annualLoss.gcal}};
 }
 
 }  // namespace rezadiv::api

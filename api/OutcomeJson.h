@@ -48,7 +48,6 @@ nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row,
 // The last line of a project: {"totals": [{inner_diameter_mm, thickness_mm,
 // cylinders, volume_m3}, ...]} by diameter, then thickness, and the object's
 // annual heat loss, annual_heat_loss_mwh and annual_heat_loss_gcal.
-nlohmann::ordered_json TotalsJson(const std::vector<CylinderTotal>& totals,
-                                  const AnnualLossSum& annualLoss);
+nlohmann::ordered_json TotalsJson(const ObjectTotals& totals);
 
 }  // namespace rezadiv::api

@@ -20,6 +20,6 @@ std::string AllCriteriaText(const PipeRun& run);
 std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult& result);
 
 // The cylinders by size and their sum, then the object's annual heat loss.
-std::string TotalsText(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss);
+std::string TotalsText(const ObjectTotals& totals);
 
 }  // namespace rezadiv::api
