@@ -100,16 +100,16 @@ Refusal ReadValues(const GivenJson& given, Request& out) {
             return PageRefusal(InputRefused{InputFault::Unknown, name, {}}, out.calculation);
         }
     }
-    for (const InputSpec& spec : InputTable()) {
-        const auto it = given.find(spec.name);
+    for (const InputSpec& entry : InputTable()) {
+        const auto it = given.find(entry.name);
         if (it == given.end()) {
             continue;
         }
-        const auto input = RequestInput(out.calculation, spec.name);
+        const auto input = RequestInput(out.calculation, entry.name);
         if (const auto* refused = std::get_if<InputRefused>(&input)) {
             return PageRefusal(*refused, out.calculation);
         }
-        ReadValue read = ReadJsonValue(out.calculation, spec, it->second);
+        ReadValue read = ReadJsonValue(out.calculation, entry, it->second);
         if (const auto* refused = std::get_if<InputRefused>(&read)) {
             return PageRefusal(*refused, out.calculation);
         }
