@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -176,21 +176,6 @@ Json OutcomeJson(const CalcOutcome& outcome) {
     return object;
 }
 
-std::string CylinderCell(const CylinderProposal& proposal) {
-    if (!proposal.cylinder) {
-        return {};
-    }
-    return std::to_string(proposal.cylinder->innerDiameterMm) + "x" +
-           std::to_string(proposal.cylinder->thicknessMm);
-}
-
-std::string CheckHoldsCell(const CylinderProposal& proposal) {
-    if (!proposal.check) {
-        return {};
-    }
-    return Holds(*proposal.check) ? "да" : "нет";
-}
-
 Json AllCriteriaJson(const PipeRun& run) {
     Json criteria = Json::array();
     for (const CriterionRun& c : run.criteria) {
@@ -225,17 +210,17 @@ Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& re
     return object;
 }
 
-Json TotalsJson(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss) {
+Json TotalsJson(const ObjectTotals& totals) {
     Json list = Json::array();
-    for (const CylinderTotal& t : totals) {
+    for (const CylinderTotal& t : totals.sizes) {
         list.push_back({{"inner_diameter_mm", t.size.innerDiameterMm},
                         {"thickness_mm", t.size.thicknessMm},
                         {"cylinders", t.cylinders},
                         {"volume_m3", t.volumeM3}});
     }
     return {{"totals", std::move(list)},
-            {"annual_heat_loss_mwh", annualLoss.mwh},
-            {"annual_heat_loss_gcal", annualLoss.gcal}};
+            {"annual_heat_loss_mwh", totals.annualLoss.mwh},
+            {"annual_heat_loss_gcal", totals.annualLoss.gcal}};
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

@@ -9,7 +9,7 @@
 #include "engine/TextFormat.h"
 #include "workspace/NumberRules.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::string StationsJson(std::string_view text) {
     return list.dump();
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

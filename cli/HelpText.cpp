@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "api/CalcRequest.h"
+#include "api/ToolRefusal.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "engine/TextFormat.h"
 #include "workspace/CalcScreen.h"
@@ -13,6 +13,9 @@
 #include "workspace/Governing.h"
 
 namespace rezadiv::cli {
+
+// The request and answer of a calculation, as the page answers them too.
+using namespace api;
 
 namespace {
 

@@ -13,6 +13,9 @@
 
 namespace rezadiv::cli {
 
+// The request and answer of a calculation, as the page answers them too.
+using namespace api;
+
 namespace {
 
 constexpr int Computed = 0;
@@ -78,10 +81,8 @@ int RunProject(const ProjectSettings& settings, std::ostream& out, std::ostream&
             out << PipeRowText(i, row, result);
         }
     }
-    const std::vector<CylinderTotal> totals = project.Totals();
-    const AnnualLossSum annualLoss = AnnualLossOfObject(project);
-    out << (settings.json ? TotalsJson(totals, annualLoss).dump() + "\n"
-                          : TotalsText(totals, annualLoss));
+    const ObjectTotals totals = TotalsOf(project);
+    out << (settings.json ? TotalsJson(totals).dump() + "\n" : TotalsText(totals));
     if (!out.flush()) {
         err << "rezadiv-calc: cannot write the output: " << SystemReason(errno) << '\n';
         return FileProblem;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "engine/TextFormat.h"
+#include "platform/QtText.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
 #include "workspace/InputTable.h"
@@ -94,42 +95,9 @@ const std::array<ResultRow, 3> ResultRows{{
      ValueRow("Тепловые потери обратного трубопровода (Вт/м)", ReturnLoss)},
 }};
 
-std::optional<int> ReadCount(std::string_view& text) {
-    int count = 0;
-    bool any = false;
-    while (!text.empty() && text.front() >= '0' && text.front() <= '9') {
-        count = count * 10 + (text.front() - '0');
-        any = true;
-        text.remove_prefix(1);
-    }
-    return any ? std::optional<int>(count) : std::nullopt;
-}
-
-struct FixedConversion {
-    int width = 0;
-    int precision = 6;
-};
-
-std::optional<FixedConversion> ParseFixedConversion(std::string_view format) {
-    if (format.empty() || format.front() != '%') {
-        return std::nullopt;
-    }
-    format.remove_prefix(1);
-    FixedConversion conversion;
-    conversion.width = ReadCount(format).value_or(0);
-    if (!format.empty() && format.front() == '.') {
-        format.remove_prefix(1);
-        conversion.precision = ReadCount(format).value_or(0);
-    }
-    if (format != "f") {
-        return std::nullopt;
-    }
-    return conversion;
-}
 
 void SetField(ReportPage& page, const char* name, std::string_view text) {
-    page.SetText(QString::fromUtf8(name),
-                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    page.SetText(QString::fromUtf8(name), Q(text));
 }
 
 std::string RowValueText(const ReportRow& row, const CalcRecord& record, int hoursFlag) {
@@ -201,10 +169,6 @@ QString ProgramName() {
     return QStringLiteral("Rezadiv " REZADIV_VERSION);
 }
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A message of a box on one line of the sheet.
 QString OneLine(std::string_view text) {
     return Q(text).simplified();
@@ -241,12 +205,8 @@ void FillProductBlock(ReportPage& page, const CalcOutcome& outcome, const std::s
 
 }  // namespace
 
-std::string FormatReportValue(std::string_view format, double value) {
-    const auto conversion = ParseFixedConversion(format);
-    if (!conversion) {
-        return {};
-    }
-    return WithDecimalComma(FormatFixed(value, conversion->width, conversion->precision));
+std::string FormatReportValue(ReportNumberFormat format, double value) {
+    return WithDecimalComma(FormatFixed(value, format.width, format.decimals));
 }
 
 QString ProgramLine() {

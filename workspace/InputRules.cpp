@@ -29,6 +29,14 @@ std::optional<std::string> RefuseValue(const InputSpec& input, std::optional<dou
     return std::nullopt;
 }
 
+std::string ChoiceRule(std::string_view set, std::string_view clear) {
+    return "нужно «" + std::string(set) + "» или «" + std::string(clear) + "»";
+}
+
+std::string NotReadRule(int calculation) {
+    return "расчет «" + std::string(CalculationCaption(calculation)) + "» не использует эту величину";
+}
+
 std::string InputRefusal(const InputSpec& input, std::string_view rule) {
     const std::string_view caption = input.value != nullptr ? input.value->captions.list : "";
     return std::string(caption) + ": " + std::string(rule);

@@ -185,7 +185,7 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
             CalcInputs inputs;
             inputs.type = type;
             expected.push_back(
-                cli::ApplySetting(inputs, input.name, SampleValue(input)).value_or(""));
+                api::ApplySetting(inputs, input.name, SampleValue(input)).value_or(""));
         }
     }
     const auto result = RunTool("--batch - --json", csv);
