@@ -112,7 +112,7 @@ void ApplyValue(PipeInputs& inputs, const RequestValue& value) {
     } else if (const int* region = std::get_if<int>(&value.value)) {
         inputs.region = *region;
     } else {
-        inputs.values.insert_or_assign(std::string(name), std::get<double>(value.value));
+        inputs.values.insert_or_assign(value.input->value->id, std::get<double>(value.value));
     }
 }
 

@@ -68,7 +68,7 @@ BENCHMARK(BM_Calculate)->DenseRange(1, 5)->ArgName("type");
 // one with its cylinder.
 void BM_AllCriteriaAtASite(benchmark::State& bench) {
     PipeInputs pipe;
-    pipe.values = {{"coolant", 95}, {"diameter", 219}, {"no-flow-hours", 8}};
+    pipe.values = {{InputId::Coolant, 95}, {InputId::Diameter, 219}, {InputId::NoFlowHours, 8}};
     const ClimateStation* moscow = FindStation(282);
     double thickness = 0.0;
     for (auto _ : bench) {

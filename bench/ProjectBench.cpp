@@ -28,24 +28,24 @@ std::vector<PipeRow> MixedRows(int count) {
         switch (i % 8) {
             case 0:
                 row.calculation = 1;
-                row.inputs.values = {{"diameter", d}, {"coolant", 100.0 + i % 200}};
+                row.inputs.values = {{InputId::Diameter, d}, {InputId::Coolant, 100.0 + i % 200}};
                 row.inputs.region = i % 6;
                 break;
             case 1:
                 row.calculation = 5;
-                row.inputs.values = {{"diameter", d}, {"width", 1.2}, {"height", 0.8}};
+                row.inputs.values = {{InputId::Diameter, d}, {InputId::Width, 1.2}, {InputId::Height, 0.8}};
                 break;
             case 2:
                 row.inputs.values = {
-                    {"air", -20}, {"diameter", d}, {"coolant", 5}, {"no-flow-hours", 10}};
+                    {InputId::Air, -20}, {InputId::Diameter, d}, {InputId::Coolant, 5}, {InputId::NoFlowHours, 10}};
                 break;
             case 3:
                 row.inputs.values = {
-                    {"air", 25}, {"diameter", d}, {"coolant", 8}, {"humidity", 70}};
+                    {InputId::Air, 25}, {InputId::Diameter, d}, {InputId::Coolant, 8}, {InputId::Humidity, 70}};
                 row.inputs.indoors = true;
                 break;
             default:
-                row.inputs.values = {{"air", i % 30}, {"diameter", d}, {"coolant", 70.0 + i % 80}};
+                row.inputs.values = {{InputId::Air, i % 30}, {InputId::Diameter, d}, {InputId::Coolant, 70.0 + i % 80}};
                 row.inputs.indoors = i % 2 == 0;
                 break;
         }

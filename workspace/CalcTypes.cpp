@@ -105,9 +105,13 @@ const InputSpec* FindInput(std::string_view name) {
     return it == inputs.end() ? nullptr : &*it;
 }
 
+const InputSpec& InputOf(InputId id) {
+    return Inputs()[static_cast<std::size_t>(id)];
+}
+
 const InputSpec* InputOfField(int field) {
     const InputRow* row = InputOfRecordField(field);
-    return row != nullptr ? &Inputs()[static_cast<std::size_t>(row->id)] : nullptr;
+    return row != nullptr ? &InputOf(row->id) : nullptr;
 }
 
 int InputField(const InputSpec& input, int calcType) {

@@ -99,6 +99,9 @@ std::span<const InputSpec> InputTable();
 // The input of that name, or nullptr.
 const InputSpec* FindInput(std::string_view name);
 
+// The value input of the input table's row.
+const InputSpec& InputOf(InputId id);
+
 // The value input kept in a record field, or nullptr for a field that is no
 // input (the norm of type 1, which the calculation fills in).
 const InputSpec* InputOfField(int field);

@@ -47,12 +47,12 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
     switch (column.kind) {
         case K::Value:
             if (clear) {
-                in.values.erase(std::string(column.input));
+                in.values.erase(FindInputRow(column.input)->id);
             } else if (const auto value = ReadWholeNumber(text)) {
                 if (const auto broken = BrokenRule(*FindInput(column.input), *value)) {
                     return std::string(*broken);
                 }
-                in.values.insert_or_assign(std::string(column.input), *value);
+                in.values.insert_or_assign(FindInputRow(column.input)->id, *value);
             } else {
                 return std::string(NeedsNumberRule);
             }

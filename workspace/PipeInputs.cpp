@@ -24,13 +24,14 @@ constexpr std::array<ChoiceMember, 5> ChoiceFlags{{
 
 }  // namespace
 
-std::optional<double> PipeInputs::Given(std::string_view name) const {
-    const auto it = values.find(name);
+std::optional<double> PipeInputs::Given(InputId id) const {
+    const auto it = values.find(id);
     return it == values.end() ? std::nullopt : std::optional<double>(it->second);
 }
 
-std::optional<double> PipeInputs::Given(InputId id) const {
-    return Given(RowOf(id).name);
+std::optional<double> PipeInputs::Given(std::string_view name) const {
+    const InputRow* row = FindInputRow(name);
+    return row != nullptr ? Given(row->id) : std::nullopt;
 }
 
 std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name) {
@@ -62,12 +63,12 @@ void ClearOption(PipeInputs& inputs, std::string_view name) {
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
     CalcInputs out;
     out.type = calcType;
-    for (const auto& [name, value] : inputs.values) {
-        const InputSpec* input = FindInput(name);
-        if (input == nullptr) {
+    for (const auto& [id, value] : inputs.values) {
+        const InputRow& row = RowOf(id);
+        if (!IsCalcType(calcType) || !IsReadBy(row, calcType)) {
             continue;
         }
-        if (const int field = InputField(*input, calcType); field != 0) {
+        if (const int field = FieldOf(row, calcType); field != 0) {
             out.values[field] = value;
         }
     }
@@ -90,9 +91,6 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
 }
 
 double ValueOrStart(const PipeInputs& inputs, const InputSpec& input) {
-    if (const auto given = inputs.Given(input.name)) {
-        return *given;
-    }
     return input.value != nullptr ? ValueOrStart(inputs, input.value->id) : 0.0;
 }
 

@@ -14,12 +14,13 @@
 
 namespace rezadiv {
 
-// The inputs of one pipe as numbers and options, named as the input table
-// names them. An input not given keeps the start value of the window, as on
-// the command line.
+// The inputs of one pipe as numbers and options: what the window, the tool,
+// the page and the pipe list all build, and every calculation of a pipe
+// takes. An input not given keeps the start value of the window, as on the
+// command line.
 struct PipeInputs {
-    using Map = std::map<std::string, double, std::less<>>;
-    Map values;  // "air" -> 5, "diameter" -> 108
+    using Map = std::map<InputId, double>;
+    Map values;  // InputId::Air -> 5, InputId::Diameter -> 108
     std::optional<bool> indoors;
     std::optional<bool> metalCover;
     std::optional<bool> over5000Hours;
@@ -29,9 +30,10 @@ struct PipeInputs {
 
     bool operator==(const PipeInputs&) const = default;
 
-    // The value given under that name, if any.
-    std::optional<double> Given(std::string_view name) const;
+    // The value given for the input, if any; by the tool's name where an
+    // edge holds a name (a list column), nothing for a name of no value.
     std::optional<double> Given(InputId id) const;
+    std::optional<double> Given(std::string_view name) const;
 };
 
 // The options by their names in the input table.

@@ -19,8 +19,8 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string ValueKey(std::string_view input) {
-    return std::string(projectkeys::Values) + "." + std::string(projectkeys::FileKeyOf(input));
+std::string ValueKey(InputId input) {
+    return std::string(projectkeys::Values) + "." + std::string(RowOf(input).fileKey);
 }
 
 std::string FieldRefusal(std::string_view field, std::string_view what) {
@@ -34,16 +34,16 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
     if (!std::isfinite(row.lengthM) || row.lengthM < 0 || row.lengthM > MaxPipeLengthM) {
         return FieldRefusal(projectkeys::Length, LengthRule);
     }
-    for (const auto& [name, value] : row.inputs.values) {
-        const InputSpec* input = FindInput(name);
-        if (input == nullptr || input->kind != InputKind::Value) {
-            return FieldRefusal(ValueKey(name), "неизвестная величина");
+    for (const InputId id : ValueCheckOrder) {
+        const std::optional<double> value = row.inputs.Given(id);
+        if (!value) {
+            continue;
         }
-        if (!std::isfinite(value)) {
-            return FieldRefusal(ValueKey(name), NeedsNumberRule);
+        if (!std::isfinite(*value)) {
+            return FieldRefusal(ValueKey(id), NeedsNumberRule);
         }
-        if (const auto broken = BrokenRule(*input, value)) {
-            return FieldRefusal(ValueKey(name), *broken);
+        if (const auto broken = BrokenRule(InputOf(id), *value)) {
+            return FieldRefusal(ValueKey(id), *broken);
         }
     }
     if (row.heatingHours && !AreHeatingHours(*row.heatingHours)) {

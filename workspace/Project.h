@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -108,7 +109,20 @@ std::string CalculationLabel(int calculation);
 std::string Quoted(std::string_view text);
 
 // The key of an input value in the project file: "values.air".
-std::string ValueKey(std::string_view input);
+std::string ValueKey(InputId input);
+
+// The values in the order the checks of a row walk them: by the tool's names
+// in alphabetical order. A row with several bad values is refused for the
+// first of them in this order, in a list cell, a project file and the tool
+// alike, and the designer reads that refusal; the input table's own order
+// would name another.
+inline constexpr std::array<InputId, InputIdCount> ValueCheckOrder{
+    InputId::Air,      InputId::AirFreezing, InputId::AirNorms,
+    InputId::AirSurface, InputId::Coolant,   InputId::Depth,
+    InputId::Diameter, InputId::Ground,      InputId::GroundConductivity,
+    InputId::Height,   InputId::Humidity,    InputId::NoFlowHours,
+    InputId::Return,   InputId::Supply,      InputId::Surface,
+    InputId::Wall,     InputId::Water,       InputId::Width};
 
 // A refusal that names a field by its key in the project file:
 // "поле "length_m": нужна длина в метрах от 0 до 1000000".

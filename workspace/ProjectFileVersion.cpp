@@ -33,9 +33,9 @@ std::string NotRead(int calculation, const InputSpec& input) {
 
 // An input that a version 1 file cannot hold, by its key.
 std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
-    for (const auto& [name, value] : in.values) {
-        if (key::IsSecondVersionInput(name)) {
-            return FieldRefusal(ValueKey(name), OnlySecondVersion);
+    for (const InputId id : ValueCheckOrder) {
+        if (in.Given(id) && key::IsSecondVersionInput(RowOf(id).name)) {
+            return FieldRefusal(ValueKey(id), OnlySecondVersion);
         }
     }
     for (const std::string_view name : OptionInputs) {
@@ -55,10 +55,9 @@ std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
     if (row.heatingHours) {
         return FieldRefusal(key::HeatingHours, OnlySecondVersion);
     }
-    for (const auto& [name, value] : row.inputs.values) {
-        const InputSpec* input = FindInput(name);
-        if (input != nullptr && !CalculationReads(row.calculation, *input)) {
-            return FieldRefusal(ValueKey(name), NotRead(row.calculation, *input));
+    for (const InputId id : ValueCheckOrder) {
+        if (row.inputs.Given(id) && !CalculationReads(row.calculation, InputOf(id))) {
+            return FieldRefusal(ValueKey(id), NotRead(row.calculation, InputOf(id)));
         }
     }
     const PipeInputs& in = row.inputs;

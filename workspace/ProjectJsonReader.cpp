@@ -18,25 +18,34 @@ namespace {
 using namespace projectfile;
 namespace key = projectkeys;
 
+// The value input the file spells with that key, or nullptr.
+const InputRow* FindInputOfFileKey(std::string_view fileKey) {
+    for (const InputRow& row : InputRows()) {
+        if (row.fileKey == fileKey) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
     if (!values.is_object()) {
         return where.Field(key::Values, "нужен объект с величинами");
     }
     for (const auto& [fileKey, value] : values.items()) {
         const std::string field = std::string(key::Values) + "." + fileKey;
-        const std::string name(key::InputOfFileKey(fileKey));
-        const InputSpec* input = FindInput(name);
-        if (input == nullptr || input->kind != InputKind::Value) {
+        const InputRow* input = FindInputOfFileKey(fileKey);
+        if (input == nullptr) {
             return where.Field(field, "неизвестная величина");
         }
         const auto number = FiniteNumber(value);
         if (!number) {
             return where.Field(field, NeedsNumberRule);
         }
-        if (const auto broken = BrokenRule(*input, *number)) {
+        if (const auto broken = BrokenRule(InputOf(input->id), *number)) {
             return where.Field(field, *broken);
         }
-        row.inputs.values.emplace(name, *number);
+        row.inputs.values.emplace(input->id, *number);
     }
     return std::nullopt;
 }

@@ -32,9 +32,9 @@ Json RowJson(const PipeRow& row) {
     json[key::Calculation] =
         row.calculation == AllCriteria ? Json(AllCriteriaToolName) : Json(row.calculation);
     Json values = Json::object();
-    for (const InputSpec& input : InputTable()) {
-        if (const auto value = row.inputs.Given(input.name)) {
-            values[std::string(key::FileKeyOf(input.name))] = Number(*value);
+    for (const InputRow& input : InputRows()) {
+        if (const auto value = row.inputs.Given(input.id)) {
+            values[std::string(input.fileKey)] = Number(*value);
         }
     }
     json[key::Values] = std::move(values);

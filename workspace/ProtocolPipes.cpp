@@ -8,13 +8,6 @@
 
 namespace rezadiv {
 
-namespace {
-
-// The input of the pipe's outer diameter, a channel's two pipes too.
-constexpr std::string_view DiameterInput = "diameter";
-
-}  // namespace
-
 ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options) {
     ProtocolPipe pipe;
     pipe.options = options;
@@ -38,7 +31,7 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.mark = row.mark;
     pipe.description = row.description;
     pipe.lengthM = row.lengthM;
-    pipe.diameterMm = ValueOrStart(row.inputs, *FindInput(DiameterInput));
+    pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
     pipe.options = OptionsOrStart(row.inputs, row.calculation);
     pipe.result = SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site, true),
                                lossFactor);

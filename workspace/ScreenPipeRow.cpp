@@ -19,7 +19,7 @@ PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes) {
         }
         switch (input.kind) {
             case InputKind::Value:
-                row.inputs.values[std::string(input.name)] =
+                row.inputs.values[input.value->id] =
                     ReadBoxNumber(boxes.Text(InputField(input, type)));
                 break;
             case InputKind::Choice:

@@ -178,7 +178,7 @@ Project NarrowAndLowChannel() {
     channel.mark = "К1";
     channel.lengthM = 12;
     channel.calculation = 5;
-    channel.inputs.values = {{"height", 0.3}, {"width", 0.5}};
+    channel.inputs.values = {{InputId::Height, 0.3}, {InputId::Width, 0.5}};
     return Project({"Котельная", "", ""}, {channel});
 }
 

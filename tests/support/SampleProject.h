@@ -17,13 +17,13 @@ inline Project SampleProject(std::size_t rows) {
         std::optional<bool> indoors;
     };
     const std::array<Template, 7> templates{{
-        {AllCriteria, {{"air", 5}, {"diameter", 108}, {"coolant", 150}}, false},
-        {1, {{"diameter", 57}, {"coolant", 90}}, true},
-        {2, {{"coolant", 5}, {"humidity", 60}, {"diameter", 89}}, true},
-        {3, {{"coolant", 150}, {"surface", 45}, {"diameter", 159}}, false},
-        {4, {{"air", -20}, {"diameter", 76}}, std::nullopt},
-        {5, {{"height", 0.6}, {"width", 0.7}, {"diameter", 219}}, std::nullopt},
-        {1, {{"air", 300}}, std::nullopt},
+        {AllCriteria, {{InputId::Air, 5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}}, false},
+        {1, {{InputId::Diameter, 57}, {InputId::Coolant, 90}}, true},
+        {2, {{InputId::Coolant, 5}, {InputId::Humidity, 60}, {InputId::Diameter, 89}}, true},
+        {3, {{InputId::Coolant, 150}, {InputId::Surface, 45}, {InputId::Diameter, 159}}, false},
+        {4, {{InputId::Air, -20}, {InputId::Diameter, 76}}, std::nullopt},
+        {5, {{InputId::Height, 0.6}, {InputId::Width, 0.7}, {InputId::Diameter, 219}}, std::nullopt},
+        {1, {{InputId::Air, 300}}, std::nullopt},
     }};
     Project project;
     project.SetHeader({"Котельная № 2, тепловые сети", "Иванов И. И.", "Петров П. П."});

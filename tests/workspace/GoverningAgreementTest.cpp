@@ -42,19 +42,19 @@ RandomPipe MakePipe(std::mt19937& random) {
     const auto stations = ClimateStations();
     RandomPipe pipe;
     PipeInputs& in = pipe.inputs;
-    in.values["coolant"] = Pick<double>(random, {-30, 0, 5, 19.9, 20, 45, 49, 50, 55, 60, 70, 90,
+    in.values[InputId::Coolant] = Pick<double>(random, {-30, 0, 5, 19.9, 20, 45, 49, 50, 55, 60, 70, 90,
                                                  100, 100.1, 130, 150, 280, 290, 300, 320});
-    in.values["diameter"] = Pick<double>(random, {10, 25, 57, 108, 159, 219, 325, 426, 720, 1020});
-    in.values["air"] = Between(random, -45, 45);
-    in.values["humidity"] = Between(random, 10, 95);
-    in.values["wall"] = Pick<double>(random, {3, 4.5, 8});
+    in.values[InputId::Diameter] = Pick<double>(random, {10, 25, 57, 108, 159, 219, 325, 426, 720, 1020});
+    in.values[InputId::Air] = Between(random, -45, 45);
+    in.values[InputId::Humidity] = Between(random, 10, 95);
+    in.values[InputId::Wall] = Pick<double>(random, {3, 4.5, 8});
     if (Coin(random)) {
-        in.values["water"] = Pick<double>(random, {1, 5, 20, 60});
+        in.values[InputId::Water] = Pick<double>(random, {1, 5, 20, 60});
     }
     if (Coin(random)) {
-        in.values["no-flow-hours"] = Pick<double>(random, {0.5, 4, 8, 24});
+        in.values[InputId::NoFlowHours] = Pick<double>(random, {0.5, 4, 8, 24});
     }
-    for (const char* air : {"air-norms", "air-surface", "air-freezing"}) {
+    for (const InputId air : {InputId::AirNorms, InputId::AirSurface, InputId::AirFreezing}) {
         if (std::bernoulli_distribution(0.2)(random)) {
             in.values[air] = Between(random, -45, 35);
         }
@@ -72,14 +72,14 @@ RandomPipe MakePipe(std::mt19937& random) {
     return pipe;
 }
 
-double Value(const PipeInputs& in, const char* name) {
-    return in.values.at(name);
+double Value(const PipeInputs& in, InputId id) {
+    return in.values.at(id);
 }
 
 // The air a criterion takes: given for it; outdoors the site's figure; the pipe's air.
 double PrescribedAir(int type, const RandomPipe& pipe) {
     const PipeInputs& in = pipe.inputs;
-    const char* given = type == 1 ? "air-norms" : type == 3 ? "air-surface" : "air-freezing";
+    const InputId given = type == 1 ? InputId::AirNorms : type == 3 ? InputId::AirSurface : InputId::AirFreezing;
     if (type != 2 && in.values.contains(given)) {
         return Value(in, given);
     }
@@ -93,20 +93,20 @@ double PrescribedAir(int type, const RandomPipe& pipe) {
                 return pipe.site->fiveDayTemp092;
         }
     }
-    return Value(in, "air");
+    return Value(in, InputId::Air);
 }
 
 // The surface temperature the norms recommend for the pipe.
 double RecommendedSurface(const PipeInputs& in) {
     if (*in.indoors) {
-        return Value(in, "coolant") <= 100 ? 35 : 45;
+        return Value(in, InputId::Coolant) <= 100 ? 35 : 45;
     }
     return *in.metalCover ? 55 : 60;
 }
 
 bool Applies(int type, const RandomPipe& pipe) {
     const PipeInputs& in = pipe.inputs;
-    const double coolant = Value(in, "coolant");
+    const double coolant = Value(in, InputId::Coolant);
     const double air = PrescribedAir(type, pipe);
     switch (type) {
         case 1:
@@ -116,7 +116,7 @@ bool Applies(int type, const RandomPipe& pipe) {
         case 2:
             return *in.indoors && coolant < air;
         default:
-            return air < 0 && in.values.contains("no-flow-hours");
+            return air < 0 && in.values.contains(InputId::NoFlowHours);
     }
 }
 
@@ -125,19 +125,19 @@ CalcOutcome RunAlone(int type, const RandomPipe& pipe) {
     CalcInputs alone;
     alone.type = type;
     alone.values[AirTemp] = PrescribedAir(type, pipe);
-    alone.values[PipeDiameter] = Value(in, "diameter");
+    alone.values[PipeDiameter] = Value(in, InputId::Diameter);
     if (type == 4) {
-        alone.values[WallThickness] = Value(in, "wall");
-        alone.values[NoFlowHours] = Value(in, "no-flow-hours");
-        alone.values[WaterTemp] = in.values.contains("water") ? Value(in, "water")
-                                                              : Value(in, "coolant");
+        alone.values[WallThickness] = Value(in, InputId::Wall);
+        alone.values[NoFlowHours] = Value(in, InputId::NoFlowHours);
+        alone.values[WaterTemp] = in.values.contains(InputId::Water) ? Value(in, InputId::Water)
+                                                              : Value(in, InputId::Coolant);
     } else {
-        alone.values[CoolantTemp] = Value(in, "coolant");
+        alone.values[CoolantTemp] = Value(in, InputId::Coolant);
         alone.options.indoors = *in.indoors;
         alone.options.metalCover = *in.metalCover;
     }
     if (type == 2) {
-        alone.values[Humidity] = Value(in, "humidity");
+        alone.values[Humidity] = Value(in, InputId::Humidity);
     }
     if (type == 3) {
         alone.values[GivenSurfaceTemp] = RecommendedSurface(in);

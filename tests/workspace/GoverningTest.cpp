@@ -13,7 +13,7 @@
 namespace rezadiv {
 namespace {
 
-using Values = std::map<std::string, double, std::less<>>;
+using Values = PipeInputs::Map;
 
 PipeInputs Pipe(Values values, std::optional<bool> indoors = {}, std::optional<bool> metal = {}) {
     PipeInputs inputs;
@@ -25,14 +25,14 @@ PipeInputs Pipe(Values values, std::optional<bool> indoors = {}, std::optional<b
 
 // The fields of types 1 to 4 that each named value goes into, written out
 // here on their own so that a wrong mapping in the code shows.
-const std::map<std::string, int, std::less<>> CriterionFields{
-    {"air", AirTemp},
-    {"diameter", PipeDiameter},
-    {"coolant", CoolantTemp},
-    {"humidity", Humidity},
-    {"wall", WallThickness},
-    {"water", WaterTemp},
-    {"no-flow-hours", NoFlowHours},
+const std::map<InputId, int> CriterionFields{
+    {InputId::Air, AirTemp},
+    {InputId::Diameter, PipeDiameter},
+    {InputId::Coolant, CoolantTemp},
+    {InputId::Humidity, Humidity},
+    {InputId::Wall, WallThickness},
+    {InputId::Water, WaterTemp},
+    {InputId::NoFlowHours, NoFlowHours},
 };
 
 std::string Text(double v) {
@@ -47,15 +47,15 @@ std::string Text(double v) {
 CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> surface, double air) {
     CalcInputs in;
     in.type = type;
-    const std::map<int, std::vector<std::string>> reads{
-        {1, {"diameter", "coolant"}},
-        {2, {"diameter", "coolant", "humidity"}},
-        {3, {"diameter", "coolant"}},
-        {4, {"diameter", "wall", "no-flow-hours"}},
+    const std::map<int, std::vector<InputId>> reads{
+        {1, {InputId::Diameter, InputId::Coolant}},
+        {2, {InputId::Diameter, InputId::Coolant, InputId::Humidity}},
+        {3, {InputId::Diameter, InputId::Coolant}},
+        {4, {InputId::Diameter, InputId::Wall, InputId::NoFlowHours}},
     };
-    for (const auto& name : reads.at(type)) {
-        if (const auto it = pipe.values.find(name); it != pipe.values.end()) {
-            in.values[CriterionFields.at(name)] = it->second;
+    for (const InputId id : reads.at(type)) {
+        if (const auto it = pipe.values.find(id); it != pipe.values.end()) {
+            in.values[CriterionFields.at(id)] = it->second;
         }
     }
     in.values[AirTemp] = air;
@@ -63,9 +63,9 @@ CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> sur
         in.values[GivenSurfaceTemp] = *surface;
     }
     if (type == 4) {
-        const auto water = pipe.values.find("water");
+        const auto water = pipe.values.find(InputId::Water);
         in.values[WaterTemp] =
-            (water != pipe.values.end() ? water : pipe.values.find("coolant"))->second;
+            (water != pipe.values.end() ? water : pipe.values.find(InputId::Coolant))->second;
     }
     if (type <= 3) {
         in.options.indoors = pipe.indoors.value_or(false);
@@ -131,97 +131,97 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AllCase{"StartScreenNormsOverOutdoorSurface", Pipe({}), {1, 3}, 60, 1, false},
         AllCase{"OutdoorMetalCoverAtFiftyFive",
-                Pipe({{"coolant", 56}}, false, true),
+                Pipe({{InputId::Coolant, 56}}, false, true),
                 {1, 3},
                 55,
                 1,
                 false},
         AllCase{"OutdoorMetalCoolantAtTheLimitSkipsSurface",
-                Pipe({{"coolant", 55}}, false, true),
+                Pipe({{InputId::Coolant, 55}}, false, true),
                 {1},
                 {},
                 1,
                 false},
         AllCase{"OutOfTheServiceZoneSkipsSurface",
-                OutOfServiceZone(Pipe({{"coolant", 150}})),
+                OutOfServiceZone(Pipe({{InputId::Coolant, 150}})),
                 {1},
                 {},
                 1,
                 false},
         AllCase{"IndoorsHotCoolantSurfaceGoverns",
-                Pipe({{"air", 40}, {"coolant", 110}, {"diameter", 57}}, true),
+                Pipe({{InputId::Air, 40}, {InputId::Coolant, 110}, {InputId::Diameter, 57}}, true),
                 {1, 3},
                 45,
                 3,
                 false},
         AllCase{"IndoorsCoolantOfHundredTakesThirtyFive",
-                Pipe({{"coolant", 100}}, true),
+                Pipe({{InputId::Coolant, 100}}, true),
                 {1, 3},
                 35,
                 1,
                 false},
-        AllCase{"IndoorsNormsFromFifty", Pipe({{"coolant", 49}}, true), {3}, 35, 3, false},
+        AllCase{"IndoorsNormsFromFifty", Pipe({{InputId::Coolant, 49}}, true), {3}, 35, 3, false},
         AllCase{"SurfaceStopsSoNothingGoverns",
-                Pipe({{"air", 60}, {"coolant", 110}}, true),
+                Pipe({{InputId::Air, 60}, {InputId::Coolant, 110}}, true),
                 {1, 3},
                 45,
                 {},
                 true},
         AllCase{"NormsAboveTheirTablesStopSoNothingGoverns",
-                Pipe({{"air", 5}, {"coolant", 320}}),
+                Pipe({{InputId::Air, 5}, {InputId::Coolant, 320}}),
                 {1, 3},
                 60,
                 {},
                 true},
         AllCase{"CondensationIndoors",
-                Pipe({{"air", 25}, {"coolant", 10}, {"humidity", 80}}, true),
+                Pipe({{InputId::Air, 25}, {InputId::Coolant, 10}, {InputId::Humidity, 80}}, true),
                 {2},
                 {},
                 2,
                 false},
         AllCase{"CondensationNotOutdoors",
-                Pipe({{"air", 25}, {"coolant", 10}}, false),
+                Pipe({{InputId::Air, 25}, {InputId::Coolant, 10}}, false),
                 {},
                 {},
                 {},
                 false},
         AllCase{"CondensationNegativeNeedsNothing",
-                Pipe({{"air", 25}, {"coolant", 10}}, true),
+                Pipe({{InputId::Air, 25}, {InputId::Coolant, 10}}, true),
                 {2},
                 {},
                 {},
                 false},
         AllCase{"FreezingOfColdWaterNotNormed",
-                Pipe({{"air", -10}, {"coolant", 5}, {"no-flow-hours", 5}}),
+                Pipe({{InputId::Air, -10}, {InputId::Coolant, 5}, {InputId::NoFlowHours, 5}}),
                 {4},
                 {},
                 4,
                 false},
         AllCase{"FreezingFromTheWaterGiven",
-                Pipe({{"air", -10}, {"coolant", 5}, {"water", 15}, {"no-flow-hours", 5}}),
+                Pipe({{InputId::Air, -10}, {InputId::Coolant, 5}, {InputId::Water, 15}, {InputId::NoFlowHours, 5}}),
                 {4},
                 {},
                 4,
                 false},
         AllCase{"FreezingOverNormsSurfaceAtItsLimit",
-                Pipe({{"air", -30}, {"coolant", 60}, {"no-flow-hours", 20}, {"diameter", 57}}),
+                Pipe({{InputId::Air, -30}, {InputId::Coolant, 60}, {InputId::NoFlowHours, 20}, {InputId::Diameter, 57}}),
                 {1, 4},
                 {},
                 4,
                 false},
         AllCase{"FreezingNeedsNoFlowHoursGiven",
-                Pipe({{"air", -10}, {"coolant", 5}}),
+                Pipe({{InputId::Air, -10}, {InputId::Coolant, 5}}),
                 {},
                 {},
                 {},
                 false},
         AllCase{"EveryCriterionStopped",
-                Pipe({{"air", 80}, {"coolant", 60}}, true),
+                Pipe({{InputId::Air, 80}, {InputId::Coolant, 60}}, true),
                 {3, 2},
                 35,
                 {},
                 true},
-        AllCase{"CoolantAtAirTemperatureNeedsNothing", Pipe({{"coolant", 20}}), {}, {}, {}, false}),
+        AllCase{"CoolantAtAirTemperatureNeedsNothing", Pipe({{InputId::Coolant, 20}}), {}, {}, {}, false}),
     [](const auto& info) { return info.param.name; });
 
 CriterionRun Ran(int type, double thickness, bool stopped = false) {
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CriterionAirTest,
     ::testing::Values(
         AirCase{"ThePipesAirForEveryCriterion",
-                Pipe({{"air", -5}}),
+                Pipe({{InputId::Air, -5}}),
                 0,
                 {{-5, Given}, {-5, Given}, {-5, Given}, {-5, Given}}},
         AirCase{"TheStartValueWhereNoAirIsGiven",
@@ -284,11 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {{20, Start}, {20, Start}, {20, Start}, {20, Start}}},
         AirCase{"EachCriterionItsOwnAirOverThePipes",
-                Pipe({{"air", -5}, {"air-norms", 6.4}, {"air-surface", 25}, {"air-freezing", -25}}),
+                Pipe({{InputId::Air, -5}, {InputId::AirNorms, 6.4}, {InputId::AirSurface, 25}, {InputId::AirFreezing, -25}}),
                 0,
                 {{6.4, Given}, {25, Given}, {-5, Given}, {-25, Given}}},
         AirCase{"TheSiteOutdoorsButNotForCondensation",
-                Pipe({{"air", -5}}),
+                Pipe({{InputId::Air, -5}}),
                 Zherdevka,
                 {{6.4, FromSite}, {27.9, FromSite}, {-5, Given}, {-25, FromSite}}},
         AirCase{"TheHeatingSeasonsMeanForTheNorms",
@@ -296,17 +296,17 @@ INSTANTIATE_TEST_SUITE_P(
                 Zherdevka,
                 {{-2.8, FromSite}, {27.9, FromSite}, {20, Start}, {-25, FromSite}}},
         AirCase{"AnAirGivenForACriterionOverTheSite",
-                Pipe({{"air-freezing", -30}}),
+                Pipe({{InputId::AirFreezing, -30}}),
                 Zherdevka,
                 {{6.4, FromSite}, {27.9, FromSite}, {20, Start}, {-30, Given}}},
         AirCase{"IndoorsTheRoomsAirWhateverTheSite",
-                Pipe({{"air", 18}}, true),
+                Pipe({{InputId::Air, 18}}, true),
                 Zherdevka,
                 {{18, Given}, {18, Given}, {18, Given}, {18, Given}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiven) {
-    const PipeInputs pipe = Pipe({{"coolant", 95}, {"diameter", 219}});
+    const PipeInputs pipe = Pipe({{InputId::Coolant, 95}, {InputId::Diameter, 219}});
     const ClimateStation* site = FindStation(Zherdevka);
     const PipeRun norms = RunPipeCalculation(1, pipe, site);
     ASSERT_EQ(norms.criteria.size(), 1u);
@@ -315,7 +315,7 @@ TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiv
     EXPECT_EQ(norms.site, site);
 
     PipeInputs given = pipe;
-    given.values["air"] = -25;
+    given.values[InputId::Air] = -25;
     const PipeRun typed = RunPipeCalculation(1, given, site);
     EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
     EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 70,5 мм");
@@ -399,7 +399,7 @@ TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
 }
 
 TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
-    PipeInputs pipe = Pipe({{"diameter", 159}, {"supply", 90}});
+    PipeInputs pipe = Pipe({{InputId::Diameter, 159}, {InputId::Supply, 90}});
     pipe.region = 2;
     const PipeRun run = RunPipeCalculation(5, pipe);
     CalcInputs alone;

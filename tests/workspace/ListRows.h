@@ -24,7 +24,7 @@ inline PipeRow OutdoorPipe() {
     row.mark = "Т1-3";
     row.description = "Подача";
     row.lengthM = 12.5;
-    row.inputs.values = {{"air", -5.5}, {"diameter", 57}};
+    row.inputs.values = {{InputId::Air, -5.5}, {InputId::Diameter, 57}};
     row.inputs.metalCover = true;
     row.inputs.region = 3;
     return row;
@@ -35,7 +35,7 @@ inline PipeRow ChannelPipe() {
     row.mark = "К1";
     row.lengthM = 3.6;
     row.calculation = 5;
-    row.inputs.values = {{"width", 0.8}};
+    row.inputs.values = {{InputId::Width, 0.8}};
     return row;
 }
 
@@ -44,7 +44,7 @@ inline PipeRow StoppedPipe() {
     row.mark = "Х";
     row.lengthM = 1;
     row.calculation = 1;
-    row.inputs.values = {{"air", 300}};
+    row.inputs.values = {{InputId::Air, 300}};
     return row;
 }
 
@@ -60,7 +60,7 @@ inline PipeRow ColdWaterPipe() {
     row.mark = "В1-1";
     row.lengthM = 30;
     row.calculation = 2;
-    row.inputs.values = {{"air", 20}, {"diameter", 89}, {"coolant", 8}, {"humidity", 65}};
+    row.inputs.values = {{InputId::Air, 20}, {InputId::Diameter, 89}, {InputId::Coolant, 8}, {InputId::Humidity, 65}};
     row.inputs.indoors = true;
     row.inputs.metalCover = false;
     return row;
@@ -70,7 +70,7 @@ inline PipeRow ColdWaterPipe() {
 inline PipeRow DryPipe() {
     PipeRow row;
     row.calculation = 2;
-    row.inputs.values = {{"air", 25}, {"coolant", 10}};
+    row.inputs.values = {{InputId::Air, 25}, {InputId::Coolant, 10}};
     return row;
 }
 

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"SmallValueWithoutExponent",
                  [] {
                      PipeRow row = Calculated(OutdoorPipe(), 4);
-                     row.inputs.values["no-flow-hours"] = 2.5e-5;
+                     row.inputs.values[InputId::NoFlowHours] = 2.5e-5;
                      return row;
                  },
                  "Время без движения воды", "0,000025", 2.5e-5},
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"AirOfTheNormsGiven",
                  [] {
                      PipeRow row = OutdoorPipe();
-                     row.inputs.values["air-norms"] = 6.4;
+                     row.inputs.values[InputId::AirNorms] = 6.4;
                      return row;
                  },
                  "Температура воздуха для норм", "6,4", 6.4},
@@ -239,7 +239,7 @@ const ClimateStation* Moscow() {
 }
 
 PipeRow WithNoFlowHours(PipeRow row) {
-    row.inputs.values["no-flow-hours"] = 8;
+    row.inputs.values[InputId::NoFlowHours] = 8;
     return row;
 }
 
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         AirCase{"AirGivenForTheNormsWinsOverTheSite",
                 [] {
                     PipeRow row = OutdoorPipe();
-                    row.inputs.values["air-norms"] = 6.4;
+                    row.inputs.values[InputId::AirNorms] = 6.4;
                     return row;
                 },
                 Moscow, "Воздух для норм", "6,4 (задано)"},
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         AirCase{"WithoutAnyAirTheStartValue",
                 [] {
                     PipeRow row = OutdoorPipe();
-                    row.inputs.values.erase("air");
+                    row.inputs.values.erase(InputId::Air);
                     return row;
                 },
                 NoSite, "Воздух для норм", "20 (по умолчанию)"},
@@ -315,15 +315,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                     PipeRow row = OutdoorPipe();
                     row.inputs.indoors = true;
-                    row.inputs.values["air"] = 18;
-                    row.inputs.values["coolant"] = 90;
+                    row.inputs.values[InputId::Air] = 18;
+                    row.inputs.values[InputId::Coolant] = 90;
                     return row;
                 },
                 Moscow, "Воздух для норм", "18 (задано)"},
         AirCase{"ASingleTypeTakesTheSiteWhereItsBoxIsNotTyped",
                 [] {
                     PipeRow row = Calculated(OutdoorPipe(), 3);
-                    row.inputs.values.erase("air");
+                    row.inputs.values.erase(InputId::Air);
                     return row;
                 },
                 Moscow, "Воздух для поверхности", "24,8 (Москва)"},
@@ -361,7 +361,7 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
 
     PipeRow given = OutdoorPipe();
     given.inputs.heatingSeason = false;
-    given.inputs.values["air-freezing"] = -25;
+    given.inputs.values[InputId::AirFreezing] = -25;
     const auto after = captions(Project({}, {OutdoorPipe(), given}));
     // The air given for a criterion brings the airs of all three.
     EXPECT_EQ(after.size(), before.size() + 5);
@@ -392,7 +392,7 @@ TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
 
 TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
     PipeRow row = OutdoorPipe();
-    row.inputs.values["coolant"] = DBL_MAX;
+    row.inputs.values[InputId::Coolant] = DBL_MAX;
     const std::string text =
         CellText(Column("Температура теплоносителя"), {0, row, ComputeRow(row)});
     EXPECT_EQ(text.size(), 309u);

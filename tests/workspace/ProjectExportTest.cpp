@@ -25,15 +25,15 @@ Project SmallProject() {
     a.mark = "Т1";
     a.description = "подача; \"котельная\"\nэтаж 2";
     a.lengthM = 12.5;
-    a.inputs.values = {{"coolant", 280}};
+    a.inputs.values = {{InputId::Coolant, 280}};
     PipeRow b;
     b.mark = "Т2";
     b.lengthM = 3.6;
-    b.inputs.values = {{"diameter", 57}, {"coolant", 280}};
+    b.inputs.values = {{InputId::Diameter, 57}, {InputId::Coolant, 280}};
     PipeRow c;
     c.mark = "В1";
     c.lengthM = 4;
-    c.inputs.values = {{"coolant", 20}};
+    c.inputs.values = {{InputId::Coolant, 20}};
     return Project({"Котельная", "Иванов", "Петров"}, {a, b, c});
 }
 

@@ -56,7 +56,7 @@ std::vector<PipeRow> TwoPipeRows() {
     a.mark = "Т1-3";
     a.description = "Подача \"отопление\"\n2 этаж";
     a.lengthM = 12.5;
-    a.inputs.values = {{"air", -5}, {"diameter", 108}, {"no-flow-hours", 0.1}};
+    a.inputs.values = {{InputId::Air, -5}, {InputId::Diameter, 108}, {InputId::NoFlowHours, 0.1}};
     a.inputs.indoors = false;
     a.inputs.metalCover = true;
     a.inputs.region = 3;
@@ -64,7 +64,7 @@ std::vector<PipeRow> TwoPipeRows() {
     b.mark = "К1";
     b.lengthM = 30;
     b.calculation = 5;
-    b.inputs.values = {{"width", 0.8}, {"supply", 90}};
+    b.inputs.values = {{InputId::Width, 0.8}, {InputId::Supply, 90}};
     b.inputs.over5000Hours = true;
     return {a, b};
 }
@@ -84,10 +84,10 @@ TEST(ProjectJson, NumbersSurviveSaveAndReopenToTheLastBit) {
     PipeRow row;
     row.mark = "x";
     row.lengthM = 0.1 + 0.2;
-    row.inputs.values = {{"air", -1e-300},
-                         {"coolant", 123456789.123456789},
-                         {"diameter", 9.0e15 + 2},
-                         {"humidity", 1.0 / 3}};
+    row.inputs.values = {{InputId::Air, -1e-300},
+                         {InputId::Coolant, 123456789.123456789},
+                         {InputId::Diameter, 9.0e15 + 2},
+                         {InputId::Humidity, 1.0 / 3}};
     const std::string once = ProjectJsonText({}, {row});
     const ProjectFileRead read = ParseProjectJson(once);
     ASSERT_TRUE(read.file) << read.error;
@@ -220,6 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Row(R"("calculation": "all", "values": {"air_norms": 6.4})"),
                    "Строка 1 (Т1): поле \"values.air_norms\": эту величину хранит только "
                    "версия 2 файла"},
+        // Of several values a version 1 file cannot hold, the first by the
+        // tool's names in alphabetical order is named, whatever the file's order.
+        RefuseCase{"OfTwoValuesNotReadTheFirstByName",
+                   Row(R"("calculation": "all", "values": {"surface": 50, "height": 0.5})"),
+                   "Строка 1 (Т1): поле \"values.height\": расчет \"all\" не использует эту "
+                   "величину; ее используют расчеты 5"},
+        RefuseCase{"OfTwoCriteriaAirsTheFirstByName",
+                   Row(R"("calculation": "all", "values": {"air_norms": 6.4, "air_freezing": -20})"),
+                   "Строка 1 (Т1): поле \"values.air_freezing\": эту величину хранит только "
+                   "версия 2 файла"},
         RefuseCase{"TheServiceZoneInVersionOne",
                    Row(R"("calculation": "all", "service_zone": "no")"),
                    "Строка 1 (Т1): поле \"service_zone\": эту величину хранит только версия 2 "
@@ -311,10 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProjectJsonKeeps,
     ::testing::Values(
         KeptCase{"SurfaceOnAllCriteria", R"("calculation": "all", "values": {"surface": 50})",
-                 Kept({{"surface", 50}})},
+                 Kept({{InputId::Surface, 50}})},
         KeptCase{"RegionOnCondensation", R"("calculation": 2, "region": 1)", Kept({}, {}, {}, 1)},
         KeptCase{"WallOnChannel", R"("calculation": 5, "values": {"wall": 4})",
-                 Kept({{"wall", 4}})},
+                 Kept({{InputId::Wall, 4}})},
         KeptCase{"CondensationOutdoors", R"("calculation": 2, "location": "outdoors")",
                  Kept({}, false)},
         KeptCase{"CoverOnFreezing", R"("calculation": 4, "cover": "metal")", Kept({}, {}, true)},
@@ -323,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TheSeasonAndTheAirOfACriterion",
             R"("calculation": "all", "values": {"air_freezing": -25}, "season": "heating-season")",
             [] {
-                PipeInputs in = Kept({{"air-freezing", -25}});
+                PipeInputs in = Kept({{InputId::AirFreezing, -25}});
                 in.heatingSeason = true;
                 return in;
             }()},
@@ -381,7 +391,7 @@ TEST(ProjectJson, KeepsTheSiteAndTheInputsOfVersionTwo) {
     EXPECT_EQ(read.file->header, (ProjectHeader{"Тепловая сеть", "Иванов", "Петров", 282}));
     ASSERT_EQ(read.file->rows.size(), 1u);
     const PipeInputs& in = read.file->rows[0].inputs;
-    EXPECT_EQ(in.values, (PipeInputs::Map{{"diameter", 219}, {"coolant", 90}, {"air-freezing", -25}}));
+    EXPECT_EQ(in.values, (PipeInputs::Map{{InputId::Diameter, 219}, {InputId::Coolant, 90}, {InputId::AirFreezing, -25}}));
     EXPECT_EQ(in.heatingSeason, true);
     EXPECT_EQ(in.serviceZone, false);
     EXPECT_EQ(ProjectJsonText(read.file->header, read.file->rows), AtTheSite);

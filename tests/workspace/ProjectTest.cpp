@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "workspace/ObjectTotals.h"
@@ -51,7 +52,7 @@ PipeRow Row(std::string mark, double length, int calculation, PipeInputs::Map va
 
 TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
     // The hottest coolant the cylinders are made for.
-    const PipeRow row = Row("Т1", 12.5, AllCriteria, {{"coolant", 280}});
+    const PipeRow row = Row("Т1", 12.5, AllCriteria, {{InputId::Coolant, 280}});
     const PipeResult r = ComputeRow(row);
     ASSERT_TRUE(r.product.cylinder.has_value());
     EXPECT_EQ(*r.product.cylinder, (CylinderSize{108, 70}));
@@ -62,7 +63,7 @@ TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
 }
 
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
-    const PipeResult none = ComputeRow(Row("В1", 10, AllCriteria, {{"coolant", 20}}));
+    const PipeResult none = ComputeRow(Row("В1", 10, AllCriteria, {{InputId::Coolant, 20}}));
     EXPECT_FALSE(none.product.cylinder.has_value());
     EXPECT_EQ(none.product.note, "изоляция по этим критериям не требуется");
     EXPECT_FALSE(none.cylinders.has_value());
@@ -70,19 +71,47 @@ TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     EXPECT_EQ(none.thicknessM, 0.0);
     EXPECT_FALSE(none.governing.has_value());
 
-    const PipeResult stopped = ComputeRow(Row("Т2", 10, 1, {{"air", 300}}));
+    const PipeResult stopped = ComputeRow(Row("Т2", 10, 1, {{InputId::Air, 300}}));
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(stopped.cylinders.has_value());
     EXPECT_EQ(stopped.messages.size(), 1u);
     EXPECT_TRUE(stopped.product.note.empty());
 }
 
+// A row with several bad values is refused for the first of them by the
+// tool's names in alphabetical order, which is not the input table's order.
+struct BadValuesCase {
+    const char* name;
+    PipeInputs::Map values;
+    const char* refusal;
+};
+
+class CheckPipeRowTest : public ::testing::TestWithParam<BadValuesCase> {};
+
+TEST_P(CheckPipeRowTest, NamesTheFirstBadValueByName) {
+    EXPECT_EQ(CheckPipeRow(Row("Т1", 10, AllCriteria, GetParam().values)), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckPipeRowTest,
+    ::testing::Values(
+        BadValuesCase{"AirOfTheNormsBeforeTheDiameter",
+                      {{InputId::Diameter, std::nan("")}, {InputId::AirNorms, -300}},
+                      "поле \"values.air_norms\": ниже абсолютного нуля (-273,15 °C)"},
+        BadValuesCase{"SupplyBeforeTheWidth",
+                      {{InputId::Width, std::nan("")}, {InputId::Supply, -300}},
+                      "поле \"values.supply\": ниже абсолютного нуля (-273,15 °C)"},
+        BadValuesCase{"NotANumberNamedAsSuch",
+                      {{InputId::Water, std::nan("")}, {InputId::Width, -300}},
+                      "поле \"values.water\": нужно число"}),
+    [](const auto& info) { return info.param.name; });
+
 class ProjectEdits : public ::testing::Test {
 protected:
     void SetUp() override {
-        project.Insert(0, Row("Т1", 10, AllCriteria, {{"coolant", 280}}));
-        project.Insert(1, Row("Т2", 20, 1, {{"diameter", 57}, {"coolant", 280}}));
-        project.Insert(2, Row("К1", 30, 5, {{"width", 0.8}}));
+        project.Insert(0, Row("Т1", 10, AllCriteria, {{InputId::Coolant, 280}}));
+        project.Insert(1, Row("Т2", 20, 1, {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+        project.Insert(2, Row("К1", 30, 5, {{InputId::Width, 0.8}}));
     }
     std::vector<std::string> Marks() const {
         std::vector<std::string> marks;
@@ -98,7 +127,7 @@ TEST_F(ProjectEdits, ReplaceRecomputesOnlyThatRowAndReturnsTheOldOne) {
     const PipeResult untouched = project.Result(2);
     const std::size_t before = project.ComputeCount();
     PipeRow edited = project.Row(1);
-    edited.inputs.values["diameter"] = 219;
+    edited.inputs.values[InputId::Diameter] = 219;
     const PipeRow old = project.Replace(1, edited);
     EXPECT_EQ(project.ComputeCount(), before + 1);
     EXPECT_EQ(old.inputs.Given("diameter"), 57);
@@ -166,12 +195,12 @@ const std::vector<CylinderTotal> ExpectedTotals{
 
 TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     Project project;
-    project.Insert(0, Row("1", 10, AllCriteria, {{"diameter", 219}, {"coolant", 280}}));
-    project.Insert(1, Row("2", 3.6, AllCriteria, {{"diameter", 57}, {"coolant", 280}}));
-    project.Insert(2, Row("3", 7, AllCriteria, {{"diameter", 219}, {"coolant", 280}}));
-    project.Insert(3, Row("4", 5, AllCriteria, {{"diameter", 57}, {"coolant", 120}}));
-    project.Insert(4, Row("5", 5, AllCriteria, {{"coolant", 20}}));
-    project.Insert(5, Row("6", 2.4, 5, {{"diameter", 57}, {"width", 0.8}}));
+    project.Insert(0, Row("1", 10, AllCriteria, {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+    project.Insert(1, Row("2", 3.6, AllCriteria, {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+    project.Insert(2, Row("3", 7, AllCriteria, {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+    project.Insert(3, Row("4", 5, AllCriteria, {{InputId::Diameter, 57}, {InputId::Coolant, 120}}));
+    project.Insert(4, Row("5", 5, AllCriteria, {{InputId::Coolant, 20}}));
+    project.Insert(5, Row("6", 2.4, 5, {{InputId::Diameter, 57}, {InputId::Width, 0.8}}));
 
     const auto totals = TotalsOf(project).sizes;
     ASSERT_EQ(totals.size(), ExpectedTotals.size());
@@ -189,8 +218,8 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
 // The rows that stopped are counted apart and order nothing; a cylinder
 // without a count (a calculation of its own, without a length) orders none.
 TEST(ObjectTotals, StoppedRowsCountedApartAndAnUncountedCylinderLeftOut) {
-    const PipeResult counted = ComputeRow(Row("Т1", 12.5, AllCriteria, {{"coolant", 280}}));
-    const PipeResult stopped = ComputeRow(Row("Т2", 10, 1, {{"air", 300}}));
+    const PipeResult counted = ComputeRow(Row("Т1", 12.5, AllCriteria, {{InputId::Coolant, 280}}));
+    const PipeResult stopped = ComputeRow(Row("Т2", 10, 1, {{InputId::Air, 300}}));
     PipeResult uncounted = counted;
     uncounted.cylinders.reset();
     uncounted.volumeM3.reset();

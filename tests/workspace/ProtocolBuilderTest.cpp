@@ -122,7 +122,7 @@ ProtocolContent ProtocolOf(const std::vector<PipeRow>& rows) {
 
 TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
     const ProtocolContent content =
-        ProtocolOf({Row("Т1", {{"air", -5.0}, {"diameter", 159.0}, {"coolant", 130.0}})});
+        ProtocolOf({Row("Т1", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}})});
     EXPECT_EQ(content.object, "Котельная");
     EXPECT_EQ(content.date, "19.12.2026");
     EXPECT_EQ(TextsOf(content, ProtocolBlockKind::Title),
@@ -155,7 +155,7 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
 }
 
 TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
-    const PipeRow row = Row("", {{"air", -5.0}, {"diameter", 159.0}, {"coolant", 130.0}});
+    const PipeRow row = Row("", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
     const ProtocolPipe pipe = ProtocolPipeOfRun(
         RunPipeCalculation(row.calculation, row.inputs, nullptr, true), OptionChoices{});
     const ProtocolContent content = BuildProtocol({}, {pipe});
@@ -168,7 +168,7 @@ TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
 TEST(BuildProtocolTest, AnIncompleteCalculationNeverReadsAsAResult) {
     // No norm is tabled for a pipe of 100 mm: the norms stop.
     const ProtocolContent content = ProtocolOf(
-        {Row("Т9", {{"air", 5.0}, {"diameter", 100.0}, {"coolant", 130.0}})});
+        {Row("Т9", {{InputId::Air, 5.0}, {InputId::Diameter, 100.0}, {InputId::Coolant, 130.0}})});
     const std::vector<std::string> warnings = TextsOf(content, ProtocolBlockKind::Warning);
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings.back().find("Расчет не завершен: по нормам теплового потока"),
@@ -185,11 +185,11 @@ TEST(BuildProtocolTest, AnIncompleteCalculationNeverReadsAsAResult) {
 // Two pipes of one size make one line of the materials; a pipe whose
 // calculation stopped orders nothing.
 TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
-    const PipeRow pipe = Row("Т1", {{"air", -5.0}, {"diameter", 159.0}, {"coolant", 130.0}});
+    const PipeRow pipe = Row("Т1", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
     PipeRow twin = pipe;
     twin.mark = "Т2";
     const ProtocolContent content =
-        ProtocolOf({pipe, Row("Т9", {{"air", 5.0}, {"diameter", 100.0}, {"coolant", 130.0}}), twin});
+        ProtocolOf({pipe, Row("Т9", {{InputId::Air, 5.0}, {InputId::Diameter, 100.0}, {InputId::Coolant, 130.0}}), twin});
     // A ring from 159 to 299 mm along 48 m of each pipe.
     EXPECT_EQ(TableUnder(content, "5. Сводка материалов").rows,
               (std::vector<std::vector<std::string>>{{"159×70", "80", "4,83453"},
@@ -197,7 +197,7 @@ TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
 }
 
 TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
-    const PipeRow row = Row("Т2", {{"air", 20.0}, {"diameter", 57.0}, {"coolant", 5.0}});
+    const PipeRow row = Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});
     PipeRow indoors = row;
     indoors.inputs.indoors = true;
     const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr, 1.0);
