@@ -157,24 +157,21 @@ void AddProduct(Blocks& out, const ProtocolPipe& pipe) {
 }
 
 std::string OptionsText(const ProtocolPipe& pipe) {
-    const OptionChoices& o = pipe.options;
-    auto words = [](std::string_view input, bool set) {
-        const ChoiceWords& w = ChoiceWordsOf(input);
-        return std::string(set ? w.set : w.clear);
-    };
     const int calculation = pipe.result.run.calculation;
-    std::string text = "Расположение: " +
-                       words("location", o.indoors || IsAlwaysIndoors(calculation)) +
-                       "; покрытие: " + words("cover", o.metalCover);
-    if (calculation == AllCriteria || calculation == 1 || calculation == 5) {
-        text += "; часов работы в год: " + words("hours", o.over5000Hours) + "; район: " +
+    // As the calculation read them: condensation is indoors whatever it was handed.
+    const OptionChoices o = OptionsAsReadBy(calculation, pipe.options);
+    auto words = [](OptionId option, bool set) { return std::string(RowOf(option).list.For(set)); };
+    std::string text = "Расположение: " + words(OptionId::Location, o.indoors) +
+                       "; покрытие: " + words(OptionId::Cover, o.metalCover);
+    if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
+        text += "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) + "; район: " +
                 std::string(RegionItems[static_cast<std::size_t>(
                     o.region >= 0 && o.region < static_cast<int>(RegionItems.size()) ? o.region
                                                                                       : 0)]) +
-                "; период работы: " + words("season", o.heatingSeason);
+                "; период работы: " + words(OptionId::Season, o.heatingSeason);
     }
-    if (calculation == AllCriteria) {
-        text += "; в зоне обслуживания: " + words("service-zone", o.serviceZone);
+    if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
+        text += "; в зоне обслуживания: " + words(OptionId::ServiceZone, o.serviceZone);
     }
     return text;
 }
