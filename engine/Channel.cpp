@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/ChannelTables.h"
 #include "engine/Conductivity.h"
 #include "engine/Constants.h"
 #include "engine/DiameterSolver.h"
-#include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TableInterpolation.h"
 #include "engine/TraceSteps.h"
@@ -140,29 +138,24 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
     return s;
 }
 
-void CalcChannel(CalcContext& ctx) {
-    CalcRecord& r = ctx.record;
+MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrace* trace) {
     r[ChannelAlpha] = ChannelSurfaceAlpha;
     const ChannelInputs in = ChannelInputsOf(r);
 
     if (in.height / 2.0 >= in.depth) {
-        StopWithMessage(ctx, messages::ChannelAboveGround);
-        return;
+        return StopWith(r, StopReason::ChannelAboveGround, {});
     }
     if (!(in.height > 0.0 && in.width > 0.0 && in.depth > 0.0 && in.groundConductivity > 0.0)) {
-        StopWithMessage(ctx, messages::ChannelSizesNotPositive);
-        return;
+        return StopWith(r, StopReason::ChannelSizesNotPositive, {});
     }
-    std::string message;
-    const NormTable& table = ctx.options.over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
-    const double q0 = InterpolateByDiameter(table, in.pipeDiameter, in.supplyTemp, message);
+    MethodStop miss;
+    const NormTable& table = options.over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
+    const double q0 = InterpolateByDiameter(table, in.pipeDiameter, in.supplyTemp, miss);
     if (q0 == 0.0) {
-        StopWithMessage(ctx, message);
-        return;
+        return StopWith(r, miss, {});
     }
-    const double k = ChannelRegionCoefficient(ctx.options.region);
+    const double k = ChannelRegionCoefficient(options.region);
     const double q = q0 * k;
-    MethodTrace* trace = ctx.trace;
     if (trace != nullptr) {
         using namespace units;
         TraceFigure(trace, "Коэффициент теплоотдачи поверхностей в канале",
@@ -178,39 +171,38 @@ void CalcChannel(CalcContext& ctx) {
     // The diameter solver starts from value 3 of the record.
     r[PipeDiameter] = in.pipeDiameter;
     const ChannelSolution s = SolveChannel(in, q, trace);
-    ctx.values.supplyLambda = s.supplyLambda;
-    ctx.values.returnLambda = s.returnLambda;
-    ctx.values.channelResistance = s.channelResistance;
-    ctx.values.groundResistance = s.groundResistance;
-    ctx.values.norm = q;
+    MethodValues values;
+    values.supplyLambda = s.supplyLambda;
+    values.returnLambda = s.returnLambda;
+    values.channelResistance = s.channelResistance;
+    values.groundResistance = s.groundResistance;
+    values.norm = q;
     const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
     if (s.valid && trace != nullptr) {
         TraceThickness(trace, s.outerDiameter, in.pipeDiameter, thickness);
     }
     if (!s.valid && s.returnGainsHeat) {
-        StopWithMessage(ctx, messages::ChannelAirAboveReturn(s.channelAirTemp));
-        return;
+        return StopWith(r, {StopStage::Stopped, StopReason::ChannelAirAboveReturn, {s.channelAirTemp, 0.0}},
+                        values);
     }
     if (!s.valid || !IsShowableThickness(thickness)) {
-        StopWithMessage(ctx, messages::ChannelNoSolution);
-        return;
+        return StopWith(r, StopReason::ChannelNoSolution, values);
     }
     r[SupplyLoss] = s.supplyLoss;
     r[ReturnLoss] = s.returnLoss;
     r[PairThickness] = thickness;
-    r[Thickness] = thickness;
 
     if (thickness < 0.0) {
-        StopWithMessage(ctx, messages::ChannelMismatch);
-        return;
+        return StopWith(r, StopReason::ChannelMismatch, values);
     }
+    MethodResult result = FinishWithThickness(r, thickness, values);
     if (2.0 * s.outerDiameter + ChannelWidthAllowance > in.width) {
-        ctx.frontend.InfoBox(messages::ChannelTooNarrow, MessageSeverity::Warning);
+        result.warnings.push_back(MethodWarning::ChannelTooNarrow);
     }
     if (s.outerDiameter + ChannelHeightAllowance > in.height) {
-        ctx.frontend.InfoBox(messages::ChannelTooLow, MessageSeverity::Warning);
+        result.warnings.push_back(MethodWarning::ChannelTooLow);
     }
-    ctx.frontend.ShowResult(thickness);
+    return result;
 }
 
 }  // namespace rezadiv

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/CalcFrontend.h"
+#include "engine/CalcRecord.h"
+#include "engine/MethodResult.h"
+#include "engine/MethodTrace.h"
+#include "engine/OptionChoices.h"
 
 namespace rezadiv {
 
@@ -50,6 +53,7 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double norm, MethodTrace* 
 
 // Type 5: the common insulation thickness of the supply and return pipes of a
 // two-pipe heat network in a non-walk-through channel.
-void CalcChannel(CalcContext& ctx);
+MethodResult CalcChannel(CalcRecord& record, const OptionChoices& options,
+                         MethodTrace* trace = nullptr);
 
 }  // namespace rezadiv

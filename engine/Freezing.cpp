@@ -4,7 +4,6 @@
 
 #include "engine/Constants.h"
 #include "engine/DiameterSolver.h"
-#include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TraceSteps.h"
 
@@ -86,26 +85,23 @@ void TraceFreezingBalance(MethodTrace* trace, const FreezingBalance& f, double a
                  {{"m", FreezingTimeMargin, {}}, {"z", noFlowHours, Hour}, cooling, freezing});
 }
 
-void CalcFreezing(CalcContext& ctx) {
-    CalcRecord& r = ctx.record;
+MethodResult CalcFreezing(CalcRecord& r, const OptionChoices&, MethodTrace* trace) {
     const double airTemp = r[AirTemp];
     const double d = r[PipeDiameter];
 
     if (!(airTemp < FreezingTemp)) {
-        RefuseInputs(ctx, messages::NoFreezing);
-        return;
+        return RefuseInputs(r, StopReason::NoFreezing);
     }
     if (!(d > 0.0)) {
-        RefuseInputs(ctx, messages::DiameterNotPositive);
-        return;
+        return RefuseInputs(r, StopReason::DiameterNotPositive);
     }
     r[SurfaceAlpha] = SurfaceAlphaOutdoors;
-    MethodTrace* trace = ctx.trace;
     const FreezingBalance f =
         FreezingBalanceOf(airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
-    ctx.values.lambda = InsulationLambda;
-    ctx.values.coolingTerm = f.coolingTerm;
-    ctx.values.freezingTerm = f.freezingTerm;
+    MethodValues values;
+    values.lambda = InsulationLambda;
+    values.coolingTerm = f.coolingTerm;
+    values.freezingTerm = f.freezingTerm;
     const double surfaceFactor = 1.0 / (Pi * r[SurfaceAlpha]);
     const double a = std::log(d) + TwoPi * InsulationLambda * f.resistance;
     const double b = TwoPi * InsulationLambda * surfaceFactor;
@@ -130,11 +126,9 @@ void CalcFreezing(CalcContext& ctx) {
     // A negative thickness means the bare pipe already holds out that long.
     if (!(thickness >= 0.0 && thickness <= MaxThicknessInDiameters * d) ||
         !IsShowableThickness(thickness)) {
-        StopWithMessage(ctx, messages::Infeasible);
-        return;
+        return StopWith(r, StopReason::Infeasible, values);
     }
-    r[Thickness] = thickness;
-    ctx.frontend.ShowResult(thickness);
+    return FinishWithThickness(r, thickness, values);
 }
 
 }  // namespace rezadiv

@@ -8,13 +8,14 @@
 
 namespace rezadiv {
 
-void FinishHeldSurface(CalcContext& ctx, double lambda, double coolantTemp, double surfaceTemp,
-                       double airTemp, std::string_view surfaceSymbol) {
-    const double d = ctx.record[PipeDiameter];
-    const double alpha = ctx.record[SurfaceAlpha];
+MethodResult FinishHeldSurface(CalcRecord& record, const MethodValues& values, double coolantTemp,
+                               double surfaceTemp, double airTemp, std::string_view surfaceSymbol,
+                               MethodTrace* trace) {
+    const double lambda = values.lambda;
+    const double d = record[PipeDiameter];
+    const double alpha = record[SurfaceAlpha];
     const double a = std::log(d);
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    MethodTrace* trace = ctx.trace;
     if (trace != nullptr) {
         TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d}", {{"d", d, units::Metre}});
         // The formula names the surface as the method does: the dew point or
@@ -29,7 +30,7 @@ void FinishHeldSurface(CalcContext& ctx, double lambda, double coolantTemp, doub
                       {"t_e", airTemp, units::Celsius},
                       {"α", alpha, units::Alpha}});
     }
-    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d, trace), d);
+    return FinishWithDiameter(record, SolveOuterDiameter(a, b, d, trace), d, values, trace);
 }
 
 }  // namespace rezadiv

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 
+#include "engine/MethodResult.h"
 #include "engine/NormTable.h"
 
 namespace rezadiv {
@@ -22,11 +22,12 @@ inline constexpr double NonStandardBore = 2.0;
 double NominalBoreOf(double outerDiameter);
 
 // Bilinear interpolation at (rowKey, colKey). Returns 0.0 when a key lies
-// outside the table and leaves the range message for the user in `message`.
-double InterpolateTable(const NormTable& table, double rowKey, double colKey, std::string& message);
+// outside the table and leaves in `miss` which key it was, with the table's
+// first and last key of it.
+double InterpolateTable(const NormTable& table, double rowKey, double colKey, MethodStop& miss);
 
 // InterpolateTable keyed by the nominal bore of a standard pipe.
 double InterpolateByDiameter(const NormTable& table, double outerDiameter, double colKey,
-                             std::string& message);
+                             MethodStop& miss);
 
 }  // namespace rezadiv

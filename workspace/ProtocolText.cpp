@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/Messages.h"
 #include "engine/TextFormat.h"
+#include "text/MethodMessages.h"
 
 namespace rezadiv {
 
@@ -107,10 +107,10 @@ std::vector<std::string> Lines(const ChannelCheck& c) {
             " Вт/м; норма q_н = " + ProtocolNumber(c.norm) + " Вт/м; " + Verdict(c.holds),
         "Температура воздуха в канале t_к = " + ProtocolNumber(c.channelAirTemp) + " °C"};
     if (c.channelTooNarrow) {
-        lines.emplace_back(messages::ChannelTooNarrow);
+        lines.emplace_back(WarningMessage(MethodWarning::ChannelTooNarrow));
     }
     if (c.channelTooLow) {
-        lines.emplace_back(messages::ChannelTooLow);
+        lines.emplace_back(WarningMessage(MethodWarning::ChannelTooLow));
     }
     return lines;
 }

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/MethodResult.h"
+#include "engine/MethodTrace.h"
+#include "workspace/CalcFrontend.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcRecorder.h"
 #include "workspace/CalcState.h"
@@ -11,6 +14,11 @@ namespace rezadiv {
 // The calculation of a record once its inputs are in it, shared by the
 // window's button (the boxes read into the record) and by the calculation
 // of typed inputs (the numbers put into the record).
+
+// Shows a method's result as the window shows a run: its warnings, then the
+// thickness; a refusal of the inputs empties the result line before its
+// message, a stop after the start says why before the line goes empty.
+void ReplayResult(const MethodResult& result, CalcFrontend& frontend);
 
 // Marks the type on the screen calculated and runs its method on its record
 // and options; the recorder sees every message and result as the method

@@ -20,7 +20,7 @@ using testing::FieldValue;
 
 struct TracedRun {
     CalcRecord record{};
-    CalcRecorder frontend;
+    MethodResult result;
     MethodTrace trace;
 };
 
@@ -30,9 +30,7 @@ TracedRun RunTraced(CalcMethod method, const std::vector<FieldValue>& values,
     for (const auto& v : values) {
         run.record[v.field] = v.value;
     }
-    CalcContext ctx{run.record, options, run.frontend};
-    ctx.trace = keep ? &run.trace : nullptr;
-    method(ctx);
+    run.result = method(run.record, options, keep ? &run.trace : nullptr);
     return run;
 }
 
@@ -115,7 +113,9 @@ TEST_P(MethodTraceTest, KeepingTheTraceChangesNothing) {
     const TracedRun traced = RunTraced(c.method, c.values, c.options, true);
     const TracedRun plain = RunTraced(c.method, c.values, c.options, false);
     EXPECT_EQ(traced.record, plain.record);
-    EXPECT_EQ(traced.frontend.Messages(), plain.frontend.Messages());
+    EXPECT_EQ(traced.result.thickness, plain.result.thickness);
+    EXPECT_EQ(traced.result.stop, plain.result.stop);
+    EXPECT_EQ(traced.result.warnings, plain.result.warnings);
     EXPECT_TRUE(plain.trace.entries.empty());
 }
 
@@ -220,7 +220,7 @@ TEST(MethodTraceStopTest, AStoppedMethodRecordsWhatItWorkedUpToTheStop) {
     const TracedRun run = RunTraced(
         CalcNormFlux, {{AirTemp, 5.0}, {PipeDiameter, 2.0}, {CoolantTemp, 150.0}}, OutdoorsOver5000);
     EXPECT_EQ(Symbols(run.trace), std::vector<std::string>{"α"});
-    EXPECT_TRUE(run.frontend.Stopped());
+    EXPECT_TRUE(run.result.stop);
 }
 
 TEST(MethodTraceFormulaTest, TheConductivityNamesThePieceOfTheLaw) {

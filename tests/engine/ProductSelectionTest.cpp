@@ -13,7 +13,6 @@
 #include "engine/NormFlux.h"
 #include "engine/SurfaceTemp.h"
 #include "support/MethodRunner.h"
-#include "workspace/CalcRecorder.h"
 
 namespace rezadiv {
 
@@ -38,13 +37,9 @@ Calculated Calculate(CalcMethod method, const std::vector<FieldValue>& fields,
     for (const FieldValue& f : fields) {
         run.record[f.field] = f.value;
     }
-    CalcRecorder frontend;
-    CalcContext ctx{run.record, options, frontend};
-    method(ctx);
-    run.values = ctx.values;
-    for (MessageSeverity severity : frontend.Severities()) {
-        run.stopped = run.stopped || severity == MessageSeverity::Stop;
-    }
+    const MethodResult result = method(run.record, options, nullptr);
+    run.values = result.values;
+    run.stopped = result.stop.has_value();
     return run;
 }
 
