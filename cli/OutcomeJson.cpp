@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/TraceText.h"
+
 namespace rezadiv::cli {
 
 namespace {
@@ -65,11 +67,13 @@ void AddProposalJson(Json& object, const CylinderProposal& proposal) {
 Json StepJson(const TraceStep& step) {
     Json terms = Json::object();
     for (const TraceValue& term : step.terms) {
-        terms[std::string(term.symbol)] = term.value;
+        terms[std::string(TextOf(term.term).symbol)] = term.value;
     }
-    return {{"caption", step.caption}, {"symbol", step.result.symbol},
-            {"value", step.result.value},  {"unit", step.result.unit},
-            {"formula", step.formula},     {"terms", std::move(terms)}};
+    const StepText words = TextOf(step.id);
+    const TermText result = TextOf(step.result.term);
+    return {{"caption", words.caption}, {"symbol", result.symbol},
+            {"value", step.result.value},  {"unit", result.unit},
+            {"formula", words.formula},     {"terms", std::move(terms)}};
 }
 
 Json IterationJson(const TraceIteration& iteration) {
@@ -77,12 +81,13 @@ Json IterationJson(const TraceIteration& iteration) {
     for (const TracePass& pass : iteration.passes) {
         passes.push_back(pass.values);
     }
+    const IterationText& words = TextOf(iteration.id);
     Json columns = Json::array();
-    for (const std::string_view column : iteration.columns) {
+    for (const std::string_view column : words.columns) {
         columns.push_back(column);
     }
-    return {{"caption", iteration.caption},
-            {"equation", iteration.equation},
+    return {{"caption", words.caption},
+            {"equation", words.equation},
             {"columns", std::move(columns)},
             {"passes", std::move(passes)}};
 }

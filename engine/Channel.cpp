@@ -36,16 +36,12 @@ double ChannelRegionCoefficient(int region) {
 }
 
 void TraceResistances(MethodTrace* trace, const ChannelInputs& in, const ChannelSolution& s) {
-    using namespace units;
-    TraceFormula(trace, "Термическое сопротивление теплоотдаче от воздуха к стенке канала",
-                 {"R_к", s.channelResistance, Resistance}, "({b} + {h}) / (2π·{α_к}·{b}·{h})",
-                 {{"b", in.width, Metre}, {"h", in.height, Metre}, {"α_к", ChannelSurfaceAlpha, Alpha}});
-    TraceFormula(trace, "Термическое сопротивление грунта", {"R_гр", s.groundResistance, Resistance},
-                 "(ln(3,5·{H} / {h}) + 0,25·ln({h} / {b})) / ((5,7 + 0,5·{b} / {h})·{λ_гр})",
-                 {{"H", in.depth, Metre},
-                  {"h", in.height, Metre},
-                  {"b", in.width, Metre},
-                  {"λ_гр", in.groundConductivity, Lambda}});
+    const TraceValue width{Term::ChannelWidth, in.width};
+    const TraceValue height{Term::ChannelHeight, in.height};
+    Trace(trace, StepId::ChannelResistance, {Term::ChannelResistance, s.channelResistance},
+          {width, height, {Term::ChannelAlpha, ChannelSurfaceAlpha}});
+    Trace(trace, StepId::GroundResistance, {Term::GroundResistance, s.groundResistance},
+          {{Term::ChannelDepth, in.depth}, height, width, {Term::GroundLambda, in.groundConductivity}});
 }
 
 }  // namespace
@@ -68,12 +64,7 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
     if (trace != nullptr) {
         TraceResistances(trace, in, s);
     }
-    TraceIteration* passes = trace == nullptr ? nullptr : TraceIterationOf(
-        trace,
-        "Совместный расчет подающего и обратного трубопроводов: итерации до изменения не более 0,01",
-        "q_1 = q_н / E; t_к = t_гр + 1,15·q_1·E·(R_к + R_гр); ln D = a − b / D; q_2 = (t_2 − t_к) / (R_2 + R_п)",
-        {"№", "t_к, °C", "q_1, Вт/м", "q_2, Вт/м", "λ_1, Вт/(м·°C)", "λ_2, Вт/(м·°C)", "D, м", "E",
-         "изменение"});
+    TraceIteration* passes = TraceIterationOf(trace, IterationId::ChannelBalance);
     double ratio = 1.5;
     double ts1 = (in.groundTemp + t2) / 2.0;
     double ts2 = ts1;
@@ -157,15 +148,13 @@ MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrac
     const double k = ChannelRegionCoefficient(options.region);
     const double q = q0 * k;
     if (trace != nullptr) {
-        using namespace units;
-        TraceFigure(trace, "Коэффициент теплоотдачи поверхностей в канале",
-                    {"α_к", ChannelSurfaceAlpha, Alpha});
-        TraceFigure(trace, "Нормированная плотность теплового потока двух трубопроводов по таблице",
-                    {"q_т", q0, WattPerMetre},
-                    {{"d_у", NominalBoreOf(in.pipeDiameter), Metre}, {"t_1", in.supplyTemp, Celsius}});
-        TraceFigure(trace, "Коэффициент, учитывающий район строительства", {"K", k, {}});
-        TraceFormula(trace, "Норма плотности теплового потока двух трубопроводов",
-                     {"q_н", q, WattPerMetre}, "{K}·{q_т}", {{"K", k, {}}, {"q_т", q0, WattPerMetre}});
+        const TraceValue region{Term::RegionFactor, k};
+        const TraceValue tableNorm{Term::TableNorm, q0};
+        Trace(trace, StepId::ChannelAlpha, {Term::ChannelAlpha, ChannelSurfaceAlpha});
+        Trace(trace, StepId::ChannelTableNorm, tableNorm,
+              {{Term::NominalBore, NominalBoreOf(in.pipeDiameter)}, {Term::SupplyTemp, in.supplyTemp}});
+        Trace(trace, StepId::RegionFactor, region);
+        Trace(trace, StepId::ChannelNorm, {Term::Norm, q}, {region, tableNorm});
     }
 
     // The diameter solver starts from value 3 of the record.

@@ -19,12 +19,10 @@ bool DewPointOf(double airTemp, double humidity, double& dewPoint, MethodStop& m
     const double saturation = InterpolateTable(SatPressureTable, 1.0, airTemp, miss);
     const double pressure = saturation * humidity * 0.01;
     if (trace != nullptr) {
-        const TraceValue e{"E", saturation, units::Pressure};
-        TraceFigure(trace, "Давление насыщенного водяного пара при температуре воздуха", e,
-                    {{"t_e", airTemp, units::Celsius}});
-        TraceFormula(trace, "Парциальное давление водяного пара в воздухе",
-                     {"e", pressure, units::Pressure}, "{E}·{φ} / 100",
-                     {e, {"φ", humidity, units::Percent}});
+        const TraceValue e{Term::SaturationPressure, saturation};
+        Trace(trace, StepId::SaturationPressure, e, {{Term::AirTemp, airTemp}});
+        Trace(trace, StepId::VapourPressure, {Term::VapourPressure, pressure},
+              {e, {Term::Humidity, humidity}});
     }
     // Below the first pressure of the table the dew point lies under -40 °C;
     // the lookup's own reason would speak of a coolant, so say what it means.
@@ -33,10 +31,7 @@ bool DewPointOf(double airTemp, double humidity, double& dewPoint, MethodStop& m
         return false;
     }
     dewPoint = InterpolateTable(DewPointTable, 1.0, pressure, miss);
-    if (trace != nullptr) {
-        TraceFigure(trace, "Температура точки росы по давлению водяного пара",
-                    {"t_р", dewPoint, units::Celsius}, {{"e", pressure, units::Pressure}});
-    }
+    Trace(trace, StepId::DewPoint, {Term::DewPoint, dewPoint}, {{Term::VapourPressure, pressure}});
     return true;
 }
 
@@ -59,23 +54,18 @@ MethodResult CalcCondensation(CalcRecord& r, const OptionChoices& options, Metho
         return RefuseInputs(r, StopReason::DiameterNotPositive);
     }
     r[SurfaceAlpha] = options.metalCover ? 5.0 : 7.0;
-    if (trace != nullptr) {
-        TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции",
-                    {"α", r[SurfaceAlpha], units::Alpha});
-    }
+    Trace(trace, StepId::SurfaceAlpha, {Term::SurfaceAlpha, r[SurfaceAlpha]});
 
     double dewPoint = 0.0;
     MethodStop miss;
     if (!DewPointOf(airTemp, humidity, dewPoint, miss, trace)) {
         return StopWith(r, miss, {});
     }
-    if (trace != nullptr) {
-        TraceFigure(trace, "Теплопроводность изоляции", {"λ", InsulationLambda, units::Lambda});
-    }
+    Trace(trace, StepId::FlatConductivity, {Term::Lambda, InsulationLambda});
     MethodValues values;
     values.lambda = InsulationLambda;
     values.dewPoint = dewPoint;
-    return FinishHeldSurface(r, values, coolantTemp, dewPoint, airTemp, "t_р", trace);
+    return FinishHeldSurface(r, values, coolantTemp, dewPoint, airTemp, Term::DewPoint, trace);
 }
 
 }  // namespace rezadiv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/CalcRecord.h"
 #include "engine/MethodResult.h"
 #include "engine/MethodTrace.h"
@@ -12,9 +10,10 @@ namespace rezadiv {
 // temperature (the dew point, or the temperature asked for): solves the heat
 // balance 2πλ(t_w − t_s) / ln(D/d) = α·π·D·(t_s − t_e) with λ of `values`
 // and α from value 2, then keeps the thickness in the record.
-// `surfaceSymbol` names the surface temperature in the trace ("t_р", "t_п").
+// `surface` says which temperature the surface is held at (Term::DewPoint or
+// Term::SurfaceTemp), as the trace names it.
 MethodResult FinishHeldSurface(CalcRecord& record, const MethodValues& values, double coolantTemp,
-                               double surfaceTemp, double airTemp, std::string_view surfaceSymbol,
+                               double surfaceTemp, double airTemp, Term surface,
                                MethodTrace* trace);
 
 }  // namespace rezadiv

@@ -40,8 +40,8 @@ MethodResult CalcNormFlux(CalcRecord& r, const OptionChoices& options, MethodTra
         return RefuseInputs(r, StopReason::NoHeatLoss);
     }
     r[SurfaceAlpha] = SurfaceAlphaFor(options);
-    const TraceValue alpha{"α", r[SurfaceAlpha], units::Alpha};
-    TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции", alpha);
+    const TraceValue alpha{Term::SurfaceAlpha, r[SurfaceAlpha]};
+    Trace(trace, StepId::SurfaceAlpha, alpha);
 
     MethodStop miss;
     const NormTable& table = NormFluxTable(options.indoors, options.over5000Hours);
@@ -60,23 +60,20 @@ MethodResult CalcNormFlux(CalcRecord& r, const OptionChoices& options, MethodTra
     const double a = std::log(d) + TwoPi * lambda * (coolantTemp - airTemp) / q;
     const double b = 2.0 * lambda / r[SurfaceAlpha];
     if (trace != nullptr) {
-        using namespace units;
-        const TraceValue tw{"t_w", coolantTemp, Celsius};
-        const TraceValue qt{"q_т", tableNorm, WattPerMetre};
-        const TraceValue region{"K", k, {}};
-        const TraceValue norm{"q_н", q, WattPerMetre};
-        const TraceValue tl{"λ", lambda, Lambda};
-        TraceFigure(trace, "Нормированная плотность теплового потока по таблице", qt,
-                    {{"d_у", NominalBoreOf(d), Metre}, tw});
-        TraceFigure(trace, "Коэффициент, учитывающий район строительства", region);
-        TraceFormula(trace, "Норма плотности теплового потока", norm, "{K}·{q_т}", {region, qt});
-        TraceFormula(trace, "Средняя температура слоя изоляции", {"t_m", meanTemp, Celsius},
-                     options.indoors ? "({t_w} + 40) / 2" : "{t_w} / 2", {tw});
+        const TraceValue tw{Term::CoolantTemp, coolantTemp};
+        const TraceValue qt{Term::TableNorm, tableNorm};
+        const TraceValue region{Term::RegionFactor, k};
+        const TraceValue norm{Term::Norm, q};
+        const TraceValue tl{Term::Lambda, lambda};
+        Trace(trace, StepId::TableNorm, qt, {{Term::NominalBore, NominalBoreOf(d)}, tw});
+        Trace(trace, StepId::RegionFactor, region);
+        Trace(trace, StepId::Norm, norm, {region, qt});
+        Trace(trace, options.indoors ? StepId::MeanTempIndoors : StepId::MeanTempOutdoors,
+              {Term::MeanTemp, meanTemp}, {tw});
         TraceConductivity(trace, meanTemp, lambda);
-        TraceFormula(trace, "Первый член уравнения", {"a", a, {}},
-                     "ln {d} + 2π·{λ}·({t_w} − {t_e}) / {q_н}",
-                     {{"d", d, Metre}, tl, tw, {"t_e", airTemp, Celsius}, norm});
-        TraceFormula(trace, "Второй член уравнения", {"b", b, Metre}, "2·{λ} / {α}", {tl, alpha});
+        Trace(trace, StepId::NormFluxFirstTerm, {Term::FirstTerm, a},
+              {{Term::PipeDiameter, d}, tl, tw, {Term::AirTemp, airTemp}, norm});
+        Trace(trace, StepId::NormFluxSecondTerm, {Term::SecondTerm, b}, {tl, alpha});
     }
     return FinishWithDiameter(r, SolveOuterDiameter(a, b, d, trace), d, values, trace);
 }

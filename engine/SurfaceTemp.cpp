@@ -26,16 +26,14 @@ MethodResult CalcSurfaceTemp(CalcRecord& r, const OptionChoices& options, Method
     const double meanTemp = (coolantTemp + surfaceTemp) * 0.5;
     const double lambda = InsulationConductivity(meanTemp);
     if (trace != nullptr) {
-        TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции",
-                    {"α", r[SurfaceAlpha], units::Alpha});
-        TraceFormula(trace, "Средняя температура слоя изоляции",
-                     {"t_m", meanTemp, units::Celsius}, "({t_w} + {t_п}) / 2",
-                     {{"t_w", coolantTemp, units::Celsius}, {"t_п", surfaceTemp, units::Celsius}});
+        Trace(trace, StepId::SurfaceAlpha, {Term::SurfaceAlpha, r[SurfaceAlpha]});
+        Trace(trace, StepId::MeanTempHeldSurface, {Term::MeanTemp, meanTemp},
+              {{Term::CoolantTemp, coolantTemp}, {Term::SurfaceTemp, surfaceTemp}});
         TraceConductivity(trace, meanTemp, lambda);
     }
     MethodValues values;
     values.lambda = lambda;
-    return FinishHeldSurface(r, values, coolantTemp, surfaceTemp, airTemp, "t_п", trace);
+    return FinishHeldSurface(r, values, coolantTemp, surfaceTemp, airTemp, Term::SurfaceTemp, trace);
 }
 
 }  // namespace rezadiv

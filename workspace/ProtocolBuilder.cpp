@@ -6,6 +6,7 @@
 #include "engine/Conductivity.h"
 #include "engine/PipeNotes.h"
 #include "engine/StandardProducts.h"
+#include "text/TraceText.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/CylinderText.h"
@@ -148,12 +149,14 @@ void AddTrace(Blocks& out, const MethodTrace& trace) {
             continue;
         }
         const TraceIteration& it = entry.iteration;
-        out.Add(Kind::Paragraph, std::string(it.caption) + ". Уравнение: " + std::string(it.equation));
+        const IterationText& words = TextOf(it.id);
+        out.Add(Kind::Paragraph,
+                std::string(words.caption) + ". Уравнение: " + std::string(words.equation));
         ProtocolTable t;
-        for (const std::string_view column : it.columns) {
+        for (const std::string_view column : words.columns) {
             t.header.emplace_back(column);
         }
-        t.numeric.assign(it.columns.size(), true);
+        t.numeric.assign(words.columns.size(), true);
         t.rows = IterationRows(it);
         out.AddTable(std::move(t));
     }
