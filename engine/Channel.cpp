@@ -41,7 +41,10 @@ void TraceResistances(MethodTrace* trace, const ChannelInputs& in, const Channel
     Trace(trace, StepId::ChannelResistance, {Term::ChannelResistance, s.channelResistance},
           {width, height, {Term::ChannelAlpha, ChannelSurfaceAlpha}});
     Trace(trace, StepId::GroundResistance, {Term::GroundResistance, s.groundResistance},
-          {{Term::ChannelDepth, in.depth}, height, width, {Term::GroundLambda, in.groundConductivity}});
+          {{Term::ChannelDepth, in.depth},
+           height,
+           width,
+           {Term::GroundLambda, in.groundConductivity}});
 }
 
 }  // namespace
@@ -119,8 +122,8 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
         s.supplyLambda = lambda1;
         s.returnLambda = lambda2;
         if (passes != nullptr) {
-            AddTracePass(*passes,
-                         {static_cast<double>(n), tch, q1, q2, lambda1, lambda2, outer, ratio, change});
+            AddTracePass(*passes, {static_cast<double>(n), tch, q1, q2, lambda1, lambda2, outer,
+                                   ratio, change});
         }
     }
     if (!AllFinite({s.outerDiameter, s.supplyLoss, s.returnLoss})) {
@@ -152,7 +155,8 @@ MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrac
         const TraceValue tableNorm{Term::TableNorm, q0};
         Trace(trace, StepId::ChannelAlpha, {Term::ChannelAlpha, ChannelSurfaceAlpha});
         Trace(trace, StepId::ChannelTableNorm, tableNorm,
-              {{Term::NominalBore, NominalBoreOf(in.pipeDiameter)}, {Term::SupplyTemp, in.supplyTemp}});
+              {{Term::NominalBore, NominalBoreOf(in.pipeDiameter)},
+               {Term::SupplyTemp, in.supplyTemp}});
         Trace(trace, StepId::RegionFactor, region);
         Trace(trace, StepId::ChannelNorm, {Term::Norm, q}, {region, tableNorm});
     }
@@ -171,8 +175,9 @@ MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrac
         TraceThickness(trace, s.outerDiameter, in.pipeDiameter, thickness);
     }
     if (!s.valid && s.returnGainsHeat) {
-        return StopWith(r, {StopStage::Stopped, StopReason::ChannelAirAboveReturn, {s.channelAirTemp, 0.0}},
-                        values);
+        return StopWith(
+            r, {StopStage::Stopped, StopReason::ChannelAirAboveReturn, {s.channelAirTemp, 0.0}},
+            values);
     }
     if (!s.valid || !IsShowableThickness(thickness)) {
         return StopWith(r, StopReason::ChannelNoSolution, values);

@@ -68,13 +68,18 @@ void TraceFreezingBalance(MethodTrace* trace, const FreezingBalance& f, double a
            steel,
            {Term::SteelDensity, SteelDensity},
            {Term::SteelHeatCapacity, SteelHeatCapacity}});
-    Trace(trace, StepId::Cooling, cooling,
-          {{Term::WaterTemp, waterTemp}, frozenAt, capacity, air});
+    Trace(trace, StepId::Cooling, cooling, {{Term::WaterTemp, waterTemp}, frozenAt, capacity, air});
     Trace(trace, StepId::Freezing, freezing,
-          {{Term::FrozenShare, FrozenShare}, water, waterDensity, {Term::LatentHeat, LatentHeat},
-           frozenAt, air});
+          {{Term::FrozenShare, FrozenShare},
+           water,
+           waterDensity,
+           {Term::LatentHeat, LatentHeat},
+           frozenAt,
+           air});
     Trace(trace, StepId::FreezingResistance, {Term::Resistance, f.resistance},
-          {{Term::TimeMargin, FreezingTimeMargin}, {Term::NoFlowHours, noFlowHours}, cooling,
+          {{Term::TimeMargin, FreezingTimeMargin},
+           {Term::NoFlowHours, noFlowHours},
+           cooling,
            freezing});
 }
 

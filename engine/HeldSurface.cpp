@@ -15,13 +15,14 @@ MethodResult FinishHeldSurface(CalcRecord& record, const MethodValues& values, d
     const double d = record[PipeDiameter];
     const double alpha = record[SurfaceAlpha];
     const double a = std::log(d);
-    const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
+    const double b =
+        -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
     if (trace != nullptr) {
         Trace(trace, StepId::HeldSurfaceFirstTerm, {Term::FirstTerm, a}, {{Term::PipeDiameter, d}});
         // The formula names the surface as the method does: the dew point or
         // the temperature asked for.
-        const StepId second = surface == Term::DewPoint ? StepId::DewPointSecondTerm
-                                                        : StepId::SurfaceTempSecondTerm;
+        const StepId second =
+            surface == Term::DewPoint ? StepId::DewPointSecondTerm : StepId::SurfaceTempSecondTerm;
         Trace(trace, second, {Term::SecondTerm, b},
               {{Term::Lambda, lambda},
                {Term::CoolantTemp, coolantTemp},

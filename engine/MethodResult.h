@@ -11,15 +11,15 @@ namespace rezadiv {
 // Why a method gives no thickness. Each reason carries the figures its
 // message states, in MethodStop::figures.
 enum class StopReason {
-    NoHeatLoss,            // the air is not colder than the coolant
-    NoCondensation,        // the coolant is not colder than the air
-    AirTempRange,          // the air lies outside -40 to +50 °C
-    HumidityRange,         // the humidity lies outside 10 to 95 %
-    DewPointBelowTable,    // the air's vapour pressure lies below the dew-point table
-    SurfaceBelowAir,       // the surface asked for is not warmer than the air
-    NoInsulationNeeded,    // the coolant is not hotter than the surface asked for
-    NoFreezing,            // the air is not below freezing
-    Infeasible,            // no finite, feasible thickness
+    NoHeatLoss,          // the air is not colder than the coolant
+    NoCondensation,      // the coolant is not colder than the air
+    AirTempRange,        // the air lies outside -40 to +50 °C
+    HumidityRange,       // the humidity lies outside 10 to 95 %
+    DewPointBelowTable,  // the air's vapour pressure lies below the dew-point table
+    SurfaceBelowAir,     // the surface asked for is not warmer than the air
+    NoInsulationNeeded,  // the coolant is not hotter than the surface asked for
+    NoFreezing,          // the air is not below freezing
+    Infeasible,          // no finite, feasible thickness
     DiameterNotPositive,
     CoolantOutsideTable,   // figures: the first and last temperature of the table, °C
     DiameterOutsideTable,  // figures: the first and last bore of the table, m

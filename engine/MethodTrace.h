@@ -8,32 +8,32 @@ namespace rezadiv {
 // The quantities the steps of the methods state. The text layer gives each
 // its symbol, as the formulas name it, and its unit.
 enum class Term : std::uint8_t {
-    SurfaceAlpha,       // α
-    CoolantTemp,        // t_w
-    TableNorm,          // the norm as the table gives it
-    RegionFactor,       // K
-    Norm,               // the norm after the region factor
-    Lambda,             // λ
-    MeanTemp,           // t_m
-    FirstTerm,          // a of ln D = a − b / D
-    SecondTerm,         // b of ln D = a − b / D
-    PipeDiameter,       // d
-    AirTemp,            // t_e
-    NominalBore,        // the bore the tables are keyed by
-    LambdaIntercept,    // λ_0 of the piece of the conductivity law
-    LambdaSlope,        // k of the piece
-    PieceStart,         // t_0, where the piece starts
-    Thickness,          // δ
-    OuterDiameter,      // D
-    SaturationPressure, // E
-    VapourPressure,     // e
-    Humidity,           // φ
-    DewPoint,           // the dew point of the air
-    SurfaceTemp,        // the surface temperature asked for
-    InnerDiameter,      // of the pipe
-    WallThickness,      // of the pipe, in millimetres
-    WaterArea,          // the section of the water
-    SteelArea,          // the section of the wall
+    SurfaceAlpha,        // α
+    CoolantTemp,         // t_w
+    TableNorm,           // the norm as the table gives it
+    RegionFactor,        // K
+    Norm,                // the norm after the region factor
+    Lambda,              // λ
+    MeanTemp,            // t_m
+    FirstTerm,           // a of ln D = a − b / D
+    SecondTerm,          // b of ln D = a − b / D
+    PipeDiameter,        // d
+    AirTemp,             // t_e
+    NominalBore,         // the bore the tables are keyed by
+    LambdaIntercept,     // λ_0 of the piece of the conductivity law
+    LambdaSlope,         // k of the piece
+    PieceStart,          // t_0, where the piece starts
+    Thickness,           // δ
+    OuterDiameter,       // D
+    SaturationPressure,  // E
+    VapourPressure,      // e
+    Humidity,            // φ
+    DewPoint,            // the dew point of the air
+    SurfaceTemp,         // the surface temperature asked for
+    InnerDiameter,       // of the pipe
+    WallThickness,       // of the pipe, in millimetres
+    WaterArea,           // the section of the water
+    SteelArea,           // the section of the wall
     WaterDensity,
     WaterHeatCapacity,
     SteelDensity,

@@ -33,7 +33,8 @@ MethodResult CalcSurfaceTemp(CalcRecord& r, const OptionChoices& options, Method
     }
     MethodValues values;
     values.lambda = lambda;
-    return FinishHeldSurface(r, values, coolantTemp, surfaceTemp, airTemp, Term::SurfaceTemp, trace);
+    return FinishHeldSurface(r, values, coolantTemp, surfaceTemp, airTemp, Term::SurfaceTemp,
+                             trace);
 }
 
 }  // namespace rezadiv

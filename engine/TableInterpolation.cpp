@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace rezadiv {
 
 const std::array<double, StdPipeCount> StdOuterDiameters{

@@ -46,8 +46,8 @@ std::string StopMessage(const MethodStop& stop) {
     const auto [first, last] = stop.figures;
     switch (stop.reason) {
         case R::CoolantOutsideTable:
-            return "Температура теплоносителя\nдолжна быть от " + FormatFixed(first, 1, 0) + "C до " +
-                   FormatFixed(last, 1, 0) + "C";
+            return "Температура теплоносителя\nдолжна быть от " + FormatFixed(first, 1, 0) +
+                   "C до " + FormatFixed(last, 1, 0) + "C";
         case R::DiameterOutsideTable:
             return "Диаметр трубы должен быть от " + FormatFixed(first, 5, 3) + "м до " +
                    FormatFixed(last, 5, 3) + "м";

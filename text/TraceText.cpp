@@ -127,7 +127,8 @@ constexpr std::array<std::pair<StepId, StepText>, 33> Steps{{
      {"Термическое сопротивление грунта",
       "(ln(3,5·{H} / {h}) + 0,25·ln({h} / {b})) / ((5,7 + 0,5·{b} / {h})·{λ_гр})"}},
 }};
-static_assert(InEnumOrder(Steps) && Steps.size() == static_cast<std::size_t>(S::GroundResistance) + 1);
+static_assert(InEnumOrder(Steps) &&
+              Steps.size() == static_cast<std::size_t>(S::GroundResistance) + 1);
 
 }  // namespace
 
@@ -145,7 +146,8 @@ const IterationText& TextOf(IterationId iteration) {
         "ln D = a − b / D",
         {"№", "e = exp(a − b / D), м", "D = (D + e) / 2, м", "|D − e|, м"}};
     static const IterationText ChannelBalance{
-        "Совместный расчет подающего и обратного трубопроводов: итерации до изменения не более 0,01",
+        "Совместный расчет подающего и обратного трубопроводов: итерации до изменения не более "
+        "0,01",
         "q_1 = q_н / E; t_к = t_гр + 1,15·q_1·E·(R_к + R_гр); ln D = a − b / D; "
         "q_2 = (t_2 − t_к) / (R_2 + R_п)",
         {"№", "t_к, °C", "q_1, Вт/м", "q_2, Вт/м", "λ_1, Вт/(м·°C)", "λ_2, Вт/(м·°C)", "D, м", "E",

@@ -18,8 +18,8 @@ namespace {
 using Method = MethodResult (*)(CalcRecord&, const OptionChoices&, MethodTrace*);
 
 // The method of each type, by its number.
-constexpr std::array<Method, CalcTypeCount> Methods{
-    nullptr, CalcNormFlux, CalcCondensation, CalcSurfaceTemp, CalcFreezing, CalcChannel};
+constexpr std::array<Method, CalcTypeCount> Methods{nullptr,         CalcNormFlux, CalcCondensation,
+                                                    CalcSurfaceTemp, CalcFreezing, CalcChannel};
 
 // A refusal empties the result line before its message.
 void ReplayRefusal(std::string_view message, CalcFrontend& frontend) {
@@ -51,7 +51,8 @@ CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, MethodTrac
     state.DoneFlag[type] = 1;
     MethodValues values;
     if (IsCalcType(type)) {
-        const MethodResult result = Methods[type](state.CurrentRecord(), state.CurrentOptions(), trace);
+        const MethodResult result =
+            Methods[type](state.CurrentRecord(), state.CurrentOptions(), trace);
         ReplayResult(result, recorder);
         values = result.values;
     }

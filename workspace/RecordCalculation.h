@@ -26,8 +26,7 @@ void ReplayResult(const MethodResult& result, CalcFrontend& frontend);
 // came to: the messages, the record, the formats of its inputs and the
 // cylinder proposed with its check. With a `trace`, the method writes every
 // step it works there.
-CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder,
-                            MethodTrace* trace = nullptr);
+CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, MethodTrace* trace = nullptr);
 
 // A calculation of the type refused before its record was touched: the
 // result line shows no thickness, then the refusal stops the calculation.

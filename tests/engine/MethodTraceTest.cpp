@@ -11,12 +11,18 @@
 #include "engine/NormFlux.h"
 #include "engine/SurfaceTemp.h"
 #include "support/MethodRunner.h"
+#include "support/WorkedExamples.h"
 
 namespace rezadiv {
 namespace {
 
 using testing::CalcMethod;
+using testing::ChannelExample;
+using testing::CondensationExample;
 using testing::FieldValue;
+using testing::FreezingExample;
+using testing::NormsExample;
+using testing::SurfaceTempExample;
 
 struct TracedRun {
     CalcRecord record{};
@@ -24,8 +30,8 @@ struct TracedRun {
     MethodTrace trace;
 };
 
-TracedRun RunTraced(CalcMethod method, const std::vector<FieldValue>& values,
-                    OptionChoices options, bool keep = true) {
+TracedRun RunTraced(CalcMethod method, const std::vector<FieldValue>& values, OptionChoices options,
+                    bool keep = true) {
     TracedRun run;
     for (const auto& v : values) {
         run.record[v.field] = v.value;
@@ -138,24 +144,28 @@ std::vector<Found> Then(std::vector<Found> head, const std::vector<Found>& tail)
 INSTANTIATE_TEST_SUITE_P(
     Types, MethodTraceTest,
     ::testing::Values(
-        TraceCase{"NormsOutdoors",
-                  CalcNormFlux,
-                  {{AirTemp, 5.0}, {PipeDiameter, 0.108}, {CoolantTemp, 150.0}},
-                  {false, false, true},
-                  {Term::SurfaceAlpha, Term::TableNorm, Term::RegionFactor, Term::Norm, Term::MeanTemp, Term::Lambda, Term::FirstTerm, Term::SecondTerm, Passes, Term::Thickness},
-                  {{Term::SurfaceAlpha, 29.0, 0.0},
-                   {Term::TableNorm, 50.0, 1e-12},
-                   {Term::RegionFactor, 1.0, 0.0},
-                   {Term::Norm, 50.0, 1e-12},
-                   {Term::MeanTemp, 75.0, 0.0},
-                   {Term::Lambda, 0.041, 1e-15},
-                   {Term::Thickness, 0.058564, 5e-7}},
-                  0},
+        TraceCase{
+            "NormsOutdoors",
+            CalcNormFlux,
+            NormsExample,
+            {false, false, true},
+            {Term::SurfaceAlpha, Term::TableNorm, Term::RegionFactor, Term::Norm, Term::MeanTemp,
+             Term::Lambda, Term::FirstTerm, Term::SecondTerm, Passes, Term::Thickness},
+            {{Term::SurfaceAlpha, 29.0, 0.0},
+             {Term::TableNorm, 50.0, 1e-12},
+             {Term::RegionFactor, 1.0, 0.0},
+             {Term::Norm, 50.0, 1e-12},
+             {Term::MeanTemp, 75.0, 0.0},
+             {Term::Lambda, 0.041, 1e-15},
+             {Term::Thickness, 0.058564, 5e-7}},
+            0},
         TraceCase{"CondensationMetalCover",
                   CalcCondensation,
-                  {{AirTemp, 20.0}, {Humidity, 60.0}, {CoolantTemp, 5.0}, {PipeDiameter, 0.108}},
+                  CondensationExample,
                   {true, true, false},
-                  Then({Term::SurfaceAlpha, Term::SaturationPressure, Term::VapourPressure, Term::DewPoint, Term::Lambda}, HeldSurfaceTail),
+                  Then({Term::SurfaceAlpha, Term::SaturationPressure, Term::VapourPressure,
+                        Term::DewPoint, Term::Lambda},
+                       HeldSurfaceTail),
                   {{Term::SurfaceAlpha, 5.0, 0.0},
                    {Term::SaturationPressure, 17.54, 1e-12},
                    {Term::VapourPressure, 10.524, 1e-12},
@@ -165,23 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         TraceCase{"SurfaceTemperature",
                   CalcSurfaceTemp,
-                  {{AirTemp, 20.0},
-                   {CoolantTemp, 150.0},
-                   {GivenSurfaceTemp, 45.0},
-                   {PipeDiameter, 0.108}},
+                  SurfaceTempExample,
                   {true, false, false},
                   Then({Term::SurfaceAlpha, Term::MeanTemp, Term::Lambda}, HeldSurfaceTail),
-                  {{Term::SurfaceAlpha, 11.0, 0.0}, {Term::MeanTemp, 97.5, 0.0}, {Term::Lambda, 0.0437, 1e-15}, {Term::Thickness, 0.01482, 5e-6}},
+                  {{Term::SurfaceAlpha, 11.0, 0.0},
+                   {Term::MeanTemp, 97.5, 0.0},
+                   {Term::Lambda, 0.0437, 1e-15},
+                   {Term::Thickness, 0.01482, 5e-6}},
                   0},
         TraceCase{"Freezing",
                   CalcFreezing,
-                  {{AirTemp, -20.0},
-                   {PipeDiameter, 0.108},
-                   {WallThickness, 5.0},
-                   {WaterTemp, 20.0},
-                   {NoFlowHours, 20.0}},
+                  FreezingExample,
                   {false, false, false},
-                  {Term::SurfaceAlpha, Term::Lambda, Term::InnerDiameter, Term::WaterArea, Term::SteelArea, Term::HeatCapacity, Term::CoolingTerm, Term::FreezingTerm, Term::Resistance, Term::FirstTerm, Term::SecondTerm, Passes, Term::Thickness},
+                  {Term::SurfaceAlpha, Term::Lambda, Term::InnerDiameter, Term::WaterArea,
+                   Term::SteelArea, Term::HeatCapacity, Term::CoolingTerm, Term::FreezingTerm,
+                   Term::Resistance, Term::FirstTerm, Term::SecondTerm, Passes, Term::Thickness},
                   {{Term::InnerDiameter, 0.098, 1e-15},
                    {Term::WaterArea, 0.00754296, 1e-8},
                    {Term::Lambda, 0.04, 0.0},
@@ -189,36 +197,31 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         TraceCase{"Channel",
                   CalcChannel,
-                  {{GroundTemp, 5.0},
-                   {GroundConductivity, 1.8},
-                   {ChannelDepth, 2.0},
-                   {ChannelHeight, 0.555},
-                   {ChannelWidth, 0.555},
-                   {PairDiameter, 0.108},
-                   {SupplyTemp, 65.0},
-                   {ReturnTemp, 50.0}},
+                  ChannelExample,
                   {false, false, false},
-                  {Term::ChannelAlpha, Term::TableNorm, Term::RegionFactor, Term::Norm, Term::ChannelResistance, Term::GroundResistance, Passes, Term::Thickness},
-                  {{Term::ChannelAlpha, 11.0, 0.0}, {Term::ChannelResistance, 0.052139, 1e-6}, {Term::Thickness, 0.029739, 5e-6}},
+                  {Term::ChannelAlpha, Term::TableNorm, Term::RegionFactor, Term::Norm,
+                   Term::ChannelResistance, Term::GroundResistance, Passes, Term::Thickness},
+                  {{Term::ChannelAlpha, 11.0, 0.0},
+                   {Term::ChannelResistance, 0.052139, 1e-6},
+                   {Term::Thickness, 0.029739, 5e-6}},
                   11}),
     [](const auto& info) { return info.param.name; });
 
-// The norms outdoors over 5000 hours: a pipe of 108 mm at 150 °C in air of 5 °C.
-const std::vector<FieldValue> NormsOutdoors{
-    {AirTemp, 5.0}, {PipeDiameter, 0.108}, {CoolantTemp, 150.0}};
+// The norms outdoors over 5000 hours.
 constexpr OptionChoices OutdoorsOver5000{false, false, true};
 
 TEST(MethodTraceStopTest, AStoppedMethodRecordsWhatItWorkedUpToTheStop) {
     // A pipe beyond the norm's table: the surface coefficient was taken, the
     // norm could not be.
-    const TracedRun run = RunTraced(
-        CalcNormFlux, {{AirTemp, 5.0}, {PipeDiameter, 2.0}, {CoolantTemp, 150.0}}, OutdoorsOver5000);
+    const TracedRun run =
+        RunTraced(CalcNormFlux, {{AirTemp, 5.0}, {PipeDiameter, 2.0}, {CoolantTemp, 150.0}},
+                  OutdoorsOver5000);
     EXPECT_EQ(Results(run.trace), std::vector<Found>{Term::SurfaceAlpha});
     EXPECT_TRUE(run.result.stop);
 }
 
 TEST(MethodTraceFormulaTest, TheConductivityNamesThePieceOfTheLaw) {
-    const TracedRun run = RunTraced(CalcNormFlux, NormsOutdoors, OutdoorsOver5000);
+    const TracedRun run = RunTraced(CalcNormFlux, NormsExample, OutdoorsOver5000);
     const TraceStep* lambda = StepOf(run.trace, Term::Lambda);
     ASSERT_NE(lambda, nullptr);
     EXPECT_EQ(lambda->id, StepId::ConductivityOnPiece);

@@ -11,13 +11,19 @@
 #include "engine/NormFlux.h"
 #include "engine/SurfaceTemp.h"
 #include "support/MethodRunner.h"
+#include "support/WorkedExamples.h"
 
 namespace rezadiv {
 namespace {
 
 using testing::CalcMethod;
+using testing::ChannelExample;
+using testing::CondensationExample;
 using testing::FieldValue;
+using testing::FreezingExample;
+using testing::NormsExample;
 using testing::RunMethod;
+using testing::SurfaceTempExample;
 
 struct TracedCase {
     const char* name;
@@ -67,21 +73,10 @@ TEST_P(TracedMethodTest, AnIterationHasAColumnForEveryFigureOfAPass) {
 INSTANTIATE_TEST_SUITE_P(
     Types, TracedMethodTest,
     ::testing::Values(
-        TracedCase{"NormsOutdoors",
-                   CalcNormFlux,
-                   {{AirTemp, 5.0}, {PipeDiameter, 0.108}, {CoolantTemp, 150.0}},
-                   {false, false, true}},
-        TracedCase{"CondensationMetalCover",
-                   CalcCondensation,
-                   {{AirTemp, 20.0}, {Humidity, 60.0}, {CoolantTemp, 5.0}, {PipeDiameter, 0.108}},
-                   {true, true, false}},
-        TracedCase{"SurfaceTemperature",
-                   CalcSurfaceTemp,
-                   {{AirTemp, 20.0},
-                    {CoolantTemp, 150.0},
-                    {GivenSurfaceTemp, 45.0},
-                    {PipeDiameter, 0.108}},
-                   {true, false, false}},
+        TracedCase{"NormsOutdoors", CalcNormFlux, NormsExample, {false, false, true}},
+        TracedCase{
+            "CondensationMetalCover", CalcCondensation, CondensationExample, {true, true, false}},
+        TracedCase{"SurfaceTemperature", CalcSurfaceTemp, SurfaceTempExample, {true, false, false}},
         // A layer beyond the measured law takes the flat conductivity.
         TracedCase{"SurfaceTemperatureBeyondTheLaw",
                    CalcSurfaceTemp,
@@ -90,25 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {GivenSurfaceTemp, 45.0},
                     {PipeDiameter, 0.108}},
                    {true, false, false}},
-        TracedCase{"Freezing",
-                   CalcFreezing,
-                   {{AirTemp, -20.0},
-                    {PipeDiameter, 0.108},
-                    {WallThickness, 5.0},
-                    {WaterTemp, 20.0},
-                    {NoFlowHours, 20.0}},
-                   {false, false, false}},
-        TracedCase{"Channel",
-                   CalcChannel,
-                   {{GroundTemp, 5.0},
-                    {GroundConductivity, 1.8},
-                    {ChannelDepth, 2.0},
-                    {ChannelHeight, 0.555},
-                    {ChannelWidth, 0.555},
-                    {PairDiameter, 0.108},
-                    {SupplyTemp, 65.0},
-                    {ReturnTemp, 50.0}},
-                   {false, false, false}}),
+        TracedCase{"Freezing", CalcFreezing, FreezingExample, {false, false, false}},
+        TracedCase{"Channel", CalcChannel, ChannelExample, {false, false, false}}),
     [](const auto& info) { return info.param.name; });
 
 struct TermCase {
@@ -119,13 +97,20 @@ struct TermCase {
 
 TEST(TermTextTest, GivesTheSymbolAndUnitTheProtocolStates) {
     const std::vector<TermCase> cases{
-        {Term::SurfaceAlpha, "α", "Вт/(м²·°C)"}, {Term::TableNorm, "q_т", "Вт/м"},
-        {Term::RegionFactor, "K", ""},            {Term::NominalBore, "d_у", "м"},
-        {Term::LambdaSlope, "k", "Вт/(м·°C²)"},   {Term::DewPoint, "t_р", "°C"},
-        {Term::VapourPressure, "e", "мм рт. ст."}, {Term::WallThickness, "δ_ст", "мм"},
-        {Term::WaterDensity, "ρ_в", "кг/м³"},      {Term::LatentHeat, "L", "Вт·ч/кг"},
-        {Term::CoolingTerm, "X_1", "Вт·ч/(м·°C)"}, {Term::WaterTemp, "t_0", "°C"},
-        {Term::GroundResistance, "R_гр", "м·°C/Вт"}, {Term::SupplyTemp, "t_1", "°C"},
+        {Term::SurfaceAlpha, "α", "Вт/(м²·°C)"},
+        {Term::TableNorm, "q_т", "Вт/м"},
+        {Term::RegionFactor, "K", ""},
+        {Term::NominalBore, "d_у", "м"},
+        {Term::LambdaSlope, "k", "Вт/(м·°C²)"},
+        {Term::DewPoint, "t_р", "°C"},
+        {Term::VapourPressure, "e", "мм рт. ст."},
+        {Term::WallThickness, "δ_ст", "мм"},
+        {Term::WaterDensity, "ρ_в", "кг/м³"},
+        {Term::LatentHeat, "L", "Вт·ч/кг"},
+        {Term::CoolingTerm, "X_1", "Вт·ч/(м·°C)"},
+        {Term::WaterTemp, "t_0", "°C"},
+        {Term::GroundResistance, "R_гр", "м·°C/Вт"},
+        {Term::SupplyTemp, "t_1", "°C"},
     };
     for (const TermCase& c : cases) {
         EXPECT_EQ(TextOf(c.term).symbol, c.symbol) << c.symbol;
