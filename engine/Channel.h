@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CalcRecord.h"
+#include "engine/HeatTransfer.h"
 #include "engine/MethodResult.h"
 #include "engine/MethodTrace.h"
 #include "engine/OptionChoices.h"
@@ -38,8 +39,6 @@ struct ChannelSolution {
     bool returnGainsHeat;
 };
 
-// Heat-transfer coefficient of every surface inside the channel, W/(m²·°C).
-inline constexpr double ChannelSurfaceAlpha = 11.0;
 // Margin on the loss of both pipes that heats the channel air.
 inline constexpr double ChannelLossMargin = 1.15;
 // Room that the channel needs beside and above the insulated pipes, m.

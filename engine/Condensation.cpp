@@ -1,5 +1,6 @@
 #include "engine/Condensation.h"
 
+#include "engine/HeatTransfer.h"
 #include "engine/HeldSurface.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TableInterpolation.h"
@@ -7,12 +8,6 @@
 #include "engine/VapourPressureTables.h"
 
 namespace rezadiv {
-
-namespace {
-
-constexpr double InsulationLambda = 0.04;
-
-}  // namespace
 
 bool DewPointOf(double airTemp, double humidity, double& dewPoint, MethodStop& miss,
                 MethodTrace* trace) {
@@ -53,7 +48,7 @@ MethodResult CalcCondensation(CalcRecord& r, const OptionChoices& options, Metho
     if (!(d > 0.0)) {
         return RefuseInputs(r, StopReason::DiameterNotPositive);
     }
-    r[SurfaceAlpha] = options.metalCover ? 5.0 : 7.0;
+    r[SurfaceAlpha] = options.metalCover ? CondensationMetalSurfaceAlpha : CondensationSurfaceAlpha;
     Trace(trace, StepId::SurfaceAlpha, {Term::SurfaceAlpha, r[SurfaceAlpha]});
 
     double dewPoint = 0.0;
@@ -61,9 +56,9 @@ MethodResult CalcCondensation(CalcRecord& r, const OptionChoices& options, Metho
     if (!DewPointOf(airTemp, humidity, dewPoint, miss, trace)) {
         return StopWith(r, miss, {});
     }
-    Trace(trace, StepId::FlatConductivity, {Term::Lambda, InsulationLambda});
+    Trace(trace, StepId::FlatConductivity, {Term::Lambda, FlatConductivity});
     MethodValues values;
-    values.lambda = InsulationLambda;
+    values.lambda = FlatConductivity;
     values.dewPoint = dewPoint;
     return FinishHeldSurface(r, values, coolantTemp, dewPoint, airTemp, Term::DewPoint, trace);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Constants.h"
 #include "engine/DiameterSolver.h"
+#include "engine/HeatTransfer.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TraceSteps.h"
 
@@ -11,8 +12,6 @@ namespace rezadiv {
 
 namespace {
 
-constexpr double SurfaceAlphaOutdoors = 29.0;      // W/(m²·°C)
-constexpr double InsulationLambda = 0.04;          // W/(m·°C)
 constexpr double SteelDensity = 7850.0;            // kg/m³
 constexpr double SteelHeatCapacity = 0.135;        // W·h/(kg·°C)
 constexpr double WaterDensity = 1000.0;            // kg/m³
@@ -93,19 +92,19 @@ MethodResult CalcFreezing(CalcRecord& r, const OptionChoices&, MethodTrace* trac
     if (!(d > 0.0)) {
         return RefuseInputs(r, StopReason::DiameterNotPositive);
     }
-    r[SurfaceAlpha] = SurfaceAlphaOutdoors;
+    r[SurfaceAlpha] = OutdoorSurfaceAlpha;
     const FreezingBalance f =
         FreezingBalanceOf(airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
     MethodValues values;
-    values.lambda = InsulationLambda;
+    values.lambda = FlatConductivity;
     values.coolingTerm = f.coolingTerm;
     values.freezingTerm = f.freezingTerm;
     const double surfaceFactor = 1.0 / (Pi * r[SurfaceAlpha]);
-    const double a = std::log(d) + TwoPi * InsulationLambda * f.resistance;
-    const double b = TwoPi * InsulationLambda * surfaceFactor;
+    const double a = std::log(d) + TwoPi * FlatConductivity * f.resistance;
+    const double b = TwoPi * FlatConductivity * surfaceFactor;
     if (trace != nullptr) {
         const TraceValue alpha{Term::SurfaceAlpha, r[SurfaceAlpha]};
-        const TraceValue lambda{Term::Lambda, InsulationLambda};
+        const TraceValue lambda{Term::Lambda, FlatConductivity};
         Trace(trace, StepId::SurfaceAlpha, alpha);
         Trace(trace, StepId::FlatConductivity, lambda);
         TraceFreezingBalance(trace, f, airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);

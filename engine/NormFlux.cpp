@@ -5,6 +5,7 @@
 #include "engine/Conductivity.h"
 #include "engine/Constants.h"
 #include "engine/DiameterSolver.h"
+#include "engine/HeatTransfer.h"
 #include "engine/MethodOutcome.h"
 #include "engine/NormFluxTables.h"
 #include "engine/TableInterpolation.h"
@@ -16,9 +17,9 @@ namespace {
 
 double SurfaceAlphaFor(const OptionChoices& options) {
     if (!options.indoors) {
-        return 29.0;
+        return OutdoorSurfaceAlpha;
     }
-    return options.metalCover ? 6.0 : 11.0;
+    return options.metalCover ? IndoorMetalSurfaceAlpha : IndoorSurfaceAlpha;
 }
 
 double RegionCoefficient(bool indoors, int region) {

@@ -1,6 +1,7 @@
 #include "engine/SurfaceTemp.h"
 
 #include "engine/Conductivity.h"
+#include "engine/HeatTransfer.h"
 #include "engine/HeldSurface.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TraceSteps.h"
@@ -22,7 +23,7 @@ MethodResult CalcSurfaceTemp(CalcRecord& r, const OptionChoices& options, Method
     if (!(d > 0.0)) {
         return RefuseInputs(r, StopReason::DiameterNotPositive);
     }
-    r[SurfaceAlpha] = options.metalCover ? 6.0 : 11.0;
+    r[SurfaceAlpha] = options.metalCover ? IndoorMetalSurfaceAlpha : IndoorSurfaceAlpha;
     const double meanTemp = (coolantTemp + surfaceTemp) * 0.5;
     const double lambda = InsulationConductivity(meanTemp);
     if (trace != nullptr) {
