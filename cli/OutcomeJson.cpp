@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/CylinderNotes.h"
 #include "text/TraceText.h"
 
 namespace rezadiv::cli {
@@ -60,7 +61,7 @@ void AddProposalJson(Json& object, const CylinderProposal& proposal) {
         check = std::visit([](const auto& c) { return CheckJson(c); }, *proposal.check);
     }
     object["cylinder"] = std::move(cylinder);
-    object["cylinder_note"] = proposal.note.empty() ? Json(nullptr) : Json(proposal.note);
+    object["cylinder_note"] = proposal.none ? Json(NoCylinderNote(proposal)) : Json(nullptr);
     object["check"] = std::move(check);
 }
 
