@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/ApplicabilityText.h"
 #include "text/CylinderNotes.h"
 #include "text/TraceText.h"
 
@@ -130,7 +131,7 @@ std::string_view AirSourceWord(AirSource source) {
 Json CriterionJson(const CriterionRun& c) {
     Json object{{"type", c.type}, {"applies", c.Applies()}};
     if (!c.Applies()) {
-        object["reason"] = c.applicability.reason;
+        object["reason"] = ApplicabilityReason(c.applicability);
     }
     AddAirJson(object, c.air);
     if (c.Applies()) {

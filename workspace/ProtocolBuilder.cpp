@@ -6,7 +6,9 @@
 #include "engine/Conductivity.h"
 #include "engine/PipeNotes.h"
 #include "engine/StandardProducts.h"
+#include "text/ApplicabilityText.h"
 #include "text/CylinderNotes.h"
+#include "text/SiteAirCaption.h"
 #include "text/TraceText.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
@@ -172,7 +174,7 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run, const 
                                      ")");
     }
     if (!c.Applies()) {
-        out.Add(Kind::Paragraph, "Критерий не применяется: " + std::string(c.applicability.reason));
+        out.Add(Kind::Paragraph, "Критерий не применяется: " + std::string(ApplicabilityReason(c.applicability)));
         return;
     }
     const CalcOutcome& o = c.outcome;
