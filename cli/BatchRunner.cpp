@@ -12,7 +12,7 @@
 #include "cli/CsvTable.h"
 #include "cli/OutcomeJson.h"
 #include "cli/SystemReason.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/Governing.h"
 #include "workspace/NumberRules.h"
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/CriterionAir.h"
 #include "workspace/Governing.h"
 #include "workspace/InputRules.h"

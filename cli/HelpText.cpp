@@ -5,7 +5,7 @@
 
 #include "cli/CalcRequest.h"
 #include "engine/RecommendedSurfaceTemp.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/CriterionAir.h"

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"

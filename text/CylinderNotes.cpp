@@ -1,7 +1,7 @@
 #include "text/CylinderNotes.h"
 
 #include "engine/StandardProducts.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 
 namespace rezadiv {
 

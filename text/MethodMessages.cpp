@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 
 namespace rezadiv {
 

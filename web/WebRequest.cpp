@@ -4,7 +4,7 @@
 
 #include "cli/CalcAnswer.h"
 #include "engine/ClimateStations.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
 #include "workspace/Calculation.h"

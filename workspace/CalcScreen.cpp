@@ -1,7 +1,7 @@
 #include "workspace/CalcScreen.h"
 
 #include "engine/RecommendedSurfaceTemp.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {

@@ -4,7 +4,7 @@
 
 #include "engine/PipeNotes.h"
 #include "text/CylinderNotes.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {

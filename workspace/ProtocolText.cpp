@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "text/MethodMessages.h"
 #include "text/TraceText.h"
 
