@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Fonts.h"
+#include "platform/QtText.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/CylinderText.h"
 
@@ -56,7 +57,7 @@ void ShowCylinderLine(platform::Label& line, const CylinderProposal& proposal,
     QString caption;
     for (const std::string& text : ProposalLines(proposal)) {
         caption += (caption.isEmpty() ? QString() : QStringLiteral("\n")) +
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+                   Q(text);
     }
     line.SetCaption(caption);
     line.move(LineLeft, LowestPanelBottom(inputPanels) + GapBelowInputs);

@@ -11,6 +11,7 @@
 #include "app/Unit1.h"
 #include "platform/ComboBox.h"
 #include "platform/Fonts.h"
+#include "platform/QtText.h"
 #include "workspace/CalcScreen.h"
 
 // The pictures are compiled into a library, whose resources register only
@@ -33,10 +34,6 @@ using Label = TForm1::Label;
 using Panel = TForm1::Panel;
 using Edit = TForm1::Edit;
 using Memo = TForm1::Memo;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Decoded once for every window of the run.
 const QImage& BackgroundPicture() {

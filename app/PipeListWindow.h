@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/ListDialogs.h"
+#include "app/PipeListHeaderEditor.h"
+#include "app/PipeListTotals.h"
 #include "app/PipeTableModel.h"
 #include "app/PipeTableView.h"
 #include "app/SiteDialog.h"
@@ -16,12 +18,10 @@
 #include "workspace/AtomicFile.h"
 
 class QAction;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QSplitter;
 class QTableView;
 class QTableWidget;
 
@@ -32,7 +32,9 @@ class RecentFiles;
 // The pipe list of an object: the header lines, one table row per pipe with
 // its inputs edited in place and its results beside them, the cylinders to
 // order by size, and the file, export and print commands. Every edit can be
-// undone; a question comes before unsaved changes are lost.
+// undone; a question comes before unsaved changes are lost. The window
+// composes its parts; its commands live in files by job: menus, files,
+// exports, row edits and selection.
 class PipeListWindow : public QMainWindow {
     Q_OBJECT
 
@@ -59,21 +61,21 @@ public:
     PipeTableModel& Model() { return model_; }
     QUndoStack& UndoStack() { return undo_; }
     QTableView* Table() const { return table_; }
-    QTableWidget* Totals() const { return totals_; }
+    QTableWidget* Totals() const { return totals_->Table(); }
     // The status line: rows (and those without a result), cylinders and
     // volume of the whole object.
     QLabel* Summary() const { return summary_; }
-    QLineEdit* ObjectEdit() const { return object_; }
-    QLineEdit* DesignerEdit() const { return designer_; }
-    QLineEdit* CheckerEdit() const { return checker_; }
+    QLineEdit* ObjectEdit() const { return header_->ObjectEdit(); }
+    QLineEdit* DesignerEdit() const { return header_->DesignerEdit(); }
+    QLineEdit* CheckerEdit() const { return header_->CheckerEdit(); }
     // The building site of the object ("Москва (Московская)", "—") and the
     // button that asks for another.
-    QLabel* SiteField() const { return site_; }
-    QPushButton* SiteButton() const { return siteButton_; }
+    QLabel* SiteField() const { return header_->SiteField(); }
+    QPushButton* SiteButton() const { return header_->SiteButton(); }
     // The factor of additional losses of the annual heat loss ("1,0").
-    QLineEdit* LossFactorEdit() const { return lossFactor_; }
+    QLineEdit* LossFactorEdit() const { return header_->LossFactorEdit(); }
     // The object's annual heat loss under the cylinders to order.
-    QLabel* AnnualLossTotal() const { return annualLoss_; }
+    QLabel* AnnualLossTotal() const { return totals_->AnnualLoss(); }
     QMenu* RecentMenu() const { return recentMenu_; }
 
     // The questions and file choices; the system's own unless a test puts
@@ -106,14 +108,7 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
-    QWidget* CreateHeaderLines();
-    void AddSiteLine(QHBoxLayout& line);
-    void AddLossFactor(QHBoxLayout& line);
-    QWidget* CreateTotals();
     void CreateTable();
-    void PlaceAnswersFirst();
-    int ColumnWidth(int column) const;
-    void FitTextColumns();
 
     void DiscardChanges();
     void NewList();
@@ -141,13 +136,10 @@ private:
     void DeleteRows();
     void ClearSelectedCells();
     void MoveCurrentRow(int step);
-    void HeaderEdited(int field);
-    void ChooseSite();
-    void LossFactorEdited();
 
-    void ShowHeader();
     void ShowTotals();
-    void FitTotals();
+    // A typed text refused, in the status line for a while.
+    void ShowRefusal(const QString& reason);
     void SelectRows(const QList<int>& rows);
     void SetCurrentCell(const QModelIndex& cell);
     void UpdateTitle();
@@ -169,14 +161,8 @@ private:
     QString path_;
 
     PipeTableView* table_ = nullptr;
-    QTableWidget* totals_ = nullptr;
-    QLineEdit* object_ = nullptr;
-    QLineEdit* designer_ = nullptr;
-    QLineEdit* checker_ = nullptr;
-    QLabel* site_ = nullptr;
-    QPushButton* siteButton_ = nullptr;
-    QLineEdit* lossFactor_ = nullptr;
-    QLabel* annualLoss_ = nullptr;
+    PipeListHeaderEditor* header_ = nullptr;
+    PipeListTotals* totals_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     RecentFiles* recent_ = nullptr;

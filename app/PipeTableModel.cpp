@@ -12,16 +12,13 @@
 #include <utility>
 
 #include "app/PipeCommands.h"
+#include "platform/QtText.h"
 #include "workspace/CellEdit.h"
 #include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const ProjectColumn& ColumnAt(int column) {
     return ProjectColumns()[static_cast<std::size_t>(column)];
@@ -154,7 +151,7 @@ bool PipeTableModel::setData(const QModelIndex& index, const QVariant& value, in
     const PipeRow& row = project_.Row(r);
     // The edit is checked as the file checks a row, so the list always saves.
     const ProjectColumn& column = ColumnAt(index.column());
-    CellEdit edit = EditCell(column, row, value.toString().toStdString());
+    CellEdit edit = EditCell(column, row, Utf8(value.toString()));
     if (!edit.row) {
         emit EditRefused(Q(edit.error));
         return false;

@@ -11,15 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/QtText.h"
 #include "workspace/SiteText.h"
 
 namespace rezadiv {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Enough for any name a designer types a few letters of; the list scrolls.
 constexpr std::size_t MostFound = 100;

@@ -16,6 +16,7 @@
 #include "app/ProtocolCommand.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
+#include "platform/QtText.h"
 #include "report/ReportPrinting.h"
 #include "report/SystemPrintDialog.h"
 #include "report/Unit2.h"
@@ -31,10 +32,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 namespace colors = rezadiv::platform::colors;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using rezadiv::Q;
+using rezadiv::Utf8;
 
 // The menu labels in the order of their numbers in the lift effect.
 constexpr TForm1::Label* TForm1::*MenuLabels[] = {&TForm1::Label1, &TForm1::Label2,
@@ -178,14 +177,14 @@ void TForm1::ReadRegion() {
 std::string TForm1::Text(int field) const {
     EnsureDesign();
     const Edit* edit = field >= 0 && field < rezadiv::CalcRecordSize ? InputEdits[field] : nullptr;
-    return edit ? edit->text().toStdString() : std::string{};
+    return edit ? Utf8(edit->text()) : std::string{};
 }
 
 void TForm1::SetText(int field, const std::string& text) {
     CompleteDesign();
     Edit* edit = field >= 0 && field < rezadiv::CalcRecordSize ? InputEdits[field] : nullptr;
     if (edit) {
-        edit->SetText(QString::fromStdString(text));
+        edit->SetText(Q(text));
     }
 }
 
@@ -306,7 +305,7 @@ void TForm1::RepButtonClick() {
         PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
     const auto failure = rezadiv::RepButtonClick(
-        rezadiv::Form2->QuickRep1, state_, RegK_List->currentText().toStdString(), *PrintDialog1);
+        rezadiv::Form2->QuickRep1, state_, Utf8(RegK_List->currentText()), *PrintDialog1);
     if (failure) {
         rezadiv::platform::ShowInformationBox(*failure);
     }
@@ -407,7 +406,7 @@ void TForm1::SetSurfaceTempHint(std::string_view hint) {
 }
 
 double TForm1::Edit4Temperature() const {
-    return rezadiv::HintCoolantTemp(Edit4->text().toStdString());
+    return rezadiv::HintCoolantTemp(Utf8(Edit4->text()));
 }
 
 void TForm1::OpenDiaList(int field) {
@@ -448,7 +447,7 @@ void TForm1::FollowPicker(QComboBox& picker, int field, int calcType) {
 
 void TForm1::SelectBoxValue(QComboBox& picker, std::span<const std::string_view> items, int field) {
     const Edit* box = InputEdits[field];
-    picker.setCurrentIndex(box ? rezadiv::MatchingItem(items, box->text().toStdString()) : -1);
+    picker.setCurrentIndex(box ? rezadiv::MatchingItem(items, Utf8(box->text())) : -1);
 }
 
 // The picked value goes into the box, which keeps the focus: the next key
@@ -542,7 +541,7 @@ void TForm1::ProtoButtonClick() {
     heading.date = rezadiv::ProtocolDate(QDate::currentDate());
     heading.site = state_.Site.site;
     const auto failure =
-        rezadiv::WriteProtocolFile(rezadiv::BuildProtocol(heading, {pipe}), path.toStdString());
+        rezadiv::WriteProtocolFile(rezadiv::BuildProtocol(heading, {pipe}), Utf8(path));
     if (failure) {
         rezadiv::platform::ShowInformationBox(rezadiv::ProtocolFailureMessage(*failure));
     }

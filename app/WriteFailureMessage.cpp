@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/QtText.h"
+
 namespace rezadiv {
 
 namespace {
@@ -46,7 +48,7 @@ QString Reason(int error) {
 }
 
 QString Shown(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
+    return QDir::toNativeSeparators(Q(path.string()));
 }
 
 QString Why(const WriteFailure& failure) {

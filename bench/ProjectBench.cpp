@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "workspace/CellEdit.h"
+#include "workspace/ObjectTotals.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectJson.h"
 #include "workspace/ProjectXlsx.h"
@@ -58,7 +59,7 @@ void BM_OpenProject1000(benchmark::State& state) {
     for (auto _ : state) {
         ProjectFileRead read = ParseProjectJson(text);
         Project project(std::move(read.file->header), std::move(read.file->rows));
-        benchmark::DoNotOptimize(project.Totals());
+        benchmark::DoNotOptimize(TotalsOf(project));
     }
 }
 BENCHMARK(BM_OpenProject1000)->Unit(benchmark::kMillisecond);

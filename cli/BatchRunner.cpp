@@ -6,17 +6,22 @@
 #include <string>
 #include <variant>
 
+#include "api/CalcRequest.h"
+#include "api/OutcomeJson.h"
+#include "api/ToolRefusal.h"
+#include "cli/BatchCells.h"
 #include "cli/BatchProgress.h"
 #include "cli/BatchText.h"
-#include "cli/CalcRequest.h"
 #include "cli/CsvTable.h"
-#include "cli/OutcomeJson.h"
 #include "cli/SystemReason.h"
 #include "text/TextFormat.h"
 #include "workspace/Governing.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv::cli {
+
+// The request and answer of a calculation, as the page answers them too.
+using namespace api;
 
 namespace {
 

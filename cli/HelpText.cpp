@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/CalcRequest.h"
+#include "api/ToolRefusal.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "text/TextFormat.h"
 #include "workspace/CalcScreen.h"
@@ -12,6 +12,9 @@
 #include "workspace/Governing.h"
 
 namespace rezadiv::cli {
+
+// The request and answer of a calculation, as the page answers them too.
+using namespace api;
 
 namespace {
 

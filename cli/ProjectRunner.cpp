@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "cli/OutcomeJson.h"
-#include "cli/PipeText.h"
+#include "api/OutcomeJson.h"
+#include "api/PipeText.h"
 #include "cli/SystemReason.h"
 #include "cli/WriteFailureText.h"
 #include "workspace/ProjectCsv.h"
@@ -12,6 +12,9 @@
 #include "workspace/SiteText.h"
 
 namespace rezadiv::cli {
+
+// The request and answer of a calculation, as the page answers them too.
+using namespace api;
 
 namespace {
 
@@ -78,10 +81,8 @@ int RunProject(const ProjectSettings& settings, std::ostream& out, std::ostream&
             out << PipeRowText(i, row, result);
         }
     }
-    const std::vector<CylinderTotal> totals = project.Totals();
-    const AnnualLossSum annualLoss = AnnualLossOfObject(project);
-    out << (settings.json ? TotalsJson(totals, annualLoss).dump() + "\n"
-                          : TotalsText(totals, annualLoss));
+    const ObjectTotals totals = TotalsOf(project);
+    out << (settings.json ? TotalsJson(totals).dump() + "\n" : TotalsText(totals));
     if (!out.flush()) {
         err << "rezadiv-calc: cannot write the output: " << SystemReason(errno) << '\n';
         return FileProblem;

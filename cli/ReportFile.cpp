@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "cli/WriteFailureText.h"
+#include "platform/QtText.h"
 #include "report/PdfEnd.h"
 #include "report/ProjectListReport.h"
 #include "report/ProtocolDocument.h"
@@ -42,7 +43,7 @@ std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string
     const auto region = RegionItems[static_cast<std::size_t>(run.state.Region)];
     const WriteResult failure =
         WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
-            return WriteReportPdf(run.state, region, QString::fromStdString(temporary.string())) &&
+            return WriteReportPdf(run.state, region, Q(temporary.string())) &&
                    EndsLikeAPdf(temporary);
         });
     if (!failure) {
@@ -56,7 +57,7 @@ std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string
 
 std::optional<std::string> WriteProjectReportFile(const Project& project, const std::string& path) {
     const OffscreenApplication application;
-    if (const WriteResult failure = WriteProjectListPdf(project, QString::fromStdString(path))) {
+    if (const WriteResult failure = WriteProjectListPdf(project, Q(path))) {
         return WriteFailureText(*failure);
     }
     return std::nullopt;

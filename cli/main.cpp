@@ -14,13 +14,13 @@
 #include <variant>
 #include <vector>
 
+#include "api/CalcAnswer.h"
+#include "api/CalcRequest.h"
+#include "api/SiteOption.h"
 #include "cli/BatchRunner.h"
-#include "cli/CalcAnswer.h"
-#include "cli/CalcRequest.h"
 #include "cli/HelpText.h"
 #include "cli/ProjectRunner.h"
 #include "cli/ReportFile.h"
-#include "cli/SiteOption.h"
 #include "cli/SystemReason.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/ProtocolBuilder.h"
@@ -28,6 +28,7 @@
 namespace {
 
 using namespace rezadiv::cli;
+using namespace rezadiv::api;
 using rezadiv::InputTable;
 
 constexpr int UsageStatus = 2;

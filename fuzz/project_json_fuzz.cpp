@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "workspace/ObjectTotals.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectJson.h"
 
@@ -51,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    project.Totals();
+    TotalsOf(project);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/QtText.h"
 #include "report/ProtocolPage.h"
 #include "report/ProtocolPageBreaks.h"
 
@@ -21,10 +22,6 @@ namespace rezadiv {
 namespace {
 
 using protocol_page::Pixels;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The program's faces: Times New Roman for the text, Arial for headings, with
 // their metric twins Liberation Serif and Sans where they are not installed.
@@ -288,7 +285,7 @@ private:
         ProtocolTable lines;
         for (const auto& row : signatories.rows) {
             lines.rows.push_back({row.empty() ? std::string() : row[0],
-                                  QString::fromUtf16(SignatureLine).toStdString(),
+                                  Utf8(QString::fromUtf16(SignatureLine)),
                                   row.size() > 1 ? row[1] : std::string()});
         }
         const TableShape shape{3, {18, 37, 45}, {false, false, false}, false, 8};

@@ -1,6 +1,7 @@
 // The protocol's file: the format by the name, written atomically.
 #include <QPdfWriter>
 
+#include "platform/QtText.h"
 #include "report/PdfEnd.h"
 #include "report/ProtocolDocument.h"
 #include "report/ProtocolOdt.h"
@@ -17,7 +18,7 @@ bool WritePdf(ProtocolDocument& protocol, const std::filesystem::path& path) {
     bool painted = false;
     {
         // The writer finishes the file as it is destroyed.
-        QPdfWriter writer(QString::fromStdString(path.string()));
+        QPdfWriter writer(Q(path.string()));
         writer.setResolution(PdfResolution);
         painted = PaintProtocolPdf(protocol, writer);
     }

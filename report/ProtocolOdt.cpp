@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/QtText.h"
 #include "report/OdfPackage.h"
 #include "report/OdtContent.h"
 #include "report/OdtStyles.h"
@@ -88,7 +89,7 @@ bool WriteProtocolOdt(ProtocolDocument& protocol, const std::filesystem::path& p
     if (!files) {
         return false;
     }
-    QFile file(QString::fromStdString(path.string()));
+    QFile file(Q(path.string()));
     return file.open(QIODevice::WriteOnly) && WriteOdfTextPackage(file, *files) && file.flush() &&
            file.error() == QFileDevice::NoError;
 }

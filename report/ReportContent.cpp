@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "platform/QtText.h"
 #include "text/TextFormat.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
@@ -101,42 +102,8 @@ constexpr OptionTexts LocationTexts{"В помещении", "На открыт�
 constexpr OptionTexts CoverTexts{"Металл", "Неметаллическое"};
 constexpr OptionTexts HoursTexts{"свыше 5000 часов", "не более 5000 часов"};
 
-std::optional<int> ReadCount(std::string_view& text) {
-    int count = 0;
-    bool any = false;
-    while (!text.empty() && text.front() >= '0' && text.front() <= '9') {
-        count = count * 10 + (text.front() - '0');
-        any = true;
-        text.remove_prefix(1);
-    }
-    return any ? std::optional<int>(count) : std::nullopt;
-}
-
-struct FixedConversion {
-    int width = 0;
-    int precision = 6;
-};
-
-std::optional<FixedConversion> ParseFixedConversion(std::string_view format) {
-    if (format.empty() || format.front() != '%') {
-        return std::nullopt;
-    }
-    format.remove_prefix(1);
-    FixedConversion conversion;
-    conversion.width = ReadCount(format).value_or(0);
-    if (!format.empty() && format.front() == '.') {
-        format.remove_prefix(1);
-        conversion.precision = ReadCount(format).value_or(0);
-    }
-    if (format != "f") {
-        return std::nullopt;
-    }
-    return conversion;
-}
-
 void SetField(ReportPage& page, const char* name, std::string_view text) {
-    page.SetText(QString::fromUtf8(name),
-                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    page.SetText(QString::fromUtf8(name), Q(text));
 }
 
 std::string RowValueText(const InputRow& row, const CalcRecord& record, int hoursFlag) {
@@ -206,10 +173,6 @@ QString ProgramName() {
     return QStringLiteral("Rezadiv " REZADIV_VERSION);
 }
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A message of a box on one line of the sheet.
 QString OneLine(std::string_view text) {
     return Q(text).simplified();
@@ -246,12 +209,8 @@ void FillProductBlock(ReportPage& page, const CalcOutcome& outcome, const std::s
 
 }  // namespace
 
-std::string FormatReportValue(std::string_view format, double value) {
-    const auto conversion = ParseFixedConversion(format);
-    if (!conversion) {
-        return {};
-    }
-    return WithDecimalComma(FormatFixed(value, conversion->width, conversion->precision));
+std::string FormatReportValue(ReportNumberFormat format, double value) {
+    return WithDecimalComma(FormatFixed(value, format.width, format.decimals));
 }
 
 QString ProgramLine() {

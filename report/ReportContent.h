@@ -10,13 +10,18 @@
 
 namespace rezadiv {
 
-// The format in which the report prints every number.
-inline constexpr std::string_view ReportValueFormat = "%3.1f";
+// How the report prints a number: at least `width` characters, padded on
+// the left, with `decimals` digits after the comma.
+struct ReportNumberFormat {
+    int width = 0;
+    int decimals = 0;
+};
 
-// `value` formatted by a printf-style "%[width][.precision]f" conversion, with
-// the first point made a decimal comma; the same in every locale. A format of
-// another form gives "".
-std::string FormatReportValue(std::string_view format, double value);
+// The format in which the report prints every number.
+inline constexpr ReportNumberFormat ReportValueFormat{3, 1};
+
+// `value` in the format, with a decimal comma; the same in every locale.
+std::string FormatReportValue(ReportNumberFormat format, double value);
 
 // The program, its version and the code it calculates by, as the report's last line.
 QString ProgramLine();

@@ -13,7 +13,7 @@ if [[ ! -f $build/build.ninja ]]; then
 fi
 cmake --build "$build"
 
-for target in number_rules calculation project_json; do
+for target in number_rules calculation project_json page_request; do
     work=$(mktemp -d)
     echo "== fuzz_$target for ${seconds}s"
     # New inputs go to a scratch folder; the kept corpus only seeds the run.

@@ -85,7 +85,9 @@ CASES = [
 def run(args, name, stdin=None):
     done = subprocess.run([TOOL] + args, env=ENV, capture_output=True, input=stdin)
     with open(os.path.join(OUT, "tool", name), "wb") as f:
-        f.write(b"$ " + " ".join(args).encode() + b"\n")
+        # The echoed line names the tree the example lies in: not an output.
+        line = " ".join(args).replace(ROOT, "ROOT")
+        f.write(b"$ " + line.encode() + b"\n")
         f.write(done.stdout)
         f.write(b"-- stderr\n" + done.stderr)
         f.write(b"-- exit %d\n" % done.returncode)

@@ -21,8 +21,7 @@ const char* Kept(std::string& slot, std::string text) {
 extern "C" {
 
 // The outcome of one calculation request: `form` 0 is the tool's --json
-// line, 1 the tool's plain output, 2 the page's screen (both, after the
-// list's check of the typed texts).
+// line, 1 the tool's plain output, 2 the page's screen (both).
 EMSCRIPTEN_KEEPALIVE const char* rezadiv_calculate(const char* request, int form) {
     using rezadiv::web::AnswerForm;
     static std::string answer;

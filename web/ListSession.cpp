@@ -4,7 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "cli/OutcomeJson.h"
+#include "api/OutcomeJson.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
 #include "workspace/CellEdit.h"
@@ -49,9 +49,9 @@ std::string TextOf(const Json& command, const char* name) {
 std::string ResultLines(const Project& project) {
     std::string lines;
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
-        lines += JsonText(cli::PipeRowJson(i + 1, project.Row(i), project.Result(i))) + "\n";
+        lines += JsonText(api::PipeRowJson(i + 1, project.Row(i), project.Result(i))) + "\n";
     }
-    return lines + JsonText(cli::TotalsJson(project.Totals(), AnnualLossOfObject(project))) + "\n";
+    return lines + JsonText(api::TotalsJson(TotalsOf(project))) + "\n";
 }
 
 // A command changes the list and answers with its view (nothing), or answers
@@ -176,13 +176,8 @@ std::string ListSession::View() const {
                         {"stopped", cell.result.anyStopped}});
     }
     Json totals = Json::array();
-    const std::vector<TotalsColumn> totalsColumns = TotalsColumns(TotalsLayout::Summary);
-    for (const CylinderTotal& total : TotalsWithSum(project_.Totals())) {
-        Json line = Json::array();
-        for (const TotalsColumn& column : totalsColumns) {
-            line.push_back(TotalText(column, total));
-        }
-        totals.push_back(std::move(line));
+    for (const std::vector<std::string>& line : TotalsTexts(TotalsOf(project_), TotalsLayout::Summary)) {
+        totals.push_back(line);
     }
     const ProjectHeader& header = project_.Header();
     return JsonText(Json{

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 #include "web/JsonText.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/Governing.h"

@@ -24,7 +24,8 @@ namespace rezadiv {
 //     the project's.
 //
 // The list, the tool, the workbook and the calculation protocol all take the
-// figure from AnnualLossOf; none of them recomputes a part of it.
+// figure from AnnualLossOf; none of them recomputes a part of it. The
+// object's sum over its pipes is made once, by ObjectTotals.
 
 // Why a pipe has no annual loss, as the list shows it in its place.
 namespace annualloss {

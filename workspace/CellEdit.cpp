@@ -74,18 +74,17 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
             flag = clear ? std::nullopt : ParseChoiceText(column.input, text);
             if (!clear && !flag) {
                 const ChoiceWords& words = ChoiceWordsOf(column.input);
-                return "нужно «" + std::string(words.set) + "» или «" + std::string(words.clear) +
-                       "»";
+                return ChoiceRule(words.set, words.clear);
             }
             if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
-                return std::string("этот расчет всегда ведется в помещении");
+                return std::string(AlwaysIndoorsRule);
             }
             return std::nullopt;
         }
         default:  // the region
             in.region = clear ? std::nullopt : ParseRegion(text);
             if (!clear && !in.region) {
-                return std::string("нужен район из списка или число от 0 до 5");
+                return std::string(RegionChoiceRule);
             }
             return std::nullopt;
     }
@@ -111,15 +110,14 @@ std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
         case K::Calculation: {
             const auto calculation = ParseCalculationText(text);
             if (!calculation) {
-                return std::string("нужен расчет из списка");
+                return std::string(CalculationChoiceRule);
             }
             row.calculation = *calculation;
             return std::nullopt;
         }
         default:
             if (!CellApplies(column, row)) {
-                return "расчет «" + std::string(CalculationCaption(row.calculation)) +
-                       "» не использует эту величину";
+                return NotReadRule(row.calculation);
             }
             return EditInput(column, row, text);
     }

@@ -31,6 +31,14 @@ std::optional<std::string> RefuseValue(const InputSpec& input, std::optional<dou
     return std::nullopt;
 }
 
+std::string ChoiceRule(std::string_view set, std::string_view clear) {
+    return "нужно «" + std::string(set) + "» или «" + std::string(clear) + "»";
+}
+
+std::string NotReadRule(int calculation) {
+    return "расчет «" + std::string(CalculationCaption(calculation)) + "» не использует эту величину";
+}
+
 std::string InputRefusal(const InputSpec& input, std::string_view rule) {
     return std::string(InputCaption(input.name)) + ": " + std::string(rule);
 }

@@ -18,6 +18,15 @@ inline constexpr double AbsoluteZeroC = -273.15;
 // The rules as a Russian refusal states them after the field's name.
 inline constexpr std::string_view NeedsNumberRule = "нужно число";
 inline constexpr std::string_view BelowAbsoluteZeroRule = "ниже абсолютного нуля (-273,15 °C)";
+inline constexpr std::string_view RegionChoiceRule = "нужен район из списка или число от 0 до 5";
+inline constexpr std::string_view CalculationChoiceRule = "нужен расчет из списка";
+inline constexpr std::string_view AlwaysIndoorsRule = "этот расчет всегда ведется в помещении";
+
+// "нужно «в помещении» или «на открытом воздухе»": a choice's two captions.
+std::string ChoiceRule(std::string_view set, std::string_view clear);
+
+// "расчет «против конденсации» не использует эту величину".
+std::string NotReadRule(int calculation);
 
 // True for an input that holds a temperature in °C.
 bool IsTemperature(const InputSpec& input);

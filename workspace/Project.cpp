@@ -95,21 +95,6 @@ PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, double los
     return SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site), lossFactor);
 }
 
-void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result) {
-    if (!result.product.cylinder) {
-        return;
-    }
-    const CylinderSize size = *result.product.cylinder;
-    auto it = std::lower_bound(
-        totals.begin(), totals.end(), size,
-        [](const CylinderTotal& t, const CylinderSize& s) { return SmallerSize(t.size, s); });
-    if (it == totals.end() || it->size != size) {
-        it = totals.insert(it, CylinderTotal{size, 0, 0.0});
-    }
-    it->cylinders += result.cylinders.value_or(0);
-    it->volumeM3 += result.volumeM3.value_or(0.0);
-}
-
 Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {
     rows_.reserve(rows.size());
     for (PipeRow& row : rows) {
@@ -197,27 +182,6 @@ void Project::Move(std::size_t from, std::size_t to) {
     } else {
         std::rotate(first + t, first + f, first + f + 1);
     }
-}
-
-std::vector<CylinderTotal> Project::Totals() const {
-    std::vector<CylinderTotal> totals;
-    for (const Entry& entry : rows_) {
-        AddToTotals(totals, entry.result);
-    }
-    return totals;
-}
-
-std::size_t Project::RowsWithoutResult() const {
-    return static_cast<std::size_t>(std::count_if(
-        rows_.begin(), rows_.end(), [](const Entry& entry) { return entry.result.stopped; }));
-}
-
-double Project::AnnualHeatLossMWh() const {
-    double sum = 0.0;
-    for (const Entry& entry : rows_) {
-        sum += entry.result.annualLoss.mwh.value_or(0.0);
-    }
-    return sum;
 }
 
 }  // namespace rezadiv

@@ -96,9 +96,6 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor = Sta
 // The annual heat loss of a row whose calculation came to this run.
 AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor);
 
-// Adds a row's cylinders to totals kept sorted by diameter, then thickness.
-void AddToTotals(std::vector<CylinderTotal>& totals, const PipeResult& result);
-
 // What a field of a pipe must hold, as a refusal says it.
 inline constexpr std::string_view LengthRule = "нужна длина в метрах от 0 до 1000000";
 inline constexpr std::string_view CalculationRule = "нужно \"all\" или число от 1 до 5";
@@ -153,15 +150,6 @@ public:
     PipeRow Replace(std::size_t index, PipeRow row);
     // Moves the row at `from` so that it ends up at `to`; Move(to, from) undoes it.
     void Move(std::size_t from, std::size_t to);
-
-    // Cylinders by size over every row, sorted by inner diameter, then thickness.
-    std::vector<CylinderTotal> Totals() const;
-    // The rows whose calculation came to no result: it stopped, so they
-    // have no thickness and nothing in the totals.
-    std::size_t RowsWithoutResult() const;
-    // The annual heat loss of the object, MWh: the sum over the rows that
-    // have a figure.
-    double AnnualHeatLossMWh() const;
 
     // How many row calculations this project has run since it was made.
     std::size_t ComputeCount() const { return computeCount_; }

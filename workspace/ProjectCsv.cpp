@@ -66,12 +66,8 @@ std::string ProjectCsvText(const Project& project) {
         cells.push_back(ColumnHeader(column));
     }
     AppendLine(text, cells);
-    for (const CylinderTotal& total : TotalsWithSum(project.Totals())) {
-        cells.clear();
-        for (const TotalsColumn& column : totalsColumns) {
-            cells.push_back(TotalText(column, total));
-        }
-        AppendLine(text, cells);
+    for (const std::vector<std::string>& line : TotalsTexts(TotalsOf(project), TotalsLayout::Sheet)) {
+        AppendLine(text, line);
     }
     return text;
 }

@@ -1,7 +1,5 @@
 #include "workspace/ProjectTotals.h"
 
-#include "engine/AnnualHeatLoss.h"
-
 #include <algorithm>
 
 #include "workspace/CylinderText.h"
@@ -47,15 +45,6 @@ std::string ColumnHeader(const TotalsColumn& column) {
     return CaptionWithUnit(column.caption, column.unit);
 }
 
-CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals) {
-    CylinderTotal sum;
-    for (const CylinderTotal& t : totals) {
-        sum.cylinders += t.cylinders;
-        sum.volumeM3 += t.volumeM3;
-    }
-    return sum;
-}
-
 bool IsSumLine(const CylinderTotal& total) {
     return total.size == CylinderSize{};
 }
@@ -89,15 +78,16 @@ std::string TotalText(const TotalsColumn& column, const CylinderTotal& total) {
     return number ? DecimalText(*number, column.decimals) : std::string();
 }
 
-std::vector<CylinderTotal> TotalsWithSum(const std::vector<CylinderTotal>& totals) {
-    std::vector<CylinderTotal> lines = totals;
-    lines.push_back(SumOfTotals(totals));
+std::vector<std::vector<std::string>> TotalsTexts(const ObjectTotals& totals, TotalsLayout layout) {
+    const std::vector<TotalsColumn> columns = TotalsColumns(layout);
+    std::vector<std::vector<std::string>> lines;
+    for (const CylinderTotal& total : totals.Lines()) {
+        std::vector<std::string>& cells = lines.emplace_back();
+        for (const TotalsColumn& column : columns) {
+            cells.push_back(TotalText(column, total));
+        }
+    }
     return lines;
-}
-
-AnnualLossSum AnnualLossOfObject(const Project& project) {
-    const double mwh = project.AnnualHeatLossMWh();
-    return {mwh, GcalOfMWh(mwh)};
 }
 
 std::string AnnualLossSumText(const AnnualLossSum& sum) {

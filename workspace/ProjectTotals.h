@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workspace/Project.h"
+#include "workspace/ObjectTotals.h"
 
 namespace rezadiv {
 
@@ -42,9 +42,6 @@ std::string ColumnHeader(const TotalsColumn& column);
 // The caption of the line of sums, in the first column.
 inline constexpr std::string_view TotalsSumCaption = "Итого";
 
-// The line of sums: every cylinder and every cubic metre, size left at zero.
-CylinderTotal SumOfTotals(const std::vector<CylinderTotal>& totals);
-
 // True for the line of sums, which has no size.
 bool IsSumLine(const CylinderTotal& total);
 
@@ -55,22 +52,17 @@ std::optional<double> TotalNumber(const TotalsColumn& column, const CylinderTota
 // says so in its first column.
 std::string TotalText(const TotalsColumn& column, const CylinderTotal& total);
 
-// The sizes, then the line of sums, as the window and the printed list show them.
-std::vector<CylinderTotal> TotalsWithSum(const std::vector<CylinderTotal>& totals);
+// The summary as text in a layout's columns: a line per size, then the sums.
+// The window, the printed list, the page and the CSV file show these.
+std::vector<std::vector<std::string>> TotalsTexts(const ObjectTotals& totals, TotalsLayout layout);
 
-// The annual heat loss of the whole object in both units, as the window, the
-// workbook and the tool state it: the sum over the rows with a figure.
+// The annual heat loss of the whole object, as the window, the workbook and
+// the tool state it.
 inline constexpr std::string_view AnnualLossSumCaption = "Годовые теплопотери объекта";
 inline constexpr std::string_view MWhUnit = "МВт·ч";
 inline constexpr std::string_view GcalUnit = "Гкал";
 // Digits after the comma of an annual heat loss, MWh or Gcal.
 inline constexpr int AnnualLossDecimals = 2;
-
-struct AnnualLossSum {
-    double mwh = 0.0;
-    double gcal = 0.0;
-};
-AnnualLossSum AnnualLossOfObject(const Project& project);
 
 // "Годовые теплопотери объекта: 123,45 МВт·ч (106,15 Гкал) в год"
 std::string AnnualLossSumText(const AnnualLossSum& sum);

@@ -125,7 +125,7 @@ lxw_row_t WriteAnnualLossSum(lxw_worksheet* sheet, lxw_row_t row, const Project&
         return c.kind == ColumnKind::AnnualLoss;
     });
     const auto c = static_cast<lxw_col_t>(place - columns.begin());
-    const AnnualLossSum sum = AnnualLossOfObject(project);
+    const AnnualLossSum sum = TotalsOf(project).annualLoss;
     for (const auto& [unit, value] : {std::pair{MWhUnit, sum.mwh}, std::pair{GcalUnit, sum.gcal}}) {
         WriteText(sheet, row, 1, CaptionWithUnit(AnnualLossSumCaption, unit) + " в год", bold);
         worksheet_write_number(sheet, row, c, value, formats[c]);
@@ -184,7 +184,7 @@ void WriteMaterials(Workbook& book, const Project& project) {
     }
     worksheet_freeze_panes(sheet, 1, 0);
     lxw_row_t row = 1;
-    for (const CylinderTotal& total : TotalsWithSum(project.Totals())) {
+    for (const CylinderTotal& total : TotalsOf(project).Lines()) {
         for (lxw_col_t c = 0; c < columns.size(); ++c) {
             if (const auto number = TotalNumber(columns[c], total)) {
                 worksheet_write_number(sheet, row, c, *number, formats[c]);

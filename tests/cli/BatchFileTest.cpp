@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
 #include "cli/ToolRunner.h"
 #include "workspace/CalcTypes.h"
 
@@ -185,7 +185,7 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
             CalcInputs inputs;
             inputs.type = type;
             expected.push_back(
-                cli::ApplySetting(inputs, input.name, SampleValue(input)).value_or(""));
+                api::ApplySetting(inputs, input.name, SampleValue(input)).value_or(""));
         }
     }
     const auto result = RunTool("--batch - --json", csv);

@@ -1,4 +1,6 @@
-#include "cli/CalcRequest.h"
+#include "api/CalcRequest.h"
+#include "api/PageRequest.h"
+#include "api/ToolRefusal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 namespace {
 
 TEST(CalcRequestTest, DiameterGoesToTheFieldOfTheType) {
@@ -126,5 +128,41 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
     }
 }
 
+// The tool's request keeps the order of the input table, whatever order the
+// inputs came in, and its first refusal is that of the first input so ordered.
+TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
+    const auto read = ReadToolRequest(1, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}},
+                                      nullptr);
+    const Request& request = std::get<Request>(read);
+    ASSERT_EQ(request.values.size(), 3u);
+    EXPECT_EQ(request.values[0].input->name, "air");
+    EXPECT_EQ(request.values[1].input->name, "coolant");
+    EXPECT_EQ(request.values[2].input->name, "region");
+    EXPECT_EQ(std::get<double>(request.values[0].value), 5.5);
+    EXPECT_EQ(std::get<int>(request.values[2].value), 2);
+    EXPECT_EQ(std::get<std::string>(
+                  ReadToolRequest(2, {{"location", "outdoors"}, {"coolant", "x"}}, nullptr)),
+              "--coolant needs a number, not 'x'");
+    EXPECT_EQ(std::get<std::string>(ReadToolRequest(2, {{"location", "outdoors"}}, nullptr)),
+              "type 2 is always calculated indoors");
+}
+
+// A text typed into the tool and the same text in a box of the page read as
+// the same value, or are both refused.
+TEST(CalcRequestTest, TheToolAndThePageReadATextAlike) {
+    for (const char* text : {"20,5", "-5", "1e3", "0.000", "abc", "−5", " 5", "-300", "1,5,5"}) {
+        const auto tool = ReadToolRequest(1, {{"air", text}}, nullptr);
+        const auto page =
+            ReadPageRequest(std::string(R"({"type": 1, "values": {"air": ")") + text + "\"}}");
+        ASSERT_EQ(tool.index(), page.index()) << text;
+        if (const auto* read = std::get_if<Request>(&tool)) {
+            const RequestValue& fromPage = std::get<Request>(page).values.at(0);
+            EXPECT_EQ(std::get<double>(read->values.at(0).value), std::get<double>(fromPage.value))
+                << text;
+            EXPECT_EQ(read->values.at(0).typed, fromPage.typed) << text;
+        }
+    }
+}
+
 }  // namespace
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

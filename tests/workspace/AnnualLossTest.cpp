@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/ClimateStations.h"
+#include "workspace/ObjectTotals.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
@@ -183,7 +184,7 @@ TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
     project.SetHeader(header);
     EXPECT_EQ(project.ComputeCount(), computed);
     EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 58.69353966283557, 1e-10);
-    EXPECT_NEAR(project.AnnualHeatLossMWh(), 58.69353966283557, 1e-10);
+    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 58.69353966283557, 1e-10);
 }
 
 // The object's sum leaves out the rows without a figure.
@@ -192,7 +193,9 @@ TEST(AnnualLoss, TheObjectSumsTheRowsWithAFigure) {
                                Pipe(1, {{"air", 300}}),
                                Pipe(1, {{"air", 5}, {"coolant", 150}, {"diameter", 108}}, 50.0)});
     // 55,83479800498057 W/m over 100 m all year.
-    EXPECT_NEAR(project.AnnualHeatLossMWh(), 48.911283052362975, 1e-10);
+    const AnnualLossSum sum = TotalsOf(project).annualLoss;
+    EXPECT_NEAR(sum.mwh, 48.911283052362975, 1e-10);
+    EXPECT_NEAR(sum.gcal, 42.05613332103437, 1e-10);
 }
 
 struct RuleCase {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "workspace/ObjectTotals.h"
+
 namespace rezadiv {
 namespace {
 
@@ -171,7 +173,7 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     project.Insert(4, Row("5", 5, AllCriteria, {{"coolant", 20}}));
     project.Insert(5, Row("6", 2.4, 5, {{"diameter", 57}, {"width", 0.8}}));
 
-    const auto totals = project.Totals();
+    const auto totals = TotalsOf(project).sizes;
     ASSERT_EQ(totals.size(), ExpectedTotals.size());
     ASSERT_GE(totals.size(), 3u);
     for (std::size_t i = 0; i < totals.size(); ++i) {
@@ -182,6 +184,27 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     }
     EXPECT_EQ(totals.back().size.innerDiameterMm, 219);
     EXPECT_EQ(totals.back().cylinders, 9 + 6);
+}
+
+// The rows that stopped are counted apart and order nothing; a cylinder
+// without a count (a calculation of its own, without a length) orders none.
+TEST(ObjectTotals, StoppedRowsCountedApartAndAnUncountedCylinderLeftOut) {
+    const PipeResult counted = ComputeRow(Row("Т1", 12.5, AllCriteria, {{"coolant", 280}}));
+    const PipeResult stopped = ComputeRow(Row("Т2", 10, 1, {{"air", 300}}));
+    PipeResult uncounted = counted;
+    uncounted.cylinders.reset();
+    uncounted.volumeM3.reset();
+
+    const ObjectTotals totals = TotalsOfResults({&counted, &stopped, &uncounted, &counted});
+    EXPECT_EQ(totals.rows, 4u);
+    EXPECT_EQ(totals.rowsWithoutResult, 1u);
+    ASSERT_EQ(totals.sizes.size(), 1u);
+    EXPECT_EQ(totals.sizes[0].size, (CylinderSize{108, 70}));
+    EXPECT_EQ(totals.sizes[0].cylinders, 22);
+    EXPECT_DOUBLE_EQ(totals.sizes[0].volumeM3, 2 * 0.48930305579661026);
+    EXPECT_EQ(totals.sum.cylinders, 22);
+    EXPECT_EQ(totals.sum.size, CylinderSize{});
+    EXPECT_EQ(totals.Lines().size(), 2u);
 }
 
 }  // namespace

@@ -11,16 +11,11 @@ namespace {
 using Lines = std::vector<std::vector<std::string>>;
 
 // Every line of the summary in a layout, the line of sums last.
-Lines TotalTexts(TotalsLayout layout, const std::vector<CylinderTotal>& totals) {
-    Lines lines;
-    for (const CylinderTotal& total : TotalsWithSum(totals)) {
-        std::vector<std::string> cells;
-        for (const TotalsColumn& column : TotalsColumns(layout)) {
-            cells.push_back(TotalText(column, total));
-        }
-        lines.push_back(cells);
-    }
-    return lines;
+Lines TotalTexts(TotalsLayout layout, const std::vector<CylinderTotal>& sizes) {
+    ObjectTotals totals;
+    totals.sizes = sizes;
+    totals.sum = SumOfTotals(sizes);
+    return TotalsTexts(totals, layout);
 }
 
 std::vector<std::string> Headers(TotalsLayout layout) {

@@ -93,14 +93,19 @@ bool AnyTextHolds(const ProtocolContent& content, const std::string& part) {
     return false;
 }
 
-const ProtocolTable& SummaryTable(const ProtocolContent& content) {
+// The table right under a heading.
+const ProtocolTable& TableUnder(const ProtocolContent& content, const std::string& heading) {
     for (std::size_t i = 0; i + 1 < content.blocks.size(); ++i) {
-        if (content.blocks[i].text == "4. Сводная таблица трубопроводов") {
+        if (content.blocks[i].text == heading) {
             return content.blocks[i + 1].table;
         }
     }
     static const ProtocolTable none;
     return none;
+}
+
+const ProtocolTable& SummaryTable(const ProtocolContent& content) {
+    return TableUnder(content, "4. Сводная таблица трубопроводов");
 }
 
 ProtocolContent ProtocolOf(const std::vector<PipeRow>& rows) {
@@ -173,6 +178,20 @@ TEST(BuildProtocolTest, AnIncompleteCalculationNeverReadsAsAResult) {
     const ProtocolTable& summary = SummaryTable(content);
     ASSERT_EQ(summary.rows.size(), 1u);
     EXPECT_EQ(summary.rows[0], (std::vector<std::string>{"Т9", "Расчет не завершен", "—", "—", "—", "—"}));
+}
+
+// Two pipes of one size make one line of the materials; a pipe whose
+// calculation stopped orders nothing.
+TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
+    const PipeRow pipe = Row("Т1", {{"air", -5.0}, {"diameter", 159.0}, {"coolant", 130.0}});
+    PipeRow twin = pipe;
+    twin.mark = "Т2";
+    const ProtocolContent content =
+        ProtocolOf({pipe, Row("Т9", {{"air", 5.0}, {"diameter", 100.0}, {"coolant", 130.0}}), twin});
+    // A ring from 159 to 299 mm along 48 m of each pipe.
+    EXPECT_EQ(TableUnder(content, "5. Сводка материалов").rows,
+              (std::vector<std::vector<std::string>>{{"159×70", "80", "4,83453"},
+                                                     {"Итого", "80", "4,83453"}}));
 }
 
 TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {

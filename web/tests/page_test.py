@@ -222,17 +222,40 @@ class PageTest(unittest.TestCase):
         page = self.driver.execute_script("return window.rezadiv.calculateJson({type: 5, site: 1})")
         self.assertEqual(page, tool("5", "--json").decode().rstrip("\n"))
 
-    def test_a_request_the_tool_refuses_is_refused(self):
+    def test_a_request_the_page_refuses_names_the_input_as_the_list_does(self):
         cases = [
-            ({"type": 2, "options": {"region": 1}}, "--region is not read by type 2 (types 1 and 5 read it)"),
-            ({"type": 1, "values": {"air": "abc"}}, "--air needs a number, not 'abc'"),
-            ({"type": 7}, "unknown TYPE 7"),
-            ({"type": 5, "site": 552}, "\"site\" is the number of a climate station or null, not 552"),
+            ({"type": 2, "options": {"region": 1}},
+             "Район: расчет «против конденсации» не использует эту величину"),
+            ({"type": 1, "values": {"air": "abc"}}, "Температура воздуха: нужно число"),
+            ({"type": 1, "values": {"air": True}}, "Температура воздуха: нужно число"),
+            ({"type": 1, "values": {"coolant": -300}},
+             "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"),
+            ({"type": 1, "options": {"location": "inside"}},
+             "Расположение: нужно «в помещении» или «на открытом воздухе»"),
+            ({"type": 2, "options": {"location": "outdoors"}},
+             "Расположение: этот расчет всегда ведется в помещении"),
+            ({"type": 1, "options": {"region": 6}}, "Район: нужен район из списка или число от 0 до 5"),
+            ({"type": 1, "values": {"region": 1}, "options": {"region": 2}}, "Район: задано дважды"),
+            ({"type": 1, "values": {"bogus": 1}}, "Неизвестная величина «bogus»"),
+            ({"type": 7}, "Расчет: нужен расчет из списка"),
+            ({"values": {}}, "Расчет: не задан"),
+            ({"type": 5, "site": 552}, "Пункт строительства: нужен номер метеостанции из списка"),
+            ({"type": 1, "extra": 1}, "Запрос: неизвестное поле «extra»"),
+            ({"type": 1, "values": [20]}, "Запрос: в поле «values» нужен объект величин по именам"),
+            ({"type": "all", "values": {"coolant": 5}},
+             "Расчет «по всем критериям» не задан полностью: нужны «Диаметр трубы» и "
+             "«Температура воздуха» или пункт строительства"),
+            ({"type": "all", "values": {"coolant": 5, "diameter": 57}, "options": {"location": "indoors"}},
+             "Расчет «по всем критериям» не задан полностью: нужны «Температура воздуха» в помещении "
+             "(пункт строительства дает только наружный воздух)"),
         ]
         for request, error in cases:
             with self.subTest(request=request):
                 answer = self.driver.execute_script("return window.rezadiv.calculate(arguments[0])", request)
                 self.assertEqual(answer, {"error": error})
+        # Not a JSON object at all.
+        self.assertEqual(json.loads(self.driver.execute_script("return window.rezadiv.calculateJson('[1]')")),
+                         {"error": "Запрос: нужен объект JSON"})
 
     # ---- the pipe list ----
 

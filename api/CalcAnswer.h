@@ -5,12 +5,12 @@
 #include <string>
 #include <variant>
 
-#include "cli/CalcRequest.h"
+#include "api/Request.h"
 #include "engine/ClimateStations.h"
 #include "workspace/Calculation.h"
 #include "workspace/Governing.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 // One calculation asked of the tool or of the page, answered in both forms.
 struct CalcAnswer {
@@ -23,10 +23,18 @@ struct CalcAnswer {
     OptionChoices options;  // as the calculation read them
 };
 
-// Runs a TYPE or all (AllCriteria) on its inputs by name as typed, at the
-// building site or without one. The usage message when an input is refused,
-// the calculation takes no air from a site, or all lacks what it needs.
-std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
-                                                        const ClimateStation* site);
+// Why a request whose inputs all read cannot be calculated.
+struct CalcRefused {
+    enum class Why {
+        SiteNotRead,  // the calculation takes no air from a site
+        Lacking,      // by all criteria it lacks what it needs
+    };
+    Why why;
+    LackingInputs lacking;
+};
 
-}  // namespace rezadiv::cli
+// Runs a TYPE or all (AllCriteria) on the request's inputs, at its building
+// site or without one.
+std::variant<CalcAnswer, CalcRefused> AnswerCalculation(const Request& request);
+
+}  // namespace rezadiv::api

@@ -1,4 +1,4 @@
-#include "cli/PipeText.h"
+#include "api/PipeText.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "workspace/ProjectTotals.h"
 #include "workspace/SiteText.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -137,12 +137,12 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
     return line;
 }
 
-std::string TotalsText(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss) {
+std::string TotalsText(const ObjectTotals& totals) {
     std::string text = "Цилиндры по размерам:\n";
-    for (const CylinderTotal& total : TotalsWithSum(totals)) {
+    for (const CylinderTotal& total : totals.Lines()) {
         text += TotalLine(total);
     }
-    return text + AnnualLossSumText(annualLoss) + "\n";
+    return text + AnnualLossSumText(totals.annualLoss) + "\n";
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

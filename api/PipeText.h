@@ -5,7 +5,7 @@
 #include "workspace/Project.h"
 #include "workspace/ProjectTotals.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 // One calculation as the window shows it: the messages, the result line,
 // and the lines of the cylinder to order below the inputs.
@@ -20,6 +20,6 @@ std::string AllCriteriaText(const PipeRun& run);
 std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult& result);
 
 // The cylinders by size and their sum, then the object's annual heat loss.
-std::string TotalsText(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss);
+std::string TotalsText(const ObjectTotals& totals);
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

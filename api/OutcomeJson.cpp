@@ -1,4 +1,4 @@
-#include "cli/OutcomeJson.h"
+#include "api/OutcomeJson.h"
 
 #include <string>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "text/CylinderNotes.h"
 #include "text/TraceText.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -183,21 +183,6 @@ Json OutcomeJson(const CalcOutcome& outcome) {
     return object;
 }
 
-std::string CylinderCell(const CylinderProposal& proposal) {
-    if (!proposal.cylinder) {
-        return {};
-    }
-    return std::to_string(proposal.cylinder->innerDiameterMm) + "x" +
-           std::to_string(proposal.cylinder->thicknessMm);
-}
-
-std::string CheckHoldsCell(const CylinderProposal& proposal) {
-    if (!proposal.check) {
-        return {};
-    }
-    return Holds(*proposal.check) ? "да" : "нет";
-}
-
 Json AllCriteriaJson(const PipeRun& run) {
     Json criteria = Json::array();
     for (const CriterionRun& c : run.criteria) {
@@ -232,17 +217,17 @@ Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& re
     return object;
 }
 
-Json TotalsJson(const std::vector<CylinderTotal>& totals, const AnnualLossSum& annualLoss) {
+Json TotalsJson(const ObjectTotals& totals) {
     Json list = Json::array();
-    for (const CylinderTotal& t : totals) {
+    for (const CylinderTotal& t : totals.sizes) {
         list.push_back({{"inner_diameter_mm", t.size.innerDiameterMm},
                         {"thickness_mm", t.size.thicknessMm},
                         {"cylinders", t.cylinders},
                         {"volume_m3", t.volumeM3}});
     }
     return {{"totals", std::move(list)},
-            {"annual_heat_loss_mwh", annualLoss.mwh},
-            {"annual_heat_loss_gcal", annualLoss.gcal}};
+            {"annual_heat_loss_mwh", totals.annualLoss.mwh},
+            {"annual_heat_loss_gcal", totals.annualLoss.gcal}};
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

@@ -11,7 +11,7 @@
 #include "workspace/Project.h"
 #include "workspace/ProjectTotals.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 // The JSON object of one calculation: type, thickness_m, result_line,
 // messages, values (every field 1 to 32 of the record), and the proposed
@@ -31,12 +31,6 @@ void AddAirJson(nlohmann::ordered_json& object, const std::optional<DesignAir>& 
 // The building site: {"id", "name", "subject", "edition"}, or null.
 nlohmann::ordered_json SiteJson(const ClimateStation* site);
 
-// The cylinder as a batch cell, "108x30", or empty when none is proposed.
-std::string CylinderCell(const CylinderProposal& proposal);
-
-// Whether the proposed cylinder's check holds, "да" or "нет"; empty when none.
-std::string CheckHoldsCell(const CylinderProposal& proposal);
-
 // The calculation by all criteria: type "all", thickness_m (0 when none is
 // needed), governing (the type, or null), criteria (each in order: type,
 // applies, the reason of one that does not, its air, and thickness_m and
@@ -54,7 +48,6 @@ nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row,
 // The last line of a project: {"totals": [{inner_diameter_mm, thickness_mm,
 // cylinders, volume_m3}, ...]} by diameter, then thickness, and the object's
 // annual heat loss, annual_heat_loss_mwh and annual_heat_loss_gcal.
-nlohmann::ordered_json TotalsJson(const std::vector<CylinderTotal>& totals,
-                                  const AnnualLossSum& annualLoss);
+nlohmann::ordered_json TotalsJson(const ObjectTotals& totals);
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

@@ -6,7 +6,7 @@
 
 #include "engine/ClimateStations.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 // The station that --site names: by its id; else by its whole name (case
 // and "ё"/"е" aside); else the one station whose name holds the text. A
@@ -25,4 +25,4 @@ std::string StationsTable(std::string_view text);
 // The same stations as a JSON array.
 std::string StationsJson(std::string_view text);
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

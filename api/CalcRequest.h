@@ -2,28 +2,28 @@
 
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <variant>
 
+#include "api/CalcAnswer.h"
+#include "api/Request.h"
+#include "engine/ClimateStations.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/Calculation.h"
 #include "workspace/PipeInputs.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
+
+// A calculation as the tool is asked for it: a type or "all" and its inputs
+// by name as typed on the command line or in a batch row, read by the box
+// rules and refused in the tool's words (api/ToolRefusal.h).
 
 // The type named by "1".."5" or by its name ("norm-flux", ..., "channel").
 std::optional<int> ParseCalcType(std::string_view text);
 
 // A TYPE or "all" (AllCriteria).
 std::optional<int> ParseCalculation(std::string_view text);
-
-// "4", "1 and 5", "1–4": the numbers of some types.
-std::string TypeNumbers(const std::vector<int>& types);
-
-// "type 4", "types 1 and 5", "types 1–4".
-std::string TypeList(const std::vector<int>& types);
 
 // Applies one input, named without dashes, to inputs whose type is set.
 // Returns the usage message when the name is unknown, the type does not read
@@ -38,22 +38,18 @@ std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view nam
 std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
                                            std::string_view value);
 
-// The usage message for --site on a calculation it gives no air.
-std::string SiteNotRead(int calculation);
-
-// What a calculation by all criteria lacks, as a usage message ("all needs
-// --coolant and --air or --site"); nothing when it has what it needs. No
-// start value stands in for the coolant, the diameter or the pipe's air; a
-// site gives the air outdoors only.
-std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site);
-
 // The inputs of one request by name without dashes, as typed: "air" -> "20,5".
 using GivenInputs = std::map<std::string, std::string, std::less<>>;
 
-// Applies every given input in the order of the input table: to the inputs
-// of one type (whose type is set), or of a calculation by all criteria. The
-// first refusal, or nothing.
-std::optional<std::string> ApplyGivenInputs(CalcInputs& inputs, const GivenInputs& given);
-std::optional<std::string> ApplyGivenInputs(PipeInputs& inputs, const GivenInputs& given);
+// The request of a TYPE or all read from its inputs by name as typed, in the
+// order of the input table; the first refusal in the tool's words.
+std::variant<Request, std::string> ReadToolRequest(int calculation, const GivenInputs& given,
+                                                   const ClimateStation* site);
 
-}  // namespace rezadiv::cli
+// Runs a TYPE or all (AllCriteria) on its inputs by name as typed, at the
+// building site or without one. The usage message when an input is refused,
+// the calculation takes no air from a site, or all lacks what it needs.
+std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
+                                                        const ClimateStation* site);
+
+}  // namespace rezadiv::api

@@ -1,4 +1,4 @@
-#include "cli/SiteOption.h"
+#include "api/SiteOption.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::string StationsJson(std::string_view text) {
     return list.dump();
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

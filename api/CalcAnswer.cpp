@@ -1,23 +1,19 @@
-#include "cli/CalcAnswer.h"
+#include "api/CalcAnswer.h"
 
-#include "cli/OutcomeJson.h"
-#include "cli/PipeText.h"
+#include "api/OutcomeJson.h"
+#include "api/PipeText.h"
 #include "workspace/CriterionAir.h"
 #include "workspace/Governing.h"
 #include "workspace/SiteAirBoxes.h"
 
-namespace rezadiv::cli {
+namespace rezadiv::api {
 
 namespace {
 
-std::variant<CalcAnswer, std::string> AnswerType(int type, const GivenInputs& given,
-                                                 const ClimateStation* site) {
-    CalcInputs inputs;
-    inputs.type = type;
-    if (auto error = ApplyGivenInputs(inputs, given)) {
-        return *error;
-    }
-    inputs.site = site;
+CalcAnswer AnswerType(const Request& request) {
+    CalcInputs inputs = TypeInputs(request);
+    const int type = inputs.type;
+    const ClimateStation* site = inputs.site;
     // The tool states the steps of its calculation: in its JSON, and in the
     // protocol when one is asked for.
     inputs.keepTrace = true;
@@ -36,14 +32,11 @@ std::variant<CalcAnswer, std::string> AnswerType(int type, const GivenInputs& gi
     return answer;
 }
 
-std::variant<CalcAnswer, std::string> AnswerAll(const GivenInputs& given,
-                                                const ClimateStation* site) {
-    PipeInputs inputs;
-    if (auto error = ApplyGivenInputs(inputs, given)) {
-        return *error;
-    }
-    if (auto missing = MissingAllInputs(inputs, site != nullptr)) {
-        return *missing;
+std::variant<CalcAnswer, CalcRefused> AnswerAll(const Request& request) {
+    const PipeInputs inputs = AllInputs(request);
+    const ClimateStation* site = request.site;
+    if (LackingInputs lacking = LackOf(inputs, site != nullptr); lacking.Any()) {
+        return CalcRefused{CalcRefused::Why::Lacking, std::move(lacking)};
     }
     CalcAnswer answer;
     answer.pipeRun = RunPipeCalculation(AllCriteria, inputs, site, true);
@@ -58,13 +51,14 @@ std::variant<CalcAnswer, std::string> AnswerAll(const GivenInputs& given,
 
 }  // namespace
 
-std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
-                                                        const ClimateStation* site) {
-    if (site != nullptr && !TakesSiteAir(calculation)) {
-        return SiteNotRead(calculation);
+std::variant<CalcAnswer, CalcRefused> AnswerCalculation(const Request& request) {
+    if (request.site != nullptr && !TakesSiteAir(request.calculation)) {
+        return CalcRefused{CalcRefused::Why::SiteNotRead, {}};
     }
-    return calculation == AllCriteria ? AnswerAll(given, site)
-                                      : AnswerType(calculation, given, site);
+    if (request.calculation == AllCriteria) {
+        return AnswerAll(request);
+    }
+    return AnswerType(request);
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv::api

@@ -1,0 +1,99 @@
+#include "api/CalcRequest.h"
+
+#include <utility>
+#include <variant>
+
+#include "api/CalcAnswer.h"
+#include "api/ToolRefusal.h"
+#include "workspace/CriterionAir.h"
+
+namespace rezadiv::api {
+
+namespace {
+
+// One input given as a text, read for the calculation: the value, or the
+// refusal in the tool's words.
+std::variant<RequestValue, std::string> ReadSetting(int calculation, std::string_view name,
+                                                    std::string_view text) {
+    const auto input = RequestInput(calculation, name);
+    if (const auto* refused = std::get_if<InputRefused>(&input)) {
+        return ToolRefusal(*refused, calculation);
+    }
+    ReadValue read = ReadTextValue(calculation, *std::get<const InputSpec*>(input), text);
+    if (const auto* refused = std::get_if<InputRefused>(&read)) {
+        return ToolRefusal(*refused, calculation);
+    }
+    return std::get<RequestValue>(std::move(read));
+}
+
+// Reads one setting into `inputs`; the refusal, or nothing.
+template <typename Inputs>
+std::optional<std::string> ApplyRead(Inputs& inputs, int calculation, std::string_view name,
+                                     std::string_view text) {
+    auto read = ReadSetting(calculation, name, text);
+    if (auto* error = std::get_if<std::string>(&read)) {
+        return std::move(*error);
+    }
+    ApplyValue(inputs, std::get<RequestValue>(read));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> ParseCalcType(std::string_view text) {
+    for (const CalcType& t : CalcTypes()) {
+        if (text == t.toolName || (text.size() == 1 && text[0] == '0' + t.number)) {
+            return t.number;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParseCalculation(std::string_view text) {
+    return text == AllCriteriaToolName ? std::optional<int>(AllCriteria) : ParseCalcType(text);
+}
+
+std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
+                                        std::string_view value) {
+    return ApplyRead(inputs, inputs.type, name, value);
+}
+
+std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
+                                           std::string_view value) {
+    return ApplyRead(inputs, AllCriteria, name, value);
+}
+
+std::variant<Request, std::string> ReadToolRequest(int calculation, const GivenInputs& given,
+                                                   const ClimateStation* site) {
+    Request request{calculation, {}, site};
+    for (const InputSpec& input : InputTable()) {
+        const auto it = given.find(input.name);
+        if (it == given.end()) {
+            continue;
+        }
+        auto read = ReadSetting(calculation, input.name, it->second);
+        if (auto* refused = std::get_if<std::string>(&read)) {
+            return std::move(*refused);
+        }
+        request.values.push_back(std::get<RequestValue>(std::move(read)));
+    }
+    return request;
+}
+
+std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
+                                                        const ClimateStation* site) {
+    if (site != nullptr && !TakesSiteAir(calculation)) {
+        return SiteNotRead(calculation);
+    }
+    auto request = ReadToolRequest(calculation, given, site);
+    if (auto* error = std::get_if<std::string>(&request)) {
+        return std::move(*error);
+    }
+    auto answer = AnswerCalculation(std::get<Request>(request));
+    if (const auto* refused = std::get_if<CalcRefused>(&answer)) {
+        return ToolRefusal(*refused, calculation);
+    }
+    return std::get<CalcAnswer>(std::move(answer));
+}
+
+}  // namespace rezadiv::api

@@ -1,0 +1,130 @@
+#include "api/PageRefusal.h"
+
+#include <vector>
+
+#include "workspace/InputRules.h"
+#include "workspace/ProjectColumns.h"
+
+namespace rezadiv::api {
+
+namespace {
+
+// The label of the site's line, as the window and the report show it.
+constexpr std::string_view SiteField = "Пункт строительства";
+constexpr std::string_view RequestField = "Запрос";
+
+std::string Field(std::string_view field, std::string_view rule) {
+    return std::string(field) + ": " + std::string(rule);
+}
+
+// The calculation named as the list's column of it names it.
+std::string_view CalculationField() {
+    for (const ProjectColumn& column : ProjectColumns()) {
+        if (column.kind == ColumnKind::Calculation) {
+            return column.caption;
+        }
+    }
+    return {};
+}
+
+std::string Quoted(std::string_view text) {
+    return "«" + std::string(text) + "»";
+}
+
+// "Расположение: нужно …", as the list names the column of the input; the
+// same words as InputRefusal for a value.
+std::string NamedRefusal(const InputSpec& input, std::string_view rule) {
+    const ProjectColumn* column = InputColumn(input.name);
+    return Field(column != nullptr ? column->caption : input.name, rule);
+}
+
+std::string UnknownInput(std::string_view name) {
+    return "Неизвестная величина " + Quoted(name);
+}
+
+std::string ChoiceRuleOf(const InputSpec& input) {
+    const ChoiceWords& words = ChoiceWordsOf(input.name);
+    return ChoiceRule(words.set, words.clear);
+}
+
+// "«Температура теплоносителя», «Диаметр трубы» и «Температура воздуха» или пункт строительства".
+std::string LackingList(const LackingInputs& lacking) {
+    std::vector<std::string> items;
+    for (const InputSpec* input : lacking.values) {
+        items.push_back(Quoted(InputCaption(input->name)));
+    }
+    const std::string air = Quoted(InputCaption("air"));
+    if (lacking.air == AirLack::IndoorAir) {
+        items.push_back(air + " в помещении (пункт строительства дает только наружный воздух)");
+    } else if (lacking.air == AirLack::AirOrSite) {
+        items.push_back(air + " или пункт строительства");
+    }
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == items.size() ? " и " : ", ") + items[i];
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string PageRefusal(const InputRefused& refused, int calculation) {
+    const InputSpec* input = FindInput(refused.name);
+    if (input == nullptr) {
+        return UnknownInput(refused.name);
+    }
+    switch (refused.fault) {
+        case InputFault::Unknown:
+            break;
+        case InputFault::NotRead:
+            return NamedRefusal(*input, NotReadRule(calculation));
+        case InputFault::NeedsNumber:
+            return NamedRefusal(*input, NeedsNumberRule);
+        case InputFault::BelowAbsoluteZero:
+            return NamedRefusal(*input, BelowAbsoluteZeroRule);
+        case InputFault::BadChoice:
+            return NamedRefusal(*input, ChoiceRuleOf(*input));
+        case InputFault::BadRegion:
+            return NamedRefusal(*input, RegionChoiceRule);
+        case InputFault::AlwaysIndoors:
+            return NamedRefusal(*input, AlwaysIndoorsRule);
+        case InputFault::GivenTwice:
+            return NamedRefusal(*input, "задано дважды");
+    }
+    return UnknownInput(refused.name);
+}
+
+std::string PageRefusal(const CalcRefused& refused, int calculation) {
+    if (refused.why == CalcRefused::Why::SiteNotRead) {
+        return Field(SiteField, "расчет " + Quoted(CalculationCaption(calculation)) +
+                                    " не берет из него воздух");
+    }
+    return "Расчет " + Quoted(AllCriteriaCaption) + " не задан полностью: нужны " +
+           LackingList(refused.lacking);
+}
+
+std::string NotARequestRefusal() {
+    return Field(RequestField, "нужен объект JSON");
+}
+
+std::string UnknownKeyRefusal(std::string_view key) {
+    return Field(RequestField, "неизвестное поле " + Quoted(key));
+}
+
+std::string NotAGroupRefusal(std::string_view group) {
+    return Field(RequestField, "в поле " + Quoted(group) + " нужен объект величин по именам");
+}
+
+std::string NoCalculationRefusal() {
+    return Field(CalculationField(), "не задан");
+}
+
+std::string BadCalculationRefusal() {
+    return Field(CalculationField(), CalculationChoiceRule);
+}
+
+std::string BadSiteRefusal() {
+    return Field(SiteField, "нужен номер метеостанции из списка");
+}
+
+}  // namespace rezadiv::api

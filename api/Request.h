@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "api/RequestValue.h"
+#include "engine/ClimateStations.h"
+#include "workspace/Calculation.h"
+#include "workspace/PipeInputs.h"
+
+namespace rezadiv::api {
+
+// One calculation as it is asked for, its texts already read: a type or all
+// criteria, its inputs in the order of the input table, the building site.
+struct Request {
+    int calculation = 0;  // AllCriteria or a type 1 to 5
+    std::vector<RequestValue> values;
+    const ClimateStation* site = nullptr;
+};
+
+// The inputs of the request's type, or of its calculation by all criteria.
+CalcInputs TypeInputs(const Request& request);
+PipeInputs AllInputs(const Request& request);
+
+// What a calculation by all criteria lacks before it can run: no start value
+// stands in for the coolant, the diameter or the pipe's air; a site gives the
+// air outdoors only.
+enum class AirLack {
+    None,
+    IndoorAir,    // indoors: the room's air, which no site gives
+    AirOrSite,    // outdoors: the air or a site
+};
+struct LackingInputs {
+    std::vector<const InputSpec*> values;  // the coolant, the diameter
+    AirLack air = AirLack::None;
+
+    bool Any() const { return !values.empty() || air != AirLack::None; }
+};
+LackingInputs LackOf(const PipeInputs& inputs, bool site);
+
+}  // namespace rezadiv::api

@@ -1,0 +1,119 @@
+#include "api/RequestValue.h"
+
+#include <cmath>
+
+#include "engine/NormFluxTables.h"
+#include "text/TextFormat.h"
+#include "workspace/InputRules.h"
+
+namespace rezadiv::api {
+
+namespace {
+
+InputRefused Refused(InputFault fault, const InputSpec& input, std::string given) {
+    return {fault, std::string(input.name), std::move(given)};
+}
+
+// A number checked against the rules of its input.
+ReadValue NumberOf(const InputSpec& input, double number, std::string given,
+                   std::optional<FieldNumberFormat> typed) {
+    if (!std::isfinite(number)) {
+        return Refused(InputFault::NeedsNumber, input, std::move(given));
+    }
+    if (IsBelowAbsoluteZero(input, number)) {
+        return Refused(InputFault::BelowAbsoluteZero, input, std::move(given));
+    }
+    return RequestValue{&input, number, typed};
+}
+
+ReadValue FlagOf(int calculation, const InputSpec& input, std::optional<bool> flag,
+                 std::string given) {
+    if (!flag) {
+        return Refused(InputFault::BadChoice, input, std::move(given));
+    }
+    if (input.choice == &OptionChoices::indoors && IsAlwaysIndoors(calculation) && !*flag) {
+        return Refused(InputFault::AlwaysIndoors, input, std::move(given));
+    }
+    return RequestValue{&input, *flag, std::nullopt};
+}
+
+ReadValue RegionOf(const InputSpec& input, std::optional<int> region, std::string given) {
+    if (!region) {
+        return Refused(InputFault::BadRegion, input, std::move(given));
+    }
+    return RequestValue{&input, *region, std::nullopt};
+}
+
+}  // namespace
+
+std::variant<const InputSpec*, InputRefused> RequestInput(int calculation, std::string_view name) {
+    const InputSpec* input = FindInput(name);
+    if (input == nullptr) {
+        return InputRefused{InputFault::Unknown, std::string(name), {}};
+    }
+    if (!CalculationReads(calculation, *input)) {
+        return Refused(InputFault::NotRead, *input, {});
+    }
+    return input;
+}
+
+ReadValue ReadTextValue(int calculation, const InputSpec& input, std::string_view text) {
+    std::string given(text);
+    switch (input.kind) {
+        case InputKind::Choice:
+            return FlagOf(calculation, input, ParseChoiceWord(input, text), std::move(given));
+        case InputKind::Region:
+            return RegionOf(input, ParseRegion(text), std::move(given));
+        case InputKind::Value:
+            break;
+    }
+    if (!IsWholeDecimalNumber(text)) {
+        return Refused(InputFault::NeedsNumber, input, std::move(given));
+    }
+    return NumberOf(input, ReadBoxNumber(text), std::move(given),
+                    MakeFieldFormat(PrepareBoxText(text)));
+}
+
+ReadValue ReadNumberValue(int calculation, const InputSpec& input, double number) {
+    std::string given = FormatShortest(number);
+    switch (input.kind) {
+        case InputKind::Choice:
+            return FlagOf(calculation, input, std::nullopt, std::move(given));
+        case InputKind::Region: {
+            const bool item = number >= 0 && number < RegionCount && std::trunc(number) == number;
+            return RegionOf(input, item ? std::optional<int>(int(number)) : std::nullopt,
+                            std::move(given));
+        }
+        case InputKind::Value:
+            break;
+    }
+    return NumberOf(input, number, std::move(given), std::nullopt);
+}
+
+void ApplyValue(CalcInputs& inputs, const RequestValue& value) {
+    const InputSpec& input = *value.input;
+    if (const bool* flag = std::get_if<bool>(&value.value)) {
+        inputs.options.*input.choice = *flag;
+    } else if (const int* region = std::get_if<int>(&value.value)) {
+        inputs.options.region = *region;
+    } else {
+        const int field = InputField(input, inputs.type);
+        inputs.values[field] = std::get<double>(value.value);
+        if (value.typed) {
+            inputs.formats[field] = *value.typed;
+        }
+    }
+}
+
+void ApplyValue(PipeInputs& inputs, const RequestValue& value) {
+    const std::string_view name = value.input->name;
+    if (const bool* flag = std::get_if<bool>(&value.value)) {
+        *ChoiceFlag(inputs, name) = *flag;
+    } else if (const int* region = std::get_if<int>(&value.value)) {
+        inputs.region = *region;
+    } else {
+        inputs.values.insert_or_assign(std::string(name), std::get<double>(value.value));
+    }
+}
+
+}  // namespace rezadiv::api

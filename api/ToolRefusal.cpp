@@ -1,0 +1,120 @@
+#include "api/ToolRefusal.h"
+
+#include "text/TextFormat.h"
+#include "workspace/CriterionAir.h"
+#include "workspace/InputRules.h"
+
+namespace rezadiv::api {
+
+namespace {
+
+std::string Option(std::string_view name) {
+    return "--" + std::string(name);
+}
+
+std::string CalculationLabel(int calculation) {
+    return calculation == AllCriteria ? std::string(AllCriteriaToolName)
+                                      : "type " + std::to_string(calculation);
+}
+
+std::string NotRead(const InputSpec& input, int calculation) {
+    const std::string readers = input.allCriteriaOnly ? "only " + std::string(AllCriteriaToolName)
+                                                      : TypeList(TypesReading(input));
+    return Option(input.name) + " is not read by " + CalculationLabel(calculation) + " (" +
+           readers + (input.allCriteriaOnly ? " reads it)" : " read it)");
+}
+
+// "--coolant, --diameter and --air or --site".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    }
+    return list;
+}
+
+// "all needs --coolant, --diameter and --air or --site".
+std::string LackingText(const LackingInputs& lacking) {
+    std::vector<std::string> missing;
+    for (const InputSpec* input : lacking.values) {
+        missing.push_back(Option(input->name));
+    }
+    if (lacking.air == AirLack::IndoorAir) {
+        missing.emplace_back("--air (indoors the room's air; a site gives the outdoor air only)");
+    } else if (lacking.air == AirLack::AirOrSite) {
+        missing.emplace_back("--air or --site");
+    }
+    return std::string(AllCriteriaToolName) + " needs " + Listed(missing);
+}
+
+}  // namespace
+
+std::string TypeNumbers(const std::vector<int>& types) {
+    const bool run = types.size() > 2 && types.back() - types.front() + 1 == int(types.size());
+    if (run) {
+        return std::to_string(types.front()) + "–" + std::to_string(types.back());
+    }
+    std::string list;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == types.size() ? " and " : ", ") + std::to_string(types[i]);
+    }
+    return list;
+}
+
+std::string TypeList(const std::vector<int>& types) {
+    return (types.size() == 1 ? "type " : "types ") + TypeNumbers(types);
+}
+
+std::string ToolRefusal(const InputRefused& refused, int calculation) {
+    const std::string option = Option(refused.name);
+    const InputSpec* input = FindInput(refused.name);
+    switch (refused.fault) {
+        case InputFault::Unknown:
+            return "unknown option " + option;
+        case InputFault::NotRead:
+            return NotRead(*input, calculation);
+        case InputFault::NeedsNumber:
+            return option + " needs a number, not '" + refused.given + "'";
+        case InputFault::BelowAbsoluteZero:
+            return option + " needs a temperature not below " + FormatFixed(AbsoluteZeroC, 0, 2) +
+                   " °C, not '" + refused.given + "'";
+        case InputFault::BadChoice:
+            return option + " takes " + std::string(input->setWord) + " or " +
+                   std::string(input->clearWord) + ", not '" + refused.given + "'";
+        case InputFault::BadRegion:
+            return option + " takes 0 to 5 or the exact name of a region, not '" + refused.given +
+                   "'";
+        case InputFault::AlwaysIndoors:
+            return CalculationLabel(calculation) + " is always calculated indoors";
+        case InputFault::GivenTwice:
+            break;
+    }
+    return option + " is given twice";
+}
+
+std::string ToolRefusal(const CalcRefused& refused, int calculation) {
+    return refused.why == CalcRefused::Why::SiteNotRead ? SiteNotRead(calculation)
+                                                        : LackingText(refused.lacking);
+}
+
+std::string SiteNotRead(int calculation) {
+    std::vector<std::string> readers;
+    for (const CalcType& type : CalcTypes()) {
+        if (TakesSiteAir(type.number)) {
+            readers.push_back(std::to_string(type.number));
+        }
+    }
+    readers.emplace_back(AllCriteriaToolName);
+    return "--site is not read by " + CalculationLabel(calculation) + " (types " + Listed(readers) +
+           " read it)";
+}
+
+std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site) {
+    const LackingInputs lacking = LackOf(inputs, site);
+    if (!lacking.Any()) {
+        return std::nullopt;
+    }
+    return LackingText(lacking);
+}
+
+}  // namespace rezadiv::api

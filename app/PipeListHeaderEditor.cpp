@@ -1,0 +1,165 @@
+#include "app/PipeListHeaderEditor.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QUndoStack>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/PipeCommands.h"
+#include "platform/QtText.h"
+#include "workspace/AnnualLoss.h"
+#include "workspace/SiteText.h"
+
+namespace rezadiv {
+
+PipeListHeaderEditor::PipeListHeaderEditor(PipeTableModel& model, QUndoStack& undo,
+                                           std::function<SiteChooser&()> sites)
+    : model_(model), undo_(undo), sites_(std::move(sites)) {
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    struct Line {
+        QLineEdit* PipeListHeaderEditor::*edit;
+        const char* label;
+        Field field;
+    };
+    for (const Line& line : {Line{&PipeListHeaderEditor::object_, "&Объект:", ObjectField},
+                             Line{&PipeListHeaderEditor::designer_, "В&ыполнил:", DesignerField},
+                             Line{&PipeListHeaderEditor::checker_, "П&роверил:", CheckerField}}) {
+        auto* edit = new QLineEdit;
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, field = line.field] { HeaderEdited(field); });
+        this->*line.edit = edit;
+        if (line.field != ObjectField) {
+            form->addRow(QString::fromUtf8(line.label), edit);
+            continue;
+        }
+        // The building site stands beside the object built there.
+        auto* label = new QLabel(QString::fromUtf8(line.label));
+        label->setBuddy(edit);
+        auto* objectLine = new QHBoxLayout;
+        objectLine->addWidget(edit, 1);
+        objectLine->addSpacing(12);
+        AddSiteLine(*objectLine);
+        objectLine->addSpacing(12);
+        AddLossFactor(*objectLine);
+        form->addRow(label, objectLine);
+    }
+}
+
+PipeListHeaderEditor::~PipeListHeaderEditor() {
+    // A line that loses the focus as the editor goes makes no edit.
+    for (QLineEdit* edit : {object_, designer_, checker_, lossFactor_}) {
+        edit->disconnect(this);
+    }
+}
+
+// The site is chosen among the stations of the climate code, never typed.
+void PipeListHeaderEditor::AddSiteLine(QHBoxLayout& line) {
+    auto* caption = new QLabel(QStringLiteral("Пунк&т строительства:"));
+    site_ = new QLabel;
+    site_->setObjectName(QStringLiteral("SiteField"));
+    siteButton_ = new QPushButton(QStringLiteral("Выбрать…"));
+    siteButton_->setObjectName(QStringLiteral("SiteButton"));
+    caption->setBuddy(siteButton_);
+    connect(siteButton_, &QPushButton::clicked, this, &PipeListHeaderEditor::ChooseSite);
+    line.addWidget(caption);
+    line.addWidget(site_);
+    line.addWidget(siteButton_);
+}
+
+// The factor of additional losses multiplies every pipe's annual heat loss;
+// a text it refuses is told in the status line and the factor stays.
+void PipeListHeaderEditor::AddLossFactor(QHBoxLayout& line) {
+    auto* caption = new QLabel(Q(std::string(LossFactorCaption) + ":"));
+    lossFactor_ = new QLineEdit;
+    lossFactor_->setObjectName(QStringLiteral("LossFactorEdit"));
+    lossFactor_->setAlignment(Qt::AlignRight);
+    lossFactor_->setFixedWidth(
+        lossFactor_->fontMetrics().horizontalAdvance(QStringLiteral("0,000")) + 16);
+    caption->setBuddy(lossFactor_);
+    connect(lossFactor_, &QLineEdit::editingFinished, this, &PipeListHeaderEditor::LossFactorEdited);
+    line.addWidget(caption);
+    line.addWidget(lossFactor_);
+}
+
+void PipeListHeaderEditor::HeaderEdited(Field field) {
+    ProjectHeader header = model_.GetProject().Header();
+    std::string* target[] = {&header.object, &header.designer, &header.checker};
+    const QLineEdit* edits[] = {object_, designer_, checker_};
+    const std::string text = Utf8(edits[field]->text());
+    if (*target[field] == text) {
+        return;
+    }
+    *target[field] = text;
+    undo_.push(new SetHeaderCommand(model_, std::move(header)));
+}
+
+// Another site recomputes every row; it is undone as any other edit.
+void PipeListHeaderEditor::ChooseSite() {
+    const std::optional<SiteChoice> choice = sites_().ChooseSite(window(), model_.GetProject().Site());
+    if (!choice) {
+        return;
+    }
+    ProjectHeader header = model_.GetProject().Header();
+    std::optional<int> site;
+    if (choice->station != nullptr) {
+        site = choice->station->id;
+    }
+    if (header.site == site) {
+        return;
+    }
+    header.site = site;
+    undo_.push(new SetHeaderCommand(model_, std::move(header),
+                                    QStringLiteral("изменение пункта строительства")));
+}
+
+void PipeListHeaderEditor::LossFactorEdited() {
+    ProjectHeader header = model_.GetProject().Header();
+    const LossFactorReading edit = ReadLossFactor(Utf8(lossFactor_->text()));
+    if (!edit.factor) {
+        emit Refused(Q(edit.error));
+        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
+        return;
+    }
+    if (*edit.factor == header.lossFactor) {
+        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
+        return;
+    }
+    header.lossFactor = *edit.factor;
+    undo_.push(new SetHeaderCommand(
+        model_, std::move(header), QStringLiteral("изменение коэффициента дополнительных потерь")));
+}
+
+void PipeListHeaderEditor::ShowHeader() {
+    const ProjectHeader& header = model_.GetProject().Header();
+    if (const QString factor = Q(LossFactorText(header.lossFactor));
+        lossFactor_->text() != factor) {
+        lossFactor_->setText(factor);
+    }
+    for (const auto& [edit, text] :
+         {std::pair{object_, &header.object}, std::pair{designer_, &header.designer},
+          std::pair{checker_, &header.checker}}) {
+        if (edit->text() != Q(*text)) {
+            edit->setText(Q(*text));
+        }
+    }
+    const ClimateStation* site = model_.GetProject().Site();
+    site_->setText(Q(SiteFieldText(site)));
+    QStringList figures;
+    if (site != nullptr) {
+        figures << Q(SiteLineText(*site));
+        for (const StationFigure& figure : StationFigures(*site)) {
+            figures << Q(figure.caption + ": " + figure.value);
+        }
+    }
+    site_->setToolTip(figures.join('\n'));
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,101 @@
+#include "workspace/ProjectFileVersion.h"
+
+#include <algorithm>
+
+#include "workspace/CalcScreen.h"
+#include "workspace/InputRules.h"
+#include "workspace/ProjectFileKeys.h"
+#include "workspace/ProjectJson.h"
+
+namespace rezadiv {
+
+namespace {
+
+namespace key = projectkeys;
+
+constexpr std::string_view OnlySecondVersion = "эту величину хранит только версия 2 файла";
+
+// The calculations that read an input, for a refusal that says where it belongs.
+std::string ReadersOf(const InputSpec& input) {
+    std::string list;
+    for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+        if (CalculationReads(c, input)) {
+            list += (list.empty() ? "" : ", ") + CalculationLabel(c);
+        }
+    }
+    return list;
+}
+
+std::string NotRead(int calculation, const InputSpec& input) {
+    return "расчет " + CalculationLabel(calculation) +
+           " не использует эту величину; ее используют расчеты " + ReadersOf(input);
+}
+
+// An input that a version 1 file cannot hold, by its key.
+std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
+    for (const auto& [name, value] : in.values) {
+        if (key::IsSecondVersionInput(name)) {
+            return FieldRefusal(ValueKey(name), OnlySecondVersion);
+        }
+    }
+    for (const std::string_view name : OptionInputs) {
+        if (IsOptionGiven(in, name) && key::IsSecondVersionInput(name)) {
+            return FieldRefusal(key::FileKeyOf(name), OnlySecondVersion);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
+    if (auto refusal = SecondVersionInputGiven(row.inputs)) {
+        return refusal;
+    }
+    if (row.heatingHours) {
+        return FieldRefusal(key::HeatingHours, OnlySecondVersion);
+    }
+    for (const auto& [name, value] : row.inputs.values) {
+        const InputSpec* input = FindInput(name);
+        if (input != nullptr && !CalculationReads(row.calculation, *input)) {
+            return FieldRefusal(ValueKey(name), NotRead(row.calculation, *input));
+        }
+    }
+    const PipeInputs& in = row.inputs;
+    for (const std::string_view name : OptionInputs) {
+        const InputSpec& input = *FindInput(name);
+        if (IsOptionGiven(in, name) && !CalculationReads(row.calculation, input)) {
+            return FieldRefusal(key::FileKeyOf(name), NotRead(row.calculation, input));
+        }
+    }
+    if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
+        return FieldRefusal(LocationInput, "расчет " + CalculationLabel(row.calculation) +
+                                               " всегда ведется в помещении");
+    }
+    return std::nullopt;
+}
+
+namespace projectfile {
+
+int LowestVersionHolding(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
+    const bool firstVersion = !header.site && header.lossFactor == StartLossFactor &&
+                              std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
+                                  return !CheckFirstVersionRow(row).has_value();
+                              });
+    return firstVersion ? 1 : ProjectFormatVersion;
+}
+
+SecondVersionField FindSecondVersionField(const Json& json, std::string_view name, int version) {
+    const auto it = json.find(name);
+    if (it == json.end()) {
+        return {};
+    }
+    if (version == 1) {
+        return {nullptr, TopField(name) + " хранит только версия 2 файла"};
+    }
+    return {&*it, std::nullopt};
+}
+
+}  // namespace projectfile
+
+}  // namespace rezadiv

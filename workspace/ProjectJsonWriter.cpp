@@ -1,0 +1,88 @@
+// The project file's text written from inputs: keys in a fixed order,
+// numbers as JSON numbers, so that saving what was opened gives the same bytes.
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "workspace/CalcScreen.h"
+#include "workspace/InputRules.h"
+#include "workspace/ProjectFileKeys.h"
+#include "workspace/ProjectFileVersion.h"
+#include "workspace/ProjectJson.h"
+
+namespace rezadiv {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using projectfile::LowestVersionHolding;
+namespace key = projectkeys;
+
+// Whole numbers are written without a fraction: 108, not 108.0.
+Json Number(double value) {
+    if (std::trunc(value) == value && std::abs(value) < 9.0e15) {
+        return static_cast<long long>(value);
+    }
+    return value;
+}
+
+Json RowJson(const PipeRow& row) {
+    Json json{{key::Mark, row.mark},
+              {key::Description, row.description},
+              {key::Length, Number(row.lengthM)}};
+    json[key::Calculation] =
+        row.calculation == AllCriteria ? Json(AllCriteriaToolName) : Json(row.calculation);
+    Json values = Json::object();
+    for (const InputSpec& input : InputTable()) {
+        if (const auto value = row.inputs.Given(input.name)) {
+            values[std::string(key::FileKeyOf(input.name))] = Number(*value);
+        }
+    }
+    json[key::Values] = std::move(values);
+    if (row.heatingHours) {
+        json[key::HeatingHours] = Number(*row.heatingHours);
+    }
+    for (const std::string_view name : OptionInputs) {
+        const std::optional<bool>* flag = ChoiceFlag(row.inputs, name);
+        if (flag != nullptr && flag->has_value()) {
+            const InputSpec& input = *FindInput(name);
+            json[std::string(key::FileKeyOf(name))] =
+                std::string(**flag ? input.setWord : input.clearWord);
+        } else if (name == RegionInput && row.inputs.region) {
+            json[std::string(name)] = *row.inputs.region;
+        }
+    }
+    return json;
+}
+
+}  // namespace
+
+std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
+    Json json{{key::Format, ProjectFormatName},
+              {key::Version, LowestVersionHolding(header, rows)},
+              {key::Object, header.object},
+              {key::Designer, header.designer},
+              {key::Checker, header.checker}};
+    if (header.site) {
+        json[key::Site] = *header.site;
+    }
+    if (header.lossFactor != StartLossFactor) {
+        json[key::LossFactor] = Number(header.lossFactor);
+    }
+    Json pipes = Json::array();
+    for (const PipeRow& row : rows) {
+        pipes.push_back(RowJson(row));
+    }
+    json[key::Pipes] = std::move(pipes);
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string ProjectJsonText(const Project& project) {
+    std::vector<PipeRow> rows;
+    rows.reserve(project.RowCount());
+    for (std::size_t i = 0; i < project.RowCount(); ++i) {
+        rows.push_back(project.Row(i));
+    }
+    return ProjectJsonText(project.Header(), rows);
+}
+
+}  // namespace rezadiv
