@@ -191,10 +191,10 @@ MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrac
     }
     MethodResult result = FinishWithThickness(r, thickness, values);
     if (2.0 * s.outerDiameter + ChannelWidthAllowance > in.width) {
-        result.warnings.push_back(MethodWarning::ChannelTooNarrow);
+        result.warnings.Add(MethodWarning::ChannelTooNarrow);
     }
     if (s.outerDiameter + ChannelHeightAllowance > in.height) {
-        result.warnings.push_back(MethodWarning::ChannelTooLow);
+        result.warnings.Add(MethodWarning::ChannelTooLow);
     }
     return result;
 }

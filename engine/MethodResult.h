@@ -1,8 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
-#include <vector>
 
 #include "engine/MethodValues.h"
 
@@ -33,6 +34,33 @@ enum class StopReason {
 // A thickness that stands, with something the designer should know.
 enum class MethodWarning { ChannelTooNarrow, ChannelTooLow };
 
+// Every warning, in the order the window shows them.
+inline constexpr std::array<MethodWarning, 2> AllWarnings{MethodWarning::ChannelTooNarrow,
+                                                          MethodWarning::ChannelTooLow};
+
+// The warnings of one result: a set kept in place, so that a result costs
+// no allocation.
+class MethodWarnings {
+public:
+    constexpr MethodWarnings() = default;
+    constexpr MethodWarnings(std::initializer_list<MethodWarning> warnings) {
+        for (const MethodWarning w : warnings) {
+            Add(w);
+        }
+    }
+    constexpr void Add(MethodWarning w) { bits_ |= Bit(w); }
+    constexpr bool Has(MethodWarning w) const { return (bits_ & Bit(w)) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+
+    bool operator==(const MethodWarnings&) const = default;
+
+private:
+    static constexpr std::uint8_t Bit(MethodWarning w) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(w));
+    }
+    std::uint8_t bits_ = 0;
+};
+
 // When a method gave up: before it computed anything (it refused the
 // inputs), or after it had started. The window shows the two differently.
 enum class StopStage { Refused, Stopped };
@@ -51,7 +79,7 @@ struct MethodStop {
 struct MethodResult {
     std::optional<double> thickness;
     MethodValues values;
-    std::vector<MethodWarning> warnings;
+    MethodWarnings warnings;
     std::optional<MethodStop> stop;
 };
 

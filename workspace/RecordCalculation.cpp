@@ -30,8 +30,10 @@ void ReplayRefusal(std::string_view message, CalcFrontend& frontend) {
 }  // namespace
 
 void ReplayResult(const MethodResult& result, CalcFrontend& frontend) {
-    for (const MethodWarning warning : result.warnings) {
-        frontend.InfoBox(WarningMessage(warning), MessageSeverity::Warning);
+    for (const MethodWarning warning : AllWarnings) {
+        if (result.warnings.Has(warning)) {
+            frontend.InfoBox(WarningMessage(warning), MessageSeverity::Warning);
+        }
     }
     if (!result.stop) {
         frontend.ShowResult(result.thickness.value_or(0.0));

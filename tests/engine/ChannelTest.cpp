@@ -51,7 +51,7 @@ struct ChannelCase {
     int region;
     int iterations;
     double thicknessMm;
-    std::vector<MethodWarning> warnings;
+    MethodWarnings warnings;
 };
 
 class ChannelExampleTest : public ::testing::TestWithParam<ChannelCase> {};
@@ -205,7 +205,7 @@ TEST(ChannelTest, NegativeThicknessIsAnInputError) {
 
 TEST(ChannelTest, WarningsStandBesideTheThickness) {
     const auto run = RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.3, 0.5}.Fields());
-    EXPECT_EQ(run.result.warnings, (std::vector<MethodWarning>{TooNarrow, TooLow}));
+    EXPECT_EQ(run.result.warnings, (MethodWarnings{TooNarrow, TooLow}));
     EXPECT_FALSE(run.result.stop);
     EXPECT_GT(run.record[Thickness], 0.0);
     EXPECT_EQ(run.result.thickness, run.record[Thickness]);

@@ -38,10 +38,10 @@ TEST_P(ReplayResultTest, ShowsTheBoxesAndTheLineInTheWindowsOrder) {
     EXPECT_EQ(recorder.Results(), c.results);
 }
 
-MethodResult Thickness(double metres, std::vector<MethodWarning> warnings = {}) {
+MethodResult Thickness(double metres, MethodWarnings warnings = {}) {
     MethodResult result;
     result.thickness = metres;
-    result.warnings = std::move(warnings);
+    result.warnings = warnings;
     return result;
 }
 
