@@ -1,19 +1,29 @@
 #include "text/SiteAirCaption.h"
 
+#include <array>
+#include <utility>
+
+#include "text/EnumTable.h"
+
 namespace rezadiv {
 
+namespace {
+
+using F = SiteFigureId;
+
+constexpr std::array<std::pair<SiteFigureId, std::string_view>, 4> Captions{{
+    {F::YearMean, "средняя годовая температура воздуха"},
+    {F::HeatingPeriodMean, "средняя температура отопительного периода"},
+    {F::WarmestMonthMeanMax, "средняя максимальная температура наиболее теплого месяца"},
+    {F::FiveDayTemp092, "температура наиболее холодной пятидневки обеспеченностью 0,92"},
+}};
+static_assert(InEnumOrder(Captions) &&
+              Captions.size() == static_cast<std::size_t>(F::FiveDayTemp092) + 1);
+
+}  // namespace
+
 std::string_view SiteFigureCaption(SiteFigureId figure) {
-    switch (figure) {
-        case SiteFigureId::YearMean:
-            return "средняя годовая температура воздуха";
-        case SiteFigureId::HeatingPeriodMean:
-            return "средняя температура отопительного периода";
-        case SiteFigureId::WarmestMonthMeanMax:
-            return "средняя максимальная температура наиболее теплого месяца";
-        case SiteFigureId::FiveDayTemp092:
-            return "температура наиболее холодной пятидневки обеспеченностью 0,92";
-    }
-    return {};
+    return TextIn(Captions, figure);
 }
 
 std::string_view SiteAirCaption(Criterion criterion, Season season) {

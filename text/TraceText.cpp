@@ -4,21 +4,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "text/EnumTable.h"
+
 namespace rezadiv {
 
 namespace {
-
-// Each table lists its ids in the order of their enum, which the checks
-// below hold it to, so that an id is its own index.
-template <typename Id, typename Text, std::size_t N>
-constexpr bool InEnumOrder(const std::array<std::pair<Id, Text>, N>& table) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (static_cast<std::size_t>(table[i].first) != i) {
-            return false;
-        }
-    }
-    return true;
-}
 
 using T = Term;
 using namespace units;
@@ -133,11 +123,11 @@ static_assert(InEnumOrder(Steps) &&
 }  // namespace
 
 TermText TextOf(Term term) {
-    return Terms[static_cast<std::size_t>(term)].second;
+    return TextIn(Terms, term);
 }
 
 StepText TextOf(StepId step) {
-    return Steps[static_cast<std::size_t>(step)].second;
+    return TextIn(Steps, step);
 }
 
 const IterationText& TextOf(IterationId iteration) {
