@@ -17,7 +17,7 @@ namespace {
 
 constexpr double ConvergenceLimit = 0.01;
 constexpr int MaxIterations = 30;
-// The highest channel air temperature a message states, °C.
+// The highest channel air temperature a stop states, °C.
 constexpr double StatableAirTemp = 1e4;
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -82,7 +82,7 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
         if (!(ratio > 0.0 && q1 > 0.0 && std::isfinite(q1))) {
             s.valid = false;
             // A negative return loss drives the ratio to zero and below. Air
-            // temperatures no channel can have stay with the general message.
+            // temperatures no channel can have stay with the general reason.
             s.returnGainsHeat = s.channelAirTemp > t2 && s.channelAirTemp < StatableAirTemp;
             break;
         }

@@ -15,7 +15,7 @@ extern const std::array<double, StdPipeCount> StdOuterDiameters;
 extern const std::array<double, StdPipeCount> StdNominalBores;
 
 // The row key that a non-standard outer diameter gets: beyond every table,
-// so the lookup refuses it with its diameter message.
+// so the lookup refuses it as a diameter outside the table.
 inline constexpr double NonStandardBore = 2.0;
 
 // Nominal bore of the standard pipe within 1 mm of the outer diameter.

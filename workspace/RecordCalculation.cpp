@@ -18,8 +18,9 @@ namespace {
 using Method = MethodResult (*)(CalcRecord&, const OptionChoices&, MethodTrace*);
 
 // The method of each type, by its number.
-constexpr std::array<Method, CalcTypeCount> Methods{nullptr,         CalcNormFlux, CalcCondensation,
-                                                    CalcSurfaceTemp, CalcFreezing, CalcChannel};
+constexpr std::array<Method, CalcTypeCount> Methods{
+    nullptr, CalcNormFlux, CalcCondensation, CalcSurfaceTemp, CalcFreezing, CalcChannel,
+};
 
 // A refusal empties the result line before its message.
 void ReplayRefusal(std::string_view message, CalcFrontend& frontend) {
