@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 #include "workspace/CalcScreen.h"
+#include "workspace/InputTable.h"
 
 // The pictures are compiled into a library, whose resources register only
 // when asked to; this must stand outside every namespace.
@@ -240,7 +241,7 @@ struct InputDesign {
     int field;
     TForm1::Panel* TForm1::*panel;
     TForm1::Edit* TForm1::*edit;
-    const char* caption;
+    const char* caption;  // a box that holds no input: the input table captions the others
     int panelWidth;
     int boxLeft;
     int boxWidth;
@@ -253,38 +254,25 @@ constexpr int BoxTop = 3;
 constexpr int DesignBoxHeight = 23;
 
 const InputDesign InputDesigns[] = {
-    {1, &TForm1::Panel1, &TForm1::Edit1, " Температура воздуха (0С) =", 211, 170, 33, false, "",
-     ""},
-    {3, &TForm1::Panel3, &TForm1::Edit3, " Диаметр трубопровода (мм) =", 268, 181, 80, true, "",
-     ""},
-    {4, &TForm1::Panel4, &TForm1::Edit4, " Температура теплоносителя (0С) =", 254, 213, 33, false,
-     "", ""},
+    {1, &TForm1::Panel1, &TForm1::Edit1, nullptr, 211, 170, 33, false, "", ""},
+    {3, &TForm1::Panel3, &TForm1::Edit3, nullptr, 268, 181, 80, true, "", ""},
+    {4, &TForm1::Panel4, &TForm1::Edit4, nullptr, 254, 213, 33, false, "", ""},
     {6, &TForm1::Panel6, &TForm1::Edit6, " Норма тепловых потерь (Вт/м) =", 244, 195, 41, true,
      "Для справки", ""},
-    {7, &TForm1::Panel7, &TForm1::Edit7, " Заданная температура на поверхности (0С) =", 313, 272,
-     33, false, "", ""},
-    {8, &TForm1::Panel8, &TForm1::Edit8, " Толщина стенки трубопровода (мм) =", 273, 224, 41, false,
-     "", ""},
-    {11, &TForm1::Panel11, &TForm1::Edit11, " Начальная температура воды (0С) =", 261, 220, 33,
-     false, "", ""},
-    {16, &TForm1::Panel16, &TForm1::Edit16, " Время отсутствия движения (час) = ", 257, 216, 33,
-     false, "", ""},
-    {17, &TForm1::Panel17, &TForm1::Edit17, " Температура грунта (0С) =", 201, 160, 33, false, "",
-     ""},
-    {18, &TForm1::Panel18, &TForm1::Edit18, " Коэффициент теплопроводности грунта (Вт/м 0С) =", 350,
-     309, 33, false, "", ""},
-    {19, &TForm1::Panel19, &TForm1::Edit19, " Глубина заложения канала (м) =", 241, 200, 33, false,
-     "До оси канала", "До оси канала"},
-    {20, &TForm1::Panel20, &TForm1::Edit20, " Высота канала (м) =", 177, 128, 41, false, "", ""},
-    {21, &TForm1::Panel21, &TForm1::Edit21, " Ширина канала (м) =", 177, 128, 41, false, "", ""},
-    {23, &TForm1::Panel23, &TForm1::Edit23, " Диаметры подающей и обратной трубы (мм) =", 360, 273,
-     80, true, "", ""},
-    {24, &TForm1::Panel24, &TForm1::Edit24, " Температура в подающей трубе (0С) =", 270, 230, 33,
-     true, "", ""},
-    {27, &TForm1::Panel27, &TForm1::Edit27, " Температура в обратной трубе (0С) =", 263, 222, 33,
-     true, "Для справки", ""},
-    {32, &TForm1::Panel32, &TForm1::Edit32, " Относительная влажность воздуха (%) =", 295, 246, 41,
-     false, "", ""},
+    {7, &TForm1::Panel7, &TForm1::Edit7, nullptr, 313, 272, 33, false, "", ""},
+    {8, &TForm1::Panel8, &TForm1::Edit8, nullptr, 273, 224, 41, false, "", ""},
+    {11, &TForm1::Panel11, &TForm1::Edit11, nullptr, 261, 220, 33, false, "", ""},
+    {16, &TForm1::Panel16, &TForm1::Edit16, nullptr, 257, 216, 33, false, "", ""},
+    {17, &TForm1::Panel17, &TForm1::Edit17, nullptr, 201, 160, 33, false, "", ""},
+    {18, &TForm1::Panel18, &TForm1::Edit18, nullptr, 350, 309, 33, false, "", ""},
+    {19, &TForm1::Panel19, &TForm1::Edit19, nullptr, 241, 200, 33, false, "До оси канала",
+     "До оси канала"},
+    {20, &TForm1::Panel20, &TForm1::Edit20, nullptr, 177, 128, 41, false, "", ""},
+    {21, &TForm1::Panel21, &TForm1::Edit21, nullptr, 177, 128, 41, false, "", ""},
+    {23, &TForm1::Panel23, &TForm1::Edit23, nullptr, 360, 273, 80, true, "", ""},
+    {24, &TForm1::Panel24, &TForm1::Edit24, nullptr, 270, 230, 33, true, "", ""},
+    {27, &TForm1::Panel27, &TForm1::Edit27, nullptr, 263, 222, 33, true, "Для справки", ""},
+    {32, &TForm1::Panel32, &TForm1::Edit32, nullptr, 295, 246, 41, false, "", ""},
 };
 
 struct OptionDesign {
@@ -414,6 +402,11 @@ void CreateTypePanels(TForm1& form) {
     }
 }
 
+std::string_view InputBoxCaption(const InputDesign& d) {
+    const InputRow* row = InputOfRecordField(d.field);
+    return row != nullptr ? CaptionsAt(*row, d.field).window : d.caption;
+}
+
 void CreateInputPanels(TForm1& form) {
     for (const auto& d : InputDesigns) {
         const QString number = QString::number(d.field);
@@ -421,7 +414,7 @@ void CreateInputPanels(TForm1& form) {
         panel->setObjectName(QStringLiteral("Panel") + number);
         panel->setGeometry(0, 0, d.panelWidth, InputPanelHeight);
         panel->hide();
-        panel->SetCaption(QString::fromUtf8(d.caption));
+        panel->SetCaption(Q(InputBoxCaption(d)));
         panel->SetHint(QString::fromUtf8(d.panelHint));
 
         Edit* edit = new Edit(panel);
@@ -499,9 +492,9 @@ void CreateCommands(TForm1& form) {
     form.ProtoButton = Place(new QPushButton(QStringLiteral("Протокол расчета"), &form),
                              "ProtoButton", {0, 0, ProtocolButtonWidth, 25}, false);
     form.ProtoButton->setFont(font);
-    form.ProtoButton->setToolTip(QStringLiteral(
-        "Записать протокол этого расчета в PDF или ODT: исходные данные, формулы с "
-        "подставленными значениями, цилиндр и его проверка"));
+    form.ProtoButton->setToolTip(
+        QStringLiteral("Записать протокол этого расчета в PDF или ODT: исходные данные, формулы с "
+                       "подставленными значениями, цилиндр и его проверка"));
 }
 
 void CreatePickers(TForm1& form) {

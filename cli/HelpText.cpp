@@ -1,6 +1,7 @@
 #include "cli/HelpText.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "api/ToolRefusal.h"
@@ -302,8 +303,28 @@ std::string AllCriteriaInputList() {
     return text;
 }
 
+// What each type finds and the inputs of a typical run, for the types 1 to 5.
+struct TypeProse {
+    std::string_view summary;
+    std::string_view example;
+};
+
+constexpr std::array<TypeProse, CalcTypeCount - 1> TypeProses{{
+    {"by the norms of heat-flux density", "--air 5 --coolant 150 --hours over-5000 --region Урал"},
+    {"against condensation on the insulation surface", "--air 20 --humidity 60 --coolant 5"},
+    {"for a given surface temperature", "--coolant 150 --surface 45 --location indoors"},
+    {"against freezing of standing water",
+     "--air -20 --diameter 159 --wall 4,5 --no-flow-hours 12"},
+    {"of a two-pipe heat network in a non-walk-through channel",
+     "--diameter 219 --height 0,8 --width 1,2 --supply 90 --return 50"},
+}};
+
+const TypeProse& ProseOf(const CalcType& type) {
+    return TypeProses[static_cast<std::size_t>(type.number - 1)];
+}
+
 std::string ExampleLine(const CalcType& type) {
-    return "rezadiv-calc " + std::string(type.toolName) + " " + std::string(type.toolExample);
+    return "rezadiv-calc " + std::string(type.toolName) + " " + std::string(ProseOf(type).example);
 }
 
 }  // namespace
@@ -316,7 +337,7 @@ std::string HelpText() {
     std::string text = std::string(Usage) + "\n" + About + "\nTYPE, by number or name:\n";
     for (const CalcType& type : CalcTypes()) {
         text += "  " + std::to_string(type.number) + "  " + PadTo(std::string(type.toolName), 14) +
-                std::string(type.toolSummary) + "\n";
+                std::string(ProseOf(type).summary) + "\n";
     }
     text += "  " + PadTo(std::string(AllCriteriaToolName), 17) +
             "by every criterion that applies (rezadiv-calc help all)\n";
@@ -352,7 +373,7 @@ std::string HelpText() {
 std::string TypeHelpText(int type) {
     const CalcType& name = CalcTypeOf(type);
     std::string text = Wrapped("Type " + std::to_string(type) + ", " + std::string(name.toolName) +
-                                   ": insulation thickness " + std::string(name.toolSummary),
+                                   ": insulation thickness " + std::string(ProseOf(name).summary),
                                0) +
                        "\n";
     const bool site = TakesSiteAir(type);
@@ -374,10 +395,9 @@ std::string TypeHelpText(int type) {
 }
 
 std::string AllCriteriaHelpText() {
-    std::string text =
-        AllCriteriaAbout() +
-        "\nUsage: rezadiv-calc all [inputs] [--site NAME|ID] [--json]\n"
-        "                          [--protocol FILE.pdf|FILE.odt]\n\n";
+    std::string text = AllCriteriaAbout() +
+                       "\nUsage: rezadiv-calc all [inputs] [--site NAME|ID] [--json]\n"
+                       "                          [--protocol FILE.pdf|FILE.odt]\n\n";
     text += "Inputs, with the start value of the window that applies when one is not given:\n";
     text += AllCriteriaInputList();
     text +=

@@ -2,17 +2,9 @@
 
 #include <cmath>
 
+#include "engine/StandardPipes.h"
+
 namespace rezadiv {
-
-const std::array<double, StdPipeCount> StdOuterDiameters{
-    0.015, 0.018, 0.021, 0.028, 0.035, 0.042, 0.045, 0.048, 0.057, 0.06,  0.064, 0.07,  0.076,
-    0.089, 0.102, 0.108, 0.114, 0.133, 0.14,  0.159, 0.169, 0.194, 0.219, 0.273, 0.325,
-};
-
-const std::array<double, StdPipeCount> StdNominalBores{
-    0.015, 0.015, 0.015, 0.02, 0.025, 0.032, 0.04, 0.04, 0.05,  0.05, 0.05, 0.065, 0.065,
-    0.08,  0.08,  0.1,   0.1,  0.125, 0.125, 0.15, 0.15, 0.175, 0.2,  0.25, 0.3,
-};
 
 namespace {
 
@@ -32,9 +24,9 @@ int FirstKeyNotBelow(KeyAt keyAt, int count, double direction, double key) {
 }  // namespace
 
 double NominalBoreOf(double outerDiameter) {
-    for (int k = 0; k < StdPipeCount; ++k) {
-        if (std::fabs(outerDiameter - StdOuterDiameters[k]) < DiameterMatchTolerance) {
-            return StdNominalBores[k];
+    for (const StandardPipe& pipe : StandardPipes()) {
+        if (std::fabs(outerDiameter - OuterDiameterM(pipe)) < DiameterMatchTolerance) {
+            return NominalBoreM(pipe);
         }
     }
     return NonStandardBore;

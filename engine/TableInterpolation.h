@@ -7,18 +7,11 @@
 
 namespace rezadiv {
 
-inline constexpr int StdPipeCount = 25;
-
-// Outer diameters of the standard pipes, m, in the order of the diameter picker.
-extern const std::array<double, StdPipeCount> StdOuterDiameters;
-// The nominal bore, m, that the normative tables list for each of them.
-extern const std::array<double, StdPipeCount> StdNominalBores;
-
 // The row key that a non-standard outer diameter gets: beyond every table,
 // so the lookup refuses it as a diameter outside the table.
 inline constexpr double NonStandardBore = 2.0;
 
-// Nominal bore of the standard pipe within 1 mm of the outer diameter.
+// Nominal bore, m, of the standard pipe within 1 mm of the outer diameter, m.
 double NominalBoreOf(double outerDiameter);
 
 // Bilinear interpolation at (rowKey, colKey). Returns 0.0 when a key lies

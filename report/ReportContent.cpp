@@ -9,7 +9,9 @@
 #include "text/TextFormat.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
+#include "workspace/InputTable.h"
 #include "workspace/NumberRules.h"
+#include "workspace/OptionTable.h"
 
 namespace rezadiv {
 
@@ -23,58 +25,59 @@ constexpr std::string_view NotNeededValue = "не требуется";
 
 enum class RowValue { None, Record, Hours };
 
-struct InputRow {
+struct ReportRow {
     std::string_view caption = Blank;
     RowValue value = RowValue::None;
     int field = 0;
     double scale = 1.0;
 };
 
-constexpr InputRow ValueRow(std::string_view caption, int field, double scale = 1.0) {
+constexpr ReportRow ValueRow(std::string_view caption, int field, double scale = 1.0) {
     return {caption, RowValue::Record, field, scale};
 }
-constexpr InputRow HoursRow() {
+constexpr ReportRow HoursRow() {
     return {"Число часов работы в год", RowValue::Hours};
 }
-constexpr InputRow NoteRow(std::string_view caption) {
+constexpr ReportRow NoteRow(std::string_view caption) {
     return {caption};
 }
 
-constexpr InputRow DiameterRow = ValueRow("Диаметр трубопровода (мм)", PipeDiameter, Millimetres);
-constexpr InputRow CoolantRow = ValueRow("Температура теплоносителя (0С)", CoolantTemp);
-constexpr InputRow AirRow = ValueRow("Температура окружающего воздуха (0С)", AirTemp);
+// A row of an input that the type reads, captioned by the input table.
+ReportRow InputValueRow(InputId id, int calcType, double scale = 1.0) {
+    const InputRow& input = RowOf(id);
+    const int field = FieldOf(input, calcType);
+    return ValueRow(CaptionsAt(input, field).report, field, scale);
+}
 
-using InputRows = std::array<InputRow, InputRowCount>;
+using InputRows = std::array<ReportRow, InputRowCount>;
+
+InputRows PipeRows(int calcType, const ReportRow& fourth, const ReportRow& fifth = {}) {
+    return {InputValueRow(InputId::Diameter, calcType, Millimetres),
+            InputValueRow(InputId::Coolant, calcType), InputValueRow(InputId::Air, calcType),
+            fourth, fifth};
+}
 
 // Rows not listed stay blank.
 const std::array<InputRows, CalcTypeCount> InputRowsByType{{
     {},
-    {DiameterRow, CoolantRow, AirRow, HoursRow(),
-     ValueRow("Плотность теплового потока (Вт/м)", HeatLossNorm)},
-    {DiameterRow, CoolantRow, AirRow,
-     ValueRow("Относительная влажность окружающего воздуха (%)", Humidity)},
-    {DiameterRow, CoolantRow, AirRow,
-     ValueRow("Заданная температура на поверхности (0С)", GivenSurfaceTemp)},
-    {DiameterRow, ValueRow("Толщина стенки трубы (мм)", WallThickness),
-     ValueRow("Начальная температура воды (0С)", WaterTemp),
-     ValueRow("Температура окружающего воздуха (0С)", AirTemp),
-     ValueRow("Заданное время прекращения движения воды (час)", NoFlowHours), InputRow{},
+    PipeRows(1, HoursRow(), ValueRow("Плотность теплового потока (Вт/м)", HeatLossNorm)),
+    PipeRows(2, InputValueRow(InputId::Humidity, 2)),
+    PipeRows(3, InputValueRow(InputId::Surface, 3)),
+    {InputValueRow(InputId::Diameter, 4, Millimetres), InputValueRow(InputId::Wall, 4),
+     InputValueRow(InputId::Water, 4), InputValueRow(InputId::Air, 4),
+     InputValueRow(InputId::NoFlowHours, 4), ReportRow{},
      NoteRow("Примечание: расчет проводится для стальных трубопроводов")},
-    {ValueRow("Диаметры подающего и обратного трубопроводов (мм)", PairDiameter, Millimetres),
-     ValueRow("Температура теплоносителя в подающем трубопроводе (0С)", SupplyTemp),
-     ValueRow("Температура теплоносителя в обратном трубопроводе (0С)", ReturnTemp),
-     ValueRow("Глубина заложения канала до оси канала (м)", ChannelDepth),
-     ValueRow("Высота канала (м)", ChannelHeight), ValueRow("Ширина канала (м)", ChannelWidth),
-     ValueRow("Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
-              GroundTemp),
-     ValueRow("Коэффициент теплопроводности грунта (м)", GroundConductivity), HoursRow()},
+    {InputValueRow(InputId::Diameter, 5, Millimetres), InputValueRow(InputId::Supply, 5),
+     InputValueRow(InputId::Return, 5), InputValueRow(InputId::Depth, 5),
+     InputValueRow(InputId::Height, 5), InputValueRow(InputId::Width, 5),
+     InputValueRow(InputId::Ground, 5), InputValueRow(InputId::GroundConductivity, 5), HoursRow()},
 }};
 
 struct ResultRow {
     const char* nameField;
     const char* valueField;
-    InputRow pipe;     // types 1 to 4
-    InputRow channel;  // type 5
+    ReportRow pipe;     // types 1 to 4
+    ReportRow channel;  // type 5
 };
 
 const std::array<ResultRow, 3> ResultRows{{
@@ -92,26 +95,17 @@ const std::array<ResultRow, 3> ResultRows{{
      ValueRow("Тепловые потери обратного трубопровода (Вт/м)", ReturnLoss)},
 }};
 
-struct OptionTexts {
-    std::string_view set;
-    std::string_view unset;
-    std::string_view For(int flag) const { return flag != 0 ? set : unset; }
-};
-
-constexpr OptionTexts LocationTexts{"В помещении", "На открытом воздухе"};
-constexpr OptionTexts CoverTexts{"Металл", "Неметаллическое"};
-constexpr OptionTexts HoursTexts{"свыше 5000 часов", "не более 5000 часов"};
 
 void SetField(ReportPage& page, const char* name, std::string_view text) {
     page.SetText(QString::fromUtf8(name), Q(text));
 }
 
-std::string RowValueText(const InputRow& row, const CalcRecord& record, int hoursFlag) {
+std::string RowValueText(const ReportRow& row, const CalcRecord& record, int hoursFlag) {
     switch (row.value) {
         case RowValue::Record:
             return FormatReportValue(ReportValueFormat, record[row.field] * row.scale);
         case RowValue::Hours:
-            return std::string(HoursTexts.For(hoursFlag));
+            return std::string(RowOf(OptionId::Hours).report.For(hoursFlag != 0));
         case RowValue::None:
             break;
     }
@@ -120,7 +114,7 @@ std::string RowValueText(const InputRow& row, const CalcRecord& record, int hour
 
 // An input as it was typed into its box, with as many decimals; one decimal
 // for a value that no box was read into.
-std::string InputValueText(const InputRow& row, const CalcOutcome& outcome, int hoursFlag) {
+std::string InputValueText(const ReportRow& row, const CalcOutcome& outcome, int hoursFlag) {
     const FieldNumberFormat& format = outcome.formats[static_cast<std::size_t>(row.field)];
     if (row.value != RowValue::Record || format.empty) {
         return RowValueText(row, outcome.record, hoursFlag);
@@ -132,7 +126,7 @@ std::string InputValueText(const InputRow& row, const CalcOutcome& outcome, int 
 
 // A result with one decimal; a thickness of zero or less, from a calculation
 // that ran to its end, needs no insulation.
-std::string ResultValueText(const InputRow& row, const ReportCalculation& calc) {
+std::string ResultValueText(const ReportRow& row, const ReportCalculation& calc) {
     const CalcOutcome& outcome = calc.outcome;
     const bool ran = calc.type != 0 && outcome.type == calc.type && !outcome.stopped;
     if (row.value == RowValue::Record && row.field == Thickness && ran &&
@@ -146,8 +140,10 @@ void FillCharacteristics(ReportPage& page, const ReportCalculation& calc) {
     const bool channel = IsInChannel(calc.type);
     SetField(page, "QRCon", channel ? "Труба (подающая и обратная)" : "Труба");
     SetField(page, "QRStat",
-             channel ? "В непроходном канале" : LocationTexts.For(calc.options.indoors));
-    SetField(page, "QRType", channel ? CoverTexts.unset : CoverTexts.For(calc.options.metalCover));
+             channel ? "В непроходном канале"
+                     : RowOf(OptionId::Location).report.For(calc.options.indoors));
+    SetField(page, "QRType",
+             RowOf(OptionId::Cover).report.For(!channel && calc.options.metalCover));
     SetField(page, "QRRegion", calc.regionText);
 }
 
@@ -163,7 +159,7 @@ void FillInputRows(ReportPage& page, const ReportCalculation& calc) {
 
 void FillResults(ReportPage& page, const ReportCalculation& calc) {
     for (const ResultRow& result : ResultRows) {
-        const InputRow& row = IsInChannel(calc.type) ? result.channel : result.pipe;
+        const ReportRow& row = IsInChannel(calc.type) ? result.channel : result.pipe;
         SetField(page, result.nameField, row.caption);
         SetField(page, result.valueField, ResultValueText(row, calc));
     }

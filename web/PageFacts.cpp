@@ -19,28 +19,34 @@ using Json = nlohmann::ordered_json;
 
 // The field whose box a picker fills on the window: the diameters, the supply temperatures.
 const char* PickerOf(const InputSpec& input) {
-    if (input.name == "diameter") {
-        return "diameters";
+    if (input.value == nullptr) {
+        return nullptr;
     }
-    return input.name == "supply" ? "supply" : nullptr;
+    switch (input.value->id) {
+        case InputId::Diameter:
+            return "diameters";
+        case InputId::Supply:
+            return "supply";
+        default:
+            return nullptr;
+    }
 }
 
 // The inputs a calculation reads, in the order of its screen: top to bottom
 // for a type, the order of the list's columns by all criteria.
 std::vector<const InputSpec*> ScreenInputs(int calculation) {
     std::vector<const InputSpec*> inputs;
+    if (calculation != AllCriteria) {
+        for (const InputRow* row : InputsReadBy(calculation)) {
+            inputs.push_back(FindInput(row->name));
+        }
+        return inputs;
+    }
     for (const ProjectColumn& column : ProjectColumns()) {
         const InputSpec* input = column.input.empty() ? nullptr : FindInput(column.input);
         if (input && input->kind == InputKind::Value && CalculationReads(calculation, *input)) {
             inputs.push_back(input);
         }
-    }
-    if (calculation != AllCriteria) {
-        const auto top = [&](const InputSpec* input) {
-            return FieldTop[calculation][InputField(*input, calculation)];
-        };
-        std::stable_sort(inputs.begin(), inputs.end(),
-                         [&](const InputSpec* a, const InputSpec* b) { return top(a) < top(b); });
     }
     return inputs;
 }

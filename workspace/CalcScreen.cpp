@@ -1,8 +1,12 @@
 #include "workspace/CalcScreen.h"
 
+#include <vector>
+
 #include "engine/RecommendedSurfaceTemp.h"
+#include "engine/StandardPipes.h"
 #include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
+#include "workspace/OptionTable.h"
 
 namespace rezadiv {
 
@@ -15,11 +19,6 @@ const std::array<std::string_view, CalcTypeCount> TypeHeadings{
     "Расчет толщины изоляции\n трубопроводов тепловых сетей\n двухтрубной канальной прокладки",
 };
 
-const std::array<std::string_view, 25> DiameterItems{
-    "15", "18",  "21",  "28",  "35",  "42",  "45",  "48",  "57",  "60",  "64",  "70",  "76",
-    "89", "102", "108", "114", "133", "140", "159", "169", "194", "219", "273", "325",
-};
-
 const std::array<std::string_view, 6> RegionItems{
     "Европейские районы", "Урал",           "Западная Сибирь",
     "Восточная Сибирь",   "Дальний Восток", "Районы Крайнего Севера",
@@ -27,12 +26,46 @@ const std::array<std::string_view, 6> RegionItems{
 
 const std::array<std::string_view, 3> SupplyTempItems{"65", "90", "110"};
 
+namespace {
+
+// What the screen of a type lays out besides its input rows.
+struct TypeScreen {
+    int firstDiameterItem = 0;  // the standard diameters it offers start at this item
+    int regionPanelTop = 0;     // where its region panel stands; 0 without one
+};
+
+// Channel networks are laid only for pipes from 42 mm up; the channel has
+// more input rows, so its region panel sits lower.
+constexpr std::array<TypeScreen, CalcTypeCount> TypeScreens{{
+    {},
+    {.regionPanelTop = 338},
+    {},
+    {},
+    {},
+    {.firstDiameterItem = 5, .regionPanelTop = 402},
+}};
+
+const TypeScreen& ScreenOf(int calcType) {
+    return TypeScreens[static_cast<std::size_t>(IsCalcType(calcType) ? calcType : 0)];
+}
+
+}  // namespace
+
 int FirstDiameterItem(int calcType) {
-    return IsCalcType(calcType) ? CalcTypeOf(calcType).firstDiameterItem : 0;
+    return ScreenOf(calcType).firstDiameterItem;
 }
 
 std::span<const std::string_view> DiameterItemsOf(int calcType) {
-    return std::span(DiameterItems).subspan(static_cast<std::size_t>(FirstDiameterItem(calcType)));
+    // The pipes never change: their texts are written once.
+    static const auto texts = [] {
+        std::vector<std::string> all;
+        for (const StandardPipe& pipe : StandardPipes()) {
+            all.push_back(BoxTextOf(pipe.outerMm));
+        }
+        return all;
+    }();
+    static const std::vector<std::string_view> items(texts.begin(), texts.end());
+    return std::span(items).subspan(static_cast<std::size_t>(FirstDiameterItem(calcType)));
 }
 
 int MatchingItem(std::span<const std::string_view> items, std::string_view boxText) {
@@ -46,32 +79,31 @@ int MatchingItem(std::span<const std::string_view> items, std::string_view boxTe
 }
 
 bool ShowsLocationAndCover(int calcType) {
-    return IsCalcType(calcType) && CalcTypeOf(calcType).locationAndCover;
+    return IsCalcType(calcType) && IsReadBy(RowOf(OptionId::Location), calcType);
 }
 
 bool ShowsRegionAndHours(int calcType) {
-    return IsCalcType(calcType) && CalcTypeOf(calcType).regionAndHours;
+    return IsCalcType(calcType) && IsReadBy(RowOf(OptionId::Hours), calcType);
 }
 
 int RegionPanelTop(int calcType) {
-    return IsCalcType(calcType) ? CalcTypeOf(calcType).regionPanelTop : 0;
+    return ScreenOf(calcType).regionPanelTop;
 }
 
 std::string_view StatCaption(int statFlag) {
-    return statFlag == 1 ? "Расположение\nв помещении" : "Расположение\nна открытом воздухе";
+    return RowOf(OptionId::Location).screen.For(statFlag == 1);
 }
 
 std::string_view TypeCaption(int typeFlag) {
-    return typeFlag == 1 ? "Покрытие\nметалл" : "Покрытие\nнеметалл";
+    return RowOf(OptionId::Cover).screen.For(typeFlag == 1);
 }
 
 std::string_view TimeCaption(int timeFlag) {
-    return timeFlag == 1 ? "Число часов работы\nсвыше 5000 в год"
-                         : "Число часов работы\nне более 5000 в год";
+    return RowOf(OptionId::Hours).screen.For(timeFlag == 1);
 }
 
 std::string_view SeasonCaption(int seasonFlag) {
-    return seasonFlag == 1 ? "Работает в отопительный период" : "Работает круглый год";
+    return RowOf(OptionId::Season).screen.For(seasonFlag == 1);
 }
 
 bool ShowsSeason(int calcType, int statFlag) {

@@ -16,13 +16,11 @@ namespace rezadiv {
 // heading of each type. "\n" breaks a line.
 extern const std::array<std::string_view, CalcTypeCount> TypeHeadings;
 
-// The standard outer pipe diameters in millimetres offered by the diameter picker.
-extern const std::array<std::string_view, 25> DiameterItems;
-
 // The channel network of type 5 is laid only for pipes from 42 mm up.
 int FirstDiameterItem(int calcType);
 
-// The items that the diameter picker offers on the screen of a type.
+// The items that the diameter picker offers on the screen of a type: the
+// outer diameters of the standard pipes in millimetres, "108".
 std::span<const std::string_view> DiameterItemsOf(int calcType);
 
 // The item of a picker that stands for the value in its box: the first item

@@ -4,133 +4,50 @@
 
 #include "engine/NormFluxTables.h"
 #include "workspace/CalcScreen.h"
-#include "workspace/FieldLayout.h"
 
 namespace rezadiv {
 
 namespace {
 
 constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
-    {.number = 1,
-     .caption = "по нормам теплового потока",
-     .toolName = "norm-flux",
-     .toolSummary = "by the norms of heat-flux density",
-     .toolExample = "--air 5 --coolant 150 --hours over-5000 --region Урал",
-     .locationAndCover = true,
-     .regionAndHours = true,
-     .season = true,
-     .regionPanelTop = 338},
-    {.number = 2,
-     .caption = "против конденсации",
-     .toolName = "condensation",
-     .toolSummary = "against condensation on the insulation surface",
-     .toolExample = "--air 20 --humidity 60 --coolant 5",
-     .alwaysIndoors = true,
-     .locationAndCover = true},
-    {.number = 3,
-     .caption = "по температуре поверхности",
-     .toolName = "surface-temp",
-     .toolSummary = "for a given surface temperature",
-     .toolExample = "--coolant 150 --surface 45 --location indoors",
-     .locationAndCover = true},
-    {.number = 4,
-     .caption = "против замерзания",
-     .toolName = "freezing",
-     .toolSummary = "against freezing of standing water",
-     .toolExample = "--air -20 --diameter 159 --wall 4,5 --no-flow-hours 12"},
-    // Channel networks are laid only for pipes from 42 mm up; the channel
-    // has more input rows, so its region panel sits lower.
+    {.number = 1, .caption = "по нормам теплового потока", .toolName = "norm-flux"},
+    {.number = 2, .caption = "против конденсации", .toolName = "condensation"},
+    {.number = 3, .caption = "по температуре поверхности", .toolName = "surface-temp"},
+    {.number = 4, .caption = "против замерзания", .toolName = "freezing"},
     {.number = 5,
      .caption = "канальная прокладка",
      .toolName = "channel",
-     .toolSummary = "of a two-pipe heat network in a non-walk-through channel",
-     .toolExample = "--diameter 219 --height 0,8 --width 1,2 --supply 90 --return 50",
      .inChannel = true,
-     .pipesPerRow = 2,
-     .regionAndHours = true,
-     .firstDiameterItem = 5,
-     .regionPanelTop = 402},
+     .pipesPerRow = 2},
 }};
 
-constexpr std::array<InputSpec, 24> Inputs{{
-    {"air", InputKind::Value, "°C", "air temperature", {1, 0}, {}, {}},
-    {"diameter",
-     InputKind::Value,
-     "mm",
-     "outer pipe diameter (type 5: both pipes)",
-     {3, 23},
-     {},
-     {}},
-    {"coolant", InputKind::Value, "°C", "coolant temperature", {4, 0}, {}, {}},
-    {"surface", InputKind::Value, "°C", "given surface temperature", {7, 0}, {}, {}},
-    {"wall", InputKind::Value, "mm", "pipe wall thickness", {8, 0}, {}, {}},
-    {"water", InputKind::Value, "°C", "initial water temperature", {11, 0}, {}, {}},
-    {"no-flow-hours", InputKind::Value, "h", "time without flow", {16, 0}, {}, {}},
-    {"ground", InputKind::Value, "°C", "ground temperature", {17, 0}, {}, {}},
-    {"ground-conductivity", InputKind::Value, "W/(m·°C)", "ground conductivity", {18, 0}, {}, {}},
-    {"depth", InputKind::Value, "m", "depth of the channel axis", {19, 0}, {}, {}},
-    {"height", InputKind::Value, "m", "channel height", {20, 0}, {}, {}},
-    {"width", InputKind::Value, "m", "channel width", {21, 0}, {}, {}},
-    {"supply", InputKind::Value, "°C", "supply temperature", {24, 0}, {}, {}},
-    {"return", InputKind::Value, "°C", "return temperature", {27, 0}, {}, {}},
-    {"humidity", InputKind::Value, "%", "relative humidity of the air", {32, 0}, {}, {}},
-    // The air of one criterion, over the site's figure and the pipe's air; no
-    // screen has a box for it.
-    {.name = "air-norms",
-     .kind = InputKind::Value,
-     .unit = "°C",
-     .meaning = "air temperature of the norms",
-     .allCriteriaOnly = true},
-    {.name = "air-surface",
-     .kind = InputKind::Value,
-     .unit = "°C",
-     .meaning = "air temperature of the surface temperature",
-     .allCriteriaOnly = true},
-    {.name = "air-freezing",
-     .kind = InputKind::Value,
-     .unit = "°C",
-     .meaning = "air temperature against freezing",
-     .allCriteriaOnly = true},
-    {.name = "location",
-     .kind = InputKind::Choice,
-     .meaning = "where the pipe lies",
-     .setWord = "indoors",
-     .clearWord = "outdoors",
-     .choice = &OptionChoices::indoors,
-     .shownBy = &CalcType::locationAndCover},
-    {.name = "cover",
-     .kind = InputKind::Choice,
-     .meaning = "cover layer of the insulation",
-     .setWord = "metal",
-     .clearWord = "non-metal",
-     .choice = &OptionChoices::metalCover,
-     .shownBy = &CalcType::locationAndCover},
-    {.name = "hours",
-     .kind = InputKind::Choice,
-     .meaning = "operating hours a year",
-     .setWord = "over-5000",
-     .clearWord = "up-to-5000",
-     .choice = &OptionChoices::over5000Hours,
-     .shownBy = &CalcType::regionAndHours},
-    {.name = "region",
-     .kind = InputKind::Region,
-     .meaning = "region of the regional coefficient",
-     .shownBy = &CalcType::regionAndHours},
-    {.name = "season",
-     .kind = InputKind::Choice,
-     .meaning = "the pipe works only in the heating period, or all year",
-     .setWord = "heating-season",
-     .clearWord = "year-round",
-     .choice = &OptionChoices::heatingSeason,
-     .shownBy = &CalcType::season},
-    {.name = "service-zone",
-     .kind = InputKind::Choice,
-     .meaning = "the pipe lies in a working or service zone",
-     .setWord = "yes",
-     .clearWord = "no",
-     .choice = &OptionChoices::serviceZone,
-     .allCriteriaOnly = true},
-}};
+std::vector<InputSpec> BuildInputs() {
+    std::vector<InputSpec> inputs;
+    for (const InputRow& row : InputRows()) {
+        inputs.push_back({.name = row.name,
+                          .kind = InputKind::Value,
+                          .value = &row,
+                          .unit = row.toolUnit,
+                          .meaning = row.meaning,
+                          .allCriteriaOnly = row.readers == ReadByAll});
+    }
+    for (const OptionRow& row : OptionRows()) {
+        inputs.push_back({.name = row.name,
+                          .kind = row.choice != nullptr ? InputKind::Choice : InputKind::Region,
+                          .meaning = row.meaning,
+                          .setWord = row.words.set,
+                          .clearWord = row.words.clear,
+                          .choice = row.choice,
+                          .option = &row,
+                          .allCriteriaOnly = row.readers == ReadByAll});
+    }
+    return inputs;
+}
+
+const std::vector<InputSpec>& Inputs() {
+    static const std::vector<InputSpec> inputs = BuildInputs();
+    return inputs;
+}
 
 }  // namespace
 
@@ -166,7 +83,7 @@ bool IsInChannel(int calculation) {
 }
 
 bool IsAlwaysIndoors(int calculation) {
-    return IsCalcType(calculation) && CalcTypeOf(calculation).alwaysIndoors;
+    return IsAlwaysSetBy(RowOf(OptionId::Location), calculation);
 }
 
 OptionChoices StartOptions(int type) {
@@ -174,62 +91,39 @@ OptionChoices StartOptions(int type) {
 }
 
 OptionChoices OptionsAsRead(int type, OptionChoices options) {
-    options.indoors = options.indoors || IsAlwaysIndoors(type);
-    return options;
+    return OptionsAsReadBy(type, options);
 }
 
 std::span<const InputSpec> InputTable() {
-    return Inputs;
+    return Inputs();
 }
 
 const InputSpec* FindInput(std::string_view name) {
-    const auto it = std::find_if(Inputs.begin(), Inputs.end(),
+    const auto& inputs = Inputs();
+    const auto it = std::find_if(inputs.begin(), inputs.end(),
                                  [&](const InputSpec& s) { return s.name == name; });
-    return it == Inputs.end() ? nullptr : &*it;
+    return it == inputs.end() ? nullptr : &*it;
 }
 
 const InputSpec* InputOfField(int field) {
-    const auto it = std::find_if(Inputs.begin(), Inputs.end(), [&](const InputSpec& s) {
-        return s.kind == InputKind::Value &&
-               std::find(s.fields.begin(), s.fields.end(), field) != s.fields.end();
-    });
-    return field > 0 && it != Inputs.end() ? &*it : nullptr;
+    const InputRow* row = InputOfRecordField(field);
+    return row != nullptr ? &Inputs()[static_cast<std::size_t>(row->id)] : nullptr;
 }
 
 int InputField(const InputSpec& input, int calcType) {
-    if (input.kind != InputKind::Value) {
-        return 0;
-    }
-    for (const int field : input.fields) {
-        if (field > 0 && IsFieldShown(calcType, field)) {
-            return field;
-        }
-    }
-    return 0;
+    return ReadsInput(input, calcType) && input.value != nullptr ? FieldOf(*input.value, calcType)
+                                                                 : 0;
 }
 
 bool ReadsInput(const InputSpec& input, int calcType) {
-    if (!IsCalcType(calcType)) {
-        return false;
-    }
-    if (input.kind == InputKind::Value) {
-        return InputField(input, calcType) != 0;
-    }
-    return input.shownBy != nullptr && CalcTypeOf(calcType).*input.shownBy;
+    return IsCalcType(calcType) && CalculationReads(calcType, input);
 }
 
 bool CalculationReads(int calculation, const InputSpec& input) {
-    if (calculation != AllCriteria) {
-        return ReadsInput(input, calculation);
+    if (input.value != nullptr) {
+        return IsReadBy(*input.value, calculation);
     }
-    if (input.allCriteriaOnly) {
-        return true;
-    }
-    // The surface temperature it sets itself; the channel is no criterion of a single pipe.
-    return input.name != "surface" &&
-           std::any_of(Types.begin(), Types.end(), [&](const CalcType& t) {
-               return !t.inChannel && ReadsInput(input, t.number);
-           });
+    return input.option != nullptr && IsReadBy(*input.option, calculation);
 }
 
 std::vector<int> TypesReading(const InputSpec& input) {
@@ -262,7 +156,7 @@ std::string StartValue(const InputSpec& input, int calcType) {
     const OptionChoices start = StartOptions(calcType);
     switch (input.kind) {
         case InputKind::Value:
-            return std::string(FieldStartText(InputField(input, calcType)));
+            return calcType == AllCriteria ? std::string() : StartTextOf(*input.value);
         case InputKind::Choice:
             return std::string(start.*input.choice ? input.setWord : input.clearWord);
         case InputKind::Region:

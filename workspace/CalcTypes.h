@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/OptionChoices.h"
+#include "workspace/InputTable.h"
+#include "workspace/OptionTable.h"
 
 namespace rezadiv {
 
@@ -27,16 +29,8 @@ struct CalcType {
     int number = 0;
     std::string_view caption;   // short, as the list names it: "против замерзания"
     std::string_view toolName;  // as the tool, a batch and the help name it: "freezing"
-    std::string_view toolSummary;   // what the type finds, for the tool's help
-    std::string_view toolExample;   // the inputs of a typical run, for the tool's help
-    bool inChannel = false;         // laid in a non-walk-through channel
-    int pipesPerRow = 1;            // the channel carries a supply and a return pipe
-    bool alwaysIndoors = false;     // condensation: the location is shown but never changes
-    bool locationAndCover = false;  // its screen shows where the pipe lies and its cover
-    bool regionAndHours = false;    // its screen shows the region and the operating hours
-    bool season = false;            // its screen asks whether the pipe works all year (outdoors)
-    int firstDiameterItem = 0;      // the standard diameters it offers start at this item
-    int regionPanelTop = 0;         // where its region panel stands; 0 without one
+    bool inChannel = false;     // laid in a non-walk-through channel
+    int pipesPerRow = 1;        // the channel carries a supply and a return pipe
 };
 
 // The types 1 to 5, in order.
@@ -61,7 +55,8 @@ int PipesPerRow(int calculation);
 // True for a type laid in a channel.
 bool IsInChannel(int calculation);
 
-// True for a type that is always calculated indoors (condensation).
+// True for a type that is always calculated indoors (condensation), as the
+// option table says.
 bool IsAlwaysIndoors(int calculation);
 
 // The options a type starts with on a fresh screen.
@@ -82,17 +77,17 @@ enum class InputKind {
 struct InputSpec {
     std::string_view name;  // without dashes: "air", "no-flow-hours", "location"
     InputKind kind;
+    // A value: its row of the input table, whose unit and meaning it shows.
+    const InputRow* value = nullptr;
     std::string_view unit{};     // of a value, as the help prints it
     std::string_view meaning{};  // a short English description for the help
-    // A value: the fields that can hold it; a type reads the first of them its screen shows.
-    std::array<int, 2> fields{};
     // A choice: the word for the option set and the word for it cleared.
     std::string_view setWord{};
     std::string_view clearWord{};
     // A choice: the option it sets.
     bool OptionChoices::*choice = nullptr;
-    // A choice or the region: the flag of a type's screen that shows it.
-    bool CalcType::*shownBy = nullptr;
+    // A choice or the region: its row of the option table.
+    const OptionRow* option = nullptr;
     // Read by the calculation by all criteria alone, by no single type: the
     // air of one criterion, whether the pipe lies where people touch it.
     bool allCriteriaOnly = false;
@@ -104,12 +99,12 @@ std::span<const InputSpec> InputTable();
 // The input of that name, or nullptr.
 const InputSpec* FindInput(std::string_view name);
 
-// The value input that a box field holds, or nullptr for a field that is no
+// The value input kept in a record field, or nullptr for a field that is no
 // input (the norm of type 1, which the calculation fills in).
 const InputSpec* InputOfField(int field);
 
-// The field that calculation type `calcType` reads a value into, or 0 when
-// the type does not read it (always 0 for choices and the region).
+// The record field that calculation type `calcType` reads a value into, or 0
+// when the type does not read it (always 0 for choices and the region).
 int InputField(const InputSpec& input, int calcType);
 
 // True when calculation type `calcType` reads the input.

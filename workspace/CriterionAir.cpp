@@ -5,26 +5,23 @@
 #include <string_view>
 
 #include "engine/CalcRecord.h"
-#include "workspace/FieldLayout.h"
-#include "workspace/NumberRules.h"
+#include "workspace/InputTable.h"
 
 namespace rezadiv {
 
 namespace {
 
-constexpr std::string_view PipeAirInput = "air";
-
 // The input that gives the air of a criterion alone; condensation takes the
 // room's air, the pipe's own.
 struct CriterionAirInput {
     Criterion criterion;
-    std::string_view input;
+    InputId input;
 };
 
 constexpr std::array<CriterionAirInput, 3> CriterionAirInputs{{
-    {Criterion::Norms, "air-norms"},
-    {Criterion::SurfaceTemp, "air-surface"},
-    {Criterion::Freezing, "air-freezing"},
+    {Criterion::Norms, InputId::AirNorms},
+    {Criterion::SurfaceTemp, InputId::AirSurface},
+    {Criterion::Freezing, InputId::AirFreezing},
 }};
 
 std::optional<double> GivenFor(Criterion criterion, const PipeInputs& inputs) {
@@ -35,8 +32,7 @@ std::optional<double> GivenFor(Criterion criterion, const PipeInputs& inputs) {
 }
 
 double AirBoxStart() {
-    static const double start = ReadBoxNumber(FieldStartText(AirTemp));
-    return start;
+    return RowOf(InputId::Air).start->value;
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const Opti
     choice.site = site;
     choice.indoors = options.indoors;
     choice.season = SeasonOf(options);
-    choice.pipeAir = inputs.Given(PipeAirInput);
+    choice.pipeAir = inputs.Given(InputId::Air);
     choice.pipeAirStart = AirBoxStart();
     DesignAir air = DesignAirFor(criterion, choice);
     if (air.source == AirSource::Start && choice.pipeAir) {

@@ -1,88 +1,69 @@
 #include "workspace/FieldLayout.h"
 
-#include <array>
-
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 #include <utility>
+
+#include "workspace/InputTable.h"
 
 namespace rezadiv {
 
 namespace {
 
-struct FieldPlace {
-    int field;
-    int left;
+// A row of a type's screen: the box of an input, or the norm of type 1,
+// which holds no input, and how far down the row stands.
+struct BoxPlace {
+    std::optional<InputId> input;
     int top;
 };
 
-template <std::size_t N>
-using TypeRows = std::array<FieldPlace, N>;
+using I = InputId;
 
-// Every type lays its rows 32 pixels apart; types 1 to 3 leave the row at 104 empty.
-constexpr TypeRows<4> Type1{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {6, 416, 136}}};
-constexpr TypeRows<4> Type2{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {32, 416, 136}}};
-constexpr TypeRows<4> Type3{{{1, 416, 8}, {3, 416, 40}, {4, 416, 72}, {7, 416, 136}}};
-constexpr TypeRows<5> Type4{
-    {{1, 416, 8}, {3, 416, 40}, {8, 416, 72}, {11, 416, 104}, {16, 416, 136}}};
-constexpr TypeRows<8> Type5{{{17, 416, 8},
-                             {18, 416, 40},
-                             {19, 416, 72},
-                             {20, 416, 104},
-                             {21, 416, 136},
-                             {23, 416, 168},
-                             {24, 416, 200},
-                             {27, 416, 232}}};
+// Every row stands at the same left, 32 pixels below the one above; types 1
+// to 3 leave the row at 104 empty.
+constexpr int RowLeft = 416;
 
-template <std::size_t N>
-constexpr void Place(FieldLayoutTable& left, FieldLayoutTable& top, int type,
-                     const TypeRows<N>& rows) {
-    for (const auto& row : rows) {
-        left[type][row.field] = row.left;
-        top[type][row.field] = row.top;
-    }
-}
+const std::array<std::vector<BoxPlace>, CalcTypeCount> Places{{
+    {},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Coolant, 72}, {std::nullopt, 136}},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Coolant, 72}, {I::Humidity, 136}},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Coolant, 72}, {I::Surface, 136}},
+    {{I::Air, 8}, {I::Diameter, 40}, {I::Wall, 72}, {I::Water, 104}, {I::NoFlowHours, 136}},
+    {{I::Ground, 8},
+     {I::GroundConductivity, 40},
+     {I::Depth, 72},
+     {I::Height, 104},
+     {I::Width, 136},
+     {I::Diameter, 168},
+     {I::Supply, 200},
+     {I::Return, 232}},
+}};
 
-constexpr std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
+std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
     FieldLayoutTable left{};
     FieldLayoutTable top{};
-    Place(left, top, 1, Type1);
-    Place(left, top, 2, Type2);
-    Place(left, top, 3, Type3);
-    Place(left, top, 4, Type4);
-    Place(left, top, 5, Type5);
+    for (int type = 1; type < CalcTypeCount; ++type) {
+        for (const BoxPlace& place : Places[static_cast<std::size_t>(type)]) {
+            const int field = place.input ? FieldOf(RowOf(*place.input), type) : HeatLossNorm;
+            left[type][field] = RowLeft;
+            top[type][field] = place.top;
+        }
+    }
     return {left, top};
 }
 
-constexpr auto Layout = BuildLayout();
+const auto Layout = BuildLayout();
 
 bool IsDiameterField(int field) {
-    return field == PipeDiameter || field == PairDiameter;
+    const InputRow* row = InputOfRecordField(field);
+    return row != nullptr && row->keptInMetres;
 }
 
-struct StartText {
-    int field;
-    std::string_view text;
-};
-
-constexpr std::array<StartText, 17> StartTexts{{
-    {1, "20"},
-    {3, "108"},
-    {4, "300"},
-    {6, "20,0"},
-    {7, "20"},
-    {8, "5,0"},
-    {11, "20"},
-    {16, "20"},
-    {17, "5"},
-    {18, "1,8"},
-    {19, "2,0"},
-    {20, "0,555"},
-    {21, "0,555"},
-    {23, "108"},
-    {24, "65"},
-    {27, "50"},
-    {32, "20"},
-}};
+// The norm of type 1 is no input: the calculation fills its box, which
+// shows this until then.
+constexpr std::string_view NormStartText = "20,0";
 
 }  // namespace
 
@@ -95,27 +76,29 @@ bool IsFieldShown(int calcType, int field) {
 }
 
 std::string_view FieldStartText(int field) {
-    for (const auto& start : StartTexts) {
-        if (start.field == field) {
-            return start.text;
+    // The table never changes: each text is formatted once.
+    static const auto texts = [] {
+        std::array<std::string, LayoutFieldCount> all;
+        for (int k = 0; k < LayoutFieldCount; ++k) {
+            if (const InputRow* row = InputOfRecordField(k)) {
+                all[static_cast<std::size_t>(k)] = StartTextOf(*row);
+            }
         }
-    }
-    return {};
+        all[HeatLossNorm] = NormStartText;
+        return all;
+    }();
+    return field >= 0 && field < LayoutFieldCount
+               ? std::string_view(texts[static_cast<std::size_t>(field)])
+               : std::string_view();
 }
 
 const std::vector<int>& InputFieldsOnScreen(int calcType) {
-    // The layout never changes: each type's order is found once.
     static const auto orders = [] {
         std::array<std::vector<int>, CalcTypeCount> all;
-        for (int type = 0; type < CalcTypeCount; ++type) {
-            std::vector<int>& fields = all[static_cast<std::size_t>(type)];
-            for (int k = 1; k < LayoutFieldCount; ++k) {
-                if (IsFieldShown(type, k) && InputOfField(k) != nullptr) {
-                    fields.push_back(k);
-                }
+        for (int type = 1; type < CalcTypeCount; ++type) {
+            for (const InputRow* row : InputsReadBy(type)) {
+                all[static_cast<std::size_t>(type)].push_back(FieldOf(*row, type));
             }
-            std::stable_sort(fields.begin(), fields.end(),
-                             [&](int a, int b) { return FieldTop[type][a] < FieldTop[type][b]; });
         }
         return all;
     }();

@@ -27,8 +27,8 @@ bool IsFieldShown(int calcType, int field);
 // The text that box k holds when the program starts ("" for fields without a box).
 std::string_view FieldStartText(int field);
 
-// The fields of a type that hold an input of the input table, from the top
-// of its screen down: the order in which its boxes are checked.
+// The record fields of the inputs a type reads, in the order of the input
+// table's InputsReadBy: the order in which its boxes are checked.
 const std::vector<int>& InputFieldsOnScreen(int calcType);
 
 // A value as its box holds it and as the record keeps it: diameters are

@@ -10,18 +10,9 @@ namespace rezadiv {
 
 namespace {
 
-// Freezing is checked by all criteria only when this is given.
-constexpr std::string_view NoFlowHoursName = "no-flow-hours";
-constexpr std::string_view CoolantName = "coolant";
-constexpr std::string_view WaterName = "water";
-
 // The criteria by all criteria, in the order they are listed.
 constexpr std::array<Criterion, 4> CriteriaInOrder{Criterion::Norms, Criterion::SurfaceTemp,
                                                    Criterion::Condensation, Criterion::Freezing};
-
-double InputOrStart(const PipeInputs& inputs, std::string_view name) {
-    return ValueOrStart(inputs, *FindInput(name));
-}
 
 // What a criterion depends on besides the air of its own.
 struct PipeConditions {
@@ -40,7 +31,8 @@ Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, d
         case Criterion::Condensation:
             return CondensationApplicability(pipe.coolant, air, o.indoors);
         case Criterion::Freezing:
-            return FreezingApplicability(air, pipe.inputs.Given(NoFlowHoursName).has_value());
+            // Freezing is checked by all criteria only where the time without flow is given.
+            return FreezingApplicability(air, pipe.inputs.Given(InputId::NoFlowHours).has_value());
         case Criterion::Channel:
             break;
     }
@@ -57,14 +49,14 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
         in.values[GivenSurfaceTemp] =
             RecommendedSurfaceTemp(pipe.options.indoors, pipe.options.metalCover, pipe.coolant);
     } else if (criterion == Criterion::Freezing) {
-        in.values[WaterTemp] = FreezingWaterStart(pipe.inputs.Given(WaterName), pipe.coolant);
+        in.values[WaterTemp] = FreezingWaterStart(pipe.inputs.Given(InputId::Water), pipe.coolant);
     }
     return in;
 }
 
 void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, bool keepTrace) {
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, AllCriteria),
-                              InputOrStart(inputs, CoolantName)};
+                              ValueOrStart(inputs, InputId::Coolant)};
     run.criteria.reserve(CriteriaInOrder.size());
     // The criteria are types of their own: each keeps its record in one state.
     CalcState state;

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "workspace/ProjectColumns.h"
-
 namespace rezadiv {
 
 bool IsTemperature(const InputSpec& input) {
-    return input.kind == InputKind::Value && input.unit == "°C";
+    return input.value != nullptr && input.value->rule == InputRule::Temperature;
 }
 
 bool IsBelowAbsoluteZero(const InputSpec& input, double value) {
@@ -40,7 +38,8 @@ std::string NotReadRule(int calculation) {
 }
 
 std::string InputRefusal(const InputSpec& input, std::string_view rule) {
-    return std::string(InputCaption(input.name)) + ": " + std::string(rule);
+    const std::string_view caption = input.value != nullptr ? input.value->captions.list : "";
+    return std::string(caption) + ": " + std::string(rule);
 }
 
 }  // namespace rezadiv

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "workspace/FieldLayout.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -28,6 +27,10 @@ constexpr std::array<ChoiceMember, 5> ChoiceFlags{{
 std::optional<double> PipeInputs::Given(std::string_view name) const {
     const auto it = values.find(name);
     return it == values.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+std::optional<double> PipeInputs::Given(InputId id) const {
+    return Given(RowOf(id).name);
 }
 
 std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name) {
@@ -90,7 +93,12 @@ double ValueOrStart(const PipeInputs& inputs, const InputSpec& input) {
     if (const auto given = inputs.Given(input.name)) {
         return *given;
     }
-    return ReadBoxNumber(FieldStartText(input.fields[0]));
+    return input.value != nullptr ? ValueOrStart(inputs, input.value->id) : 0.0;
+}
+
+double ValueOrStart(const PipeInputs& inputs, InputId id) {
+    const InputRow& row = RowOf(id);
+    return inputs.Given(id).value_or(row.start ? row.start->value : 0.0);
 }
 
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {

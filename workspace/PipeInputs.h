@@ -31,6 +31,7 @@ struct PipeInputs {
 
     // The value given under that name, if any.
     std::optional<double> Given(std::string_view name) const;
+    std::optional<double> Given(InputId id) const;
 };
 
 // The options by their names in the input table.
@@ -61,6 +62,7 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 // The value a calculation reads for the input: the one given, else the start
 // text of its first box.
 double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
+double ValueOrStart(const PipeInputs& inputs, InputId id);
 
 // The options as a calculation of that type (or AllCriteria, 0) reads them:
 // those given, the start options of the window for the others.

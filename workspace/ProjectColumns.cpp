@@ -10,6 +10,7 @@
 #include "workspace/CriterionAir.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"
+#include "workspace/ProjectFileKeys.h"
 #include "workspace/ProjectTotals.h"
 #include "workspace/SiteText.h"
 
@@ -19,49 +20,74 @@ namespace {
 
 using K = ColumnKind;
 
-constexpr ProjectColumn Columns[] = {
-    {K::RowNumber, "", "№", ""},
-    {K::Mark, "", "Марка", ""},
-    {K::Description, "", "Описание", ""},
-    {K::Length, "", "Длина", "м"},
-    {K::Calculation, "", "Расчет", ""},
-    {K::Value, "air", "Температура воздуха", "°C"},
-    {K::Value, "diameter", "Диаметр трубы", "мм"},
-    {K::Value, "coolant", "Температура теплоносителя", "°C"},
-    {K::Value, "humidity", "Влажность воздуха", "%"},
-    {K::Value, "surface", "Температура поверхности", "°C"},
-    {K::Value, "wall", "Толщина стенки", "мм"},
-    {K::Value, "water", "Температура воды", "°C"},
-    {K::Value, "no-flow-hours", "Время без движения воды", "ч"},
-    {K::Value, "ground", "Температура грунта", "°C"},
-    {K::Value, "ground-conductivity", "Теплопроводность грунта", "Вт/(м·°C)"},
-    {K::Value, "depth", "Глубина оси канала", "м"},
-    {K::Value, "height", "Высота канала", "м"},
-    {K::Value, "width", "Ширина канала", "м"},
-    {K::Value, "supply", "Температура в подающей трубе", "°C"},
-    {K::Value, "return", "Температура в обратной трубе", "°C"},
-    {K::Choice, "location", "Расположение", ""},
-    {K::Choice, "cover", "Покрытие", ""},
-    {K::Choice, "hours", "Часов работы в год", ""},
-    {K::Region, "region", "Район", ""},
-    {K::Choice, "season", "Период работы", "", -1, true},
-    {K::HeatingHours, "", "Продолжительность отопительного периода", "ч", -1, true},
-    {K::Choice, "service-zone", "В зоне обслуживания", "", -1, true},
-    {K::Value, "air-norms", "Температура воздуха для норм", "°C", -1, true},
-    {K::Value, "air-surface", "Температура воздуха для поверхности", "°C", -1, true},
-    {K::Value, "air-freezing", "Температура воздуха против замерзания", "°C", -1, true},
-    {K::CriterionAir, "", "Воздух для норм", "°C", -1, false, Criterion::Norms},
-    {K::CriterionAir, "", "Воздух для поверхности", "°C", -1, false, Criterion::SurfaceTemp},
-    {K::CriterionAir, "", "Воздух против замерзания", "°C", -1, false, Criterion::Freezing},
-    {K::Thickness, "", "Толщина изоляции", "мм", 1},
-    {K::Governing, "", "Определяющий критерий", ""},
-    {K::Cylinder, "", "Цилиндр", SizeUnit},
-    {K::Check, "", "Проверка", ""},
-    {K::CylinderCount, "", "Количество цилиндров", CountUnit},
-    {K::Volume, "", "Объем изоляции", VolumeUnit, 3},
-    {K::AnnualLoss, "", "Годовые теплопотери", MWhUnit, AnnualLossDecimals},
-    {K::Messages, "", "Сообщения", ""},
-};
+// An input that the second version of the file brought matters only where
+// given, so that the files of lists that give none stay as they were.
+bool GivenOnly(std::string_view input) {
+    return projectkeys::IsSecondVersionInput(input);
+}
+
+// The captions and units of inputs and options are those of their tables.
+ProjectColumn ValueColumn(InputId id) {
+    const InputRow& row = RowOf(id);
+    return {K::Value, row.name, row.captions.list, row.unit, -1, GivenOnly(row.name)};
+}
+
+ProjectColumn OptionColumn(OptionId id) {
+    const OptionRow& row = RowOf(id);
+    return {row.choice != nullptr ? K::Choice : K::Region,
+            row.name,
+            row.listCaption,
+            "",
+            -1,
+            GivenOnly(row.name)};
+}
+
+const std::vector<ProjectColumn>& Columns() {
+    static const std::vector<ProjectColumn> columns{
+        {K::RowNumber, "", "№", ""},
+        {K::Mark, "", "Марка", ""},
+        {K::Description, "", "Описание", ""},
+        {K::Length, "", "Длина", "м"},
+        {K::Calculation, "", "Расчет", ""},
+        ValueColumn(InputId::Air),
+        ValueColumn(InputId::Diameter),
+        ValueColumn(InputId::Coolant),
+        ValueColumn(InputId::Humidity),
+        ValueColumn(InputId::Surface),
+        ValueColumn(InputId::Wall),
+        ValueColumn(InputId::Water),
+        ValueColumn(InputId::NoFlowHours),
+        ValueColumn(InputId::Ground),
+        ValueColumn(InputId::GroundConductivity),
+        ValueColumn(InputId::Depth),
+        ValueColumn(InputId::Height),
+        ValueColumn(InputId::Width),
+        ValueColumn(InputId::Supply),
+        ValueColumn(InputId::Return),
+        OptionColumn(OptionId::Location),
+        OptionColumn(OptionId::Cover),
+        OptionColumn(OptionId::Hours),
+        OptionColumn(OptionId::Region),
+        OptionColumn(OptionId::Season),
+        {K::HeatingHours, "", "Продолжительность отопительного периода", "ч", -1, true},
+        OptionColumn(OptionId::ServiceZone),
+        ValueColumn(InputId::AirNorms),
+        ValueColumn(InputId::AirSurface),
+        ValueColumn(InputId::AirFreezing),
+        {K::CriterionAir, "", "Воздух для норм", "°C", -1, false, Criterion::Norms},
+        {K::CriterionAir, "", "Воздух для поверхности", "°C", -1, false, Criterion::SurfaceTemp},
+        {K::CriterionAir, "", "Воздух против замерзания", "°C", -1, false, Criterion::Freezing},
+        {K::Thickness, "", "Толщина изоляции", "мм", 1},
+        {K::Governing, "", "Определяющий критерий", ""},
+        {K::Cylinder, "", "Цилиндр", SizeUnit},
+        {K::Check, "", "Проверка", ""},
+        {K::CylinderCount, "", "Количество цилиндров", CountUnit},
+        {K::Volume, "", "Объем изоляции", VolumeUnit, 3},
+        {K::AnnualLoss, "", "Годовые теплопотери", MWhUnit, AnnualLossDecimals},
+        {K::Messages, "", "Сообщения", ""},
+    };
+    return columns;
+}
 
 // What each kind of column is; see IsNumeric and the others.
 struct KindTraits {
@@ -99,15 +125,6 @@ const KindTraits& TraitsOf(const ProjectColumn& column) {
     return *std::find_if(std::begin(Traits), std::end(Traits),
                          [&](const KindTraits& t) { return t.kind == column.kind; });
 }
-
-// The words of each choice column, shown in its cells and taken back by an edit.
-constexpr std::array<ChoiceWords, 5> ChoiceTexts{{
-    {"location", "в помещении", "на открытом воздухе"},
-    {"cover", "металл", "неметалл"},
-    {"hours", "свыше 5000", "не более 5000"},
-    {"season", "отопительный период", "круглый год"},
-    {"service-zone", "да", "нет"},
-}};
 
 // The thickness of a pipe that needs no insulation.
 constexpr std::string_view NotNeededCell = "не требуется";
@@ -162,12 +179,12 @@ std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
 }  // namespace
 
 std::span<const ProjectColumn> ProjectColumns() {
-    return Columns;
+    return Columns();
 }
 
 std::string_view InputCaption(std::string_view input) {
-    const ProjectColumn* column = InputColumn(input);
-    return column != nullptr && column->kind == K::Value ? column->caption : std::string_view();
+    const InputRow* row = FindInputRow(input);
+    return row != nullptr ? row->captions.list : std::string_view();
 }
 
 std::string CaptionWithUnit(std::string_view caption, std::string_view unit) {
@@ -200,7 +217,7 @@ bool RowGives(const ProjectColumn& column, const PipeRow& row) {
 std::vector<ProjectColumn> ColumnsOfFile(const Project& project, bool annualLoss) {
     const bool airs = ShowsCriterionAirs(project);
     std::vector<ProjectColumn> columns;
-    for (const ProjectColumn& column : Columns) {
+    for (const ProjectColumn& column : Columns()) {
         bool given = column.kind == K::CriterionAir ? airs : !column.givenOnly;
         for (std::size_t i = 0; i < project.RowCount() && !given && column.givenOnly; ++i) {
             given = RowGives(column, project.Row(i));
@@ -223,19 +240,21 @@ std::vector<ProjectColumn> WorkbookColumns(const Project& project) {
 }
 
 const ProjectColumn& ColumnOf(ColumnKind kind) {
-    return Columns[ColumnIndex(kind)];
+    return Columns()[static_cast<std::size_t>(ColumnIndex(kind))];
 }
 
 int ColumnIndex(ColumnKind kind) {
-    const auto it = std::find_if(std::begin(Columns), std::end(Columns),
+    const auto& columns = Columns();
+    const auto it = std::find_if(columns.begin(), columns.end(),
                                  [&](const ProjectColumn& c) { return c.kind == kind; });
-    return static_cast<int>(it - std::begin(Columns));
+    return static_cast<int>(it - columns.begin());
 }
 
 const ProjectColumn* InputColumn(std::string_view input) {
-    const auto it = std::find_if(std::begin(Columns), std::end(Columns),
+    const auto& columns = Columns();
+    const auto it = std::find_if(columns.begin(), columns.end(),
                                  [&](const ProjectColumn& c) { return c.input == input; });
-    return it != std::end(Columns) && !input.empty() ? &*it : nullptr;
+    return it != columns.end() && !input.empty() ? &*it : nullptr;
 }
 
 bool IsNumeric(const ProjectColumn& column) {
@@ -376,8 +395,7 @@ std::vector<std::string> CellChoices(const ProjectColumn& column) {
 }
 
 const ChoiceWords& ChoiceWordsOf(std::string_view input) {
-    return *std::find_if(ChoiceTexts.begin(), ChoiceTexts.end(),
-                         [&](const ChoiceWords& w) { return w.input == input; });
+    return FindOptionRow(input)->list;
 }
 
 }  // namespace rezadiv

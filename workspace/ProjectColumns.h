@@ -9,6 +9,7 @@
 
 #include "engine/Criterion.h"
 #include "engine/DesignAir.h"
+#include "workspace/OptionTable.h"
 #include "workspace/Project.h"
 
 namespace rezadiv {
@@ -126,11 +127,7 @@ std::vector<std::string> CellChoices(const ProjectColumn& column);
 
 // The words of an option as the list shows them: for the flag set, then
 // cleared. `input` names one of the choice columns.
-struct ChoiceWords {
-    std::string_view input;
-    std::string_view set;
-    std::string_view clear;
-};
+using ChoiceWords = OptionWords;
 const ChoiceWords& ChoiceWordsOf(std::string_view input);
 
 }  // namespace rezadiv

@@ -11,6 +11,7 @@
 #include "engine/Condensation.h"
 #include "engine/Freezing.h"
 #include "engine/NormFlux.h"
+#include "engine/StandardPipes.h"
 #include "engine/SurfaceTemp.h"
 #include "engine/TableInterpolation.h"
 #include "support/MethodRunner.h"
@@ -54,7 +55,9 @@ public:
         if (Uniform(0, 3) == 0) {
             return Value(-0.5, 0.5);
         }
-        return StdOuterDiameters[Uniform(0, StdPipeCount - 1)];
+        const auto pipes = StandardPipes();
+        return OuterDiameterM(
+            pipes[static_cast<std::size_t>(Uniform(0, static_cast<int>(pipes.size()) - 1))]);
     }
 
     OptionChoices Options() { return {Uniform(0, 1) == 1, Uniform(0, 1) == 1, Uniform(0, 1) == 1}; }

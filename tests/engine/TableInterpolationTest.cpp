@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 
 #include "engine/ChannelTables.h"
 #include "engine/NormFluxTables.h"
+#include "engine/StandardPipes.h"
 
 namespace rezadiv {
 namespace {
@@ -66,8 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(NominalBoreTest, MapsEveryStandardPipeAndNothingElse) {
-    for (int k = 0; k < StdPipeCount; ++k) {
-        EXPECT_EQ(NominalBoreOf(StdOuterDiameters[k]), StdNominalBores[k]) << k;
+    constexpr std::array<std::array<double, 2>, 25> outerAndBore{{
+        {0.015, 0.015}, {0.018, 0.015}, {0.021, 0.015}, {0.028, 0.02}, {0.035, 0.025},
+        {0.042, 0.032}, {0.045, 0.04},  {0.048, 0.04},  {0.057, 0.05}, {0.06, 0.05},
+        {0.064, 0.05},  {0.07, 0.065},  {0.076, 0.065}, {0.089, 0.08}, {0.102, 0.08},
+        {0.108, 0.1},   {0.114, 0.1},   {0.133, 0.125}, {0.14, 0.125}, {0.159, 0.15},
+        {0.169, 0.15},  {0.194, 0.175}, {0.219, 0.2},   {0.273, 0.25}, {0.325, 0.3},
+    }};
+    ASSERT_EQ(StandardPipes().size(), outerAndBore.size());
+    for (const auto& [outer, bore] : outerAndBore) {
+        EXPECT_EQ(NominalBoreOf(outer), bore) << outer;
+        EXPECT_EQ(NominalBoreOf(outer + 0.0009), bore) << outer;
     }
     EXPECT_EQ(NominalBoreOf(0.1), NonStandardBore);
     EXPECT_EQ(NominalBoreOf(0.0), NonStandardBore);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "engine/TableInterpolation.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -42,11 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(CalcScreenTest, DiameterItemsAreTheStandardDiametersInMillimetres) {
-    ASSERT_EQ(DiameterItems.size(), StdOuterDiameters.size());
-    for (std::size_t i = 0; i < DiameterItems.size(); ++i) {
-        EXPECT_DOUBLE_EQ(ReadBoxNumber(DiameterItems[i]) * 0.001, StdOuterDiameters[i]) << i;
-    }
-    EXPECT_EQ(DiameterItems[FirstDiameterItem(5)], "42");
+    const std::vector<std::string_view> items(DiameterItemsOf(1).begin(), DiameterItemsOf(1).end());
+    const std::vector<std::string_view> expected{
+        "15", "18",  "21",  "28",  "35",  "42",  "45",  "48",  "57",  "60",  "64",  "70", "76",
+        "89", "102", "108", "114", "133", "140", "159", "169", "194", "219", "273", "325"};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(DiameterItemsOf(5).front(), "42");
+    EXPECT_EQ(DiameterItemsOf(5).size(), 20U);
     for (int type = 0; type < 5; ++type) {
         EXPECT_EQ(FirstDiameterItem(type), 0) << type;
     }
