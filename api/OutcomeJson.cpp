@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "text/ApplicabilityText.h"
+#include "text/CylinderNotes.h"
+#include "text/TraceText.h"
+
 namespace rezadiv::api {
 
 namespace {
@@ -58,18 +62,20 @@ void AddProposalJson(Json& object, const CylinderProposal& proposal) {
         check = std::visit([](const auto& c) { return CheckJson(c); }, *proposal.check);
     }
     object["cylinder"] = std::move(cylinder);
-    object["cylinder_note"] = proposal.note.empty() ? Json(nullptr) : Json(proposal.note);
+    object["cylinder_note"] = proposal.none ? Json(NoCylinderNote(proposal)) : Json(nullptr);
     object["check"] = std::move(check);
 }
 
 Json StepJson(const TraceStep& step) {
     Json terms = Json::object();
     for (const TraceValue& term : step.terms) {
-        terms[std::string(term.symbol)] = term.value;
+        terms[std::string(TextOf(term.term).symbol)] = term.value;
     }
-    return {{"caption", step.caption}, {"symbol", step.result.symbol},
-            {"value", step.result.value},  {"unit", step.result.unit},
-            {"formula", step.formula},     {"terms", std::move(terms)}};
+    const StepText words = TextOf(step.id);
+    const TermText result = TextOf(step.result.term);
+    return {{"caption", words.caption}, {"symbol", result.symbol},
+            {"value", step.result.value},  {"unit", result.unit},
+            {"formula", words.formula},     {"terms", std::move(terms)}};
 }
 
 Json IterationJson(const TraceIteration& iteration) {
@@ -77,12 +83,13 @@ Json IterationJson(const TraceIteration& iteration) {
     for (const TracePass& pass : iteration.passes) {
         passes.push_back(pass.values);
     }
+    const IterationText& words = TextOf(iteration.id);
     Json columns = Json::array();
-    for (const std::string_view column : iteration.columns) {
+    for (const std::string_view column : words.columns) {
         columns.push_back(column);
     }
-    return {{"caption", iteration.caption},
-            {"equation", iteration.equation},
+    return {{"caption", words.caption},
+            {"equation", words.equation},
             {"columns", std::move(columns)},
             {"passes", std::move(passes)}};
 }
@@ -124,7 +131,7 @@ std::string_view AirSourceWord(AirSource source) {
 Json CriterionJson(const CriterionRun& c) {
     Json object{{"type", c.type}, {"applies", c.Applies()}};
     if (!c.Applies()) {
-        object["reason"] = c.applicability.reason;
+        object["reason"] = ApplicabilityReason(c.applicability);
     }
     AddAirJson(object, c.air);
     if (c.Applies()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/ApplicabilityText.h"
+#include "text/SiteAirCaption.h"
 #include "workspace/CylinderText.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
@@ -49,7 +51,7 @@ std::string TotalLine(const CylinderTotal& total) {
 std::string CriterionText(const PipeRun& run, const CriterionRun& c) {
     const std::string caption(CalculationCaption(c.type));
     if (!c.Applies()) {
-        return caption + ": " + std::string(c.applicability.reason) + "\n";
+        return caption + ": " + std::string(ApplicabilityReason(c.applicability)) + "\n";
     }
     std::string text = caption + ":\n";
     if (c.air && c.air->source == AirSource::Site) {

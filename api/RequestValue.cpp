@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/NormFluxTables.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/InputRules.h"
 
 namespace rezadiv::api {

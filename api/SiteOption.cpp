@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv::api {

@@ -1,6 +1,6 @@
 #include "api/ToolRefusal.h"
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/CriterionAir.h"
 #include "workspace/InputRules.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CalcFrontend.h"
+#include "workspace/CalcFrontend.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"

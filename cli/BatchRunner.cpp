@@ -14,7 +14,7 @@
 #include "cli/BatchText.h"
 #include "cli/CsvTable.h"
 #include "cli/SystemReason.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/Governing.h"
 #include "workspace/NumberRules.h"
 

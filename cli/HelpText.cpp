@@ -6,7 +6,7 @@
 
 #include "api/ToolRefusal.h"
 #include "engine/RecommendedSurfaceTemp.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/CriterionAir.h"

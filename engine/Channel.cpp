@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/ChannelTables.h"
 #include "engine/Conductivity.h"
 #include "engine/Constants.h"
 #include "engine/DiameterSolver.h"
-#include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TableInterpolation.h"
 #include "engine/TraceSteps.h"
@@ -19,7 +17,7 @@ namespace {
 
 constexpr double ConvergenceLimit = 0.01;
 constexpr int MaxIterations = 30;
-// The highest channel air temperature a message states, °C.
+// The highest channel air temperature a stop states, °C.
 constexpr double StatableAirTemp = 1e4;
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -38,16 +36,15 @@ double ChannelRegionCoefficient(int region) {
 }
 
 void TraceResistances(MethodTrace* trace, const ChannelInputs& in, const ChannelSolution& s) {
-    using namespace units;
-    TraceFormula(trace, "Термическое сопротивление теплоотдаче от воздуха к стенке канала",
-                 {"R_к", s.channelResistance, Resistance}, "({b} + {h}) / (2π·{α_к}·{b}·{h})",
-                 {{"b", in.width, Metre}, {"h", in.height, Metre}, {"α_к", ChannelSurfaceAlpha, Alpha}});
-    TraceFormula(trace, "Термическое сопротивление грунта", {"R_гр", s.groundResistance, Resistance},
-                 "(ln(3,5·{H} / {h}) + 0,25·ln({h} / {b})) / ((5,7 + 0,5·{b} / {h})·{λ_гр})",
-                 {{"H", in.depth, Metre},
-                  {"h", in.height, Metre},
-                  {"b", in.width, Metre},
-                  {"λ_гр", in.groundConductivity, Lambda}});
+    const TraceValue width{Term::ChannelWidth, in.width};
+    const TraceValue height{Term::ChannelHeight, in.height};
+    Trace(trace, StepId::ChannelResistance, {Term::ChannelResistance, s.channelResistance},
+          {width, height, {Term::ChannelAlpha, ChannelSurfaceAlpha}});
+    Trace(trace, StepId::GroundResistance, {Term::GroundResistance, s.groundResistance},
+          {{Term::ChannelDepth, in.depth},
+           height,
+           width,
+           {Term::GroundLambda, in.groundConductivity}});
 }
 
 }  // namespace
@@ -70,12 +67,7 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
     if (trace != nullptr) {
         TraceResistances(trace, in, s);
     }
-    TraceIteration* passes = trace == nullptr ? nullptr : TraceIterationOf(
-        trace,
-        "Совместный расчет подающего и обратного трубопроводов: итерации до изменения не более 0,01",
-        "q_1 = q_н / E; t_к = t_гр + 1,15·q_1·E·(R_к + R_гр); ln D = a − b / D; q_2 = (t_2 − t_к) / (R_2 + R_п)",
-        {"№", "t_к, °C", "q_1, Вт/м", "q_2, Вт/м", "λ_1, Вт/(м·°C)", "λ_2, Вт/(м·°C)", "D, м", "E",
-         "изменение"});
+    TraceIteration* passes = TraceIterationOf(trace, IterationId::ChannelBalance);
     double ratio = 1.5;
     double ts1 = (in.groundTemp + t2) / 2.0;
     double ts2 = ts1;
@@ -90,7 +82,7 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
         if (!(ratio > 0.0 && q1 > 0.0 && std::isfinite(q1))) {
             s.valid = false;
             // A negative return loss drives the ratio to zero and below. Air
-            // temperatures no channel can have stay with the general message.
+            // temperatures no channel can have stay with the general reason.
             s.returnGainsHeat = s.channelAirTemp > t2 && s.channelAirTemp < StatableAirTemp;
             break;
         }
@@ -130,8 +122,8 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
         s.supplyLambda = lambda1;
         s.returnLambda = lambda2;
         if (passes != nullptr) {
-            AddTracePass(*passes,
-                         {static_cast<double>(n), tch, q1, q2, lambda1, lambda2, outer, ratio, change});
+            AddTracePass(*passes, {static_cast<double>(n), tch, q1, q2, lambda1, lambda2, outer,
+                                   ratio, change});
         }
     }
     if (!AllFinite({s.outerDiameter, s.supplyLoss, s.returnLoss})) {
@@ -140,77 +132,71 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
     return s;
 }
 
-void CalcChannel(CalcContext& ctx) {
-    CalcRecord& r = ctx.record;
+MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrace* trace) {
     r[ChannelAlpha] = ChannelSurfaceAlpha;
     const ChannelInputs in = ChannelInputsOf(r);
 
     if (in.height / 2.0 >= in.depth) {
-        StopWithMessage(ctx, messages::ChannelAboveGround);
-        return;
+        return StopWith(r, StopReason::ChannelAboveGround, {});
     }
     if (!(in.height > 0.0 && in.width > 0.0 && in.depth > 0.0 && in.groundConductivity > 0.0)) {
-        StopWithMessage(ctx, messages::ChannelSizesNotPositive);
-        return;
+        return StopWith(r, StopReason::ChannelSizesNotPositive, {});
     }
-    std::string message;
-    const NormTable& table = ctx.options.over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
-    const double q0 = InterpolateByDiameter(table, in.pipeDiameter, in.supplyTemp, message);
+    MethodStop miss;
+    const NormTable& table = options.over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
+    const double q0 = InterpolateByDiameter(table, in.pipeDiameter, in.supplyTemp, miss);
     if (q0 == 0.0) {
-        StopWithMessage(ctx, message);
-        return;
+        return StopWith(r, miss, {});
     }
-    const double k = ChannelRegionCoefficient(ctx.options.region);
+    const double k = ChannelRegionCoefficient(options.region);
     const double q = q0 * k;
-    MethodTrace* trace = ctx.trace;
     if (trace != nullptr) {
-        using namespace units;
-        TraceFigure(trace, "Коэффициент теплоотдачи поверхностей в канале",
-                    {"α_к", ChannelSurfaceAlpha, Alpha});
-        TraceFigure(trace, "Нормированная плотность теплового потока двух трубопроводов по таблице",
-                    {"q_т", q0, WattPerMetre},
-                    {{"d_у", NominalBoreOf(in.pipeDiameter), Metre}, {"t_1", in.supplyTemp, Celsius}});
-        TraceFigure(trace, "Коэффициент, учитывающий район строительства", {"K", k, {}});
-        TraceFormula(trace, "Норма плотности теплового потока двух трубопроводов",
-                     {"q_н", q, WattPerMetre}, "{K}·{q_т}", {{"K", k, {}}, {"q_т", q0, WattPerMetre}});
+        const TraceValue region{Term::RegionFactor, k};
+        const TraceValue tableNorm{Term::TableNorm, q0};
+        Trace(trace, StepId::ChannelAlpha, {Term::ChannelAlpha, ChannelSurfaceAlpha});
+        Trace(trace, StepId::ChannelTableNorm, tableNorm,
+              {{Term::NominalBore, NominalBoreOf(in.pipeDiameter)},
+               {Term::SupplyTemp, in.supplyTemp}});
+        Trace(trace, StepId::RegionFactor, region);
+        Trace(trace, StepId::ChannelNorm, {Term::Norm, q}, {region, tableNorm});
     }
 
     // The diameter solver starts from value 3 of the record.
     r[PipeDiameter] = in.pipeDiameter;
     const ChannelSolution s = SolveChannel(in, q, trace);
-    ctx.values.supplyLambda = s.supplyLambda;
-    ctx.values.returnLambda = s.returnLambda;
-    ctx.values.channelResistance = s.channelResistance;
-    ctx.values.groundResistance = s.groundResistance;
-    ctx.values.norm = q;
+    MethodValues values;
+    values.supplyLambda = s.supplyLambda;
+    values.returnLambda = s.returnLambda;
+    values.channelResistance = s.channelResistance;
+    values.groundResistance = s.groundResistance;
+    values.norm = q;
     const double thickness = (s.outerDiameter - in.pipeDiameter) / 2.0;
     if (s.valid && trace != nullptr) {
         TraceThickness(trace, s.outerDiameter, in.pipeDiameter, thickness);
     }
     if (!s.valid && s.returnGainsHeat) {
-        StopWithMessage(ctx, messages::ChannelAirAboveReturn(s.channelAirTemp));
-        return;
+        return StopWith(
+            r, {StopStage::Stopped, StopReason::ChannelAirAboveReturn, {s.channelAirTemp, 0.0}},
+            values);
     }
     if (!s.valid || !IsShowableThickness(thickness)) {
-        StopWithMessage(ctx, messages::ChannelNoSolution);
-        return;
+        return StopWith(r, StopReason::ChannelNoSolution, values);
     }
     r[SupplyLoss] = s.supplyLoss;
     r[ReturnLoss] = s.returnLoss;
     r[PairThickness] = thickness;
-    r[Thickness] = thickness;
 
     if (thickness < 0.0) {
-        StopWithMessage(ctx, messages::ChannelMismatch);
-        return;
+        return StopWith(r, StopReason::ChannelMismatch, values);
     }
+    MethodResult result = FinishWithThickness(r, thickness, values);
     if (2.0 * s.outerDiameter + ChannelWidthAllowance > in.width) {
-        ctx.frontend.InfoBox(messages::ChannelTooNarrow, MessageSeverity::Warning);
+        result.warnings.Add(MethodWarning::ChannelTooNarrow);
     }
     if (s.outerDiameter + ChannelHeightAllowance > in.height) {
-        ctx.frontend.InfoBox(messages::ChannelTooLow, MessageSeverity::Warning);
+        result.warnings.Add(MethodWarning::ChannelTooLow);
     }
-    ctx.frontend.ShowResult(thickness);
+    return result;
 }
 
 }  // namespace rezadiv

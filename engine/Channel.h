@@ -1,6 +1,10 @@
 #pragma once
 
-#include "engine/CalcFrontend.h"
+#include "engine/CalcRecord.h"
+#include "engine/HeatTransfer.h"
+#include "engine/MethodResult.h"
+#include "engine/MethodTrace.h"
+#include "engine/OptionChoices.h"
 
 namespace rezadiv {
 
@@ -35,8 +39,6 @@ struct ChannelSolution {
     bool returnGainsHeat;
 };
 
-// Heat-transfer coefficient of every surface inside the channel, W/(m²·°C).
-inline constexpr double ChannelSurfaceAlpha = 11.0;
 // Margin on the loss of both pipes that heats the channel air.
 inline constexpr double ChannelLossMargin = 1.15;
 // Room that the channel needs beside and above the insulated pipes, m.
@@ -50,6 +52,7 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double norm, MethodTrace* 
 
 // Type 5: the common insulation thickness of the supply and return pipes of a
 // two-pipe heat network in a non-walk-through channel.
-void CalcChannel(CalcContext& ctx);
+MethodResult CalcChannel(CalcRecord& record, const OptionChoices& options,
+                         MethodTrace* trace = nullptr);
 
 }  // namespace rezadiv

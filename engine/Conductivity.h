@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/HeatTransfer.h"
+
 namespace rezadiv {
 
 // Thermal conductivity of the glass-fibre cylinders, W/(m·°C), at the mean
@@ -21,7 +23,7 @@ struct ConductivityPiece {
 // where the flat value applies.
 std::optional<ConductivityPiece> ConductivityPieceAt(double t);
 
-// The flat value outside the measured range, W/(m·°C).
-inline constexpr double OutOfRangeConductivity = 0.04;
+// The value outside the measured range, W/(m·°C): the flat one.
+inline constexpr double OutOfRangeConductivity = FlatConductivity;
 
 }  // namespace rezadiv

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Applicability Applies{true, {}};
 
-constexpr Applicability NotApplicable(std::string_view reason) {
+constexpr Applicability NotApplicable(Inapplicable reason) {
     return {false, reason};
 }
 
@@ -23,10 +23,10 @@ double NormsLowestCoolant(bool indoors) {
 
 Applicability NormsApplicability(double coolant, double air, bool indoors) {
     if (!(coolant >= NormsLowestCoolant(indoors))) {
-        return NotApplicable(applicability::NotNormed);
+        return NotApplicable(Inapplicable::NotNormed);
     }
     if (!(coolant > air)) {
-        return NotApplicable(applicability::CoolantNotWarmer);
+        return NotApplicable(Inapplicable::CoolantNotWarmer);
     }
     return Applies;
 }
@@ -34,30 +34,30 @@ Applicability NormsApplicability(double coolant, double air, bool indoors) {
 Applicability SurfaceTempApplicability(double coolant, bool indoors, bool metalCover,
                                        bool serviceZone) {
     if (!serviceZone) {
-        return NotApplicable(applicability::NotInServiceZone);
+        return NotApplicable(Inapplicable::NotInServiceZone);
     }
     if (!(coolant > RecommendedSurfaceTemp(indoors, metalCover, coolant))) {
-        return NotApplicable(applicability::CoolantNotAboveRecommended);
+        return NotApplicable(Inapplicable::CoolantNotAboveRecommended);
     }
     return Applies;
 }
 
 Applicability CondensationApplicability(double coolant, double air, bool indoors) {
     if (!indoors) {
-        return NotApplicable(applicability::NotIndoors);
+        return NotApplicable(Inapplicable::NotIndoors);
     }
     if (!(coolant < air)) {
-        return NotApplicable(applicability::CoolantNotColder);
+        return NotApplicable(Inapplicable::CoolantNotColder);
     }
     return Applies;
 }
 
 Applicability FreezingApplicability(double air, bool noFlowTimeGiven) {
     if (!(air < 0.0)) {
-        return NotApplicable(applicability::AirNotBelowZero);
+        return NotApplicable(Inapplicable::AirNotBelowZero);
     }
     if (!noFlowTimeGiven) {
-        return NotApplicable(applicability::NoFlowTimeNotGiven);
+        return NotApplicable(Inapplicable::NoFlowTimeNotGiven);
     }
     return Applies;
 }

@@ -1,31 +1,28 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 namespace rezadiv {
 
-// Whether a criterion applies to a pipe; when it does not, why, in words the
-// designer reads beside the criterion.
+// Why a criterion does not apply to a pipe.
+enum class Inapplicable {
+    NotNormed,                   // the norms hold no figure for so cold a coolant
+    CoolantNotWarmer,            // than the air
+    NotInServiceZone,            // nobody touches the pipe
+    CoolantNotAboveRecommended,  // not hotter than the surface recommended
+    CoolantNotColder,            // than the air
+    NotIndoors,
+    AirNotBelowZero,
+    NoFlowTimeNotGiven,
+};
+
+// Whether a criterion applies to a pipe; when it does not, why.
 struct Applicability {
     bool applies = false;
-    std::string_view reason;  // empty when the criterion applies
+    std::optional<Inapplicable> reason;  // none when the criterion applies
 
     bool operator==(const Applicability&) const = default;
 };
-
-// Why a criterion does not apply.
-namespace applicability {
-inline constexpr std::string_view NotNormed = "не нормируется";
-inline constexpr std::string_view CoolantNotWarmer = "теплоноситель не теплее воздуха";
-inline constexpr std::string_view NotInServiceZone = "не в зоне обслуживания";
-inline constexpr std::string_view CoolantNotAboveRecommended =
-    "теплоноситель не горячее рекомендуемой температуры поверхности";
-inline constexpr std::string_view CoolantNotColder = "теплоноситель не холоднее воздуха";
-inline constexpr std::string_view NotIndoors = "трубопровод не в помещении";
-inline constexpr std::string_view AirNotBelowZero = "воздух не ниже 0 °C";
-inline constexpr std::string_view NoFlowTimeNotGiven = "время без движения воды не задано";
-}  // namespace applicability
 
 // The coldest coolant the norms of heat-flux density hold a figure for, °C:
 // the first temperature of their tables for that location.

@@ -9,28 +9,28 @@ namespace {
 
 // One figure of a station and the criterion that takes it, in one season
 // or in either.
-struct SiteFigure {
+struct CriterionFigure {
     Criterion criterion;
     std::optional<Season> season;  // none: the same figure all year
     double ClimateStation::*figure;
-    std::string_view caption;
+    SiteFigureId id;
 };
 
-constexpr std::array<SiteFigure, 4> SiteFigures{{
-    {Criterion::Norms, Season::YearRound, &ClimateStation::yearMean,
-     "средняя годовая температура воздуха"},
+constexpr std::array<CriterionFigure, 4> SiteFigures{{
+    {Criterion::Norms, Season::YearRound, &ClimateStation::yearMean, SiteFigureId::YearMean},
     {Criterion::Norms, Season::HeatingSeason, &ClimateStation::meanTemp8,
-     "средняя температура отопительного периода"},
+     SiteFigureId::HeatingPeriodMean},
     {Criterion::SurfaceTemp, std::nullopt, &ClimateStation::warmestMonthMeanMax,
-     "средняя максимальная температура наиболее теплого месяца"},
+     SiteFigureId::WarmestMonthMeanMax},
     {Criterion::Freezing, std::nullopt, &ClimateStation::fiveDayTemp092,
-     "температура наиболее холодной пятидневки обеспеченностью 0,92"},
+     SiteFigureId::FiveDayTemp092},
 }};
 
-const SiteFigure* FindSiteFigure(Criterion criterion, Season season) {
-    const auto it = std::find_if(SiteFigures.begin(), SiteFigures.end(), [&](const SiteFigure& f) {
-        return f.criterion == criterion && (!f.season || *f.season == season);
-    });
+const CriterionFigure* FindSiteFigure(Criterion criterion, Season season) {
+    const auto it =
+        std::find_if(SiteFigures.begin(), SiteFigures.end(), [&](const CriterionFigure& f) {
+            return f.criterion == criterion && (!f.season || *f.season == season);
+        });
     return it != SiteFigures.end() ? &*it : nullptr;
 }
 
@@ -41,15 +41,15 @@ Season SeasonOf(const OptionChoices& options) {
 }
 
 std::optional<double> SiteAir(Criterion criterion, const ClimateStation& station, Season season) {
-    if (const SiteFigure* f = FindSiteFigure(criterion, season)) {
+    if (const CriterionFigure* f = FindSiteFigure(criterion, season)) {
         return station.*(f->figure);
     }
     return std::nullopt;
 }
 
-std::string_view SiteAirCaption(Criterion criterion, Season season) {
-    const SiteFigure* f = FindSiteFigure(criterion, season);
-    return f ? f->caption : std::string_view{};
+std::optional<SiteFigureId> SiteFigure(Criterion criterion, Season season) {
+    const CriterionFigure* f = FindSiteFigure(criterion, season);
+    return f ? std::optional(f->id) : std::nullopt;
 }
 
 DesignAir DesignAirFor(Criterion criterion, const DesignAirInputs& inputs) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "engine/ClimateStations.h"
 #include "engine/Criterion.h"
@@ -51,8 +50,10 @@ DesignAir DesignAirFor(Criterion criterion, const DesignAirInputs& inputs);
 // and the channel, whose air is never the outdoor climate's.
 std::optional<double> SiteAir(Criterion criterion, const ClimateStation& station, Season season);
 
-// The name of that figure as a protocol or a hint prints it, in Russian;
-// empty where SiteAir gives none.
-std::string_view SiteAirCaption(Criterion criterion, Season season);
+// The figures of a station the criteria take.
+enum class SiteFigureId { YearMean, HeatingPeriodMean, WarmestMonthMeanMax, FiveDayTemp092 };
+
+// Which figure SiteAir takes; none where it gives none.
+std::optional<SiteFigureId> SiteFigure(Criterion criterion, Season season);
 
 }  // namespace rezadiv

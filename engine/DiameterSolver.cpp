@@ -15,13 +15,7 @@ constexpr int MaxIterations = 30;
 
 DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiameter,
                                             MethodTrace* trace) {
-    TraceIteration* passes =
-        trace == nullptr
-            ? nullptr
-            : TraceIterationOf(
-                  trace, "Наружный диаметр изоляции: итерации от D_0 = 3·d до |D − e| ≤ 0,00001 м",
-                  "ln D = a − b / D",
-                  {"№", "e = exp(a − b / D), м", "D = (D + e) / 2, м", "|D − e|, м"});
+    TraceIteration* passes = TraceIterationOf(trace, IterationId::OuterDiameter);
     double d = 3.0 * pipeDiameter;
     double e = 0.0;
     int count = 0;

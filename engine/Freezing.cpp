@@ -4,7 +4,7 @@
 
 #include "engine/Constants.h"
 #include "engine/DiameterSolver.h"
-#include "engine/Messages.h"
+#include "engine/HeatTransfer.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TraceSteps.h"
 
@@ -12,8 +12,6 @@ namespace rezadiv {
 
 namespace {
 
-constexpr double SurfaceAlphaOutdoors = 29.0;      // W/(m²·°C)
-constexpr double InsulationLambda = 0.04;          // W/(m·°C)
 constexpr double SteelDensity = 7850.0;            // kg/m³
 constexpr double SteelHeatCapacity = 0.135;        // W·h/(kg·°C)
 constexpr double WaterDensity = 1000.0;            // kg/m³
@@ -49,77 +47,70 @@ void TraceFreezingBalance(MethodTrace* trace, const FreezingBalance& f, double a
     if (trace == nullptr) {
         return;
     }
-    using namespace units;
-    constexpr std::string_view Density = "кг/м³";
-    constexpr std::string_view SpecificHeat = "Вт·ч/(кг·°C)";
-    const TraceValue pipe{"d", d, Metre};
-    const TraceValue inner{"d_в", f.innerDiameter, Metre};
-    const TraceValue water{"F_в", f.waterArea, SquareMetre};
-    const TraceValue steel{"F_ст", f.steelArea, SquareMetre};
-    const TraceValue waterDensity{"ρ_в", WaterDensity, Density};
-    const TraceValue capacity{"C", f.heatCapacity, HeatCapacity};
-    const TraceValue cooling{"X_1", f.coolingTerm, HeatCapacity};
-    const TraceValue freezing{"X_2", f.freezingTerm, HeatCapacity};
-    const TraceValue frozenAt{"t_f", FreezingTemp, Celsius};
-    const TraceValue air{"t_e", airTemp, Celsius};
-    TraceFormula(trace, "Внутренний диаметр трубы", inner, "{d} − 2·{δ_ст} / 1000",
-                 {pipe, {"δ_ст", wallThicknessMm, Millimetre}});
-    TraceFormula(trace, "Площадь сечения воды", water, "π·{d_в}² / 4", {inner});
-    TraceFormula(trace, "Площадь сечения стенки трубы", steel, "π·{d}² / 4 − {F_в}", {pipe, water});
-    TraceFormula(trace, "Теплоемкость воды и стенки на 1 м трубы", capacity,
-                 "{F_в}·{ρ_в}·{c_в} + {F_ст}·{ρ_ст}·{c_ст}",
-                 {water,
-                  waterDensity,
-                  {"c_в", WaterHeatCapacity, SpecificHeat},
-                  steel,
-                  {"ρ_ст", SteelDensity, Density},
-                  {"c_ст", SteelHeatCapacity, SpecificHeat}});
-    TraceFormula(trace, "Охлаждение воды до температуры замерзания", cooling,
-                 "2·({t_0} − {t_f})·{C} / (({t_0} + {t_f}) − 2·{t_e})",
-                 {{"t_0", waterTemp, Celsius}, frozenAt, capacity, air});
-    TraceFormula(trace, "Замерзание допустимой доли воды", freezing,
-                 "{n}·{F_в}·{ρ_в}·{L} / ({t_f} − {t_e})",
-                 {{"n", FrozenShare, {}}, water, waterDensity, {"L", LatentHeat, "Вт·ч/кг"},
-                  frozenAt, air});
-    TraceFormula(trace, "Требуемое термическое сопротивление", {"R", f.resistance, Resistance},
-                 "{m}·{z} / ({X_1} + {X_2})",
-                 {{"m", FreezingTimeMargin, {}}, {"z", noFlowHours, Hour}, cooling, freezing});
+    const TraceValue pipe{Term::PipeDiameter, d};
+    const TraceValue inner{Term::InnerDiameter, f.innerDiameter};
+    const TraceValue water{Term::WaterArea, f.waterArea};
+    const TraceValue steel{Term::SteelArea, f.steelArea};
+    const TraceValue waterDensity{Term::WaterDensity, WaterDensity};
+    const TraceValue capacity{Term::HeatCapacity, f.heatCapacity};
+    const TraceValue cooling{Term::CoolingTerm, f.coolingTerm};
+    const TraceValue freezing{Term::FreezingTerm, f.freezingTerm};
+    const TraceValue frozenAt{Term::FreezingTemp, FreezingTemp};
+    const TraceValue air{Term::AirTemp, airTemp};
+    Trace(trace, StepId::InnerDiameter, inner, {pipe, {Term::WallThickness, wallThicknessMm}});
+    Trace(trace, StepId::WaterArea, water, {inner});
+    Trace(trace, StepId::SteelArea, steel, {pipe, water});
+    Trace(trace, StepId::HeatCapacity, capacity,
+          {water,
+           waterDensity,
+           {Term::WaterHeatCapacity, WaterHeatCapacity},
+           steel,
+           {Term::SteelDensity, SteelDensity},
+           {Term::SteelHeatCapacity, SteelHeatCapacity}});
+    Trace(trace, StepId::Cooling, cooling, {{Term::WaterTemp, waterTemp}, frozenAt, capacity, air});
+    Trace(trace, StepId::Freezing, freezing,
+          {{Term::FrozenShare, FrozenShare},
+           water,
+           waterDensity,
+           {Term::LatentHeat, LatentHeat},
+           frozenAt,
+           air});
+    Trace(trace, StepId::FreezingResistance, {Term::Resistance, f.resistance},
+          {{Term::TimeMargin, FreezingTimeMargin},
+           {Term::NoFlowHours, noFlowHours},
+           cooling,
+           freezing});
 }
 
-void CalcFreezing(CalcContext& ctx) {
-    CalcRecord& r = ctx.record;
+MethodResult CalcFreezing(CalcRecord& r, const OptionChoices&, MethodTrace* trace) {
     const double airTemp = r[AirTemp];
     const double d = r[PipeDiameter];
 
     if (!(airTemp < FreezingTemp)) {
-        RefuseInputs(ctx, messages::NoFreezing);
-        return;
+        return RefuseInputs(r, StopReason::NoFreezing);
     }
     if (!(d > 0.0)) {
-        RefuseInputs(ctx, messages::DiameterNotPositive);
-        return;
+        return RefuseInputs(r, StopReason::DiameterNotPositive);
     }
-    r[SurfaceAlpha] = SurfaceAlphaOutdoors;
-    MethodTrace* trace = ctx.trace;
+    r[SurfaceAlpha] = OutdoorSurfaceAlpha;
     const FreezingBalance f =
         FreezingBalanceOf(airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
-    ctx.values.lambda = InsulationLambda;
-    ctx.values.coolingTerm = f.coolingTerm;
-    ctx.values.freezingTerm = f.freezingTerm;
+    MethodValues values;
+    values.lambda = FlatConductivity;
+    values.coolingTerm = f.coolingTerm;
+    values.freezingTerm = f.freezingTerm;
     const double surfaceFactor = 1.0 / (Pi * r[SurfaceAlpha]);
-    const double a = std::log(d) + TwoPi * InsulationLambda * f.resistance;
-    const double b = TwoPi * InsulationLambda * surfaceFactor;
+    const double a = std::log(d) + TwoPi * FlatConductivity * f.resistance;
+    const double b = TwoPi * FlatConductivity * surfaceFactor;
     if (trace != nullptr) {
-        using namespace units;
-        const TraceValue alpha{"α", r[SurfaceAlpha], Alpha};
-        const TraceValue lambda{"λ", InsulationLambda, Lambda};
-        TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции", alpha);
-        TraceFigure(trace, "Теплопроводность изоляции", lambda);
+        const TraceValue alpha{Term::SurfaceAlpha, r[SurfaceAlpha]};
+        const TraceValue lambda{Term::Lambda, FlatConductivity};
+        Trace(trace, StepId::SurfaceAlpha, alpha);
+        Trace(trace, StepId::FlatConductivity, lambda);
         TraceFreezingBalance(trace, f, airTemp, d, r[WallThickness], r[WaterTemp], r[NoFlowHours]);
-        TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d} + 2π·{λ}·{R}",
-                     {{"d", d, Metre}, lambda, {"R", f.resistance, Resistance}});
-        TraceFormula(trace, "Второй член уравнения", {"b", b, Metre}, "2π·{λ} / (π·{α})",
-                     {lambda, alpha});
+        Trace(trace, StepId::FreezingFirstTerm, {Term::FirstTerm, a},
+              {{Term::PipeDiameter, d}, lambda, {Term::Resistance, f.resistance}});
+        Trace(trace, StepId::FreezingSecondTerm, {Term::SecondTerm, b}, {lambda, alpha});
     }
     const double outer = SolveOuterDiameter(a, b, d, trace);
     const double thickness = (outer - d) * 0.5;
@@ -130,11 +121,9 @@ void CalcFreezing(CalcContext& ctx) {
     // A negative thickness means the bare pipe already holds out that long.
     if (!(thickness >= 0.0 && thickness <= MaxThicknessInDiameters * d) ||
         !IsShowableThickness(thickness)) {
-        StopWithMessage(ctx, messages::Infeasible);
-        return;
+        return StopWith(r, StopReason::Infeasible, values);
     }
-    r[Thickness] = thickness;
-    ctx.frontend.ShowResult(thickness);
+    return FinishWithThickness(r, thickness, values);
 }
 
 }  // namespace rezadiv

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/CalcFrontend.h"
+#include "engine/CalcRecord.h"
+#include "engine/MethodResult.h"
+#include "engine/MethodTrace.h"
+#include "engine/OptionChoices.h"
 
 namespace rezadiv {
 
@@ -29,6 +32,7 @@ void TraceFreezingBalance(MethodTrace* trace, const FreezingBalance& f, double a
 
 // Type 4: the thickness that keeps standing water from freezing in the pipe
 // for the given time without flow.
-void CalcFreezing(CalcContext& ctx);
+MethodResult CalcFreezing(CalcRecord& record, const OptionChoices& options,
+                          MethodTrace* trace = nullptr);
 
 }  // namespace rezadiv

@@ -8,28 +8,29 @@
 
 namespace rezadiv {
 
-void FinishHeldSurface(CalcContext& ctx, double lambda, double coolantTemp, double surfaceTemp,
-                       double airTemp, std::string_view surfaceSymbol) {
-    const double d = ctx.record[PipeDiameter];
-    const double alpha = ctx.record[SurfaceAlpha];
+MethodResult FinishHeldSurface(CalcRecord& record, const MethodValues& values, double coolantTemp,
+                               double surfaceTemp, double airTemp, Term surface,
+                               MethodTrace* trace) {
+    const double lambda = values.lambda;
+    const double d = record[PipeDiameter];
+    const double alpha = record[SurfaceAlpha];
     const double a = std::log(d);
-    const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    MethodTrace* trace = ctx.trace;
+    const double b =
+        -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
     if (trace != nullptr) {
-        TraceFormula(trace, "Первый член уравнения", {"a", a, {}}, "ln {d}", {{"d", d, units::Metre}});
+        Trace(trace, StepId::HeldSurfaceFirstTerm, {Term::FirstTerm, a}, {{Term::PipeDiameter, d}});
         // The formula names the surface as the method does: the dew point or
         // the temperature asked for.
-        const std::string_view formula = surfaceSymbol == "t_р"
-                                             ? "−2·{λ}·({t_w} − {t_р}) / (({t_р} − {t_e})·{α})"
-                                             : "−2·{λ}·({t_w} − {t_п}) / (({t_п} − {t_e})·{α})";
-        TraceFormula(trace, "Второй член уравнения", {"b", b, units::Metre}, formula,
-                     {{"λ", lambda, units::Lambda},
-                      {"t_w", coolantTemp, units::Celsius},
-                      {surfaceSymbol, surfaceTemp, units::Celsius},
-                      {"t_e", airTemp, units::Celsius},
-                      {"α", alpha, units::Alpha}});
+        const StepId second =
+            surface == Term::DewPoint ? StepId::DewPointSecondTerm : StepId::SurfaceTempSecondTerm;
+        Trace(trace, second, {Term::SecondTerm, b},
+              {{Term::Lambda, lambda},
+               {Term::CoolantTemp, coolantTemp},
+               {surface, surfaceTemp},
+               {Term::AirTemp, airTemp},
+               {Term::SurfaceAlpha, alpha}});
     }
-    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d, trace), d);
+    return FinishWithDiameter(record, SolveOuterDiameter(a, b, d, trace), d, values, trace);
 }
 
 }  // namespace rezadiv

@@ -2,38 +2,52 @@
 
 #include <cmath>
 
-#include "engine/Messages.h"
 #include "engine/TraceSteps.h"
 
 namespace rezadiv {
 
-void RefuseInputs(CalcContext& ctx, std::string_view message) {
-    ctx.frontend.ShowNoResult();
-    ctx.record[Thickness] = 0.0;
-    ctx.frontend.InfoBox(message, MessageSeverity::Stop);
+MethodResult RefuseInputs(CalcRecord& record, StopReason reason) {
+    record[Thickness] = 0.0;
+    MethodResult result;
+    result.stop = MethodStop{StopStage::Refused, reason, {}};
+    return result;
 }
 
-void StopWithMessage(CalcContext& ctx, std::string_view message) {
-    ctx.frontend.InfoBox(message, MessageSeverity::Stop);
-    ctx.record[Thickness] = 0.0;
-    ctx.frontend.ShowNoResult();
+MethodResult StopWith(CalcRecord& record, MethodStop stop, const MethodValues& values) {
+    record[Thickness] = 0.0;
+    MethodResult result;
+    result.values = values;
+    stop.stage = StopStage::Stopped;
+    result.stop = stop;
+    return result;
+}
+
+MethodResult StopWith(CalcRecord& record, StopReason reason, const MethodValues& values) {
+    return StopWith(record, MethodStop{StopStage::Stopped, reason, {}}, values);
+}
+
+MethodResult FinishWithThickness(CalcRecord& record, double thickness, const MethodValues& values) {
+    record[Thickness] = thickness;
+    MethodResult result;
+    result.thickness = thickness;
+    result.values = values;
+    return result;
 }
 
 bool IsShowableThickness(double thickness) {
     return std::isfinite(thickness * 1000.0);
 }
 
-void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter) {
+MethodResult FinishWithDiameter(CalcRecord& record, double outerDiameter, double pipeDiameter,
+                                const MethodValues& values, MethodTrace* trace) {
     const double thickness = (outerDiameter - pipeDiameter) * 0.5;
-    if (ctx.trace != nullptr) {
-        TraceThickness(ctx.trace, outerDiameter, pipeDiameter, thickness);
+    if (trace != nullptr) {
+        TraceThickness(trace, outerDiameter, pipeDiameter, thickness);
     }
     if (!IsShowableThickness(thickness)) {
-        StopWithMessage(ctx, messages::Infeasible);
-        return;
+        return StopWith(record, StopReason::Infeasible, values);
     }
-    ctx.record[Thickness] = thickness;
-    ctx.frontend.ShowResult(thickness);
+    return FinishWithThickness(record, thickness, values);
 }
 
 }  // namespace rezadiv

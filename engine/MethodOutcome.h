@@ -1,24 +1,30 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/CalcFrontend.h"
+#include "engine/CalcRecord.h"
+#include "engine/MethodResult.h"
+#include "engine/MethodTrace.h"
 
 namespace rezadiv {
 
-// Refuses the inputs before anything is computed: the result line loses its
-// thickness first, then the message.
-void RefuseInputs(CalcContext& ctx, std::string_view message);
+// How every method ends. The record is the window's state: a method leaves
+// in it the slots it computes, and the thickness (value 5), zero on a stop.
 
-// Stops a calculation that has started: the message first, then no result.
-void StopWithMessage(CalcContext& ctx, std::string_view message);
+// Refuses the inputs before anything is computed.
+MethodResult RefuseInputs(CalcRecord& record, StopReason reason);
+
+// Stops a calculation that has started, with the values it came to so far.
+MethodResult StopWith(CalcRecord& record, MethodStop stop, const MethodValues& values);
+MethodResult StopWith(CalcRecord& record, StopReason reason, const MethodValues& values);
+
+// Keeps the thickness in the record and returns it.
+MethodResult FinishWithThickness(CalcRecord& record, double thickness, const MethodValues& values);
 
 // True when a thickness in metres can be stored and shown in millimetres.
 bool IsShowableThickness(double thickness);
 
-// Stores and shows the thickness that follows from the insulation's outer
-// diameter, or stops with the infeasibility message when it is not a finite
-// number of millimetres.
-void FinishWithDiameter(CalcContext& ctx, double outerDiameter, double pipeDiameter);
+// The thickness that follows from the insulation's outer diameter, or a stop
+// as infeasible when it is not a finite number of millimetres.
+MethodResult FinishWithDiameter(CalcRecord& record, double outerDiameter, double pipeDiameter,
+                                const MethodValues& values, MethodTrace* trace);
 
 }  // namespace rezadiv

@@ -1,28 +1,123 @@
 #pragma once
 
-#include <string_view>
+#include <cstdint>
 #include <vector>
 
 namespace rezadiv {
 
-// A value a step of a method works with: its symbol, as the formula names
-// it, the exact double the method used, and its unit.
+// The quantities the steps of the methods state. The text layer gives each
+// its symbol, as the formulas name it, and its unit.
+enum class Term : std::uint8_t {
+    SurfaceAlpha,        // α
+    CoolantTemp,         // t_w
+    TableNorm,           // the norm as the table gives it
+    RegionFactor,        // K
+    Norm,                // the norm after the region factor
+    Lambda,              // λ
+    MeanTemp,            // t_m
+    FirstTerm,           // a of ln D = a − b / D
+    SecondTerm,          // b of ln D = a − b / D
+    PipeDiameter,        // d
+    AirTemp,             // t_e
+    NominalBore,         // the bore the tables are keyed by
+    LambdaIntercept,     // λ_0 of the piece of the conductivity law
+    LambdaSlope,         // k of the piece
+    PieceStart,          // t_0, where the piece starts
+    Thickness,           // δ
+    OuterDiameter,       // D
+    SaturationPressure,  // E
+    VapourPressure,      // e
+    Humidity,            // φ
+    DewPoint,            // the dew point of the air
+    SurfaceTemp,         // the surface temperature asked for
+    InnerDiameter,       // of the pipe
+    WallThickness,       // of the pipe, in millimetres
+    WaterArea,           // the section of the water
+    SteelArea,           // the section of the wall
+    WaterDensity,
+    WaterHeatCapacity,
+    SteelDensity,
+    SteelHeatCapacity,
+    HeatCapacity,       // C
+    WaterTemp,          // t_0, the water as the flow stops
+    FreezingTemp,       // t_f
+    CoolingTerm,        // X_1
+    FrozenShare,        // n
+    LatentHeat,         // L
+    FreezingTerm,       // X_2
+    Resistance,         // R
+    TimeMargin,         // m
+    NoFlowHours,        // z
+    ChannelResistance,  // air to the channel wall
+    GroundResistance,   // of the soil
+    ChannelWidth,       // b
+    ChannelHeight,      // h
+    ChannelDepth,       // H
+    ChannelAlpha,       // of the surfaces in the channel
+    GroundLambda,       // of the soil
+    SupplyTemp,         // t_1
+};
+
+// The steps the methods work, each with one caption and, unless it only
+// states a figure, one formula, which the text layer gives.
+enum class StepId : std::uint8_t {
+    SurfaceAlpha,
+    TableNorm,
+    RegionFactor,
+    Norm,
+    MeanTempIndoors,
+    MeanTempOutdoors,
+    MeanTempHeldSurface,
+    ConductivityOnPiece,
+    ConductivityFlat,
+    NormFluxFirstTerm,
+    NormFluxSecondTerm,
+    Thickness,
+    SaturationPressure,
+    VapourPressure,
+    DewPoint,
+    FlatConductivity,
+    HeldSurfaceFirstTerm,
+    DewPointSecondTerm,
+    SurfaceTempSecondTerm,
+    InnerDiameter,
+    WaterArea,
+    SteelArea,
+    HeatCapacity,
+    Cooling,
+    Freezing,
+    FreezingResistance,
+    FreezingFirstTerm,
+    FreezingSecondTerm,
+    ChannelAlpha,
+    ChannelTableNorm,
+    ChannelNorm,
+    ChannelResistance,
+    GroundResistance,
+};
+
+// The iterations the methods run; the text layer gives each its caption,
+// its equation and its columns.
+enum class IterationId : std::uint8_t {
+    OuterDiameter,   // the diameter solver: No., e, D, |D − e|
+    ChannelBalance,  // the channel's coupled balance of the two pipes
+};
+
+// A value a step works with: what it is and the exact double the method used.
 struct TraceValue {
-    std::string_view symbol;  // "t_m", "λ", "q_н"
+    Term term = Term::SurfaceAlpha;
     double value = 0.0;
-    std::string_view unit;  // "°C", "Вт/(м·°C)"; empty for a pure number
 
     bool operator==(const TraceValue&) const = default;
 };
 
-// One step of a method as an expert reads it: what is found, the formula with
-// its symbols in braces ("({t_w} + 40) / 2"), the values put in for them and
-// the result. A step that only states a figure (a value read from a table)
-// has an empty formula.
+// One step of a method as an expert reads it: what is found, the values put
+// into its formula, in order, and the result. A step that only states a
+// figure (a value read from a table) has no formula; its terms say where the
+// figure was looked up.
 struct TraceStep {
-    std::string_view caption;  // "Средняя температура слоя изоляции"
-    std::string_view formula;
-    std::vector<TraceValue> terms;  // the values of the formula's symbols, in order
+    StepId id = StepId::SurfaceAlpha;
+    std::vector<TraceValue> terms;
     TraceValue result;
 
     bool operator==(const TraceStep&) const = default;
@@ -37,11 +132,9 @@ struct TracePass {
 };
 
 // An iteration the method ran (the diameter solver, the channel's coupled
-// balance): its caption, the equation it solves, its columns and its passes.
+// balance) with its passes.
 struct TraceIteration {
-    std::string_view caption;
-    std::string_view equation;
-    std::vector<std::string_view> columns;  // "№" first, then "D, м" ...
+    IterationId id = IterationId::OuterDiameter;
     std::vector<TracePass> passes;
 
     bool operator==(const TraceIteration&) const = default;

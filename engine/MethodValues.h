@@ -4,8 +4,8 @@ namespace rezadiv {
 
 // Values a method worked with that its record does not keep. Whatever checks
 // a proposed insulation against the method's own criterion repeats the
-// method's heat balance with exactly these. A method that stops leaves them
-// as they were.
+// method's heat balance with exactly these. A method that stops returns
+// those it had come to; the others stay zero.
 struct MethodValues {
     double lambda = 0.0;        // types 1 to 4: conductivity of the insulation, W/(m·°C)
     double dewPoint = 0.0;      // type 2: dew point of the air, °C

@@ -1,12 +1,11 @@
 #include "engine/NormFlux.h"
 
 #include <cmath>
-#include <string>
 
 #include "engine/Conductivity.h"
 #include "engine/Constants.h"
 #include "engine/DiameterSolver.h"
-#include "engine/Messages.h"
+#include "engine/HeatTransfer.h"
 #include "engine/MethodOutcome.h"
 #include "engine/NormFluxTables.h"
 #include "engine/TableInterpolation.h"
@@ -18,9 +17,9 @@ namespace {
 
 double SurfaceAlphaFor(const OptionChoices& options) {
     if (!options.indoors) {
-        return 29.0;
+        return OutdoorSurfaceAlpha;
     }
-    return options.metalCover ? 6.0 : 11.0;
+    return options.metalCover ? IndoorMetalSurfaceAlpha : IndoorSurfaceAlpha;
 }
 
 double RegionCoefficient(bool indoors, int region) {
@@ -33,57 +32,51 @@ double RegionCoefficient(bool indoors, int region) {
 
 }  // namespace
 
-void CalcNormFlux(CalcContext& ctx) {
-    CalcRecord& r = ctx.record;
+MethodResult CalcNormFlux(CalcRecord& r, const OptionChoices& options, MethodTrace* trace) {
     const double airTemp = r[AirTemp];
     const double coolantTemp = r[CoolantTemp];
     const double d = r[PipeDiameter];
 
     if (airTemp >= coolantTemp) {
-        RefuseInputs(ctx, messages::NoHeatLoss);
-        return;
+        return RefuseInputs(r, StopReason::NoHeatLoss);
     }
-    r[SurfaceAlpha] = SurfaceAlphaFor(ctx.options);
-    MethodTrace* trace = ctx.trace;
-    const TraceValue alpha{"α", r[SurfaceAlpha], units::Alpha};
-    TraceFigure(trace, "Коэффициент теплоотдачи от поверхности изоляции", alpha);
+    r[SurfaceAlpha] = SurfaceAlphaFor(options);
+    const TraceValue alpha{Term::SurfaceAlpha, r[SurfaceAlpha]};
+    Trace(trace, StepId::SurfaceAlpha, alpha);
 
-    std::string message;
-    const NormTable& table = NormFluxTable(ctx.options.indoors, ctx.options.over5000Hours);
-    const double tableNorm = InterpolateByDiameter(table, d, coolantTemp, message);
+    MethodStop miss;
+    const NormTable& table = NormFluxTable(options.indoors, options.over5000Hours);
+    const double tableNorm = InterpolateByDiameter(table, d, coolantTemp, miss);
     r[HeatLossNorm] = tableNorm;
     if (r[HeatLossNorm] == 0.0) {
-        StopWithMessage(ctx, message);
-        return;
+        return StopWith(r, miss, {});
     }
-    const double k = RegionCoefficient(ctx.options.indoors, ctx.options.region);
+    const double k = RegionCoefficient(options.indoors, options.region);
     r[HeatLossNorm] = k * r[HeatLossNorm];
-    const double meanTemp = ctx.options.indoors ? (coolantTemp + 40.0) * 0.5 : coolantTemp * 0.5;
+    const double meanTemp = options.indoors ? (coolantTemp + 40.0) * 0.5 : coolantTemp * 0.5;
     const double lambda = InsulationConductivity(meanTemp);
-    ctx.values.lambda = lambda;
+    MethodValues values;
+    values.lambda = lambda;
     const double q = r[HeatLossNorm];
     const double a = std::log(d) + TwoPi * lambda * (coolantTemp - airTemp) / q;
     const double b = 2.0 * lambda / r[SurfaceAlpha];
     if (trace != nullptr) {
-        using namespace units;
-        const TraceValue tw{"t_w", coolantTemp, Celsius};
-        const TraceValue qt{"q_т", tableNorm, WattPerMetre};
-        const TraceValue region{"K", k, {}};
-        const TraceValue norm{"q_н", q, WattPerMetre};
-        const TraceValue tl{"λ", lambda, Lambda};
-        TraceFigure(trace, "Нормированная плотность теплового потока по таблице", qt,
-                    {{"d_у", NominalBoreOf(d), Metre}, tw});
-        TraceFigure(trace, "Коэффициент, учитывающий район строительства", region);
-        TraceFormula(trace, "Норма плотности теплового потока", norm, "{K}·{q_т}", {region, qt});
-        TraceFormula(trace, "Средняя температура слоя изоляции", {"t_m", meanTemp, Celsius},
-                     ctx.options.indoors ? "({t_w} + 40) / 2" : "{t_w} / 2", {tw});
+        const TraceValue tw{Term::CoolantTemp, coolantTemp};
+        const TraceValue qt{Term::TableNorm, tableNorm};
+        const TraceValue region{Term::RegionFactor, k};
+        const TraceValue norm{Term::Norm, q};
+        const TraceValue tl{Term::Lambda, lambda};
+        Trace(trace, StepId::TableNorm, qt, {{Term::NominalBore, NominalBoreOf(d)}, tw});
+        Trace(trace, StepId::RegionFactor, region);
+        Trace(trace, StepId::Norm, norm, {region, qt});
+        Trace(trace, options.indoors ? StepId::MeanTempIndoors : StepId::MeanTempOutdoors,
+              {Term::MeanTemp, meanTemp}, {tw});
         TraceConductivity(trace, meanTemp, lambda);
-        TraceFormula(trace, "Первый член уравнения", {"a", a, {}},
-                     "ln {d} + 2π·{λ}·({t_w} − {t_e}) / {q_н}",
-                     {{"d", d, Metre}, tl, tw, {"t_e", airTemp, Celsius}, norm});
-        TraceFormula(trace, "Второй член уравнения", {"b", b, Metre}, "2·{λ} / {α}", {tl, alpha});
+        Trace(trace, StepId::NormFluxFirstTerm, {Term::FirstTerm, a},
+              {{Term::PipeDiameter, d}, tl, tw, {Term::AirTemp, airTemp}, norm});
+        Trace(trace, StepId::NormFluxSecondTerm, {Term::SecondTerm, b}, {tl, alpha});
     }
-    FinishWithDiameter(ctx, SolveOuterDiameter(a, b, d, trace), d);
+    return FinishWithDiameter(r, SolveOuterDiameter(a, b, d, trace), d, values, trace);
 }
 
 }  // namespace rezadiv

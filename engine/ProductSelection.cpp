@@ -8,7 +8,6 @@
 #include "engine/Freezing.h"
 #include "engine/PipeNotes.h"
 #include "engine/StandardProducts.h"
-#include "engine/TextFormat.h"
 
 namespace rezadiv {
 
@@ -20,9 +19,6 @@ constexpr double DiameterReach = 1.5;
 // Slack on comparisons in millimetres, so that a figure that is a whole grid
 // size up to rounding counts as that size.
 constexpr double MillimetreSlack = 1e-6;
-
-constexpr const char* NoInsulationNeeded = "изоляция по этому условию не требуется";
-constexpr const char* ThickerThanRange = "толщина больше 100 мм: стандартного цилиндра нет";
 
 struct PipeResult {
     double pipeDiameter;  // d, m
@@ -80,21 +76,6 @@ std::optional<int> ThicknessFor(const CylinderRow& row, double requiredMm) {
         }
     }
     return std::nullopt;
-}
-
-// Millimetres as typed: no trailing zeros, a decimal comma.
-std::string MillimetreText(double mm) {
-    std::string text = FormatFixed(mm, 0, 3);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
-        } else {
-            text[point] = ',';
-        }
-    }
-    return text;
 }
 
 // Resistances per metre of pipe, m·°C/W, of a layer from d to D and of the film on its surface.
@@ -205,24 +186,24 @@ CylinderProposal ProposeCylinder(int type, const CalcRecord& record, const Metho
     }
     const PipeResult pipe = PipeResultOf(type, record);
     if (!(pipe.thickness > 0.0)) {
-        proposal.note = NoInsulationNeeded;
+        proposal.none = NoCylinder{NoCylinderReason::NoInsulationNeeded};
         return proposal;
     }
     const PipeTemps temps = PipeTempsOf(type, record);
     proposal.vapourBarrier = temps.air && NeedsVapourBarrier(temps.coldest, *temps.air);
     if (!CylinderRatedFor(temps.coldest) || !CylinderRatedFor(temps.hottest)) {
-        proposal.note = CylinderTempRangeNote();
+        proposal.none = NoCylinder{NoCylinderReason::OutsideRatedTemps};
         return proposal;
     }
     const double pipeMm = pipe.pipeDiameter * 1000.0;
     const CylinderRow* row = NearestRow(pipeMm);
     if (row == nullptr) {
-        proposal.note = "нет цилиндров для диаметра " + MillimetreText(pipeMm) + " мм";
+        proposal.none = NoCylinder{NoCylinderReason::NoneForDiameter, pipeMm};
         return proposal;
     }
     const std::optional<int> thicknessMm = ThicknessFor(*row, pipe.thickness * 1000.0);
     if (!thicknessMm) {
-        proposal.note = ThickerThanRange;
+        proposal.none = NoCylinder{NoCylinderReason::ThickerThanRange};
         return proposal;
     }
     proposal.cylinder = Cylinder{row->innerDiameterMm, *thicknessMm};

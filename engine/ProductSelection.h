@@ -75,12 +75,28 @@ using InsulationCheck =
 
 bool Holds(const InsulationCheck& check);
 
-// What to order after a calculation: a cylinder and its check, or a note why
-// there is none. A calculation that stopped proposes nothing at all.
+// Why no cylinder is proposed after a calculation that gave a thickness.
+enum class NoCylinderReason {
+    NoInsulationNeeded,          // the method's thickness is zero or less
+    NoInsulationByAnyCriterion,  // no criterion of a calculation by all asks for insulation
+    OutsideRatedTemps,           // the medium lies outside what the cylinders are made for
+    NoneForDiameter,             // no cylinder fits the pipe
+    ThickerThanRange,            // thicker than the thickest cylinder
+};
+
+struct NoCylinder {
+    NoCylinderReason reason = NoCylinderReason::NoInsulationNeeded;
+    double pipeMm = 0.0;  // the pipe no cylinder fits, mm; 0 for the other reasons
+
+    bool operator==(const NoCylinder&) const = default;
+};
+
+// What to order after a calculation: a cylinder and its check, or why there
+// is none. A calculation that stopped proposes nothing at all.
 struct CylinderProposal {
     std::optional<Cylinder> cylinder;
     std::optional<InsulationCheck> check;  // present exactly when a cylinder is
-    std::string note;                      // why there is no cylinder; empty otherwise
+    std::optional<NoCylinder> none;        // why there is no cylinder; none otherwise
     double pipeDiameterM = 0.0;            // the pipe the cylinder goes on, with a cylinder
     // The insulated pipe is colder than its air: the air's moisture would
     // drive into the insulation unless a vapour barrier seals it outside.

@@ -1,45 +1,41 @@
 #include "engine/SurfaceTemp.h"
 
 #include "engine/Conductivity.h"
+#include "engine/HeatTransfer.h"
 #include "engine/HeldSurface.h"
-#include "engine/Messages.h"
 #include "engine/MethodOutcome.h"
 #include "engine/TraceSteps.h"
 
 namespace rezadiv {
 
-void CalcSurfaceTemp(CalcContext& ctx) {
-    CalcRecord& r = ctx.record;
+MethodResult CalcSurfaceTemp(CalcRecord& r, const OptionChoices& options, MethodTrace* trace) {
     const double airTemp = r[AirTemp];
     const double coolantTemp = r[CoolantTemp];
     const double surfaceTemp = r[GivenSurfaceTemp];
     const double d = r[PipeDiameter];
 
     if (airTemp >= surfaceTemp) {
-        RefuseInputs(ctx, messages::SurfaceBelowAir);
-        return;
+        return RefuseInputs(r, StopReason::SurfaceBelowAir);
     }
     if (coolantTemp <= surfaceTemp) {
-        RefuseInputs(ctx, messages::NoInsulationNeeded);
-        return;
+        return RefuseInputs(r, StopReason::NoInsulationNeeded);
     }
     if (!(d > 0.0)) {
-        RefuseInputs(ctx, messages::DiameterNotPositive);
-        return;
+        return RefuseInputs(r, StopReason::DiameterNotPositive);
     }
-    r[SurfaceAlpha] = ctx.options.metalCover ? 6.0 : 11.0;
+    r[SurfaceAlpha] = options.metalCover ? IndoorMetalSurfaceAlpha : IndoorSurfaceAlpha;
     const double meanTemp = (coolantTemp + surfaceTemp) * 0.5;
     const double lambda = InsulationConductivity(meanTemp);
-    if (ctx.trace != nullptr) {
-        TraceFigure(ctx.trace, "Коэффициент теплоотдачи от поверхности изоляции",
-                    {"α", r[SurfaceAlpha], units::Alpha});
-        TraceFormula(ctx.trace, "Средняя температура слоя изоляции",
-                     {"t_m", meanTemp, units::Celsius}, "({t_w} + {t_п}) / 2",
-                     {{"t_w", coolantTemp, units::Celsius}, {"t_п", surfaceTemp, units::Celsius}});
-        TraceConductivity(ctx.trace, meanTemp, lambda);
+    if (trace != nullptr) {
+        Trace(trace, StepId::SurfaceAlpha, {Term::SurfaceAlpha, r[SurfaceAlpha]});
+        Trace(trace, StepId::MeanTempHeldSurface, {Term::MeanTemp, meanTemp},
+              {{Term::CoolantTemp, coolantTemp}, {Term::SurfaceTemp, surfaceTemp}});
+        TraceConductivity(trace, meanTemp, lambda);
     }
-    ctx.values.lambda = lambda;
-    FinishHeldSurface(ctx, lambda, coolantTemp, surfaceTemp, airTemp, "t_п");
+    MethodValues values;
+    values.lambda = lambda;
+    return FinishHeldSurface(r, values, coolantTemp, surfaceTemp, airTemp, Term::SurfaceTemp,
+                             trace);
 }
 
 }  // namespace rezadiv

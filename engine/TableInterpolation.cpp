@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/StandardPipes.h"
-#include "engine/TextFormat.h"
 
 namespace rezadiv {
 
@@ -33,7 +32,7 @@ double NominalBoreOf(double outerDiameter) {
     return NonStandardBore;
 }
 
-double InterpolateTable(const NormTable& t, double x, double y, std::string& message) {
+double InterpolateTable(const NormTable& t, double x, double y, MethodStop& miss) {
     const int n = t.rows;
     const int c = t.cols;
     const double colDirection = t.At(0, 2) >= t.At(0, 1) ? 1.0 : -1.0;
@@ -43,15 +42,13 @@ double InterpolateTable(const NormTable& t, double x, double y, std::string& mes
     const double firstCol = t.At(0, 1);
     const double lastCol = t.At(0, c - 1);
     if (!(y >= firstCol && y <= lastCol)) {
-        message = "Температура теплоносителя\nдолжна быть от " + FormatFixed(firstCol, 1, 0) +
-                  "C до " + FormatFixed(lastCol, 1, 0) + "C";
+        miss = {StopStage::Stopped, StopReason::CoolantOutsideTable, {firstCol, lastCol}};
         return 0.0;
     }
     const double firstRow = t.At(1, 0);
     const double lastRow = t.At(n - 1, 0);
     if (!(x >= firstRow && x <= lastRow)) {
-        message = "Диаметр трубы должен быть от " + FormatFixed(firstRow, 5, 3) + "м до " +
-                  FormatFixed(lastRow, 5, 3) + "м";
+        miss = {StopStage::Stopped, StopReason::DiameterOutsideTable, {firstRow, lastRow}};
         return 0.0;
     }
 
@@ -69,8 +66,8 @@ double InterpolateTable(const NormTable& t, double x, double y, std::string& mes
 }
 
 double InterpolateByDiameter(const NormTable& table, double outerDiameter, double colKey,
-                             std::string& message) {
-    return InterpolateTable(table, NominalBoreOf(outerDiameter), colKey, message);
+                             MethodStop& miss) {
+    return InterpolateTable(table, NominalBoreOf(outerDiameter), colKey, miss);
 }
 
 }  // namespace rezadiv

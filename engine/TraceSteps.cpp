@@ -1,27 +1,25 @@
 #include "engine/TraceSteps.h"
 
+#include <optional>
+
 #include "engine/Conductivity.h"
 
 namespace rezadiv {
 
-void AddTraceStep(MethodTrace& trace, std::string_view caption, TraceValue result,
-                  std::string_view formula, std::initializer_list<TraceValue> terms) {
+void AddTraceStep(MethodTrace& trace, StepId id, TraceValue result,
+                  std::initializer_list<TraceValue> terms) {
     TraceEntry entry;
-    entry.step = {caption, formula, std::vector<TraceValue>(terms), result};
+    entry.step = {id, std::vector<TraceValue>(terms), result};
     trace.entries.push_back(std::move(entry));
 }
 
-TraceIteration* TraceIterationOf(MethodTrace* trace, std::string_view caption,
-                                 std::string_view equation,
-                                 std::initializer_list<std::string_view> columns) {
+TraceIteration* TraceIterationOf(MethodTrace* trace, IterationId id) {
     if (trace == nullptr) {
         return nullptr;
     }
     TraceEntry entry;
     entry.isIteration = true;
-    entry.iteration.caption = caption;
-    entry.iteration.equation = equation;
-    entry.iteration.columns.assign(columns);
+    entry.iteration.id = id;
     trace->entries.push_back(std::move(entry));
     return &trace->entries.back().iteration;
 }
@@ -31,24 +29,23 @@ void AddTracePass(TraceIteration& iteration, std::initializer_list<double> value
 }
 
 void TraceConductivity(MethodTrace* trace, double meanTemp, double lambda) {
-    constexpr std::string_view Caption = "Теплопроводность изоляции при средней температуре слоя";
-    const TraceValue result{"λ", lambda, units::Lambda};
+    const TraceValue result{Term::Lambda, lambda};
     const std::optional<ConductivityPiece> piece = ConductivityPieceAt(meanTemp);
     if (!piece) {
-        TraceFigure(trace, Caption, result, {{"t_m", meanTemp, units::Celsius}});
+        Trace(trace, StepId::ConductivityFlat, result, {{Term::MeanTemp, meanTemp}});
         return;
     }
-    TraceFormula(trace, Caption, result, "{λ_0} + {k}·({t_m} − {t_0})",
-                 {{"λ_0", piece->intercept, units::Lambda},
-                  {"k", piece->slope, "Вт/(м·°C²)"},
-                  {"t_m", meanTemp, units::Celsius},
-                  {"t_0", piece->from, units::Celsius}});
+    Trace(trace, StepId::ConductivityOnPiece, result,
+          {{Term::LambdaIntercept, piece->intercept},
+           {Term::LambdaSlope, piece->slope},
+           {Term::MeanTemp, meanTemp},
+           {Term::PieceStart, piece->from}});
 }
 
 void TraceThickness(MethodTrace* trace, double outerDiameter, double pipeDiameter,
                     double thickness) {
-    TraceFormula(trace, "Толщина изоляции", {"δ", thickness, units::Metre}, "({D} − {d}) / 2",
-                 {{"D", outerDiameter, units::Metre}, {"d", pipeDiameter, units::Metre}});
+    Trace(trace, StepId::Thickness, {Term::Thickness, thickness},
+          {{Term::OuterDiameter, outerDiameter}, {Term::PipeDiameter, pipeDiameter}});
 }
 
 }  // namespace rezadiv

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-#include "engine/TextFormat.h"
 #include "platform/QtText.h"
+#include "text/TextFormat.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CylinderText.h"
 #include "workspace/InputTable.h"

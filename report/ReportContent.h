@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CalcFrontend.h"
+#include "workspace/CalcFrontend.h"
 #include "platform/ReportPage.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/AnnualHeatLoss.h"
+#include "text/ApplicabilityText.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -33,7 +34,7 @@ AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
         return NoFlux(annualloss::NotByNorms);
     }
     if (!norms->Applies()) {
-        return NoFlux(norms->applicability.reason);
+        return NoFlux(ApplicabilityReason(norms->applicability));
     }
     if (run.stopped || norms->outcome.stopped) {
         return NoFlux(annualloss::Stopped);

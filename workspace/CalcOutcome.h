@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalcFrontend.h"
 #include "engine/CalcRecord.h"
 #include "engine/MethodValues.h"
 #include "engine/OptionChoices.h"
 #include "engine/ProductSelection.h"
+#include "workspace/CalcFrontend.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/CalcFrontend.h"
+#include "workspace/CalcFrontend.h"
 #include "workspace/CalcOutcome.h"
 
 namespace rezadiv {

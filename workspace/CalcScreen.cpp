@@ -4,7 +4,7 @@
 
 #include "engine/RecommendedSurfaceTemp.h"
 #include "engine/StandardPipes.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 #include "workspace/OptionTable.h"
 

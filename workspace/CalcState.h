@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/CalcFrontend.h"
+#include "workspace/CalcFrontend.h"
 #include "engine/CalcRecord.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/FieldLayout.h"

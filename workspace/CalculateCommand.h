@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/CalcFrontend.h"
+#include "workspace/CalcFrontend.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"
 #include "workspace/InputBoxes.h"

@@ -84,7 +84,7 @@ bool TakesSiteAir(int calculation) {
         return true;
     }
     return IsCalcType(calculation) &&
-           !SiteAirCaption(static_cast<Criterion>(calculation), Season::YearRound).empty();
+           SiteFigure(static_cast<Criterion>(calculation), Season::YearRound).has_value();
 }
 
 }  // namespace rezadiv

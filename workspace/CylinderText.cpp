@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "engine/PipeNotes.h"
-#include "engine/TextFormat.h"
+#include "text/CylinderNotes.h"
+#include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -82,8 +83,8 @@ std::string CheckFigures(const InsulationCheck& check) {
 
 std::vector<std::string> ProposalLines(const CylinderProposal& proposal) {
     std::vector<std::string> lines;
-    if (!proposal.note.empty()) {
-        lines = {"Подбор цилиндра:", proposal.note};
+    if (proposal.none) {
+        lines = {"Подбор цилиндра:", NoCylinderNote(proposal)};
     } else if (proposal.cylinder && proposal.check) {
         const auto both = ChannelVerdict(*proposal.check);
         lines = {"Цилиндр " + CylinderSizeText(*proposal.cylinder) + " " + std::string(SizeUnit) +

@@ -108,7 +108,7 @@ CylinderProposal ProposalOfRun(const PipeRun& run) {
     }
     CylinderProposal none;
     if (!run.stopped) {
-        none.note = NoInsulationByAllCriteria;
+        none.none = NoCylinder{NoCylinderReason::NoInsulationByAnyCriterion};
     }
     return none;
 }

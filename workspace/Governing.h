@@ -28,10 +28,6 @@ bool ShowsStartValues(int calculation);
 std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
                                   const InputSpec& input);
 
-// By all criteria, when no criterion asks for insulation.
-inline constexpr std::string_view NoInsulationByAllCriteria =
-    "изоляция по этим критериям не требуется";
-
 // How the note on a pipe whose calculation by all criteria could not be
 // completed starts.
 inline constexpr std::string_view IncompleteCalculation = "Расчет не завершен";

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CalcFrontend.h"
+#include "workspace/CalcFrontend.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/Calculation.h"
 #include "workspace/NumberRules.h"

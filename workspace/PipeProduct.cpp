@@ -1,5 +1,6 @@
 #include "workspace/PipeProduct.h"
 
+#include "text/CylinderNotes.h"
 #include "workspace/CylinderText.h"
 
 namespace rezadiv {
@@ -14,7 +15,7 @@ PipeProduct ProposeProduct(const PipeRun& run) {
     PipeProduct product;
     product.cylinder = proposal.cylinder;
     product.check = proposal.check;
-    product.note = proposal.note;
+    product.note = NoCylinderNote(proposal);
     product.pipeDiameterM = proposal.pipeDiameterM;
     product.vapourBarrier = proposal.vapourBarrier;
     if (proposal.cylinder && proposal.check) {

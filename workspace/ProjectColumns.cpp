@@ -5,6 +5,7 @@
 
 #include "engine/NormFluxTables.h"
 #include "engine/PipeNotes.h"
+#include "text/CylinderNotes.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CriterionAir.h"
 #include "workspace/CylinderText.h"

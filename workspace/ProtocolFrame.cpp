@@ -6,6 +6,7 @@
 #include "engine/Conductivity.h"
 #include "engine/PipeNotes.h"
 #include "engine/StandardProducts.h"
+#include "text/CylinderNotes.h"
 #include "workspace/ProtocolText.h"
 #include "workspace/SiteText.h"
 

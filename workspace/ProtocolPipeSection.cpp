@@ -3,6 +3,10 @@
 #include <string_view>
 
 #include "engine/PipeNotes.h"
+#include "text/ApplicabilityText.h"
+#include "text/CylinderNotes.h"
+#include "text/SiteAirCaption.h"
+#include "text/TraceText.h"
 #include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/CylinderText.h"
@@ -52,12 +56,14 @@ void AddTrace(Blocks& out, const MethodTrace& trace) {
             continue;
         }
         const TraceIteration& it = entry.iteration;
-        out.Add(Kind::Paragraph, std::string(it.caption) + ". Уравнение: " + std::string(it.equation));
+        const IterationText& words = TextOf(it.id);
+        out.Add(Kind::Paragraph,
+                std::string(words.caption) + ". Уравнение: " + std::string(words.equation));
         ProtocolTable t;
-        for (const std::string_view column : it.columns) {
+        for (const std::string_view column : words.columns) {
             t.header.emplace_back(column);
         }
-        t.numeric.assign(it.columns.size(), true);
+        t.numeric.assign(words.columns.size(), true);
         t.rows = IterationRows(it);
         out.AddTable(std::move(t));
     }
@@ -72,7 +78,7 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run, const 
                                      ")");
     }
     if (!c.Applies()) {
-        out.Add(Kind::Paragraph, "Критерий не применяется: " + std::string(c.applicability.reason));
+        out.Add(Kind::Paragraph, "Критерий не применяется: " + std::string(ApplicabilityReason(c.applicability)));
         return;
     }
     const CalcOutcome& o = c.outcome;

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/Messages.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
+#include "text/MethodMessages.h"
+#include "text/TraceText.h"
 
 namespace rezadiv {
 
@@ -59,7 +60,7 @@ std::string Substituted(std::string_view formula, const std::vector<TraceValue>&
         text.append(formula.substr(at, open - at));
         const std::string_view symbol = formula.substr(open + 1, close - open - 1);
         for (const TraceValue& term : terms) {
-            if (term.symbol == symbol) {
+            if (TextOf(term.term).symbol == symbol) {
                 text += put(term);
                 break;
             }
@@ -107,10 +108,10 @@ std::vector<std::string> Lines(const ChannelCheck& c) {
             " Вт/м; норма q_н = " + ProtocolNumber(c.norm) + " Вт/м; " + Verdict(c.holds),
         "Температура воздуха в канале t_к = " + ProtocolNumber(c.channelAirTemp) + " °C"};
     if (c.channelTooNarrow) {
-        lines.emplace_back(messages::ChannelTooNarrow);
+        lines.emplace_back(WarningMessage(MethodWarning::ChannelTooNarrow));
     }
     if (c.channelTooLow) {
-        lines.emplace_back(messages::ChannelTooLow);
+        lines.emplace_back(WarningMessage(MethodWarning::ChannelTooLow));
     }
     return lines;
 }
@@ -139,24 +140,25 @@ std::string ProtocolNumber(double value) {
 
 std::string ProtocolQuantity(const TraceValue& value) {
     std::string text = ProtocolNumber(value.value);
-    if (!value.unit.empty()) {
-        text += " " + std::string(value.unit);
+    if (const std::string_view unit = TextOf(value.term).unit; !unit.empty()) {
+        text += " " + std::string(unit);
     }
     return text;
 }
 
 std::string StepLine(const TraceStep& step) {
-    std::string line = std::string(step.caption) + ": " + std::string(step.result.symbol) + " = ";
-    if (!step.formula.empty()) {
-        line += Substituted(step.formula, step.terms,
-                            [](const TraceValue& t) { return std::string(t.symbol); });
-        line += " = " + Substituted(step.formula, step.terms, SubstitutedTerm) + " = ";
+    const auto [caption, formula] = TextOf(step.id);
+    const auto symbol = [](const TraceValue& t) { return std::string(TextOf(t.term).symbol); };
+    std::string line = std::string(caption) + ": " + symbol(step.result) + " = ";
+    if (!formula.empty()) {
+        line += Substituted(formula, step.terms, symbol);
+        line += " = " + Substituted(formula, step.terms, SubstitutedTerm) + " = ";
     }
     line += ProtocolQuantity(step.result);
-    if (step.formula.empty() && !step.terms.empty()) {
+    if (formula.empty() && !step.terms.empty()) {
         std::string at;
         for (const TraceValue& term : step.terms) {
-            at += (at.empty() ? "" : "; ") + std::string(term.symbol) + " = " + ProtocolQuantity(term);
+            at += (at.empty() ? "" : "; ") + symbol(term) + " = " + ProtocolQuantity(term);
         }
         line += " (при " + at + ")";
     }

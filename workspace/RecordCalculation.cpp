@@ -1,47 +1,64 @@
 #include "workspace/RecordCalculation.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Channel.h"
 #include "engine/Condensation.h"
 #include "engine/Freezing.h"
 #include "engine/NormFlux.h"
 #include "engine/SurfaceTemp.h"
+#include "text/MethodMessages.h"
+#include "workspace/CalcTypes.h"
 
 namespace rezadiv {
 
 namespace {
 
-// Returns the values the method worked with, for the check of a cylinder.
-MethodValues RunMethod(CalcState& state, CalcFrontend& frontend, MethodTrace* trace) {
-    CalcContext ctx{state.CurrentRecord(), state.CurrentOptions(), frontend};
-    ctx.trace = trace;
-    switch (state.CurCalcType) {
-        case 1:
-            CalcNormFlux(ctx);
-            break;
-        case 2:
-            CalcCondensation(ctx);
-            break;
-        case 3:
-            CalcSurfaceTemp(ctx);
-            break;
-        case 4:
-            CalcFreezing(ctx);
-            break;
-        case 5:
-            CalcChannel(ctx);
-            break;
-    }
-    return ctx.values;
+using Method = MethodResult (*)(CalcRecord&, const OptionChoices&, MethodTrace*);
+
+// The method of each type, by its number.
+constexpr std::array<Method, CalcTypeCount> Methods{
+    nullptr, CalcNormFlux, CalcCondensation, CalcSurfaceTemp, CalcFreezing, CalcChannel,
+};
+
+// A refusal empties the result line before its message.
+void ReplayRefusal(std::string_view message, CalcFrontend& frontend) {
+    frontend.ShowNoResult();
+    frontend.InfoBox(message, MessageSeverity::Stop);
 }
 
 }  // namespace
 
+void ReplayResult(const MethodResult& result, CalcFrontend& frontend) {
+    for (const MethodWarning warning : AllWarnings) {
+        if (result.warnings.Has(warning)) {
+            frontend.InfoBox(WarningMessage(warning), MessageSeverity::Warning);
+        }
+    }
+    if (!result.stop) {
+        frontend.ShowResult(result.thickness.value_or(0.0));
+        return;
+    }
+    const std::string message = StopMessage(*result.stop);
+    if (result.stop->stage == StopStage::Refused) {
+        ReplayRefusal(message, frontend);
+        return;
+    }
+    frontend.InfoBox(message, MessageSeverity::Stop);
+    frontend.ShowNoResult();
+}
+
 CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, MethodTrace* trace) {
     const int type = state.CurCalcType;
     state.DoneFlag[type] = 1;
-    const MethodValues values = RunMethod(state, recorder, trace);
+    MethodValues values;
+    if (IsCalcType(type)) {
+        const MethodResult result =
+            Methods[type](state.CurrentRecord(), state.CurrentOptions(), trace);
+        ReplayResult(result, recorder);
+        values = result.values;
+    }
     CalcOutcome outcome = recorder.Outcome(type);
     outcome.values = values;
     outcome.options = state.CurrentOptions();
@@ -55,8 +72,7 @@ CalcOutcome CalculateRecord(CalcState& state, CalcRecorder& recorder, MethodTrac
 }
 
 CalcOutcome RefuseCalculation(int type, std::string_view refusal, CalcRecorder& recorder) {
-    recorder.ShowNoResult();
-    recorder.InfoBox(refusal, MessageSeverity::Stop);
+    ReplayRefusal(refusal, recorder);
     return recorder.Outcome(type);
 }
 

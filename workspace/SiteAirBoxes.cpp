@@ -2,7 +2,8 @@
 
 #include "engine/Criterion.h"
 #include "engine/DesignAir.h"
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
+#include "text/SiteAirCaption.h"
 #include "workspace/NumberRules.h"
 #include "workspace/SiteText.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace {
 using testing::FieldValue;
 using testing::RunMethod;
 
-constexpr const char* TooNarrow = "Ширина канала недостаточна";
-constexpr const char* TooLow = "Высота канала недостаточна";
+constexpr MethodWarning TooNarrow = MethodWarning::ChannelTooNarrow;
+constexpr MethodWarning TooLow = MethodWarning::ChannelTooLow;
 
 // The inputs of the start screen, with a change or two.
 struct ChannelSetup {
@@ -50,17 +51,18 @@ struct ChannelCase {
     int region;
     int iterations;
     double thicknessMm;
-    std::vector<std::string> warnings;
+    MethodWarnings warnings;
 };
 
 class ChannelExampleTest : public ::testing::TestWithParam<ChannelCase> {};
 
 TEST_P(ChannelExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
-    auto [record, frontend] =
-        RunMethod(CalcChannel, c.setup.Fields(), {false, false, c.over5000}, c.region);
-    EXPECT_EQ(frontend.MessageTexts(), c.warnings);
-    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
+    const auto run = RunMethod(CalcChannel, c.setup.Fields(), {false, false, c.over5000}, c.region);
+    const CalcRecord& record = run.record;
+    EXPECT_EQ(run.result.warnings, c.warnings);
+    EXPECT_FALSE(run.result.stop);
+    EXPECT_EQ(run.result.thickness, record[Thickness]);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
     EXPECT_EQ(record[PairThickness], record[Thickness]);
     EXPECT_EQ(record[ChannelAlpha], 11.0);
@@ -95,7 +97,7 @@ TEST(ChannelTest, StartScreenIterationMatchesTheWorkedExample) {
 }
 
 TEST(ChannelTest, StoresTheLossesOfBothPipes) {
-    auto [record, frontend] = RunMethod(CalcChannel, ChannelSetup{}.Fields());
+    const CalcRecord record = RunMethod(CalcChannel, ChannelSetup{}.Fields()).record;
     const ChannelSolution s = SolveChannel({5.0, 1.8, 2.0, 0.555, 0.555, 0.108, 65.0, 50.0}, 39.0);
     EXPECT_EQ(record[SupplyLoss], s.supplyLoss);
     EXPECT_EQ(record[ReturnLoss], s.returnLoss);
@@ -104,18 +106,21 @@ TEST(ChannelTest, StoresTheLossesOfBothPipes) {
 struct ChannelStop {
     const char* name;
     ChannelSetup setup;
-    std::string message;
+    StopReason reason;
     bool iterationRan;  // values 25, 29 and 30 are rewritten only then
 };
 
 class ChannelStopTest : public ::testing::TestWithParam<ChannelStop> {};
 
-TEST_P(ChannelStopTest, ShowsOneMessageAndZero) {
+TEST_P(ChannelStopTest, StopsAfterTheStartWithItsReasonAndZero) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunMethod(CalcChannel, c.setup.Fields(), {}, 0, EarlierRun());
-    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.Results().empty());
-    EXPECT_EQ(frontend.NoResults(), 1);
+    const auto run = RunMethod(CalcChannel, c.setup.Fields(), {}, 0, EarlierRun());
+    const CalcRecord& record = run.record;
+    EXPECT_EQ(run.Reason(), c.reason);
+    // The channel's checks all come after the start: the message before the empty line.
+    EXPECT_FALSE(run.Refused());
+    EXPECT_FALSE(run.result.thickness);
+    EXPECT_TRUE(run.result.warnings.empty());
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[ChannelAlpha], 11.0);
     if (!c.iterationRan) {
@@ -125,11 +130,9 @@ TEST_P(ChannelStopTest, ShowsOneMessageAndZero) {
     }
 }
 
-const std::string AboveGround = "Ошибка в исходных данных\nКанал выходит на поверхность земли";
-const std::string SizesNotPositive =
-    "Ошибка в исходных данных\nРазмеры и глубина канала,\nтеплопроводность грунта\n"
-    "должны быть больше нуля";
-const std::string NoSolution = "Ошибка в исходных данных\nРасчет при заданных условиях невозможен";
+constexpr StopReason AboveGround = StopReason::ChannelAboveGround;
+constexpr StopReason SizesNotPositive = StopReason::ChannelSizesNotPositive;
+constexpr StopReason NoSolution = StopReason::ChannelNoSolution;
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, ChannelStopTest,
@@ -143,23 +146,35 @@ INSTANTIATE_TEST_SUITE_P(
         ChannelStop{"ZeroGroundConductivity", {0.0}, SizesNotPositive, false},
         ChannelStop{"PipeBelowTheTables",
                     {1.8, 2.0, 0.555, 0.555, 0.015},
-                    "Диаметр трубы должен быть от 0.025м до 0.300м",
+                    StopReason::DiameterOutsideTable,
                     false},
         ChannelStop{"ZeroDiameter",
                     {1.8, 2.0, 0.555, 0.555, 0.0},
-                    "Диаметр трубы должен быть от 0.025м до 0.300м",
+                    StopReason::DiameterOutsideTable,
                     false},
         ChannelStop{"SupplyBelowTheTables",
                     {1.8, 2.0, 0.555, 0.555, 0.108, 60.0},
-                    "Температура теплоносителя\nдолжна быть от 65C до 110C",
+                    StopReason::CoolantOutsideTable,
                     false},
         ChannelStop{"AirWarmerThanReturn",
                     {0.5, 5.0},
-                    "Ошибка в исходных данных\nТемпература воздуха в канале (57,3С)\n"
-                    "выше температуры в обратной трубе",
+                    StopReason::ChannelAirAboveReturn,
                     false},
         ChannelStop{"AirWarmerThanAnyChannel", {1e-300, 5.0}, NoSolution, false}),
     [](const auto& info) { return info.param.name; });
+
+// The figures a stop states: the keys of the table that the pipe or the
+// coolant lies outside of, and the channel air that warms the return pipe.
+TEST(ChannelTest, StopsCarryTheFiguresTheirMessagesState) {
+    const auto bore = RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.555, 0.555, 0.015}.Fields());
+    EXPECT_EQ(bore.result.stop->figures, (std::array<double, 2>{0.025, 0.3}));
+    const auto coolant =
+        RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.555, 0.555, 0.108, 60.0}.Fields());
+    EXPECT_EQ(coolant.result.stop->figures, (std::array<double, 2>{65.0, 110.0}));
+    const auto air = RunMethod(CalcChannel, ChannelSetup{0.5, 5.0}.Fields());
+    ASSERT_EQ(air.Reason(), StopReason::ChannelAirAboveReturn);
+    EXPECT_NEAR(air.result.stop->figures[0], 57.3, 0.05);
+}
 
 TEST(ChannelTest, ReturnGainingHeatIsToldApartFromOtherStops) {
     // Deep in poorly conducting soil the channel air is warmer than the return
@@ -179,22 +194,21 @@ TEST(ChannelTest, ReturnGainingHeatIsToldApartFromOtherStops) {
 TEST(ChannelTest, NegativeThicknessIsAnInputError) {
     auto fields = ChannelSetup{1.8, 2.0, 0.555, 0.555, 0.219}.Fields();
     fields.push_back({GroundTemp, 35.0});
-    auto [record, frontend] = RunMethod(CalcChannel, fields);
-    EXPECT_EQ(frontend.MessageTexts(),
-              std::vector<std::string>{"Ошибка в исходных данных\nПроверьте соответствие\n"
-                                       "диаметров труб и размеров канала"});
-    EXPECT_TRUE(frontend.Results().empty());
-    EXPECT_EQ(frontend.NoResults(), 1);
+    const auto run = RunMethod(CalcChannel, fields);
+    const CalcRecord& record = run.record;
+    EXPECT_EQ(run.Reason(), StopReason::ChannelMismatch);
+    EXPECT_FALSE(run.Refused());
+    EXPECT_FALSE(run.result.thickness);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_LT(record[PairThickness], 0.0);
 }
 
-TEST(ChannelTest, WarningsComeBeforeTheResult) {
-    auto [record, frontend] = RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.3, 0.5}.Fields());
-    EXPECT_EQ(frontend.MessageTexts(), (std::vector<std::string>{TooNarrow, TooLow}));
-    EXPECT_EQ(frontend.Kinds(), (std::vector<ShownKind>{ShownKind::Message, ShownKind::Message,
-                                                    ShownKind::Result}));
-    EXPECT_GT(record[Thickness], 0.0);
+TEST(ChannelTest, WarningsStandBesideTheThickness) {
+    const auto run = RunMethod(CalcChannel, ChannelSetup{1.8, 2.0, 0.3, 0.5}.Fields());
+    EXPECT_EQ(run.result.warnings, (MethodWarnings{TooNarrow, TooLow}));
+    EXPECT_FALSE(run.result.stop);
+    EXPECT_GT(run.record[Thickness], 0.0);
+    EXPECT_EQ(run.result.thickness, run.record[Thickness]);
 }
 
 }  // namespace

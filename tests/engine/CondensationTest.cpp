@@ -30,20 +30,24 @@ class CondensationExampleTest : public ::testing::TestWithParam<CondensationCase
 
 TEST_P(CondensationExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunMethod(CalcCondensation,
-                                        {{AirTemp, c.airTemp},
-                                         {Humidity, c.humidity},
-                                         {CoolantTemp, c.coolantTemp},
-                                         {PipeDiameter, c.diameter}},
-                                        c.options);
+    const auto run = RunMethod(CalcCondensation,
+                               {{AirTemp, c.airTemp},
+                                {Humidity, c.humidity},
+                                {CoolantTemp, c.coolantTemp},
+                                {PipeDiameter, c.diameter}},
+                               c.options);
+    const CalcRecord& record = run.record;
     double dewPoint = 0.0;
-    std::string message;
-    ASSERT_TRUE(DewPointOf(c.airTemp, c.humidity, dewPoint, message));
+    MethodStop miss;
+    ASSERT_TRUE(DewPointOf(c.airTemp, c.humidity, dewPoint, miss));
     EXPECT_NEAR(dewPoint, c.dewPoint, 5e-5);
-    EXPECT_TRUE(frontend.MessageTexts().empty());
+    EXPECT_FALSE(run.result.stop);
+    EXPECT_TRUE(run.result.warnings.empty());
+    EXPECT_EQ(run.result.values.dewPoint, dewPoint);
+    EXPECT_EQ(run.result.values.lambda, 0.04);
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
-    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
+    EXPECT_EQ(run.result.thickness, record[Thickness]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,18 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(VapourPressureTest, TablesHoldTheNinetyTwoPoints) {
-    std::string message;
+    MethodStop miss;
     EXPECT_EQ(SatPressureTable.cols, 93);
     // At a key the neighbouring column takes part with a nil weight, which
     // can leave a difference in the last bits.
-    EXPECT_NEAR(InterpolateTable(SatPressureTable, 1.0, -40.0, message), 0.093, 1e-12);
-    EXPECT_NEAR(InterpolateTable(SatPressureTable, 1.0, -31.0, message), 0.252, 1e-12);
-    EXPECT_DOUBLE_EQ(InterpolateTable(SatPressureTable, 1.0, 0.0, message), 4.58);
-    EXPECT_DOUBLE_EQ(InterpolateTable(SatPressureTable, 1.0, 20.0, message), 17.54);
-    EXPECT_DOUBLE_EQ(InterpolateTable(SatPressureTable, 1.0, 51.0, message), 97.01);
-    EXPECT_DOUBLE_EQ(InterpolateTable(DewPointTable, 1.0, 4.58, message), 0.0);
-    EXPECT_DOUBLE_EQ(InterpolateTable(DewPointTable, 1.0, 97.01, message), 51.0);
-    EXPECT_TRUE(message.empty());
+    EXPECT_NEAR(InterpolateTable(SatPressureTable, 1.0, -40.0, miss), 0.093, 1e-12);
+    EXPECT_NEAR(InterpolateTable(SatPressureTable, 1.0, -31.0, miss), 0.252, 1e-12);
+    EXPECT_DOUBLE_EQ(InterpolateTable(SatPressureTable, 1.0, 0.0, miss), 4.58);
+    EXPECT_DOUBLE_EQ(InterpolateTable(SatPressureTable, 1.0, 20.0, miss), 17.54);
+    EXPECT_DOUBLE_EQ(InterpolateTable(SatPressureTable, 1.0, 51.0, miss), 97.01);
+    EXPECT_DOUBLE_EQ(InterpolateTable(DewPointTable, 1.0, 4.58, miss), 0.0);
+    EXPECT_DOUBLE_EQ(InterpolateTable(DewPointTable, 1.0, 97.01, miss), 51.0);
+    // No key missed the tables: the miss is as it was made.
+    EXPECT_EQ(miss, MethodStop{});
     for (int j = 2; j < DewPointTable.cols; ++j) {
         EXPECT_LT(DewPointTable.At(0, j - 1), DewPointTable.At(0, j)) << j;
     }
@@ -84,44 +89,44 @@ struct CondensationRefusal {
     double humidity;
     double coolantTemp;
     double diameter;
-    const char* message;
-    bool alphaSet;
+    StopReason reason;
+    bool alphaSet;  // the method had started: a stop, not a refusal
 };
 
 class CondensationRefusalTest : public ::testing::TestWithParam<CondensationRefusal> {};
 
-TEST_P(CondensationRefusalTest, ShowsTheMessageAndZero) {
+TEST_P(CondensationRefusalTest, GivesTheReasonAndZero) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunMethod(CalcCondensation,
-                                        {{AirTemp, c.airTemp},
-                                         {Humidity, c.humidity},
-                                         {CoolantTemp, c.coolantTemp},
-                                         {PipeDiameter, c.diameter},
-                                         {Thickness, 0.05}},
-                                        Metal);
-    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.Results().empty());
-    EXPECT_EQ(frontend.NoResults(), 1);
+    const auto run = RunMethod(CalcCondensation,
+                               {{AirTemp, c.airTemp},
+                                {Humidity, c.humidity},
+                                {CoolantTemp, c.coolantTemp},
+                                {PipeDiameter, c.diameter},
+                                {Thickness, 0.05}},
+                               Metal);
+    const CalcRecord& record = run.record;
+    EXPECT_EQ(run.Reason(), c.reason);
+    EXPECT_EQ(run.Refused(), !c.alphaSet);
+    EXPECT_FALSE(run.result.thickness);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], c.alphaSet ? 5.0 : 0.0);
 }
 
-constexpr const char* AirRange = "Диапазон температуры воздуха\n от -40С до +50С";
-constexpr const char* HumidityRange = "Относительная влажность воздуха\n от 10% до 95%";
-constexpr const char* BelowTable = "Точка росы воздуха ниже -40С\n Расчет невозможен";
+constexpr StopReason AirRange = StopReason::AirTempRange;
+constexpr StopReason HumidityRange = StopReason::HumidityRange;
+constexpr StopReason BelowTable = StopReason::DewPointBelowTable;
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CondensationRefusalTest,
     ::testing::Values(
         CondensationRefusal{"AirColderThanCoolant", 5.0, 60.0, 6.0, 0.108,
-                            "При заданном перепаде температур\n конденсация исключена", false},
+                            StopReason::NoCondensation, false},
         CondensationRefusal{"AirTooCold", -40.1, 60.0, -50.0, 0.108, AirRange, false},
         CondensationRefusal{"AirTooWarm", 50.1, 60.0, 5.0, 0.108, AirRange, false},
         CondensationRefusal{"TooDry", 20.0, 9.9, 5.0, 0.108, HumidityRange, false},
         CondensationRefusal{"TooHumid", 20.0, 95.1, 5.0, 0.108, HumidityRange, false},
         CondensationRefusal{"ZeroDiameter", 20.0, 60.0, 5.0, 0.0,
-                            "Ошибка в исходных данных\nДиаметр трубы должен быть больше нуля",
-                            false},
+                            StopReason::DiameterNotPositive, false},
         CondensationRefusal{"ColdDryAirBelowDewTable", -30.0, 10.0, -50.0, 0.108, BelowTable, true},
         CondensationRefusal{"ColdestAirAnyHumidity", -40.0, 95.0, -50.0, 0.108, BelowTable, true}),
     [](const auto& info) { return info.param.name; });
@@ -132,12 +137,12 @@ TEST(CondensationTest, RangeEndsAreAccepted) {
             CalcCondensation,
             {{AirTemp, 20.0}, {Humidity, humidity}, {CoolantTemp, 5.0}, {PipeDiameter, 0.108}},
             Metal);
-        EXPECT_TRUE(run.frontend.MessageTexts().empty()) << humidity;
+        EXPECT_FALSE(run.result.stop) << humidity;
     }
     auto warmest = RunMethod(
         CalcCondensation,
         {{AirTemp, 50.0}, {Humidity, 60.0}, {CoolantTemp, 5.0}, {PipeDiameter, 0.108}}, Metal);
-    EXPECT_TRUE(warmest.frontend.MessageTexts().empty());
+    EXPECT_FALSE(warmest.result.stop);
 }
 
 }  // namespace

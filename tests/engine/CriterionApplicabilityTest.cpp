@@ -11,9 +11,9 @@ namespace {
 
 constexpr bool Outdoors = false;
 constexpr bool Indoors = true;
-constexpr Applicability Applies{true, ""};
+constexpr Applicability Applies{true, std::nullopt};
 
-constexpr Applicability Not(std::string_view reason) {
+constexpr Applicability Not(Inapplicable reason) {
     return {false, reason};
 }
 
@@ -45,17 +45,17 @@ TEST_P(NormsApplicabilityTest, AppliesWithinTheTablesToAWarmerCoolant) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormsApplicabilityTest,
     ::testing::Values(NormsCase{"OutdoorsFrom20", 20.0, 5.0, Outdoors, Applies},
-                      NormsCase{"OutdoorsBelow20", 19.9, 5.0, Outdoors, Not("не нормируется")},
+                      NormsCase{"OutdoorsBelow20", 19.9, 5.0, Outdoors, Not(Inapplicable::NotNormed)},
                       NormsCase{"IndoorsFrom50", 50.0, 20.0, Indoors, Applies},
-                      NormsCase{"IndoorsBelow50", 49.9, 20.0, Indoors, Not("не нормируется")},
-                      NormsCase{"IndoorsAt20", 20.0, 5.0, Indoors, Not("не нормируется")},
-                      NormsCase{"ColdPipe", -10.0, 5.0, Outdoors, Not("не нормируется")},
+                      NormsCase{"IndoorsBelow50", 49.9, 20.0, Indoors, Not(Inapplicable::NotNormed)},
+                      NormsCase{"IndoorsAt20", 20.0, 5.0, Indoors, Not(Inapplicable::NotNormed)},
+                      NormsCase{"ColdPipe", -10.0, 5.0, Outdoors, Not(Inapplicable::NotNormed)},
                       // The method refuses a coolant the tables do not reach.
                       NormsCase{"Above300", 350.0, 5.0, Outdoors, Applies},
                       NormsCase{"CoolantEqualToAir", 60.0, 60.0, Indoors,
-                                Not("теплоноситель не теплее воздуха")},
+                                Not(Inapplicable::CoolantNotWarmer)},
                       NormsCase{"CoolantColderThanAir", 25.0, 30.0, Outdoors,
-                                Not("теплоноситель не теплее воздуха")}),
+                                Not(Inapplicable::CoolantNotWarmer)}),
     CaseName<NormsCase>);
 
 TEST(NormsApplicabilityTest, LowestCoolantIsTheTablesFirstColumn) {
@@ -81,7 +81,7 @@ TEST_P(SurfaceTempApplicabilityTest, AppliesInTheZoneAboveTheRecommendedSurface)
     ExpectSame(SurfaceTempApplicability(c.coolant, c.indoors, c.metalCover, c.serviceZone), c.expected);
 }
 
-constexpr auto NotHotter = "теплоноситель не горячее рекомендуемой температуры поверхности";
+constexpr auto NotHotter = Inapplicable::CoolantNotAboveRecommended;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SurfaceTempApplicabilityTest,
@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{"NonMetalAt60", 60.0, Outdoors, false, true, Not(NotHotter)},
         SurfaceCase{"NonMetalBetween", 58.0, Outdoors, false, true, Not(NotHotter)},
         SurfaceCase{"NonMetalAbove60", 60.5, Outdoors, false, true, Applies},
-        SurfaceCase{"OutOfTheZone", 150.0, Indoors, false, false, Not("не в зоне обслуживания")},
+        SurfaceCase{"OutOfTheZone", 150.0, Indoors, false, false, Not(Inapplicable::NotInServiceZone)},
         SurfaceCase{"OutOfTheZoneAndCool", 20.0, Outdoors, false, false,
-                    Not("не в зоне обслуживания")}),
+                    Not(Inapplicable::NotInServiceZone)}),
     CaseName<SurfaceCase>);
 
 // Condensation.
@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CondensationCase{"ColderIndoors", 5.0, 20.0, Indoors, Applies},
         CondensationCase{"CoolantEqualToAir", 20.0, 20.0, Indoors,
-                         Not("теплоноситель не холоднее воздуха")},
-        CondensationCase{"Warmer", 70.0, 20.0, Indoors, Not("теплоноситель не холоднее воздуха")},
-        CondensationCase{"Outdoors", 5.0, 20.0, Outdoors, Not("трубопровод не в помещении")}),
+                         Not(Inapplicable::CoolantNotColder)},
+        CondensationCase{"Warmer", 70.0, 20.0, Indoors, Not(Inapplicable::CoolantNotColder)},
+        CondensationCase{"Outdoors", 5.0, 20.0, Outdoors, Not(Inapplicable::NotIndoors)}),
     CaseName<CondensationCase>);
 
 // Freezing.
@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FreezingApplicabilityTest,
     ::testing::Values(
         FreezingCase{"BelowZero", -0.5, true, Applies},
-        FreezingCase{"AtZero", 0.0, true, Not("воздух не ниже 0 °C")},
-        FreezingCase{"WarmWithoutTime", 5.0, false, Not("воздух не ниже 0 °C")},
-        FreezingCase{"NoTime", -20.0, false, Not("время без движения воды не задано")}),
+        FreezingCase{"AtZero", 0.0, true, Not(Inapplicable::AirNotBelowZero)},
+        FreezingCase{"WarmWithoutTime", 5.0, false, Not(Inapplicable::AirNotBelowZero)},
+        FreezingCase{"NoTime", -20.0, false, Not(Inapplicable::NoFlowTimeNotGiven)}),
     CaseName<FreezingCase>);
 
 TEST(FreezingApplicabilityTest, WaterStartsFromItsOwnTemperatureElseTheCoolants) {

@@ -95,14 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(DesignAirTest, NamesTheFigureOfTheSite) {
-    EXPECT_EQ(SiteAirCaption(Norms, Year), "средняя годовая температура воздуха");
-    EXPECT_EQ(SiteAirCaption(Norms, Heating), "средняя температура отопительного периода");
-    EXPECT_EQ(SiteAirCaption(Surface, Heating),
-              "средняя максимальная температура наиболее теплого месяца");
-    EXPECT_EQ(SiteAirCaption(Freezing, Year),
-              "температура наиболее холодной пятидневки обеспеченностью 0,92");
-    EXPECT_EQ(SiteAirCaption(Condensation, Year), "");
-    EXPECT_EQ(SiteAirCaption(Channel, Heating), "");
+    EXPECT_EQ(SiteFigure(Norms, Year), SiteFigureId::YearMean);
+    EXPECT_EQ(SiteFigure(Norms, Heating), SiteFigureId::HeatingPeriodMean);
+    EXPECT_EQ(SiteFigure(Surface, Heating), SiteFigureId::WarmestMonthMeanMax);
+    EXPECT_EQ(SiteFigure(Freezing, Year), SiteFigureId::FiveDayTemp092);
+    EXPECT_EQ(SiteFigure(Condensation, Year), std::nullopt);
+    EXPECT_EQ(SiteFigure(Channel, Heating), std::nullopt);
     EXPECT_EQ(SiteAir(Condensation, *FindStation(Moscow), Year), std::nullopt);
 }
 

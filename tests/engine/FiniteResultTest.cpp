@@ -120,18 +120,13 @@ TEST_P(FiniteResultTest, NeverStoresOrShowsANonFiniteThickness) {
     InputSource source(20261215);
     for (int run = 0; run < 20000; ++run) {
         const auto fields = GetParam().draw(source);
-        auto [record, frontend] =
+        auto [record, result] =
             RunMethod(GetParam().method, fields, source.Options(), source.Uniform(0, 5));
         // Shown in millimetres, so a thousand times the value must be finite too.
         ASSERT_TRUE(std::isfinite(record[Thickness] * 1000.0)) << "run " << run;
-        // One result line: the thickness stored, or none after a stop, which stores zero.
-        ASSERT_EQ(frontend.Results().size() + static_cast<std::size_t>(frontend.NoResults()), 1u)
-            << "run " << run;
-        ASSERT_EQ(frontend.Results().empty() ? 0.0 : frontend.Results().back(), record[Thickness])
-            << "run " << run;
-        for (const auto& message : frontend.MessageTexts()) {
-            ASSERT_FALSE(message.empty()) << "run " << run;
-        }
+        // One end: the thickness stored, or a stop, which stores zero.
+        ASSERT_NE(result.thickness.has_value(), result.stop.has_value()) << "run " << run;
+        ASSERT_EQ(result.thickness.value_or(0.0), record[Thickness]) << "run " << run;
         for (int k : {SupplyLoss, ReturnLoss, PairThickness, HeatLossNorm}) {
             ASSERT_TRUE(std::isfinite(record[k])) << "run " << run << " field " << k;
         }

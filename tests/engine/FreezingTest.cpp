@@ -7,7 +7,9 @@
 namespace rezadiv {
 namespace {
 
+using testing::RefusedFor;
 using testing::RunMethod;
+using testing::StoppedFor;
 
 testing::MethodRun RunFreezing(double airTemp, double diameter, double wallMm, double waterTemp,
                                double hours) {
@@ -43,11 +45,11 @@ class FreezingExampleTest : public ::testing::TestWithParam<FreezingCase> {};
 
 TEST_P(FreezingExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunFreezing(c.airTemp, c.diameter, c.wallMm, c.waterTemp, c.hours);
-    EXPECT_TRUE(frontend.MessageTexts().empty());
+    auto [record, result] = RunFreezing(c.airTemp, c.diameter, c.wallMm, c.waterTemp, c.hours);
+    EXPECT_FALSE(result.stop);
     EXPECT_EQ(record[SurfaceAlpha], 29.0);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
-    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
+    EXPECT_EQ(result.thickness, record[Thickness]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,34 +65,33 @@ struct FreezingRefusal {
     double airTemp;
     double diameter;
     double hours;
-    const char* message;
+    MethodStop stop;
     double alpha;
 };
 
 class FreezingRefusalTest : public ::testing::TestWithParam<FreezingRefusal> {};
 
-TEST_P(FreezingRefusalTest, ShowsTheMessageAndZero) {
+TEST_P(FreezingRefusalTest, GivesTheStopAndZero) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunFreezing(c.airTemp, c.diameter, 5.0, 20.0, c.hours);
-    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.Results().empty());
-    EXPECT_EQ(frontend.NoResults(), 1);
+    auto [record, result] = RunFreezing(c.airTemp, c.diameter, 5.0, 20.0, c.hours);
+    EXPECT_EQ(result.stop, c.stop);
+    EXPECT_FALSE(result.thickness);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
 }
 
-constexpr const char* Infeasible = "Заданы невыполнимые условия";
+const MethodStop Infeasible = StoppedFor(StopReason::Infeasible);
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, FreezingRefusalTest,
     ::testing::Values(
-        FreezingRefusal{"AirAtZero", 0.0, 0.108, 20.0, "При заданных условиях замерзание исключено",
+        FreezingRefusal{"AirAtZero", 0.0, 0.108, 20.0, RefusedFor(StopReason::NoFreezing),
                         0.0},
         FreezingRefusal{"BarePipeHoldsOut", -20.0, 0.108, 1.0, Infeasible, 29.0},
         FreezingRefusal{"MoreThanTenDiameters", -20.0, 0.108, 200.0, Infeasible, 29.0},
         FreezingRefusal{"NoTimeWithoutFlow", -20.0, 0.108, 0.0, Infeasible, 29.0},
         FreezingRefusal{"ZeroDiameter", -20.0, 0.0, 20.0,
-                        "Ошибка в исходных данных\nДиаметр трубы должен быть больше нуля", 0.0}),
+                        RefusedFor(StopReason::DiameterNotPositive), 0.0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

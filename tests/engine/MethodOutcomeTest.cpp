@@ -4,8 +4,8 @@
 
 #include <cfloat>
 #include <limits>
+#include <optional>
 
-#include "workspace/CalcRecorder.h"
 
 namespace rezadiv {
 namespace {
@@ -24,20 +24,19 @@ TEST_P(FinishWithDiameterTest, ShowsOnlyThicknessesThatAreNumbersInMillimetres) 
     const auto& c = GetParam();
     CalcRecord record{};
     record[Thickness] = 0.05;
-    CalcRecorder frontend;
-    CalcContext ctx{record, {}, frontend};
+    MethodValues values;
+    values.lambda = 0.05;
 
-    FinishWithDiameter(ctx, c.outerDiameter, 0.1);
+    const MethodResult result = FinishWithDiameter(record, c.outerDiameter, 0.1, values, nullptr);
 
     EXPECT_EQ(record[Thickness], c.thickness);
-    // A refusal shows no thickness at all, not a thickness of zero.
-    EXPECT_EQ(frontend.Results(),
-              c.refused ? std::vector<double>{} : std::vector<double>{c.thickness});
-    EXPECT_EQ(frontend.NoResults(), c.refused ? 1 : 0);
-    EXPECT_EQ(frontend.MessageTexts().size(), c.refused ? 1u : 0u);
-    if (c.refused) {
-        EXPECT_EQ(frontend.MessageTexts()[0], "Заданы невыполнимые условия");
-    }
+    // A refusal gives no thickness at all, not a thickness of zero.
+    EXPECT_EQ(result.thickness, c.refused ? std::nullopt : std::optional(c.thickness));
+    EXPECT_EQ(result.stop, c.refused ? std::optional(MethodStop{StopStage::Stopped,
+                                                                StopReason::Infeasible, {}})
+                                     : std::nullopt);
+    // What the method worked with stands either way.
+    EXPECT_EQ(result.values.lambda, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Messages.h"
 #include "support/MethodRunner.h"
 
 namespace rezadiv {
 namespace {
 
+using testing::RefusedFor;
 using testing::RunMethod;
+using testing::StoppedFor;
 
 struct NormFluxCase {
     const char* name;
@@ -26,17 +27,16 @@ class NormFluxExampleTest : public ::testing::TestWithParam<NormFluxCase> {};
 
 TEST_P(NormFluxExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
-    auto [record, frontend] =
+    auto [record, result] =
         RunMethod(CalcNormFlux,
                   {{AirTemp, c.airTemp}, {PipeDiameter, c.diameter}, {CoolantTemp, c.coolantTemp}},
                   c.options, c.region);
 
-    EXPECT_TRUE(frontend.MessageTexts().empty());
+    EXPECT_FALSE(result.stop);
     EXPECT_NEAR(record[HeatLossNorm], c.norm, 1e-9);
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-4);
-    ASSERT_EQ(frontend.Results().size(), 1u);
-    EXPECT_EQ(frontend.Results()[0], record[Thickness]);
+    EXPECT_EQ(result.thickness, record[Thickness]);
 }
 
 constexpr OptionChoices OutdoorsOver5000{false, false, true};
@@ -68,25 +68,23 @@ struct NormFluxRefusal {
     double diameter;
     double coolantTemp;
     OptionChoices options;
-    const char* message;
+    MethodStop stop;
     bool alphaSet;
 };
 
 class NormFluxRefusalTest : public ::testing::TestWithParam<NormFluxRefusal> {};
 
-TEST_P(NormFluxRefusalTest, ShowsTheMessageAndZero) {
+TEST_P(NormFluxRefusalTest, GivesTheStopAndZero) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunMethod(CalcNormFlux,
+    auto [record, result] = RunMethod(CalcNormFlux,
                                         {{AirTemp, c.airTemp},
                                          {PipeDiameter, c.diameter},
                                          {CoolantTemp, c.coolantTemp},
                                          {Thickness, 0.05},  // an earlier result
                                          {HeatLossNorm, 20.0}},
                                         c.options);
-
-    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.Results().empty());
-    EXPECT_EQ(frontend.NoResults(), 1);
+    EXPECT_EQ(result.stop, c.stop);
+    EXPECT_FALSE(result.thickness);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha] != 0.0, c.alphaSet);
     EXPECT_EQ(record[HeatLossNorm], c.alphaSet ? 0.0 : 20.0);
@@ -96,26 +94,26 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, NormFluxRefusalTest,
     ::testing::Values(
         NormFluxRefusal{"AirAsWarmAsCoolant", 150.0, 0.108, 150.0, OutdoorsOver5000,
-                        "При заданных условиях тепловые потери исключены", false},
+                        RefusedFor(StopReason::NoHeatLoss), false},
         NormFluxRefusal{"CoolantBelowOutdoorTable", 5.0, 0.108, 10.0, OutdoorsOver5000,
-                        "Температура теплоносителя\nдолжна быть от 20C до 300C", true},
+                        StoppedFor(StopReason::CoolantOutsideTable, 20.0, 300.0), true},
         NormFluxRefusal{"CoolantBelowIndoorTable", 5.0, 0.108, 20.0, IndoorsMetalUpTo5000,
-                        "Температура теплоносителя\nдолжна быть от 50C до 300C", true},
+                        StoppedFor(StopReason::CoolantOutsideTable, 50.0, 300.0), true},
         NormFluxRefusal{"NonStandardDiameter", 5.0, 0.1, 150.0, OutdoorsOver5000,
-                        "Диаметр трубы должен быть от 0.015м до 0.300м", true},
+                        StoppedFor(StopReason::DiameterOutsideTable, 0.015, 0.3), true},
         NormFluxRefusal{"ZeroDiameter", 5.0, 0.0, 150.0, OutdoorsOver5000,
-                        "Диаметр трубы должен быть от 0.015м до 0.300м", true},
+                        StoppedFor(StopReason::DiameterOutsideTable, 0.015, 0.3), true},
         NormFluxRefusal{"BothOutOfRange", 5.0, 0.1, 400.0, OutdoorsOver5000,
-                        "Температура теплоносителя\nдолжна быть от 20C до 300C", true}),
+                        StoppedFor(StopReason::CoolantOutsideTable, 20.0, 300.0), true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(NormFluxTest, ALooseNormGivesANegativeThicknessAsIs) {
     // A norm above what the bare pipe loses: the method's thickness comes out
     // negative, and the front ends read it as no insulation needed.
-    auto [record, frontend] =
+    auto [record, result] =
         RunMethod(CalcNormFlux, {{AirTemp, 19.5}, {PipeDiameter, 0.325}, {CoolantTemp, 20.0}},
                   OutdoorsUpTo5000);
-    EXPECT_TRUE(frontend.MessageTexts().empty());
+    EXPECT_FALSE(result.stop);
     EXPECT_LT(record[Thickness], 0.0);
 }
 

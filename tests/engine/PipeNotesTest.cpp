@@ -27,16 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RatingCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), false}),
     [](const auto& info) { return info.param.name; });
 
-TEST(PipeNotesTest, CylinderRangeNoteWritesATrueMinus) {
-    EXPECT_EQ(CylinderTempRangeNote(),
-              "цилиндры применяются при температуре среды от \u221260 до 280 °C");
-}
-
 TEST(PipeNotesTest, APipeColderThanItsAirNeedsAVapourBarrier) {
     EXPECT_TRUE(NeedsVapourBarrier(5.0, 20.0));
     EXPECT_FALSE(NeedsVapourBarrier(20.0, 20.0));
     EXPECT_FALSE(NeedsVapourBarrier(70.0, 20.0));
-    EXPECT_EQ(VapourBarrierNote, "Требуется пароизоляционный слой");
 }
 
 }  // namespace

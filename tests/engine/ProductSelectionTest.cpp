@@ -13,7 +13,6 @@
 #include "engine/NormFlux.h"
 #include "engine/SurfaceTemp.h"
 #include "support/MethodRunner.h"
-#include "workspace/CalcRecorder.h"
 
 namespace rezadiv {
 
@@ -38,13 +37,9 @@ Calculated Calculate(CalcMethod method, const std::vector<FieldValue>& fields,
     for (const FieldValue& f : fields) {
         run.record[f.field] = f.value;
     }
-    CalcRecorder frontend;
-    CalcContext ctx{run.record, options, frontend};
-    method(ctx);
-    run.values = ctx.values;
-    for (MessageSeverity severity : frontend.Severities()) {
-        run.stopped = run.stopped || severity == MessageSeverity::Stop;
-    }
+    const MethodResult result = method(run.record, options, nullptr);
+    run.values = result.values;
+    run.stopped = result.stop.has_value();
     return run;
 }
 
@@ -108,7 +103,7 @@ TEST_P(CheckAtTheMethodsDiameterTest, CrossesTheCriterionThere) {
 
     const CylinderProposal proposal = ProposeCylinder(c.type, run.record, run.values, false);
     if (c.cylinder == Cylinder{}) {
-        EXPECT_EQ(proposal.note, "толщина больше 100 мм: стандартного цилиндра нет");
+        EXPECT_EQ(proposal.none, NoCylinder{NoCylinderReason::ThickerThanRange});
     } else {
         EXPECT_EQ(proposal.cylinder, c.cylinder);
         ASSERT_TRUE(proposal.check);
@@ -226,7 +221,7 @@ struct SelectionCase {
     double thickness;     // m
     bool stopped;
     std::optional<Cylinder> cylinder;
-    std::string note;
+    std::optional<NoCylinder> none;
 };
 
 void PrintTo(const SelectionCase& c, std::ostream* os) {
@@ -279,7 +274,7 @@ TEST_P(CylinderChoiceTest, ChoosesFromTheRangeAndChecksOnThePipe) {
     const CylinderProposal proposal = ProposeCylinder(c.type, record, values, c.stopped);
 
     EXPECT_EQ(proposal.cylinder, c.cylinder);
-    EXPECT_EQ(proposal.note, c.note);
+    EXPECT_EQ(proposal.none, c.none);
     ASSERT_EQ(proposal.check.has_value(), c.cylinder.has_value());
     if (c.cylinder) {
         // The pipe's own diameter, not the cylinder's bore, carries the layer.
@@ -291,45 +286,42 @@ TEST_P(CylinderChoiceTest, ChoosesFromTheRangeAndChecksOnThePipe) {
     }
 }
 
-const std::string NotNeeded = "изоляция по этому условию не требуется";
-const std::string TooThick = "толщина больше 100 мм: стандартного цилиндра нет";
+const NoCylinder NotNeeded{NoCylinderReason::NoInsulationNeeded};
+const NoCylinder TooThick{NoCylinderReason::ThickerThanRange};
+constexpr NoCylinder NoneFor(double pipeMm) {
+    return {NoCylinderReason::NoneForDiameter, pipeMm};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, CylinderChoiceTest,
     ::testing::Values(
-        SelectionCase{"StandardPipeOf21TakesThe22Bore", 1, 0.021, 0.0251, false, {{22, 30}}, ""},
-        SelectionCase{"StandardPipeOf169TakesThe168Bore", 1, 0.169, 0.012, false, {{168, 20}}, ""},
-        SelectionCase{"BoreWithinReach", 2, 0.0136, 0.005, false, {{15, 20}}, ""},
-        SelectionCase{"EquallyNearTakesTheWiderBore", 3, 0.0165, 0.021, false, {{18, 25}}, ""},
         SelectionCase{
-            "JustBeyondReach", 1, 0.0134, 0.02, false, {}, "нет цилиндров для диаметра 13,4 мм"},
-        SelectionCase{"NoBoreNearAWholeDiameter",
-                      4,
-                      0.1,
-                      0.03,
-                      false,
-                      {},
-                      "нет цилиндров для диаметра 100 мм"},
-        SelectionCase{"NoBoreAboveTheRange",
-                      1,
-                      0.4265,
-                      0.05,
-                      false,
-                      {},
-                      "нет цилиндров для диаметра 426,5 мм"},
-        SelectionCase{"ExactGridThickness", 1, 0.108, 0.03, false, {{108, 30}}, ""},
-        SelectionCase{"GridThicknessUpToRounding", 1, 0.108, 0.0300000009, false, {{108, 30}}, ""},
-        SelectionCase{"JustAboveAGridThickness", 1, 0.108, 0.0300000011, false, {{108, 40}}, ""},
-        SelectionCase{"ThinnestCylinder", 1, 0.108, 0.0001, false, {{108, 20}}, ""},
-        SelectionCase{"ThickestCylinder", 1, 0.108, 0.1, false, {{108, 100}}, ""},
+            "StandardPipeOf21TakesThe22Bore", 1, 0.021, 0.0251, false, {{22, 30}}, std::nullopt},
+        SelectionCase{
+            "StandardPipeOf169TakesThe168Bore", 1, 0.169, 0.012, false, {{168, 20}}, std::nullopt},
+        SelectionCase{"BoreWithinReach", 2, 0.0136, 0.005, false, {{15, 20}}, std::nullopt},
+        SelectionCase{
+            "EquallyNearTakesTheWiderBore", 3, 0.0165, 0.021, false, {{18, 25}}, std::nullopt},
+        SelectionCase{"JustBeyondReach", 1, 0.0134, 0.02, false, {}, NoneFor(13.4)},
+        SelectionCase{"NoBoreNearAWholeDiameter", 4, 0.1, 0.03, false, {}, NoneFor(100.0)},
+        SelectionCase{"NoBoreAboveTheRange", 1, 0.4265, 0.05, false, {}, NoneFor(426.5)},
+        SelectionCase{"ExactGridThickness", 1, 0.108, 0.03, false, {{108, 30}}, std::nullopt},
+        SelectionCase{
+            "GridThicknessUpToRounding", 1, 0.108, 0.0300000009, false, {{108, 30}}, std::nullopt},
+        SelectionCase{
+            "JustAboveAGridThickness", 1, 0.108, 0.0300000011, false, {{108, 40}}, std::nullopt},
+        SelectionCase{"ThinnestCylinder", 1, 0.108, 0.0001, false, {{108, 20}}, std::nullopt},
+        SelectionCase{"ThickestCylinder", 1, 0.108, 0.1, false, {{108, 100}}, std::nullopt},
         SelectionCase{"ThickerThanTheRange", 1, 0.108, 0.1000011, false, {}, TooThick},
         SelectionCase{"ZeroThickness", 1, 0.108, 0.0, false, {}, NotNeeded},
         SelectionCase{"NegativeThickness", 2, 0.108, -0.0022, false, {}, NotNeeded},
         SelectionCase{"NotNeededOnAnyPipe", 1, 0.1, -0.001, false, {}, NotNeeded},
-        SelectionCase{"StoppedProposesNothing", 1, 0.108, 0.03, true, {}, ""},
-        SelectionCase{"StoppedWithoutThicknessProposesNothing", 4, 0.108, 0.0, true, {}, ""},
-        SelectionCase{"ChannelReadsItsOwnFields", 5, 0.108, 0.02974, false, {{108, 30}}, ""},
-        SelectionCase{"StoppedChannelProposesNothing", 5, 0.108, 0.02974, true, {}, ""}),
+        SelectionCase{"StoppedProposesNothing", 1, 0.108, 0.03, true, {}, std::nullopt},
+        SelectionCase{
+            "StoppedWithoutThicknessProposesNothing", 4, 0.108, 0.0, true, {}, std::nullopt},
+        SelectionCase{
+            "ChannelReadsItsOwnFields", 5, 0.108, 0.02974, false, {{108, 30}}, std::nullopt},
+        SelectionCase{"StoppedChannelProposesNothing", 5, 0.108, 0.02974, true, {}, std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
 struct ChannelRoomCase {
@@ -350,7 +342,7 @@ class ChannelRoomTest : public ::testing::TestWithParam<ChannelRoomCase> {};
 // 0.168 + 0.15 m of height.
 TEST_P(ChannelRoomTest, SaysWhetherTheChannelHoldsTheCylinders) {
     const auto& c = GetParam();
-    CalcRecord record = SelectionRecord({"", 5, 0.108, 0.03, false, {}, ""});
+    CalcRecord record = SelectionRecord({"", 5, 0.108, 0.03, false, {}, std::nullopt});
     record[ChannelWidth] = c.width;
     record[ChannelHeight] = c.height;
     const auto check = CheckInsulation(5, record, SelectionValues(), 0.168);
@@ -378,7 +370,7 @@ struct NotesCase {
     std::vector<FieldValue> temps;
     double thickness;  // m
     std::optional<Cylinder> cylinder;
-    std::string note;
+    std::optional<NoCylinder> none;
     bool vapourBarrier;
 };
 
@@ -390,28 +382,32 @@ class CylinderNotesTest : public ::testing::TestWithParam<NotesCase> {};
 
 TEST_P(CylinderNotesTest, NoCylinderOutsideItsTemperaturesAndABarrierOnAColdPipe) {
     const auto& c = GetParam();
-    CalcRecord record = SelectionRecord({"", c.type, 0.108, c.thickness, false, {}, ""});
+    CalcRecord record = SelectionRecord({"", c.type, 0.108, c.thickness, false, {}, std::nullopt});
     for (const FieldValue& f : c.temps) {
         record[f.field] = f.value;
     }
     const CylinderProposal proposal = ProposeCylinder(c.type, record, SelectionValues(), false);
     EXPECT_EQ(proposal.cylinder, c.cylinder);
     EXPECT_EQ(proposal.check.has_value(), c.cylinder.has_value());
-    EXPECT_EQ(proposal.note, c.note);
+    EXPECT_EQ(proposal.none, c.none);
     EXPECT_EQ(proposal.vapourBarrier, c.vapourBarrier);
 }
 
-const std::string OutsideTheTemperatures =
-    "цилиндры применяются при температуре среды от −60 до 280 °C";
+const NoCylinder OutsideTheTemperatures{NoCylinderReason::OutsideRatedTemps};
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, CylinderNotesTest,
     ::testing::Values(
-        NotesCase{"HottestMade", 1, {{CoolantTemp, 280.0}}, 0.03, {{108, 30}}, "", false},
+        NotesCase{"HottestMade", 1, {{CoolantTemp, 280.0}}, 0.03, {{108, 30}}, std::nullopt, false},
         NotesCase{
             "HotterThanMade", 3, {{CoolantTemp, 280.5}}, 0.03, {}, OutsideTheTemperatures, false},
-        NotesCase{
-            "ColdestMade", 2, {{CoolantTemp, -60.0}, {AirTemp, 20.0}}, 0.03, {{108, 30}}, "", true},
+        NotesCase{"ColdestMade",
+                  2,
+                  {{CoolantTemp, -60.0}, {AirTemp, 20.0}},
+                  0.03,
+                  {{108, 30}},
+                  std::nullopt,
+                  true},
         NotesCase{"ColderThanMadeStillNeedsTheBarrier",
                   2,
                   {{CoolantTemp, -60.5}, {AirTemp, 20.0}},
@@ -424,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{CoolantTemp, 5.0}, {AirTemp, 20.0}},
                   0.03,
                   {{108, 30}},
-                  "",
+                  std::nullopt,
                   true},
         NotesCase{"NoInsulationNoBarrier",
                   2,
@@ -438,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{WaterTemp, 5.0}, {AirTemp, -25.0}},
                   0.03,
                   {{108, 30}},
-                  "",
+                  std::nullopt,
                   false},
         NotesCase{"ChannelSupplyHotterThanMade",
                   5,
@@ -453,15 +449,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{ReturnTemp, 4.0}},
                   0.03,
                   {{108, 30}},
-                  "",
+                  std::nullopt,
                   false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProductSelectionTest, TypeOutsideTheMethodsProposesAndChecksNothing) {
-    const CalcRecord record = SelectionRecord({"", 1, 0.108, 0.03, false, {}, ""});
+    const CalcRecord record = SelectionRecord({"", 1, 0.108, 0.03, false, {}, std::nullopt});
     for (int type : {0, 6}) {
         const CylinderProposal proposal = ProposeCylinder(type, record, SelectionValues(), false);
-        EXPECT_FALSE(proposal.cylinder || proposal.check || !proposal.note.empty()) << type;
+        EXPECT_FALSE(proposal.cylinder || proposal.check || proposal.none) << type;
         EXPECT_FALSE(CheckInsulation(type, record, SelectionValues(), 0.168)) << type;
     }
 }

@@ -7,6 +7,7 @@
 namespace rezadiv {
 namespace {
 
+using testing::RefusedFor;
 using testing::RunMethod;
 
 struct SurfaceTempCase {
@@ -24,16 +25,16 @@ class SurfaceTempExampleTest : public ::testing::TestWithParam<SurfaceTempCase> 
 
 TEST_P(SurfaceTempExampleTest, MatchesTheWorkedExample) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunMethod(CalcSurfaceTemp,
+    auto [record, result] = RunMethod(CalcSurfaceTemp,
                                         {{AirTemp, c.airTemp},
                                          {CoolantTemp, c.coolantTemp},
                                          {GivenSurfaceTemp, c.surfaceTemp},
                                          {PipeDiameter, c.diameter}},
                                         {false, c.metal, false});
-    EXPECT_TRUE(frontend.MessageTexts().empty());
+    EXPECT_FALSE(result.stop);
     EXPECT_EQ(record[SurfaceAlpha], c.alpha);
     EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 5e-3);
-    EXPECT_EQ(frontend.Results(), std::vector<double>{record[Thickness]});
+    EXPECT_EQ(result.thickness, record[Thickness]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SurfaceTempExampleTest,
@@ -51,28 +52,26 @@ struct SurfaceTempRefusal {
     double coolantTemp;
     double surfaceTemp;
     double diameter;
-    const char* message;
+    MethodStop stop;
 };
 
 class SurfaceTempRefusalTest : public ::testing::TestWithParam<SurfaceTempRefusal> {};
 
-TEST_P(SurfaceTempRefusalTest, ShowsTheMessageAndZero) {
+TEST_P(SurfaceTempRefusalTest, GivesTheStopAndZero) {
     const auto& c = GetParam();
-    auto [record, frontend] = RunMethod(CalcSurfaceTemp, {{AirTemp, c.airTemp},
+    auto [record, result] = RunMethod(CalcSurfaceTemp, {{AirTemp, c.airTemp},
                                                           {CoolantTemp, c.coolantTemp},
                                                           {GivenSurfaceTemp, c.surfaceTemp},
                                                           {PipeDiameter, c.diameter},
                                                           {Thickness, 0.05}});
-    EXPECT_EQ(frontend.MessageTexts(), std::vector<std::string>{c.message});
-    EXPECT_TRUE(frontend.Results().empty());
-    EXPECT_EQ(frontend.NoResults(), 1);
+    EXPECT_EQ(result.stop, c.stop);
+    EXPECT_FALSE(result.thickness);
     EXPECT_EQ(record[Thickness], 0.0);
     EXPECT_EQ(record[SurfaceAlpha], 0.0);
 }
 
-constexpr const char* BelowAir =
-    "Температура на поверхности ниже температуры среды\n Расчет невозможен";
-constexpr const char* NotNeeded = "При заданном перепаде температур\n изоляция не нужна";
+const MethodStop BelowAir = RefusedFor(StopReason::SurfaceBelowAir);
+const MethodStop NotNeeded = RefusedFor(StopReason::NoInsulationNeeded);
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SurfaceTempRefusalTest,
@@ -82,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceTempRefusal{"SurfaceAtCoolantTemp", 20.0, 150.0, 150.0, 0.108, NotNeeded},
         SurfaceTempRefusal{"BothFailFirstWins", 20.0, 10.0, 15.0, 0.108, BelowAir},
         SurfaceTempRefusal{"NegativeDiameter", 20.0, 150.0, 45.0, -0.108,
-                           "Ошибка в исходных данных\nДиаметр трубы должен быть больше нуля"}),
+                           RefusedFor(StopReason::DiameterNotPositive)}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -13,28 +13,33 @@
 namespace rezadiv {
 namespace {
 
+// What a lookup that finds its keys leaves as it was.
+constexpr MethodStop Untouched{StopStage::Refused, StopReason::NoHeatLoss, {-1.0, -1.0}};
+constexpr MethodStop Miss(StopReason reason, double first, double last) {
+    return {StopStage::Stopped, reason, {first, last}};
+}
+constexpr MethodStop OutdoorTempRange = Miss(StopReason::CoolantOutsideTable, 20.0, 300.0);
+constexpr MethodStop IndoorTempRange = Miss(StopReason::CoolantOutsideTable, 50.0, 300.0);
+constexpr MethodStop BoreRange = Miss(StopReason::DiameterOutsideTable, 0.015, 0.3);
+
 struct LookupCase {
     const char* name;
     const NormTable* table;
     double outerDiameter;
     double temp;
     double value;         // 0.0 when refused
-    const char* message;  // the range message when refused
+    MethodStop miss;      // the key that missed, with the table's range of it, when refused
 };
 
 class DiameterLookupTest : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(DiameterLookupTest, InterpolatesOrRefusesWithItsMessage) {
+TEST_P(DiameterLookupTest, InterpolatesOrRefusesWithTheKeyThatMissed) {
     const auto& c = GetParam();
-    std::string message = "untouched";
-    EXPECT_NEAR(InterpolateByDiameter(*c.table, c.outerDiameter, c.temp, message), c.value, 1e-12);
-    EXPECT_EQ(message, c.message);
+    MethodStop miss = Untouched;
+    EXPECT_NEAR(InterpolateByDiameter(*c.table, c.outerDiameter, c.temp, miss), c.value, 1e-12);
+    EXPECT_EQ(miss, c.miss);
 }
 
-constexpr const char* Untouched = "untouched";
-constexpr const char* OutdoorTempRange = "Температура теплоносителя\nдолжна быть от 20C до 300C";
-constexpr const char* IndoorTempRange = "Температура теплоносителя\nдолжна быть от 50C до 300C";
-constexpr const char* BoreRange = "Диаметр трубы должен быть от 0.015м до 0.300м";
 
 INSTANTIATE_TEST_SUITE_P(
     NormTables, DiameterLookupTest,
@@ -55,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"TemperatureNotANumber", &NormOutdoorOver5000, 0.108,
                    std::numeric_limits<double>::quiet_NaN(), 0.0, OutdoorTempRange},
         LookupCase{"ChannelBelowFirstBore", &ChannelNormUpTo5000, 0.015, 65.0, 0.0,
-                   "Диаметр трубы должен быть от 0.025м до 0.300м"},
+                   Miss(StopReason::DiameterOutsideTable, 0.025, 0.3)},
         LookupCase{"ChannelColumnsAreSupplyTemps", &ChannelNormOver5000, 0.159, 90.0, 50.0,
                    Untouched},
         LookupCase{"ChannelBelowSupplyTemps", &ChannelNormOver5000, 0.159, 60.0, 0.0,
-                   "Температура теплоносителя\nдолжна быть от 65C до 110C"}),
+                   Miss(StopReason::CoolantOutsideTable, 65.0, 110.0)}),
     [](const auto& info) { return info.param.name; });
 
 TEST(NominalBoreTest, MapsEveryStandardPipeAndNothingElse) {
@@ -90,8 +95,8 @@ TEST(InterpolateTableTest, FollowsTheOrderOfOperationsOfTheNorms) {
     const double y = 0.3;
     const double low = 0.3 + (x - 1.0) * (3.0 - 0.3) / (3.0 - 1.0);
     const double high = 0.9 + (x - 1.0) * (1.1 - 0.9) / (3.0 - 1.0);
-    std::string message;
-    EXPECT_EQ(InterpolateTable(table, x, y, message), low + (y - 0.1) * (high - low) / (0.7 - 0.1));
+    MethodStop miss;
+    EXPECT_EQ(InterpolateTable(table, x, y, miss), low + (y - 0.1) * (high - low) / (0.7 - 0.1));
 }
 
 TEST(InterpolateTableTest, KeyAtTheFirstKeyGivesTheFirstRow) {
@@ -99,11 +104,11 @@ TEST(InterpolateTableTest, KeyAtTheFirstKeyGivesTheFirstRow) {
                                  1.0, 5.0,  7.0,   //
                                  2.0, 9.0,  11.0};
     const NormTable table{values, 3, 3};
-    std::string message;
-    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.0, 10.0, message), 5.0);
-    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.0, 15.0, message), 6.0);
-    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.5, 20.0, message), 9.0);
-    EXPECT_TRUE(message.empty());
+    MethodStop miss = Untouched;
+    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.0, 10.0, miss), 5.0);
+    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.0, 15.0, miss), 6.0);
+    EXPECT_DOUBLE_EQ(InterpolateTable(table, 1.5, 20.0, miss), 9.0);
+    EXPECT_EQ(miss, Untouched);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "engine/PipeNotes.h"
 #include "workspace/CylinderText.h"
 
 namespace rezadiv::testing {
@@ -155,15 +154,17 @@ TEST_F(CylinderLineLifeTest, GoesWhenTheScreenIsRebuiltOrACalculationStops) {
 // The longest texts a proposal can give still fit the line.
 TEST_F(CylinderLineLifeTest, TheLongestProposalsFit) {
     const std::vector<CylinderProposal> longest = {
-        {Cylinder{325, 100}, HeatLossCheck{-1234.5, 1234.5, -123.4, false}, ""},
-        {Cylinder{325, 100}, CondensationCheck{-1234.5, -123.4, -12.3, false}, ""},
-        {Cylinder{325, 100}, SurfaceTempCheck{-1234.5, -123.4, -123.4, false}, ""},
-        {Cylinder{325, 100}, FreezingCheck{12345.6, 1234.5, false}, ""},
-        {Cylinder{325, 100}, ChannelCheck{-1234.5, -1234.5, 1234.5, -123.4, true, true, false}, ""},
-        {std::nullopt, std::nullopt, "толщина больше 100 мм: стандартного цилиндра нет"},
-        {std::nullopt, std::nullopt, "нет цилиндров для диаметра 1234,567 мм"},
-        {std::nullopt, std::nullopt, CylinderTempRangeNote()},
-        {Cylinder{325, 100}, CondensationCheck{-1234.5, -123.4, -12.3, false}, "", 0.0, true},
+        {Cylinder{325, 100}, HeatLossCheck{-1234.5, 1234.5, -123.4, false}, std::nullopt},
+        {Cylinder{325, 100}, CondensationCheck{-1234.5, -123.4, -12.3, false}, std::nullopt},
+        {Cylinder{325, 100}, SurfaceTempCheck{-1234.5, -123.4, -123.4, false}, std::nullopt},
+        {Cylinder{325, 100}, FreezingCheck{12345.6, 1234.5, false}, std::nullopt},
+        {Cylinder{325, 100}, ChannelCheck{-1234.5, -1234.5, 1234.5, -123.4, true, true, false},
+         std::nullopt},
+        {std::nullopt, std::nullopt, NoCylinder{NoCylinderReason::ThickerThanRange}},
+        {std::nullopt, std::nullopt, NoCylinder{NoCylinderReason::NoneForDiameter, 1234.567}},
+        {std::nullopt, std::nullopt, NoCylinder{NoCylinderReason::OutsideRatedTemps}},
+        {Cylinder{325, 100}, CondensationCheck{-1234.5, -123.4, -12.3, false}, std::nullopt, 0.0,
+         true},
     };
     const TForm1::Label& line = *form->Cyl_Lab;
     const QFontMetrics metrics(line.font());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "engine/CalcFrontend.h"
 #include "engine/CalcRecord.h"
-#include "workspace/CalcRecorder.h"
+#include "engine/MethodResult.h"
+#include "engine/MethodTrace.h"
+#include "engine/OptionChoices.h"
 
 namespace rezadiv::testing {
 
@@ -13,23 +15,40 @@ struct FieldValue {
     double value;
 };
 
+// The record after a run of a method, and what the method came to.
 struct MethodRun {
     CalcRecord record{};
-    CalcRecorder frontend;
+    MethodResult result;
+
+    // The reason the method stopped; none when it gave a thickness.
+    std::optional<StopReason> Reason() const {
+        return result.stop ? std::optional(result.stop->reason) : std::nullopt;
+    }
+    // True when the method refused its inputs before computing anything.
+    bool Refused() const { return result.stop && result.stop->stage == StopStage::Refused; }
 };
 
-using CalcMethod = void (*)(CalcContext&);
+// The stops a test expects: a refusal of the inputs, and a stop after the
+// start with the figures its message states.
+inline MethodStop RefusedFor(StopReason reason) {
+    return {StopStage::Refused, reason, {}};
+}
+inline MethodStop StoppedFor(StopReason reason, double first = 0.0, double last = 0.0) {
+    return {StopStage::Stopped, reason, {first, last}};
+}
+
+using CalcMethod = MethodResult (*)(CalcRecord&, const OptionChoices&, MethodTrace*);
 
 // Runs a method on a record that holds `values` over `start`.
 inline MethodRun RunMethod(CalcMethod method, const std::vector<FieldValue>& values,
-                           OptionChoices options = {}, int region = 0, CalcRecord start = {}) {
-    MethodRun run{start, CalcRecorder()};
+                           OptionChoices options = {}, int region = 0, CalcRecord start = {},
+                           MethodTrace* trace = nullptr) {
+    MethodRun run{start, {}};
     options.region = region;
     for (const auto& v : values) {
         run.record[v.field] = v.value;
     }
-    CalcContext ctx{run.record, options, run.frontend};
-    method(ctx);
+    run.result = method(run.record, options, trace);
     return run;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text/CylinderNotes.h"
 #include "workspace/CalcRecorder.h"
 #include "workspace/TextInputBoxes.h"
 
@@ -287,7 +288,7 @@ TEST_F(CalculateCommandTest, AThicknessBelowZeroNeedsNoInsulation) {
     EXPECT_EQ(outcome.resultLine, "Изоляция по этому условию не требуется");
     EXPECT_EQ(outcome.thickness, 0.0);
     EXPECT_FALSE(outcome.stopped);
-    EXPECT_EQ(outcome.proposal.note, "изоляция по этому условию не требуется");
+    EXPECT_EQ(NoCylinderNote(outcome.proposal), "изоляция по этому условию не требуется");
 }
 
 TEST_F(CalculateCommandTest, ComingBackToATypeShowsItsLastResultLine) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/BoxRun.h"
+#include "text/CylinderNotes.h"
 
 namespace rezadiv {
 
@@ -96,7 +97,7 @@ TEST_P(OutcomeProposalTest, CarriesTheCylinderAndItsCheck) {
     const auto& c = GetParam();
     const CylinderProposal& proposal = RunCalculation(c.inputs).outcome.proposal;
     EXPECT_EQ(proposal.cylinder, c.cylinder);
-    EXPECT_EQ(proposal.note, c.note);
+    EXPECT_EQ(NoCylinderNote(proposal), c.note);
     ASSERT_EQ(proposal.check.has_value(), c.cylinder.has_value());
     if (proposal.check) {
         EXPECT_EQ(proposal.check->index(), static_cast<std::size_t>(c.inputs.type - 1));

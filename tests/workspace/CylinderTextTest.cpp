@@ -20,7 +20,7 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 }
 
 CylinderProposal WithCheck(Cylinder cylinder, InsulationCheck check) {
-    return {cylinder, check, ""};
+    return {cylinder, check, std::nullopt};
 }
 
 class ProposalLinesTest : public ::testing::TestWithParam<TextCase> {};
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Цилиндр 108×30 мм: потери в норме, в канал не входит",
                   "q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок и низок"}},
         TextCase{"Note",
-                 {std::nullopt, std::nullopt, "нет цилиндров для диаметра 100 мм"},
+                 {std::nullopt, std::nullopt, NoCylinder{NoCylinderReason::NoneForDiameter, 100.0}},
                  {"Подбор цилиндра:", "нет цилиндров для диаметра 100 мм"}},
         TextCase{"StoppedCalculation", {}, {}}),
     [](const auto& info) { return info.param.name; });

@@ -100,7 +100,7 @@ TEST_P(AllCriteriaTest, RunsEachCriterionThatAppliesAsItsTypeRuns) {
         order.push_back(got.type);
         ASSERT_TRUE(got.air);
         if (!got.Applies()) {
-            EXPECT_FALSE(got.applicability.reason.empty()) << got.type;
+            EXPECT_TRUE(got.applicability.reason) << got.type;
             EXPECT_TRUE(got.outcome.messages.empty()) << got.type;
             continue;
         }
@@ -328,7 +328,7 @@ TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiv
 CriterionRun NotApplied(int type) {
     CriterionRun run;
     run.type = type;
-    run.applicability = {false, "не нормируется"};
+    run.applicability = {false, Inapplicable::NotNormed};
     return run;
 }
 

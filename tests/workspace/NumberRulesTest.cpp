@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 #include "workspace/PipeInputs.h"
 
 namespace rezadiv {

@@ -40,24 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(StepLineTest, PutsTheFiguresInAndBracketsANegativeOne) {
-    const TraceStep step{"Первый член уравнения",
-                         "ln {d} + 2π·{λ}·({t_w} − {t_e}) / {q_н}",
-                         {{"d", 0.159, "м"},
-                          {"λ", 0.0398, "Вт/(м·°C)"},
-                          {"t_w", 130.0, "°C"},
-                          {"t_e", -5.0, "°C"},
-                          {"q_н", 53.4, "Вт/м"}},
-                         {"a", -1.2066512, ""}};
+    const TraceStep step{StepId::NormFluxFirstTerm,
+                         {{Term::PipeDiameter, 0.159},
+                          {Term::Lambda, 0.0398},
+                          {Term::CoolantTemp, 130.0},
+                          {Term::AirTemp, -5.0},
+                          {Term::Norm, 53.4}},
+                         {Term::FirstTerm, -1.2066512}};
     EXPECT_EQ(StepLine(step),
               "Первый член уравнения: a = ln d + 2π·λ·(t_w − t_e) / q_н = "
               "ln 0,159 + 2π·0,0398·(130 − (−5)) / 53,4 = −1,20665");
 }
 
 TEST(StepLineTest, AFigureFromATableNamesWhereItWasLookedUp) {
-    const TraceStep step{"Нормированная плотность теплового потока по таблице",
-                         "",
-                         {{"d_у", 0.15, "м"}, {"t_w", 130.0, "°C"}},
-                         {"q_т", 53.4, "Вт/м"}};
+    const TraceStep step{StepId::TableNorm,
+                         {{Term::NominalBore, 0.15}, {Term::CoolantTemp, 130.0}},
+                         {Term::TableNorm, 53.4}};
     EXPECT_EQ(StepLine(step),
               "Нормированная плотность теплового потока по таблице: q_т = 53,4 Вт/м "
               "(при d_у = 0,15 м; t_w = 130 °C)");

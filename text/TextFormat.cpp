@@ -1,4 +1,4 @@
-#include "engine/TextFormat.h"
+#include "text/TextFormat.h"
 
 #include <algorithm>
 #include <array>

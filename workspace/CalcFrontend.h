@@ -2,19 +2,15 @@
 
 #include <string_view>
 
-#include "engine/CalcRecord.h"
-#include "engine/MethodTrace.h"
-#include "engine/MethodValues.h"
-#include "engine/OptionChoices.h"
-
 namespace rezadiv {
 
 // A warning leaves the thickness standing; a stop ends the calculation
 // without one (the record holds zero).
 enum class MessageSeverity { Warning, Stop };
 
-// What a calculation method needs of the program around it: the window, the
-// headless tool and the tests each supply one.
+// What shows a calculation: the window, the headless tool and the tests each
+// supply one; the replay of a method's result calls it in the order the
+// window shows a run.
 class CalcFrontend {
 public:
     virtual ~CalcFrontend() = default;
@@ -26,17 +22,6 @@ public:
     virtual void ShowResult(double thickness) = 0;
     // Shows that there is no thickness: the calculation stopped, or has not run.
     virtual void ShowNoResult() = 0;
-};
-
-// Everything a method works on: the record of the current type, its options
-// and the front end; the method leaves in `values` what it worked with, and
-// when `trace` is given, writes there every step it works.
-struct CalcContext {
-    CalcRecord& record;
-    OptionChoices options;
-    CalcFrontend& frontend;
-    MethodValues values{};
-    MethodTrace* trace = nullptr;
 };
 
 }  // namespace rezadiv
