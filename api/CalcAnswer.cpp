@@ -12,7 +12,6 @@ namespace {
 
 CalcAnswer AnswerType(const Request& request) {
     CalcInputs inputs = TypeInputs(request);
-    const int type = inputs.type;
     const ClimateStation* site = inputs.site;
     // The tool states the steps of its calculation: in its JSON, and in the
     // protocol when one is asked for.
@@ -20,13 +19,13 @@ CalcAnswer AnswerType(const Request& request) {
     CalcAnswer answer;
     answer.run = RunCalculation(inputs);
     const CalcRun& run = *answer.run;
-    answer.options = run.state.OptionsOf(type);
+    answer.options = run.options;
     answer.pipeRun = PipeRunOfType(run, site);
     answer.json = OutcomeJson(run.outcome);
     AddStepsJson(answer.json, run.trace);
     AddAirJson(answer.json, run.air);
     answer.json["site"] = SiteJson(site);
-    const std::string siteLine = SiteReportLine(run.state.Site, type, inputs.options);
+    const std::string siteLine = SiteLineOf(run, inputs.options);
     answer.text = (siteLine.empty() ? "" : siteLine + "\n") + OutcomeText(run.outcome);
     answer.stopped = run.outcome.stopped;
     return answer;

@@ -40,10 +40,10 @@ private:
 std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string& path) {
     const OffscreenApplication application;
 
-    const auto region = RegionItems[static_cast<std::size_t>(run.state.Region)];
+    const ReportCalculation calculation = ReportCalculationOf(run);
     const WriteResult failure =
         WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
-            return WriteReportPdf(run.state, region, Q(temporary.string())) &&
+            return WriteReportPdf(calculation, Q(temporary.string())) &&
                    EndsLikeAPdf(temporary);
         });
     if (!failure) {

@@ -227,6 +227,19 @@ ReportCalculation ReportCalculationOf(const CalcState& state, std::string_view r
     return calc;
 }
 
+ReportCalculation ReportCalculationOf(const CalcRun& run) {
+    const int type = IsCalcType(run.outcome.type) ? run.outcome.type : 0;
+    ReportCalculation calc;
+    calc.type = type;
+    calc.options = run.options;
+    calc.regionText = RegionItems[static_cast<std::size_t>(run.options.region)];
+    calc.siteLine = SiteLineOf(run, calc.options);
+    if (run.calculated) {
+        calc.outcome = run.outcome;
+    }
+    return calc;
+}
+
 void BuildReport(ReportPage& page, const ReportCalculation& calculation) {
     ReportCalculation calc = calculation;
     if (calc.type < 0 || calc.type >= CalcTypeCount) {

@@ -7,6 +7,7 @@
 #include "platform/ReportPage.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"
+#include "workspace/Calculation.h"
 
 namespace rezadiv {
 
@@ -40,6 +41,11 @@ struct ReportCalculation {
 
 // The calculation of the type on the screen of `state`, with its record.
 ReportCalculation ReportCalculationOf(const CalcState& state, std::string_view regionText);
+
+// A calculation of typed inputs as the window would print it after the same
+// run: a type whose values were refused prints no run, and the region is the
+// one the type read.
+ReportCalculation ReportCalculationOf(const CalcRun& run);
 
 // Fills every filled field of the report form for one calculation: the
 // heading, the characteristics of the object, the input rows and the

@@ -21,4 +21,10 @@ bool WriteReportPdf(const CalcState& state, std::string_view regionText, const Q
     return page.PrintToPdf(path);
 }
 
+bool WriteReportPdf(const ReportCalculation& calculation, const QString& path) {
+    ReportPage page = MakeReportPage();
+    BuildReport(page, calculation);
+    return page.PrintToPdf(path);
+}
+
 }  // namespace rezadiv

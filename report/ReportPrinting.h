@@ -6,6 +6,7 @@
 
 #include "platform/ReportPage.h"
 #include "report/PrintDialogPort.h"
+#include "report/ReportContent.h"
 #include "workspace/CalcState.h"
 
 namespace rezadiv {
@@ -21,5 +22,8 @@ std::optional<QString> RepButtonClick(ReportPage& page, const CalcState& state,
 // `path`: the same page as printed. False when the file could not be written.
 // Needs a running QGuiApplication.
 bool WriteReportPdf(const CalcState& state, std::string_view regionText, const QString& path);
+
+// The same for one calculation as its report prints it.
+bool WriteReportPdf(const ReportCalculation& calculation, const QString& path);
 
 }  // namespace rezadiv

@@ -19,11 +19,6 @@ const std::array<std::string_view, CalcTypeCount> TypeHeadings{
     "Расчет толщины изоляции\n трубопроводов тепловых сетей\n двухтрубной канальной прокладки",
 };
 
-const std::array<std::string_view, 6> RegionItems{
-    "Европейские районы", "Урал",           "Западная Сибирь",
-    "Восточная Сибирь",   "Дальний Восток", "Районы Крайнего Севера",
-};
-
 const std::array<std::string_view, 3> SupplyTempItems{"65", "90", "110"};
 
 namespace {

@@ -28,9 +28,6 @@ std::span<const std::string_view> DiameterItemsOf(int calcType);
 // "108 (мм)" all select "108"; -1 when no item does.
 int MatchingItem(std::span<const std::string_view> items, std::string_view boxText);
 
-// The region list, in the order of the regional coefficients.
-extern const std::array<std::string_view, 6> RegionItems;
-
 // The supply temperatures of a heat network, in °C.
 extern const std::array<std::string_view, 3> SupplyTempItems;
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/NormFluxTables.h"
-#include "workspace/CalcScreen.h"
 
 namespace rezadiv {
+
+const std::array<std::string_view, 6> RegionItems{
+    "Европейские районы", "Урал",           "Западная Сибирь",
+    "Восточная Сибирь",   "Дальний Восток", "Районы Крайнего Севера",
+};
 
 namespace {
 
@@ -107,6 +111,14 @@ const InputSpec* FindInput(std::string_view name) {
 
 const InputSpec& InputOf(InputId id) {
     return Inputs()[static_cast<std::size_t>(id)];
+}
+
+double RecordValueOf(const InputRow& row, double typed) {
+    return row.keptInMetres ? typed * 0.001 : typed;
+}
+
+double TypedValueOf(const InputRow& row, double recordValue) {
+    return row.keptInMetres ? recordValue * 1000.0 : recordValue;
 }
 
 const InputSpec* InputOfField(int field) {

@@ -33,6 +33,13 @@ struct CalcType {
     int pipesPerRow = 1;        // the channel carries a supply and a return pipe
 };
 
+// The norm of type 1 is no input: its method fills it in, and until then its
+// slot of the record holds this, as its box shows it.
+inline constexpr std::string_view NormStartText = "20,0";
+
+// The region list, in the order of the regional coefficients.
+extern const std::array<std::string_view, 6> RegionItems;
+
 // The types 1 to 5, in order.
 std::span<const CalcType> CalcTypes();
 
@@ -101,6 +108,11 @@ const InputSpec* FindInput(std::string_view name);
 
 // The value input of the input table's row.
 const InputSpec& InputOf(InputId id);
+
+// A value of the input as typed and as a record keeps it: a diameter is
+// typed in millimetres and kept in metres, every other value as typed.
+double RecordValueOf(const InputRow& row, double typed);
+double TypedValueOf(const InputRow& row, double recordValue);
 
 // The value input kept in a record field, or nullptr for a field that is no
 // input (the norm of type 1, which the calculation fills in).

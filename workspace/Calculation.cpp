@@ -4,132 +4,124 @@
 #include <optional>
 #include <string>
 
+#include "engine/Criterion.h"
 #include "workspace/CalcRecorder.h"
 #include "workspace/CriterionAir.h"
-#include "workspace/FieldLayout.h"
 #include "workspace/InputRules.h"
-#include "workspace/RecordCalculation.h"
+#include "workspace/RecordRun.h"
+#include "workspace/SiteAirBoxes.h"
 
 namespace rezadiv {
 
 namespace {
 
-// The value a box of the type holds and the format it writes back in.
-struct BoxValue {
+using FieldFormats = std::array<FieldNumberFormat, CalcRecordSize>;
+
+// A value as a calculation takes it and the format it is stated in.
+struct StatedValue {
     double value = 0.0;
     FieldNumberFormat format;
 };
 
-// What the box of a field holds on a fresh screen; the start texts never
-// change, so each is read once.
-const BoxValue& StartBoxValue(int field) {
-    static const auto starts = [] {
-        std::array<BoxValue, LayoutFieldCount> all{};
-        for (int k = 0; k < LayoutFieldCount; ++k) {
-            const std::string start = PrepareBoxText(FieldStartText(k));
-            all[static_cast<std::size_t>(k)] = {ReadLeadingNumber(start), MakeFieldFormat(start)};
-        }
-        return all;
-    }();
-    return starts[static_cast<std::size_t>(field)];
+// A start text as its box holds it: the value read from it and its format.
+StatedValue StartOfText(std::string_view text) {
+    const std::string start = PrepareBoxText(text);
+    return {ReadLeadingNumber(start), MakeFieldFormat(start)};
 }
 
-// The value given for an input, else what its box holds on a fresh screen.
-// The norm of type 1, which the calculation fills in, is given by nobody.
-BoxValue ValueOfField(const CalcInputs& inputs, int field) {
-    const auto given = inputs.values.find(field);
-    if (given != inputs.values.end() && InputOfField(field) != nullptr) {
+// The value given for the input in its field, with the format it was typed
+// in or its shortest plain text; else the input's start value, stated as its
+// box starts.
+StatedValue ValueOfInput(const CalcInputs& inputs, const InputRow& row, int field) {
+    if (const auto given = inputs.values.find(field); given != inputs.values.end()) {
         const auto typed = inputs.formats.find(field);
         return {given->second,
                 typed != inputs.formats.end() ? typed->second : PlainNumberFormat(given->second)};
     }
-    return StartBoxValue(field);
+    return {row.start ? row.start->value : 0.0, StartOfText(StartTextOf(row)).format};
 }
 
-// Why a value given cannot be calculated, checked from the top of the screen
-// down as the boxes are; nothing when every value can.
+// Why a value given cannot be calculated, checked in the order of the type's
+// screen, top down; nothing when every value can.
 std::optional<std::string> RefuseValues(const CalcInputs& inputs) {
-    for (const int field : InputFieldsOnScreen(inputs.type)) {
-        const auto given = inputs.values.find(field);
+    for (const InputRow* row : InputsReadBy(inputs.type)) {
+        const auto given = inputs.values.find(FieldOf(*row, inputs.type));
         if (given == inputs.values.end()) {
             continue;
         }
-        if (auto refusal = RefuseValue(*InputOfField(field), given->second)) {
+        if (auto refusal = RefuseValue(InputOf(row->id), given->second)) {
             return refusal;
         }
     }
     return std::nullopt;
 }
 
-// Puts every value the type's screen shows into its record, with its format.
-void FillRecord(CalcState& state, const CalcInputs& inputs) {
-    CalcRecord& record = state.CurrentRecord();
-    for (int k = 1; k < LayoutFieldCount; ++k) {
-        if (!IsFieldShown(inputs.type, k)) {
-            continue;
-        }
-        const BoxValue box = ValueOfField(inputs, k);
-        record[k] = RecordValueOfBox(k, box.value);
-        state.FieldFormat[k] = box.format;
+// The record of the type with every input it reads, in the units the record
+// keeps them in (a diameter in metres), and the formats to state them in.
+void FillRecord(const CalcInputs& inputs, CalcRecord& record, FieldFormats& formats) {
+    for (const InputRow* row : InputsReadBy(inputs.type)) {
+        const int field = FieldOf(*row, inputs.type);
+        const StatedValue stated = ValueOfInput(inputs, *row, field);
+        record[field] = RecordValueOf(*row, stated.value);
+        formats[field] = stated.format;
     }
-}
-
-// Notes the site in the state as the window's would, with whether it filled
-// the type's air box.
-void NoteSite(CalcRun& run, const CalcInputs& inputs, bool filled) {
-    SiteAirBoxes& boxes = run.state.Site;
-    const auto type = static_cast<std::size_t>(inputs.type);
-    boxes.site = inputs.site;
-    boxes.filled[type] = filled;
-    boxes.followed[type] = inputs.site;
-}
-
-// Checks and calculates the inputs as they stand in the boxes.
-CalcOutcome Calculate(CalcState& state, const CalcInputs& inputs, MethodTrace* trace) {
-    state.SetOptions(inputs.type, OptionsAsRead(inputs.type, inputs.options));
-    CalcRecorder recorder;
-    if (const auto refusal = RefuseValues(inputs)) {
-        return RefuseCalculation(inputs.type, *refusal, recorder);
+    if (inputs.type == static_cast<int>(Criterion::Norms)) {
+        const StatedValue norm = StartOfText(NormStartText);
+        record[HeatLossNorm] = norm.value;
+        formats[HeatLossNorm] = norm.format;
     }
-    FillRecord(state, inputs);
-    return CalculateRecord(state, recorder, trace);
-}
-
-void Calculate(CalcRun& run, const CalcInputs& inputs) {
-    run.outcome = Calculate(run.state, inputs, inputs.keepTrace ? &run.trace : nullptr);
 }
 
 }  // namespace
 
-CalcOutcome RunCalculationIn(CalcState& state, const CalcInputs& inputs, MethodTrace* trace) {
-    state.CurCalcType = inputs.type;
+CalcOutcome CalculateInputs(const CalcInputs& inputs, MethodTrace* trace) {
     if (!IsCalcType(inputs.type)) {
         CalcOutcome none;
         none.type = inputs.type;
         return none;
     }
-    return Calculate(state, inputs, inputs.keepTrace ? trace : nullptr);
+    CalcRecorder recorder;
+    if (const auto refusal = RefuseValues(inputs)) {
+        return RefuseCalculation(inputs.type, *refusal, recorder);
+    }
+    CalcRecord record{};
+    FieldFormats formats{};
+    FillRecord(inputs, record, formats);
+    CalcOutcome outcome =
+        RunRecord(inputs.type, record, OptionsAsRead(inputs.type, inputs.options), recorder,
+                  inputs.keepTrace ? trace : nullptr);
+    outcome.formats = formats;
+    return outcome;
 }
 
 CalcRun RunCalculation(const CalcInputs& inputs) {
     CalcRun run;
-    run.state.CurCalcType = inputs.type;
     run.outcome.type = inputs.type;
+    run.site = inputs.site;
     if (!IsCalcType(inputs.type)) {
         return run;
     }
+    run.options = OptionsAsRead(inputs.type, inputs.options);
     run.air = TypeAir(inputs);
-    const bool fromSite = run.air && run.air->source == AirSource::Site;
-    NoteSite(run, inputs, fromSite);
-    if (!fromSite) {
-        Calculate(run, inputs);
-        return run;
-    }
-    // The site's figure in the air box.
     CalcInputs atSite = inputs;
-    atSite.values[AirTemp] = run.air->value;
-    Calculate(run, atSite);
+    if (run.air && run.air->source == AirSource::Site) {
+        // The site's figure in the air box.
+        atSite.values[AirTemp] = run.air->value;
+    }
+    run.calculated = !RefuseValues(atSite).has_value();
+    run.outcome = CalculateInputs(atSite, &run.trace);
     return run;
+}
+
+std::string SiteLineOf(const CalcRun& run, const OptionChoices& options) {
+    SiteAirBoxes boxes;
+    const int type = run.outcome.type;
+    boxes.site = run.site;
+    if (IsCalcType(type)) {
+        boxes.filled[static_cast<std::size_t>(type)] =
+            run.air && run.air->source == AirSource::Site;
+    }
+    return SiteReportLine(boxes, type, options);
 }
 
 }  // namespace rezadiv

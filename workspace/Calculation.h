@@ -2,13 +2,13 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/ClimateStations.h"
 #include "engine/DesignAir.h"
 #include "engine/MethodTrace.h"
 #include "engine/OptionChoices.h"
 #include "workspace/CalcOutcome.h"
-#include "workspace/CalcState.h"
 #include "workspace/NumberRules.h"
 
 namespace rezadiv {
@@ -34,10 +34,16 @@ struct CalcInputs {
     bool keepTrace = false;
 };
 
-// A calculation and the whole state it left, for a report of it.
+// A calculation of typed inputs and what it came to, for its answer and its
+// report.
 struct CalcRun {
-    CalcState state;
     CalcOutcome outcome;
+    // The options as the type read them (condensation always indoors).
+    OptionChoices options;
+    // The type's method ran: no value given was refused.
+    bool calculated = false;
+    // The building site asked for, or none.
+    const ClimateStation* site = nullptr;
     // The air the calculation took and where from; none for a type without
     // an air box (the channel).
     std::optional<DesignAir> air;
@@ -45,21 +51,23 @@ struct CalcRun {
     MethodTrace trace;
 };
 
-// Runs the type's calculation on a fresh state: every value given is checked
-// by the rules of its input and refused as its box would be ("Температура
-// теплоносителя: ниже абсолютного нуля (-273,15 °C)"; a value that is not a
-// finite number: "нужно число"), the first from the top of the screen; then
-// the record is filled and calculated as the window's button calculates it.
-// The outcome holds every message, the result line and the cylinder. The
-// site, when one is given, stands in the state as the window's would, with
-// the figure it gave the air.
+// Runs the type's calculation on a record of its own: every value given is
+// checked by the rules of its input and refused as its box would be
+// ("Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"; a value
+// that is not a finite number: "нужно число"), the first from the top of the
+// type's screen; then every input the type reads goes into the record, given
+// or at its start value, and the method runs as the window's button runs it.
+// The outcome holds every message, the result line, the record, the formats
+// of the inputs and the cylinder. Outdoors a type whose criterion takes a
+// figure of the site's climate calculates with it when no air is given.
 CalcRun RunCalculation(const CalcInputs& inputs);
 
-// The same calculation, without a building site, in a state the caller
-// keeps: several types run one after another in one state each leave their
-// own record, and what they share (the formats of the boxes) is rewritten
-// by each run. The steps go into `trace` when the inputs ask to keep them.
-CalcOutcome RunCalculationIn(CalcState& state, const CalcInputs& inputs,
-                             MethodTrace* trace = nullptr);
+// The same calculation without a building site; the steps go into `trace`
+// when the inputs ask to keep them.
+CalcOutcome CalculateInputs(const CalcInputs& inputs, MethodTrace* trace = nullptr);
+
+// The line of the report on the run's site: the station and, when the site
+// gave the air, the figure and its name; empty without a site.
+std::string SiteLineOf(const CalcRun& run, const OptionChoices& options);
 
 }  // namespace rezadiv

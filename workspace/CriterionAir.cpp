@@ -58,7 +58,7 @@ DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const Opti
 }
 
 std::optional<DesignAir> TypeAir(const CalcInputs& inputs) {
-    if (!IsCalcType(inputs.type) || !IsFieldShown(inputs.type, AirTemp)) {
+    if (!IsCalcType(inputs.type) || !IsReadBy(RowOf(InputId::Air), inputs.type)) {
         return std::nullopt;
     }
     const OptionChoices options = OptionsAsRead(inputs.type, inputs.options);

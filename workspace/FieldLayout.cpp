@@ -56,15 +56,6 @@ std::pair<FieldLayoutTable, FieldLayoutTable> BuildLayout() {
 
 const auto Layout = BuildLayout();
 
-bool IsDiameterField(int field) {
-    const InputRow* row = InputOfRecordField(field);
-    return row != nullptr && row->keptInMetres;
-}
-
-// The norm of type 1 is no input: the calculation fills its box, which
-// shows this until then.
-constexpr std::string_view NormStartText = "20,0";
-
 }  // namespace
 
 const FieldLayoutTable FieldLeft = Layout.first;
@@ -108,11 +99,13 @@ const std::vector<int>& InputFieldsOnScreen(int calcType) {
 }
 
 double RecordValueOfBox(int field, double boxValue) {
-    return IsDiameterField(field) ? boxValue * 0.001 : boxValue;
+    const InputRow* row = InputOfRecordField(field);
+    return row != nullptr ? RecordValueOf(*row, boxValue) : boxValue;
 }
 
 double BoxValueOfRecord(int field, double recordValue) {
-    return IsDiameterField(field) ? recordValue * 1000.0 : recordValue;
+    const InputRow* row = InputOfRecordField(field);
+    return row != nullptr ? TypedValueOf(*row, recordValue) : recordValue;
 }
 
 }  // namespace rezadiv

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "workspace/Calculation.h"
 #include "workspace/CriterionAir.h"
-#include "workspace/FieldLayout.h"
 
 namespace rezadiv {
 
@@ -58,8 +58,6 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, 
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, AllCriteria),
                               ValueOrStart(inputs, InputId::Coolant)};
     run.criteria.reserve(CriteriaInOrder.size());
-    // The criteria are types of their own: each keeps its record in one state.
-    CalcState state;
     for (const Criterion criterion : CriteriaInOrder) {
         CriterionRun c;
         c.type = static_cast<int>(criterion);
@@ -69,7 +67,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, 
         if (c.Applies()) {
             CalcInputs in = CriterionInputs(criterion, pipe, air.value);
             in.keepTrace = keepTrace;
-            c.outcome = RunCalculationIn(state, in, &c.trace);
+            c.outcome = CalculateInputs(in, &c.trace);
         }
         run.criteria.push_back(std::move(c));
     }
@@ -225,7 +223,7 @@ PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site) {
     const int type = ran.outcome.type;
     run.calculation = type;
     run.site = site;
-    run.season = SeasonOf(ran.state.OptionsOf(type));
+    run.season = SeasonOf(ran.options);
     run.criteria.push_back(CriterionOfType(std::move(ran)));
     Conclude(run);
     return run;

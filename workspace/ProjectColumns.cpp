@@ -1,3 +1,4 @@
+#include "workspace/CalcTypes.h"
 #include "workspace/ProjectColumns.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include "engine/NormFluxTables.h"
 #include "engine/PipeNotes.h"
 #include "text/CylinderNotes.h"
-#include "workspace/CalcScreen.h"
 #include "workspace/CriterionAir.h"
 #include "workspace/CylinderText.h"
 #include "workspace/NumberRules.h"

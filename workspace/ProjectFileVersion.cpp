@@ -1,8 +1,8 @@
+#include "workspace/CalcTypes.h"
 #include "workspace/ProjectFileVersion.h"
 
 #include <algorithm>
 
-#include "workspace/CalcScreen.h"
 #include "workspace/InputRules.h"
 #include "workspace/ProjectFileKeys.h"
 #include "workspace/ProjectJson.h"

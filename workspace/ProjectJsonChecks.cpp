@@ -1,10 +1,10 @@
+#include "workspace/CalcTypes.h"
 #include "workspace/ProjectJsonChecks.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/NormFluxTables.h"
-#include "workspace/CalcScreen.h"
 #include "workspace/InputRules.h"
 #include "workspace/ProjectFileKeys.h"
 #include "workspace/ProjectJson.h"

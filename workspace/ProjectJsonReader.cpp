@@ -4,7 +4,7 @@
 
 #include "engine/ClimateStations.h"
 #include "engine/NormFluxTables.h"
-#include "workspace/CalcScreen.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/InputRules.h"
 #include "workspace/ProjectFileKeys.h"
 #include "workspace/ProjectFileVersion.h"

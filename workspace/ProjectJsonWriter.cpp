@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "workspace/CalcScreen.h"
+#include "workspace/CalcTypes.h"
 #include "workspace/InputRules.h"
 #include "workspace/ProjectFileKeys.h"
 #include "workspace/ProjectFileVersion.h"

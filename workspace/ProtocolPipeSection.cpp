@@ -7,10 +7,8 @@
 #include "text/CylinderNotes.h"
 #include "text/SiteAirCaption.h"
 #include "text/TraceText.h"
-#include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
 #include "workspace/CylinderText.h"
-#include "workspace/FieldLayout.h"
 #include "workspace/ProjectColumns.h"
 #include "workspace/ProjectTotals.h"
 #include "workspace/ProtocolText.h"
@@ -26,14 +24,11 @@ ProtocolTable InputsTable(const CalcOutcome& outcome) {
     t.header = {"Исходная величина", "Значение"};
     t.widths = {70, 30};
     t.numeric = {false, true};
-    for (const int field : InputFieldsOnScreen(outcome.type)) {
-        const InputSpec* input = InputOfField(field);
-        if (input == nullptr) {
-            continue;
-        }
-        const ProjectColumn* column = InputColumn(input->name);
-        const std::string caption = column ? ColumnHeader(*column) : std::string(input->name);
-        t.rows.push_back({caption, ProtocolNumber(BoxValueOfRecord(field, outcome.record[field]))});
+    for (const InputRow* row : InputsReadBy(outcome.type)) {
+        const int field = FieldOf(*row, outcome.type);
+        const ProjectColumn* column = InputColumn(row->name);
+        const std::string caption = column ? ColumnHeader(*column) : std::string(row->name);
+        t.rows.push_back({caption, ProtocolNumber(TypedValueOf(*row, outcome.record[field]))});
     }
     return t;
 }

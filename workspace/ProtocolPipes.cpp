@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include "workspace/CalcScreen.h"
 #include "workspace/CalcTypes.h"
-#include "workspace/FieldLayout.h"
 
 namespace rezadiv {
 
@@ -13,8 +11,8 @@ ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options) {
     pipe.options = options;
     if (!run.criteria.empty()) {
         const CalcOutcome& o = run.criteria.front().outcome;
-        const int field = IsInChannel(o.type) ? PairDiameter : PipeDiameter;
-        pipe.diameterMm = BoxValueOfRecord(field, o.record[field]);
+        const InputRow& diameter = RowOf(InputId::Diameter);
+        pipe.diameterMm = TypedValueOf(diameter, o.record[FieldOf(diameter, o.type)]);
     }
     // One metre of the pipe, for its annual loss; no count and no volume.
     PipeRow row;

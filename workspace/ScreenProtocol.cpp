@@ -58,10 +58,12 @@ std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcS
     }
     // The window's run again, this time keeping its steps: the same record,
     // options and method give the same doubles, and nobody watches it.
+    CalcState again = state;
     CalcRun ran;
-    ran.state = state;
     CalcRecorder recorder;
-    ran.outcome = CalculateRecord(ran.state, recorder, &ran.trace);
+    ran.outcome = CalculateRecord(again, recorder, &ran.trace);
+    ran.options = state.OptionsOf(type);
+    ran.calculated = true;
     ran.air = ScreenAir(state, type);
     const ClimateStation* site = state.Site.site;
     return ProtocolPipeOfRun(PipeRunOfType(std::move(ran), site), last.options);

@@ -247,7 +247,7 @@ void PrintTo(const BlockCase& c, std::ostream* os) {
 }
 
 // The calculation as the window runs it on boxes holding the texts typed.
-CalcRun RunWith(int type, const testing::BoxTexts& texts) {
+testing::BoxRun RunWith(int type, const testing::BoxTexts& texts) {
     return testing::RunOnBoxes(type, texts);
 }
 
@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 // sheet as the window's state after the same run.
 TEST(BuildReportTest, OneCalculationPrintsTheSamePageAsTheWindowState) {
     for (int type = 1; type < CalcTypeCount; ++type) {
-        const CalcRun run = RunWith(type, {{AirTemp, "-20"}, {GivenSurfaceTemp, "45"}});
+        const testing::BoxRun run = RunWith(type, {{AirTemp, "-20"}, {GivenSurfaceTemp, "45"}});
         ReportPage fromState = MakeReportPage();
         BuildReport(fromState, run.state, "Урал");
         ReportPage fromCalculation = MakeReportPage();

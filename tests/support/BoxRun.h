@@ -15,12 +15,18 @@ namespace rezadiv::testing {
 // Box texts by field, as a user types them.
 using BoxTexts = std::vector<std::pair<int, std::string>>;
 
+// The window's state after its calculate button, and what the run came to.
+struct BoxRun {
+    CalcState state;
+    CalcOutcome outcome;
+};
+
 // The window's calculate button on a fresh start screen whose boxes hold
 // `texts`, the options as set or at their start: the text as typed reaches
 // the record and the report, as in the window.
-inline CalcRun RunOnBoxes(int type, const BoxTexts& texts,
-                          std::optional<OptionChoices> options = std::nullopt) {
-    CalcRun run;
+inline BoxRun RunOnBoxes(int type, const BoxTexts& texts,
+                         std::optional<OptionChoices> options = std::nullopt) {
+    BoxRun run;
     run.state.CurCalcType = type;
     if (options) {
         run.state.SetOptions(type, OptionsAsRead(type, *options));

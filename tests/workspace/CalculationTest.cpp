@@ -48,9 +48,9 @@ TEST_P(RunCalculationTest, KeepsMessagesWithTheSeverityTheMethodGave) {
     EXPECT_EQ(run.outcome.messages, c.messages);
     EXPECT_EQ(run.outcome.stopped, c.stopped);
     EXPECT_EQ(run.outcome.resultLine, c.resultLine);
-    EXPECT_EQ(run.outcome.thickness, run.state.CalcRecords[c.inputs.type][Thickness]);
-    EXPECT_EQ(run.outcome.record, run.state.CalcRecords[c.inputs.type]);
-    EXPECT_EQ(run.state.DoneFlag[c.inputs.type], 1);
+    EXPECT_EQ(run.outcome.thickness, run.outcome.record[Thickness]);
+    EXPECT_EQ(run.outcome.options, run.options);
+    EXPECT_TRUE(run.calculated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,10 +135,10 @@ TEST(RunCalculation, AppliesTheOptionsAndTheRegionGiven) {
     indoorsMetal.options.over5000Hours = true;
     const CalcRun a = RunCalculation(start);
     const CalcRun b = RunCalculation(indoorsMetal);
-    EXPECT_EQ(b.state.StatFlag[1], 1);
-    EXPECT_EQ(b.state.TypeFlag[1], 1);
-    EXPECT_EQ(b.state.TimeFlag[1], 1);
-    EXPECT_EQ(b.state.Region, 5);
+    EXPECT_TRUE(b.options.indoors);
+    EXPECT_TRUE(b.options.metalCover);
+    EXPECT_TRUE(b.options.over5000Hours);
+    EXPECT_EQ(b.options.region, 5);
     EXPECT_NE(a.outcome.record[HeatLossNorm], b.outcome.record[HeatLossNorm]);
 }
 
@@ -150,7 +150,8 @@ TEST(RunCalculation, RegionScalesTheNormOfTheChannel) {
 
 TEST(RunCalculation, CondensationIsCalculatedIndoorsWhateverItIsGiven) {
     const CalcRun run = RunCalculation(Inputs(2, {{CoolantTemp, 5}, {Humidity, 60}}));
-    EXPECT_EQ(run.state.StatFlag[2], 1);
+    EXPECT_TRUE(run.options.indoors);
+    EXPECT_TRUE(run.outcome.options.indoors);
     EXPECT_EQ(run.outcome.resultLine, "Толщина тепловой изоляции = 4,8 мм");
 }
 
@@ -195,7 +196,7 @@ TEST_P(TypedRefusalTest, RefusesAsTheBoxDoes) {
     EXPECT_TRUE(run.outcome.stopped);
     EXPECT_EQ(run.outcome.resultLine, "Толщина тепловой изоляции = 0,0 мм");
     EXPECT_FALSE(run.outcome.proposal.cylinder);
-    EXPECT_EQ(run.state.DoneFlag[c.inputs.type], 0);
+    EXPECT_FALSE(run.calculated);
 }
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunCalculation, TakesAbsoluteZeroAndLeavesFieldsOfOtherScreensAlone) {
     const CalcRun run = RunCalculation(Inputs(5, {{GroundTemp, -273.15}, {AirTemp, -300}}));
-    EXPECT_EQ(run.state.DoneFlag[5], 1);
+    EXPECT_TRUE(run.calculated);
     EXPECT_EQ(run.outcome.record[GroundTemp], -273.15);
     EXPECT_EQ(run.outcome.record[AirTemp], 0.0);
 }
@@ -250,7 +251,7 @@ TEST_P(TypedAndBoxRunTest, ComeToTheSameOutcome) {
     inputs.options = c.options;
     inputs.formats = c.typed;
     const CalcRun typed = RunCalculation(inputs);
-    const CalcRun boxed = testing::RunOnBoxes(c.type, c.texts, c.options);
+    const testing::BoxRun boxed = testing::RunOnBoxes(c.type, c.texts, c.options);
     EXPECT_EQ(typed.outcome.resultLine, c.resultLine);
     EXPECT_EQ(boxed.outcome.resultLine, c.resultLine);
     EXPECT_EQ(typed.outcome.thickness, boxed.outcome.thickness);
@@ -259,7 +260,7 @@ TEST_P(TypedAndBoxRunTest, ComeToTheSameOutcome) {
     EXPECT_EQ(typed.outcome.stopped, boxed.outcome.stopped);
     EXPECT_TRUE(typed.outcome.proposal == boxed.outcome.proposal);
     EXPECT_EQ(typed.outcome.formats, boxed.outcome.formats);
-    EXPECT_EQ(typed.state.CurrentOptions(), boxed.state.CurrentOptions());
+    EXPECT_EQ(typed.options, boxed.state.CurrentOptions());
 }
 
 INSTANTIATE_TEST_SUITE_P(
