@@ -38,8 +38,8 @@ std::variant<CalcAnswer, CalcRefused> AnswerAll(const Request& request) {
         return CalcRefused{CalcRefused::Why::Lacking, std::move(lacking)};
     }
     CalcAnswer answer;
-    answer.pipeRun = RunPipeCalculation(AllCriteria, inputs, site, true);
-    answer.options = OptionsOrStart(inputs, AllCriteria);
+    answer.pipeRun = RunPipeCalculation(Calculation::AllCriteria, inputs, site, true);
+    answer.options = OptionsOrStart(inputs, Calculation::AllCriteria);
     const PipeRun& run = *answer.pipeRun;
     answer.json = AllCriteriaJson(run);
     answer.json["site"] = SiteJson(site);
@@ -54,7 +54,7 @@ std::variant<CalcAnswer, CalcRefused> AnswerCalculation(const Request& request) 
     if (request.site != nullptr && !TakesSiteAir(request.calculation)) {
         return CalcRefused{CalcRefused::Why::SiteNotRead, {}};
     }
-    if (request.calculation == AllCriteria) {
+    if (request.calculation == Calculation::AllCriteria) {
         return AnswerAll(request);
     }
     return AnswerType(request);

@@ -13,7 +13,7 @@ namespace {
 
 // One input given as a text, read for the calculation: the value, or the
 // refusal in the tool's words.
-std::variant<RequestValue, std::string> ReadSetting(int calculation, std::string_view name,
+std::variant<RequestValue, std::string> ReadSetting(Calculation calculation, std::string_view name,
                                                     std::string_view text) {
     const auto input = RequestInput(calculation, name);
     if (const auto* refused = std::get_if<InputRefused>(&input)) {
@@ -28,7 +28,7 @@ std::variant<RequestValue, std::string> ReadSetting(int calculation, std::string
 
 // Reads one setting into `inputs`; the refusal, or nothing.
 template <typename Inputs>
-std::optional<std::string> ApplyRead(Inputs& inputs, int calculation, std::string_view name,
+std::optional<std::string> ApplyRead(Inputs& inputs, Calculation calculation, std::string_view name,
                                      std::string_view text) {
     auto read = ReadSetting(calculation, name, text);
     if (auto* error = std::get_if<std::string>(&read)) {
@@ -49,21 +49,25 @@ std::optional<int> ParseCalcType(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<int> ParseCalculation(std::string_view text) {
-    return text == AllCriteriaToolName ? std::optional<int>(AllCriteria) : ParseCalcType(text);
+std::optional<Calculation> ParseCalculation(std::string_view text) {
+    if (text == AllCriteriaToolName) {
+        return Calculation::AllCriteria;
+    }
+    const auto type = ParseCalcType(text);
+    return type ? CalculationOfType(*type) : std::nullopt;
 }
 
 std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
                                         std::string_view value) {
-    return ApplyRead(inputs, inputs.type, name, value);
+    return ApplyRead(inputs, CalculationOfType(inputs.type).value(), name, value);
 }
 
 std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
                                            std::string_view value) {
-    return ApplyRead(inputs, AllCriteria, name, value);
+    return ApplyRead(inputs, Calculation::AllCriteria, name, value);
 }
 
-std::variant<Request, std::string> ReadToolRequest(int calculation, const GivenInputs& given,
+std::variant<Request, std::string> ReadToolRequest(Calculation calculation, const GivenInputs& given,
                                                    const ClimateStation* site) {
     Request request{calculation, {}, site};
     for (const InputSpec& input : InputTable()) {
@@ -80,7 +84,7 @@ std::variant<Request, std::string> ReadToolRequest(int calculation, const GivenI
     return request;
 }
 
-std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
+std::variant<CalcAnswer, std::string> AnswerCalculation(Calculation calculation, const GivenInputs& given,
                                                         const ClimateStation* site) {
     if (site != nullptr && !TakesSiteAir(calculation)) {
         return SiteNotRead(calculation);

@@ -22,8 +22,8 @@ namespace rezadiv::api {
 // The type named by "1".."5" or by its name ("norm-flux", ..., "channel").
 std::optional<int> ParseCalcType(std::string_view text);
 
-// A TYPE or "all" (AllCriteria).
-std::optional<int> ParseCalculation(std::string_view text);
+// A TYPE or "all".
+std::optional<Calculation> ParseCalculation(std::string_view text);
 
 // Applies one input, named without dashes, to inputs whose type is set.
 // Returns the usage message when the name is unknown, the type does not read
@@ -43,13 +43,13 @@ using GivenInputs = std::map<std::string, std::string, std::less<>>;
 
 // The request of a TYPE or all read from its inputs by name as typed, in the
 // order of the input table; the first refusal in the tool's words.
-std::variant<Request, std::string> ReadToolRequest(int calculation, const GivenInputs& given,
+std::variant<Request, std::string> ReadToolRequest(Calculation calculation, const GivenInputs& given,
                                                    const ClimateStation* site);
 
 // Runs a TYPE or all (AllCriteria) on its inputs by name as typed, at the
 // building site or without one. The usage message when an input is refused,
 // the calculation takes no air from a site, or all lacks what it needs.
-std::variant<CalcAnswer, std::string> AnswerCalculation(int calculation, const GivenInputs& given,
+std::variant<CalcAnswer, std::string> AnswerCalculation(Calculation calculation, const GivenInputs& given,
                                                         const ClimateStation* site);
 
 }  // namespace rezadiv::api

@@ -204,7 +204,7 @@ Json AllCriteriaJson(const PipeRun& run) {
 Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& result) {
     const PipeRun& run = result.run;
     Json object{{"row", rowNumber}, {"mark", row.mark}};
-    if (run.calculation == AllCriteria || run.criteria.empty()) {
+    if (run.calculation == Calculation::AllCriteria || run.criteria.empty()) {
         object.update(AllCriteriaJson(run));
     } else {
         object.update(OutcomeJson(run.criteria.front().outcome));

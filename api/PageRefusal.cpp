@@ -68,7 +68,7 @@ std::string LackingList(const LackingInputs& lacking) {
 
 }  // namespace
 
-std::string PageRefusal(const InputRefused& refused, int calculation) {
+std::string PageRefusal(const InputRefused& refused, Calculation calculation) {
     const InputSpec* input = FindInput(refused.name);
     if (input == nullptr) {
         return UnknownInput(refused.name);
@@ -94,7 +94,7 @@ std::string PageRefusal(const InputRefused& refused, int calculation) {
     return UnknownInput(refused.name);
 }
 
-std::string PageRefusal(const CalcRefused& refused, int calculation) {
+std::string PageRefusal(const CalcRefused& refused, Calculation calculation) {
     if (refused.why == CalcRefused::Why::SiteNotRead) {
         return Field(SiteField, "расчет " + Quoted(CalculationCaption(calculation)) +
                                     " не берет из него воздух");

@@ -12,10 +12,10 @@ namespace rezadiv::api {
 // pipe list names its column: "Температура теплоносителя: нужно число".
 
 // An input the calculation cannot take.
-std::string PageRefusal(const InputRefused& refused, int calculation);
+std::string PageRefusal(const InputRefused& refused, Calculation calculation);
 
 // A calculation that cannot run on inputs that all read.
-std::string PageRefusal(const CalcRefused& refused, int calculation);
+std::string PageRefusal(const CalcRefused& refused, Calculation calculation);
 
 // A request that is not an object of the page's keys.
 std::string NotARequestRefusal();

@@ -34,9 +34,9 @@ Refusal ReadType(const Json& request, Request& out) {
     if (it == request.end()) {
         return NoCalculationRefusal();
     }
-    std::optional<int> calculation;
-    if (it->is_number_integer() && IsCalcType(it->get<int>())) {
-        calculation = it->get<int>();
+    std::optional<Calculation> calculation;
+    if (it->is_number_integer()) {
+        calculation = CalculationOfType(it->get<int>());
     } else if (it->is_string()) {
         calculation = ParseCalculation(it->get<std::string>());
     }
@@ -47,7 +47,7 @@ Refusal ReadType(const Json& request, Request& out) {
     return std::nullopt;
 }
 
-Refusal ReadGroup(const Json& request, const char* group, int calculation, GivenJson& given) {
+Refusal ReadGroup(const Json& request, const char* group, Calculation calculation, GivenJson& given) {
     const auto it = request.find(group);
     if (it == request.end() || it->is_null()) {
         return std::nullopt;
@@ -83,7 +83,7 @@ InputRefused NeitherNumberNorText(const InputSpec& input, const Json& value) {
     return {fault, std::string(input.name), value.dump()};
 }
 
-ReadValue ReadJsonValue(int calculation, const InputSpec& input, const Json& value) {
+ReadValue ReadJsonValue(Calculation calculation, const InputSpec& input, const Json& value) {
     if (value.is_number()) {
         return ReadNumberValue(calculation, input, value.get<double>());
     }

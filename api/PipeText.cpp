@@ -121,7 +121,7 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
     } else {
         line += text(ColumnKind::Thickness) + " мм";
         // A single calculation governs itself; by all criteria the list names the one.
-        if (row.calculation == AllCriteria) {
+        if (row.calculation == Calculation::AllCriteria) {
             line += ", " + text(ColumnKind::Governing);
         }
         line += "; ";

@@ -6,7 +6,7 @@ namespace rezadiv::api {
 
 CalcInputs TypeInputs(const Request& request) {
     CalcInputs inputs;
-    inputs.type = request.calculation;
+    inputs.type = TypeOf(request.calculation).value_or(0);
     for (const RequestValue& value : request.values) {
         ApplyValue(inputs, value);
     }

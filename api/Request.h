@@ -13,7 +13,7 @@ namespace rezadiv::api {
 // One calculation as it is asked for, its texts already read: a type or all
 // criteria, its inputs in the order of the input table, the building site.
 struct Request {
-    int calculation = 0;  // AllCriteria or a type 1 to 5
+    Calculation calculation = Calculation::AllCriteria;
     std::vector<RequestValue> values;
     const ClimateStation* site = nullptr;
 };

@@ -26,7 +26,7 @@ ReadValue NumberOf(const InputSpec& input, double number, std::string given,
     return RequestValue{&input, number, typed};
 }
 
-ReadValue FlagOf(int calculation, const InputSpec& input, std::optional<bool> flag,
+ReadValue FlagOf(Calculation calculation, const InputSpec& input, std::optional<bool> flag,
                  std::string given) {
     if (!flag) {
         return Refused(InputFault::BadChoice, input, std::move(given));
@@ -46,7 +46,7 @@ ReadValue RegionOf(const InputSpec& input, std::optional<int> region, std::strin
 
 }  // namespace
 
-std::variant<const InputSpec*, InputRefused> RequestInput(int calculation, std::string_view name) {
+std::variant<const InputSpec*, InputRefused> RequestInput(Calculation calculation, std::string_view name) {
     const InputSpec* input = FindInput(name);
     if (input == nullptr) {
         return InputRefused{InputFault::Unknown, std::string(name), {}};
@@ -57,7 +57,7 @@ std::variant<const InputSpec*, InputRefused> RequestInput(int calculation, std::
     return input;
 }
 
-ReadValue ReadTextValue(int calculation, const InputSpec& input, std::string_view text) {
+ReadValue ReadTextValue(Calculation calculation, const InputSpec& input, std::string_view text) {
     std::string given(text);
     switch (input.kind) {
         case InputKind::Choice:
@@ -74,7 +74,7 @@ ReadValue ReadTextValue(int calculation, const InputSpec& input, std::string_vie
                     MakeFieldFormat(PrepareBoxText(text)));
 }
 
-ReadValue ReadNumberValue(int calculation, const InputSpec& input, double number) {
+ReadValue ReadNumberValue(Calculation calculation, const InputSpec& input, double number) {
     std::string given = FormatShortest(number);
     switch (input.kind) {
         case InputKind::Choice:

@@ -43,15 +43,15 @@ struct InputRefused {
 using ReadValue = std::variant<RequestValue, InputRefused>;
 
 // The input of that name, if the calculation (a type, or AllCriteria) reads it.
-std::variant<const InputSpec*, InputRefused> RequestInput(int calculation, std::string_view name);
+std::variant<const InputSpec*, InputRefused> RequestInput(Calculation calculation, std::string_view name);
 
 // A value given as a text (an argument, a cell, a box), read by the box rules:
 // "20,5" and "20.5" alike, a choice's word, a region's item or name.
-ReadValue ReadTextValue(int calculation, const InputSpec& input, std::string_view text);
+ReadValue ReadTextValue(Calculation calculation, const InputSpec& input, std::string_view text);
 
 // A value given as a number: a value as it is, a region's item 0 to 5; a
 // choice takes no number.
-ReadValue ReadNumberValue(int calculation, const InputSpec& input, double number);
+ReadValue ReadNumberValue(Calculation calculation, const InputSpec& input, double number);
 
 // Puts a read value into the inputs of a type (its field, its format, its
 // option) or of a calculation by all criteria (by name).

@@ -12,12 +12,12 @@ std::string Option(std::string_view name) {
     return "--" + std::string(name);
 }
 
-std::string CalculationLabel(int calculation) {
-    return calculation == AllCriteria ? std::string(AllCriteriaToolName)
-                                      : "type " + std::to_string(calculation);
+std::string CalculationLabel(Calculation calculation) {
+    const auto type = TypeOf(calculation);
+    return type ? "type " + std::to_string(*type) : std::string(AllCriteriaToolName);
 }
 
-std::string NotRead(const InputSpec& input, int calculation) {
+std::string NotRead(const InputSpec& input, Calculation calculation) {
     const std::string readers = input.allCriteriaOnly ? "only " + std::string(AllCriteriaToolName)
                                                       : TypeList(TypesReading(input));
     return Option(input.name) + " is not read by " + CalculationLabel(calculation) + " (" +
@@ -65,7 +65,7 @@ std::string TypeList(const std::vector<int>& types) {
     return (types.size() == 1 ? "type " : "types ") + TypeNumbers(types);
 }
 
-std::string ToolRefusal(const InputRefused& refused, int calculation) {
+std::string ToolRefusal(const InputRefused& refused, Calculation calculation) {
     const std::string option = Option(refused.name);
     const InputSpec* input = FindInput(refused.name);
     switch (refused.fault) {
@@ -92,15 +92,15 @@ std::string ToolRefusal(const InputRefused& refused, int calculation) {
     return option + " is given twice";
 }
 
-std::string ToolRefusal(const CalcRefused& refused, int calculation) {
+std::string ToolRefusal(const CalcRefused& refused, Calculation calculation) {
     return refused.why == CalcRefused::Why::SiteNotRead ? SiteNotRead(calculation)
                                                         : LackingText(refused.lacking);
 }
 
-std::string SiteNotRead(int calculation) {
+std::string SiteNotRead(Calculation calculation) {
     std::vector<std::string> readers;
     for (const CalcType& type : CalcTypes()) {
-        if (TakesSiteAir(type.number)) {
+        if (TakesSiteAir(*CalculationOfType(type.number))) {
             readers.push_back(std::to_string(type.number));
         }
     }

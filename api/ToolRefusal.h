@@ -20,13 +20,13 @@ std::string TypeNumbers(const std::vector<int>& types);
 std::string TypeList(const std::vector<int>& types);
 
 // An input the calculation cannot take.
-std::string ToolRefusal(const InputRefused& refused, int calculation);
+std::string ToolRefusal(const InputRefused& refused, Calculation calculation);
 
 // A calculation that cannot run on inputs that all read.
-std::string ToolRefusal(const CalcRefused& refused, int calculation);
+std::string ToolRefusal(const CalcRefused& refused, Calculation calculation);
 
 // The usage message for --site on a calculation it gives no air.
-std::string SiteNotRead(int calculation);
+std::string SiteNotRead(Calculation calculation);
 
 // What a calculation by all criteria lacks, as a usage message ("all needs
 // --coolant and --air or --site"); nothing when it has what it needs (LackOf).

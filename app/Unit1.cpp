@@ -554,8 +554,9 @@ void TForm1::AddButtonClick() {
         return;
     }
     ReadRegion();
-    const rezadiv::PipeRow row = rezadiv::ScreenPipeRow(state_, *this);
-    OpenPipeList().AddRow(row);
+    if (const auto row = rezadiv::ScreenPipeRow(state_, *this)) {
+        OpenPipeList().AddRow(*row);
+    }
 }
 
 // A label lifts once, when the pointer first reaches it, and stays lifted

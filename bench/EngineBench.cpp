@@ -72,7 +72,7 @@ void BM_AllCriteriaAtASite(benchmark::State& bench) {
     const ClimateStation* moscow = FindStation(282);
     double thickness = 0.0;
     for (auto _ : bench) {
-        const PipeRun run = RunPipeCalculation(AllCriteria, pipe, moscow);
+        const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe, moscow);
         // Kept through the run itself: the read-write form miscompiles a local double here.
         benchmark::DoNotOptimize(run);
         thickness = run.thickness;

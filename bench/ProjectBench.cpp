@@ -27,12 +27,12 @@ std::vector<PipeRow> MixedRows(int count) {
         const double d = Diameters[i % 6];
         switch (i % 8) {
             case 0:
-                row.calculation = 1;
+                row.calculation = Calculation::NormFlux;
                 row.inputs.values = {{InputId::Diameter, d}, {InputId::Coolant, 100.0 + i % 200}};
                 row.inputs.region = i % 6;
                 break;
             case 1:
-                row.calculation = 5;
+                row.calculation = Calculation::Channel;
                 row.inputs.values = {{InputId::Diameter, d}, {InputId::Width, 1.2}, {InputId::Height, 0.8}};
                 break;
             case 2:

@@ -74,7 +74,7 @@ RowResult Run(const RowRequest& request) {
         return RunCalculation(*type).outcome;
     }
     if (const auto* all = std::get_if<PipeInputs>(&request)) {
-        return RunPipeCalculation(AllCriteria, *all);
+        return RunPipeCalculation(Calculation::AllCriteria, *all);
     }
     return std::get<std::string>(request);
 }
@@ -172,19 +172,19 @@ private:
                                     : "unknown type '" + typeText + "'";
         }
         CalcInputs single;
-        single.type = *type;
+        single.type = TypeOf(*type).value_or(0);
         PipeInputs all;
         for (std::size_t i = 0; i < header_.size(); ++i) {
             if (i == typeAt_ || row[i].empty()) {
                 continue;
             }
-            auto error = *type == AllCriteria ? ApplyAllSetting(all, header_[i], row[i])
+            auto error = *type == Calculation::AllCriteria ? ApplyAllSetting(all, header_[i], row[i])
                                               : ApplySetting(single, header_[i], row[i]);
             if (error) {
                 return *error;
             }
         }
-        if (*type != AllCriteria) {
+        if (*type != Calculation::AllCriteria) {
             return single;
         }
         // A batch names no site: the pipe's air stands for it.

@@ -171,7 +171,7 @@ constexpr const char* CriterionAirStart = "the site's figure outdoors, else --ai
 // "outdoors (type 2: indoors)".
 std::string StartValues(const InputSpec& input) {
     if (input.allCriteriaOnly) {
-        return input.kind == InputKind::Value ? CriterionAirStart : StartValue(input, AllCriteria);
+        return input.kind == InputKind::Value ? CriterionAirStart : StartValue(input, Calculation::AllCriteria);
     }
     const auto types = TypesReading(input);
     const std::string common = StartValue(input, types.front());
@@ -291,7 +291,7 @@ std::string AllCriteriaStart(const InputSpec& input) {
 std::string AllCriteriaInputList() {
     std::string text;
     for (const InputSpec& input : InputTable()) {
-        if (!CalculationReads(AllCriteria, input)) {
+        if (!CalculationReads(Calculation::AllCriteria, input)) {
             continue;
         }
         text += OptionLead(input) +
@@ -376,7 +376,7 @@ std::string TypeHelpText(int type) {
                                    ": insulation thickness " + std::string(ProseOf(name).summary),
                                0) +
                        "\n";
-    const bool site = TakesSiteAir(type);
+    const bool site = TakesSiteAir(*CalculationOfType(type));
     text += "Usage: rezadiv-calc " + std::string(name.toolName) + " [inputs]" +
             (site ? " [--site NAME|ID]" : "") + " [--json]\n" +
             std::string(std::string_view("Usage: rezadiv-calc ").size(), ' ') +

@@ -131,7 +131,7 @@ int RunSingle(const Arguments& args) {
     if (!calculation) {
         return UsageError("unknown TYPE '" + args.words.front() + "'");
     }
-    if (args.reportFile && *calculation == rezadiv::AllCriteria) {
+    if (args.reportFile && *calculation == rezadiv::Calculation::AllCriteria) {
         return UsageError("--report prints one TYPE's calculation, not all");
     }
     const auto site = SiteOf(args);

@@ -34,10 +34,10 @@ const char* PickerOf(const InputSpec& input) {
 
 // The inputs a calculation reads, in the order of its screen: top to bottom
 // for a type, the order of the list's columns by all criteria.
-std::vector<const InputSpec*> ScreenInputs(int calculation) {
+std::vector<const InputSpec*> ScreenInputs(Calculation calculation) {
     std::vector<const InputSpec*> inputs;
-    if (calculation != AllCriteria) {
-        for (const InputRow* row : InputsReadBy(calculation)) {
+    if (const auto type = TypeOf(calculation)) {
+        for (const InputRow* row : InputsReadBy(*type)) {
             inputs.push_back(FindInput(row->name));
         }
         return inputs;
@@ -52,8 +52,8 @@ std::vector<const InputSpec*> ScreenInputs(int calculation) {
 }
 
 // The start text of a value: the box's on a type's screen, the list's by all criteria.
-std::string StartText(const InputSpec& input, int calculation) {
-    if (calculation != AllCriteria) {
+std::string StartText(const InputSpec& input, Calculation calculation) {
+    if (calculation != Calculation::AllCriteria) {
         return StartValue(input, calculation);
     }
     PipeRow row;
@@ -62,7 +62,7 @@ std::string StartText(const InputSpec& input, int calculation) {
     return CellText(*InputColumn(input.name), {0, row, none});
 }
 
-Json OptionStarts(int calculation) {
+Json OptionStarts(Calculation calculation) {
     const OptionChoices start = OptionsOrStart(PipeInputs{}, calculation);
     Json options = Json::object();
     for (const InputSpec& input : InputTable()) {
@@ -78,7 +78,7 @@ Json OptionStarts(int calculation) {
     return options;
 }
 
-Json CalculationJson(int calculation) {
+Json CalculationJson(Calculation calculation) {
     Json inputs = Json::array();
     for (const InputSpec* input : ScreenInputs(calculation)) {
         const ProjectColumn& column = *InputColumn(input->name);
@@ -89,10 +89,10 @@ Json CalculationJson(int calculation) {
                           {"start", StartText(*input, calculation)},
                           {"picker", picker ? Json(picker) : Json(nullptr)}});
     }
-    const bool all = calculation == AllCriteria;
-    return {{"type", all ? Json(AllCriteriaToolName) : Json(calculation)},
+    const bool all = calculation == Calculation::AllCriteria;
+    return {{"type", all ? Json(AllCriteriaToolName) : Json(NumberOf(calculation))},
             {"caption", CalculationCaption(calculation)},
-            {"heading", all ? std::string_view() : TypeHeadings[calculation]},
+            {"heading", all ? std::string_view() : TypeHeadings[static_cast<std::size_t>(NumberOf(calculation))]},
             {"inputs", std::move(inputs)},
             {"options", OptionStarts(calculation)}};
 }
@@ -137,10 +137,10 @@ Json TotalsHeaders() {
 
 std::string PageFactsJson() {
     Json calculations = Json::array();
-    for (int c = 1; c < CalcTypeCount; ++c) {
-        calculations.push_back(CalculationJson(c));
+    for (const CalcType& type : CalcTypes()) {
+        calculations.push_back(CalculationJson(*CalculationOfType(type.number)));
     }
-    calculations.push_back(CalculationJson(AllCriteria));
+    calculations.push_back(CalculationJson(Calculation::AllCriteria));
     Json diameters = Json::object();
     for (int type = 1; type < CalcTypeCount; ++type) {
         const auto items = DiameterItemsOf(type);

@@ -58,7 +58,7 @@ std::string AnswerRequest(std::string_view json, AnswerForm form) {
 void RepeatRequest(std::string_view json, int times) {
     const auto read = PageRequest(json);
     const auto* request = std::get_if<api::Request>(&read);
-    if (request == nullptr || request->calculation == AllCriteria) {
+    if (request == nullptr || request->calculation == Calculation::AllCriteria) {
         return;
     }
     const CalcInputs inputs = api::TypeInputs(*request);

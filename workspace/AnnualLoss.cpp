@@ -13,7 +13,6 @@ namespace rezadiv {
 namespace {
 
 constexpr int NormsType = static_cast<int>(Criterion::Norms);
-constexpr int ChannelType = static_cast<int>(Criterion::Channel);
 
 AnnualHeatFlux NoFlux(std::string_view reason) {
     return {std::nullopt, std::string(reason)};
@@ -51,7 +50,7 @@ AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
 
 // A single type: the check of the cylinder it proposed.
 AnnualHeatFlux SingleTypeFlux(const PipeRun& run) {
-    if (run.calculation != NormsType && run.calculation != ChannelType) {
+    if (run.calculation != Calculation::NormFlux && run.calculation != Calculation::Channel) {
         return NoFlux(annualloss::NotByNorms);
     }
     if (run.stopped) {
@@ -95,7 +94,7 @@ std::optional<double> AnnualLoss::Gcal() const {
 }
 
 AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run) {
-    return run.calculation == AllCriteria ? AllCriteriaFlux(run) : SingleTypeFlux(run);
+    return run.calculation == Calculation::AllCriteria ? AllCriteriaFlux(run) : SingleTypeFlux(run);
 }
 
 WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHours) {

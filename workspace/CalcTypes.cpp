@@ -67,27 +67,35 @@ const CalcType& CalcTypeOf(int type) {
     return Types[static_cast<std::size_t>(type - 1)];
 }
 
-bool IsPipeCalculation(int calculation) {
-    return calculation == AllCriteria || IsCalcType(calculation);
+std::optional<Calculation> CalculationOfType(int type) {
+    return IsCalcType(type) ? std::optional(static_cast<Calculation>(type)) : std::nullopt;
 }
 
-std::string_view CalculationCaption(int calculation) {
-    if (calculation == AllCriteria) {
-        return AllCriteriaCaption;
-    }
-    return IsCalcType(calculation) ? CalcTypeOf(calculation).caption : std::string_view();
+std::optional<int> TypeOf(Calculation calculation) {
+    return calculation == Calculation::AllCriteria ? std::nullopt
+                                                   : std::optional(NumberOf(calculation));
 }
 
-int PipesPerRow(int calculation) {
-    return IsCalcType(calculation) ? CalcTypeOf(calculation).pipesPerRow : 1;
+std::string_view CalculationCaption(Calculation calculation) {
+    const auto type = TypeOf(calculation);
+    return type ? CalcTypeOf(*type).caption : AllCriteriaCaption;
 }
 
-bool IsInChannel(int calculation) {
-    return IsCalcType(calculation) && CalcTypeOf(calculation).inChannel;
+std::string_view CalculationCaption(int type) {
+    return IsCalcType(type) ? CalcTypeOf(type).caption : std::string_view();
 }
 
-bool IsAlwaysIndoors(int calculation) {
-    return IsAlwaysSetBy(RowOf(OptionId::Location), calculation);
+int PipesPerRow(Calculation calculation) {
+    const auto type = TypeOf(calculation);
+    return type ? CalcTypeOf(*type).pipesPerRow : 1;
+}
+
+bool IsInChannel(int type) {
+    return IsCalcType(type) && CalcTypeOf(type).inChannel;
+}
+
+bool IsAlwaysIndoors(Calculation calculation) {
+    return IsAlwaysSetBy(RowOf(OptionId::Location), NumberOf(calculation));
 }
 
 OptionChoices StartOptions(int type) {
@@ -131,15 +139,24 @@ int InputField(const InputSpec& input, int calcType) {
                                                                  : 0;
 }
 
-bool ReadsInput(const InputSpec& input, int calcType) {
-    return IsCalcType(calcType) && CalculationReads(calcType, input);
-}
+namespace {
 
-bool CalculationReads(int calculation, const InputSpec& input) {
+// By the number the tables of readers know a calculation by.
+bool NumberReads(int calculation, const InputSpec& input) {
     if (input.value != nullptr) {
         return IsReadBy(*input.value, calculation);
     }
     return input.option != nullptr && IsReadBy(*input.option, calculation);
+}
+
+}  // namespace
+
+bool ReadsInput(const InputSpec& input, int calcType) {
+    return IsCalcType(calcType) && NumberReads(calcType, input);
+}
+
+bool CalculationReads(Calculation calculation, const InputSpec& input) {
+    return NumberReads(NumberOf(calculation), input);
 }
 
 std::vector<int> TypesReading(const InputSpec& input) {
@@ -165,14 +182,15 @@ std::optional<bool> ParseChoiceWord(const InputSpec& input, std::string_view wor
     return std::nullopt;
 }
 
-std::string StartValue(const InputSpec& input, int calcType) {
-    if (!CalculationReads(calcType, input)) {
+std::string StartValue(const InputSpec& input, Calculation calculation) {
+    if (!CalculationReads(calculation, input)) {
         return {};
     }
-    const OptionChoices start = StartOptions(calcType);
+    const OptionChoices start = StartOptions(NumberOf(calculation));
     switch (input.kind) {
         case InputKind::Value:
-            return calcType == AllCriteria ? std::string() : StartTextOf(*input.value);
+            return calculation == Calculation::AllCriteria ? std::string()
+                                                           : StartTextOf(*input.value);
         case InputKind::Choice:
             return std::string(start.*input.choice ? input.setWord : input.clearWord);
         case InputKind::Region:
@@ -180,6 +198,11 @@ std::string StartValue(const InputSpec& input, int calcType) {
                    std::string(RegionItems[static_cast<std::size_t>(start.region)]);
     }
     return {};
+}
+
+std::string StartValue(const InputSpec& input, int calcType) {
+    const auto calculation = CalculationOfType(calcType);
+    return calculation ? StartValue(input, *calculation) : std::string();
 }
 
 std::optional<int> ParseRegion(std::string_view text) {

@@ -18,9 +18,35 @@ namespace rezadiv {
 
 inline constexpr int CalcTypeCount = 6;  // 0 (none chosen yet) and the types 1 to 5
 
-// The calculation of a pipe by every criterion that applies to it. Types 1 to
-// 5 are the single calculations; this value stands beside them.
-inline constexpr int AllCriteria = 0;
+// What a pipe row or a request calculates: every criterion that applies to
+// the pipe, or the method of one type, which keeps its number 1 to 5. The
+// window's own type number, with 0 for none chosen yet, is no calculation.
+enum class Calculation {
+    AllCriteria,
+    NormFlux,
+    Condensation,
+    SurfaceTemp,
+    Freezing,
+    Channel,
+};
+
+// Every calculation in the order the list and the help name them.
+inline constexpr std::array<Calculation, 6> Calculations{
+    Calculation::AllCriteria, Calculation::NormFlux, Calculation::Condensation,
+    Calculation::SurfaceTemp, Calculation::Freezing, Calculation::Channel};
+
+// The number the tables of readers know a calculation by: 0 for all
+// criteria, else the type's own number.
+constexpr int NumberOf(Calculation calculation) {
+    return static_cast<int>(calculation);
+}
+
+// The single calculation of a type 1 to 5; none for any other number.
+std::optional<Calculation> CalculationOfType(int type);
+
+// The type 1 to 5 of a single calculation; none by all criteria.
+std::optional<int> TypeOf(Calculation calculation);
+
 inline constexpr std::string_view AllCriteriaCaption = "по всем критериям";
 inline constexpr std::string_view AllCriteriaToolName = "all";
 
@@ -49,22 +75,20 @@ bool IsCalcType(int type);
 // The type 1 to 5.
 const CalcType& CalcTypeOf(int type);
 
-// True for AllCriteria and the types 1 to 5.
-bool IsPipeCalculation(int calculation);
-
 // The short Russian name of a calculation: "по всем критериям", "против
-// замерзания"; empty for anything else.
-std::string_view CalculationCaption(int calculation);
+// замерзания"; of a type 1 to 5, empty for any other number.
+std::string_view CalculationCaption(Calculation calculation);
+std::string_view CalculationCaption(int type);
 
 // The pipes a row of the calculation lays: two for the channel, else one.
-int PipesPerRow(int calculation);
+int PipesPerRow(Calculation calculation);
 
 // True for a type laid in a channel.
-bool IsInChannel(int calculation);
+bool IsInChannel(int type);
 
-// True for a type that is always calculated indoors (condensation), as the
+// True for a calculation that is always done indoors (condensation), as the
 // option table says.
-bool IsAlwaysIndoors(int calculation);
+bool IsAlwaysIndoors(Calculation calculation);
 
 // The options a type starts with on a fresh screen.
 OptionChoices StartOptions(int type);
@@ -125,11 +149,10 @@ int InputField(const InputSpec& input, int calcType);
 // True when calculation type `calcType` reads the input.
 bool ReadsInput(const InputSpec& input, int calcType);
 
-// True when the calculation (a type 1 to 5, or AllCriteria) reads the input.
-// The calculation by all criteria reads every input of types 1 to 4 except
-// the given surface temperature, which it sets itself, and those read by it
-// alone.
-bool CalculationReads(int calculation, const InputSpec& input);
+// True when the calculation reads the input. The calculation by all criteria
+// reads every input of types 1 to 4 except the given surface temperature,
+// which it sets itself, and those read by it alone.
+bool CalculationReads(Calculation calculation, const InputSpec& input);
 
 // The types 1 to 5 that read the input, in order.
 std::vector<int> TypesReading(const InputSpec& input);
@@ -141,8 +164,10 @@ std::optional<bool> ParseChoiceWord(const InputSpec& input, std::string_view wor
 // What calculation type `calcType` reads for the input when it is not given,
 // as the window starts: a value's start text, a choice's word, or the region's
 // item number and name ("0 Европейские районы"). Empty when the type does not
-// read the input. The calculation by all criteria (AllCriteria) has start
-// words for its choices, but no start value of its own.
+// read the input. The calculation by all criteria has start words for its
+// choices, but no start value of its own.
+std::string StartValue(const InputSpec& input, Calculation calculation);
+// The same for a type 1 to 5; empty for any other number.
 std::string StartValue(const InputSpec& input, int calcType);
 
 // The region item for "0".."5" or the exact name of a region.

@@ -13,17 +13,17 @@ CellEdit Refused(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-std::optional<int> ParseCalculationText(std::string_view text) {
-    for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+std::optional<Calculation> ParseCalculationText(std::string_view text) {
+    for (const Calculation c : Calculations) {
         if (text == CalculationCaption(c)) {
             return c;
         }
     }
     if (text == AllCriteriaToolName) {
-        return AllCriteria;
+        return Calculation::AllCriteria;
     }
-    if (text.size() == 1 && text[0] >= '1' && text[0] < '0' + CalcTypeCount) {
-        return text[0] - '0';
+    if (text.size() == 1) {
+        return CalculationOfType(text[0] - '0');
     }
     return std::nullopt;
 }

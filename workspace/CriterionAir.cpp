@@ -38,7 +38,7 @@ double AirBoxStart() {
 }  // namespace
 
 DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const ClimateStation* site) {
-    return CriterionAir(criterion, inputs, OptionsOrStart(inputs, AllCriteria), site);
+    return CriterionAir(criterion, inputs, OptionsOrStart(inputs, Calculation::AllCriteria), site);
 }
 
 DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const OptionChoices& options,
@@ -79,12 +79,11 @@ bool GivesCriterionAir(const PipeInputs& inputs) {
         [&](const CriterionAirInput& c) { return inputs.Given(c.input).has_value(); });
 }
 
-bool TakesSiteAir(int calculation) {
-    if (calculation == AllCriteria) {
+bool TakesSiteAir(Calculation calculation) {
+    if (calculation == Calculation::AllCriteria) {
         return true;
     }
-    return IsCalcType(calculation) &&
-           SiteFigure(static_cast<Criterion>(calculation), Season::YearRound).has_value();
+    return SiteFigure(static_cast<Criterion>(NumberOf(calculation)), Season::YearRound).has_value();
 }
 
 }  // namespace rezadiv

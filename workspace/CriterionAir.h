@@ -36,6 +36,6 @@ bool GivesCriterionAir(const PipeInputs& inputs);
 // True for a calculation the building site can give an air: the types whose
 // criterion takes a figure of the site (norms, surface temperature,
 // freezing) and the calculation by all criteria.
-bool TakesSiteAir(int calculation);
+bool TakesSiteAir(Calculation calculation);
 
 }  // namespace rezadiv

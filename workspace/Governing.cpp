@@ -55,7 +55,7 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
 }
 
 void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, bool keepTrace) {
-    const PipeConditions pipe{inputs, OptionsOrStart(inputs, AllCriteria),
+    const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria),
                               ValueOrStart(inputs, InputId::Coolant)};
     run.criteria.reserve(CriteriaInOrder.size());
     for (const Criterion criterion : CriteriaInOrder) {
@@ -97,7 +97,7 @@ const CriterionRun* ProposingCriterion(const PipeRun& run) {
     if (const CriterionRun* governing = run.Governing()) {
         return governing;
     }
-    return run.calculation != AllCriteria && run.criteria.size() == 1 ? &run.criteria[0] : nullptr;
+    return run.calculation != Calculation::AllCriteria && run.criteria.size() == 1 ? &run.criteria[0] : nullptr;
 }
 
 CylinderProposal ProposalOfRun(const PipeRun& run) {
@@ -159,18 +159,18 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
 
 std::string IncompleteNote(const PipeRun& run) {
     const CriterionRun* stopped = run.FirstStopped();
-    if (run.calculation != AllCriteria || stopped == nullptr) {
+    if (run.calculation != Calculation::AllCriteria || stopped == nullptr) {
         return {};
     }
     return std::string(IncompleteCalculation) + ": " +
            std::string(CalculationCaption(stopped->type)) + ": " + StopMessage(stopped->outcome);
 }
 
-bool ShowsStartValues(int calculation) {
-    return calculation != AllCriteria;
+bool ShowsStartValues(Calculation calculation) {
+    return calculation != Calculation::AllCriteria;
 }
 
-std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
+std::optional<double> ValueAsRead(Calculation calculation, const PipeInputs& inputs,
                                   const InputSpec& input) {
     if (!CalculationReads(calculation, input)) {
         return std::nullopt;
@@ -203,16 +203,16 @@ const CriterionRun* PipeRun::FirstStopped() const {
     return it != criteria.end() ? &*it : nullptr;
 }
 
-PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs, const ClimateStation* site,
-                           bool keepTrace) {
+PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs,
+                           const ClimateStation* site, bool keepTrace) {
     PipeRun run;
     run.calculation = calculation;
     run.site = site;
     run.season = SeasonOf(OptionsOrStart(inputs, calculation));
-    if (calculation == AllCriteria) {
+    if (const auto type = TypeOf(calculation)) {
+        RunType(run, inputs, *type, site, keepTrace);
+    } else {
         RunAll(run, inputs, site, keepTrace);
-    } else if (IsCalcType(calculation)) {
-        RunType(run, inputs, calculation, site, keepTrace);
     }
     Conclude(run);
     return run;
@@ -220,8 +220,8 @@ PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs, const Clim
 
 PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site) {
     PipeRun run;
-    const int type = ran.outcome.type;
-    run.calculation = type;
+    // A run of typed inputs is always a run of its type.
+    run.calculation = CalculationOfType(ran.outcome.type).value();
     run.site = site;
     run.season = SeasonOf(ran.options);
     run.criteria.push_back(CriterionOfType(std::move(ran)));

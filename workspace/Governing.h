@@ -21,11 +21,11 @@ namespace rezadiv {
 // criteria whether a criterion reads it depends on the others (humidity only
 // for condensation, the wall and the water only for freezing), so an input
 // not given stays blank there rather than look as if it were given.
-bool ShowsStartValues(int calculation);
+bool ShowsStartValues(Calculation calculation);
 
 // The value the list shows for an input: the one given, else the start value
 // where ShowsStartValues; none when the calculation does not read the input.
-std::optional<double> ValueAsRead(int calculation, const PipeInputs& inputs,
+std::optional<double> ValueAsRead(Calculation calculation, const PipeInputs& inputs,
                                   const InputSpec& input);
 
 // How the note on a pipe whose calculation by all criteria could not be
@@ -50,7 +50,7 @@ struct CriterionRun {
 // criteria, every criterion in the order norms (1), surface temperature (3),
 // condensation (2), freezing (4), those that do not apply with the reason.
 struct PipeRun {
-    int calculation = AllCriteria;
+    Calculation calculation = Calculation::AllCriteria;
     std::vector<CriterionRun> criteria;
     // The criterion that sets the thickness (GoverningIndex); none when no
     // thickness above zero came out, or when a criterion stopped.
@@ -101,7 +101,7 @@ std::string IncompleteNote(const PipeRun& run);
 // the site the calculation was given, in the season its options choose.
 PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site);
 
-PipeRun RunPipeCalculation(int calculation, const PipeInputs& inputs,
+PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs,
                            const ClimateStation* site = nullptr, bool keepTrace = false);
 
 }  // namespace rezadiv

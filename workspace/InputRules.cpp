@@ -33,7 +33,7 @@ std::string ChoiceRule(std::string_view set, std::string_view clear) {
     return "нужно «" + std::string(set) + "» или «" + std::string(clear) + "»";
 }
 
-std::string NotReadRule(int calculation) {
+std::string NotReadRule(Calculation calculation) {
     return "расчет «" + std::string(CalculationCaption(calculation)) + "» не использует эту величину";
 }
 

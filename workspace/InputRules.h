@@ -26,7 +26,7 @@ inline constexpr std::string_view AlwaysIndoorsRule = "этот расчет в�
 std::string ChoiceRule(std::string_view set, std::string_view clear);
 
 // "расчет «против конденсации» не использует эту величину".
-std::string NotReadRule(int calculation);
+std::string NotReadRule(Calculation calculation);
 
 // True for an input that holds a temperature in °C.
 bool IsTemperature(const InputSpec& input);

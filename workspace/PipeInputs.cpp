@@ -109,4 +109,8 @@ OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     return OptionsAsRead(calcType, options);
 }
 
+OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation) {
+    return OptionsOrStart(inputs, NumberOf(calculation));
+}
+
 }  // namespace rezadiv

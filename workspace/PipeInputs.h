@@ -66,8 +66,9 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
 double ValueOrStart(const PipeInputs& inputs, InputId id);
 
-// The options as a calculation of that type (or AllCriteria, 0) reads them:
-// those given, the start options of the window for the others.
+// The options as a calculation (or a type 1 to 5) reads them: those given,
+// the start options of the window for the others.
+OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation);
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType);
 
 }  // namespace rezadiv

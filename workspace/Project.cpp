@@ -11,8 +11,9 @@
 
 namespace rezadiv {
 
-std::string CalculationLabel(int calculation) {
-    return calculation == AllCriteria ? Quoted(AllCriteriaToolName) : std::to_string(calculation);
+std::string CalculationLabel(Calculation calculation) {
+    const auto type = TypeOf(calculation);
+    return type ? std::to_string(*type) : Quoted(AllCriteriaToolName);
 }
 
 std::string Quoted(std::string_view text) {
@@ -28,9 +29,6 @@ std::string FieldRefusal(std::string_view field, std::string_view what) {
 }
 
 std::optional<std::string> CheckPipeRow(const PipeRow& row) {
-    if (!IsPipeCalculation(row.calculation)) {
-        return FieldRefusal(projectkeys::Calculation, CalculationRule);
-    }
     if (!std::isfinite(row.lengthM) || row.lengthM < 0 || row.lengthM > MaxPipeLengthM) {
         return FieldRefusal(projectkeys::Length, LengthRule);
     }
@@ -56,12 +54,13 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
     return std::nullopt;
 }
 
-int CylinderCount(double lengthM, int calculation) {
+int CylinderCount(double lengthM, Calculation calculation) {
     const double perPipe = std::ceil(lengthM / CylinderLengthM - 1e-9);
     return static_cast<int>(std::max(perPipe, 0.0)) * PipesPerRow(calculation);
 }
 
-double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, int calculation) {
+double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
+                        Calculation calculation) {
     const double d = pipeDiameterM;
     const double outer = d + 2.0 * thicknessMm / 1000.0;
     return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);

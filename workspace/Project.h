@@ -39,7 +39,7 @@ struct PipeRow {
     std::string mark;  // "Т1-3"
     std::string description;
     double lengthM = 0.0;
-    int calculation = AllCriteria;  // AllCriteria or a type 1 to 5
+    Calculation calculation = Calculation::AllCriteria;
     PipeInputs inputs;
     // The hours of the heating period, for the annual heat loss of a pipe
     // working only then; given or not, the calculation never reads it.
@@ -82,11 +82,12 @@ inline constexpr double CylinderLengthM = 1.2;
 
 // The cylinders a pipe of this length takes, twice as many for the two pipes
 // of a channel: ceil(length / 1.2) with a tolerance, so 3.6 m takes 3.
-int CylinderCount(double lengthM, int calculation);
+int CylinderCount(double lengthM, Calculation calculation);
 
 // The insulation volume of a cylinder size on a pipe of outer diameter d (m):
 // pi/4 (Dc^2 - d^2) length, twice over for a channel.
-double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM, int calculation);
+double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
+                        Calculation calculation);
 
 // Computes a row on its own, at the building site when one is given, its
 // annual heat loss with the project's factor of additional losses.
@@ -103,7 +104,7 @@ inline constexpr std::string_view CalculationRule = "нужно \"all\" или �
 inline constexpr std::string_view RegionRule = "нужно число от 0 до 5 или название района";
 
 // A calculation as the project file spells it: "all" in quotes, or the type's number.
-std::string CalculationLabel(int calculation);
+std::string CalculationLabel(Calculation calculation);
 
 // The text in quotes: "values.air".
 std::string Quoted(std::string_view text);

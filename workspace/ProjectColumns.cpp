@@ -378,7 +378,7 @@ std::vector<std::string> CellChoices(const ProjectColumn& column) {
     switch (column.kind) {
         case K::Calculation: {
             std::vector<std::string> captions;
-            for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+            for (const Calculation c : Calculations) {
                 captions.emplace_back(CalculationCaption(c));
             }
             return captions;

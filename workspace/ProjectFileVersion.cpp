@@ -18,7 +18,7 @@ constexpr std::string_view OnlySecondVersion = "эту величину хран
 // The calculations that read an input, for a refusal that says where it belongs.
 std::string ReadersOf(const InputSpec& input) {
     std::string list;
-    for (int c = AllCriteria; IsPipeCalculation(c); ++c) {
+    for (const Calculation c : Calculations) {
         if (CalculationReads(c, input)) {
             list += (list.empty() ? "" : ", ") + CalculationLabel(c);
         }
@@ -26,7 +26,7 @@ std::string ReadersOf(const InputSpec& input) {
     return list;
 }
 
-std::string NotRead(int calculation, const InputSpec& input) {
+std::string NotRead(Calculation calculation, const InputSpec& input) {
     return "расчет " + CalculationLabel(calculation) +
            " не использует эту величину; ее используют расчеты " + ReadersOf(input);
 }

@@ -42,14 +42,14 @@ std::optional<double> FiniteNumber(const Json& value) {
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
-std::optional<int> ParseCalculation(const Json& value) {
+std::optional<Calculation> ParseCalculation(const Json& value) {
     if (value.is_string() && value.get<std::string>() == AllCriteriaToolName) {
-        return AllCriteria;
+        return Calculation::AllCriteria;
     }
     if (value.is_number_integer()) {
         const auto n = value.get<long long>();
         if (n >= 1 && n < CalcTypeCount) {
-            return static_cast<int>(n);
+            return CalculationOfType(static_cast<int>(n));
         }
     }
     return std::nullopt;

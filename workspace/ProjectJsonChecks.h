@@ -31,7 +31,7 @@ private:
 // A JSON number that is finite, as a double.
 std::optional<double> FiniteNumber(const Json& value);
 // The calculation of a row: its number, or the word of all criteria.
-std::optional<int> ParseCalculation(const Json& value);
+std::optional<Calculation> ParseCalculation(const Json& value);
 // The economic region: its number or its word.
 std::optional<int> ParseRegionValue(const Json& value);
 

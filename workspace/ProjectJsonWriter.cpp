@@ -30,7 +30,7 @@ Json RowJson(const PipeRow& row) {
               {key::Description, row.description},
               {key::Length, Number(row.lengthM)}};
     json[key::Calculation] =
-        row.calculation == AllCriteria ? Json(AllCriteriaToolName) : Json(row.calculation);
+        TypeOf(row.calculation) ? Json(*TypeOf(row.calculation)) : Json(AllCriteriaToolName);
     Json values = Json::object();
     for (const InputRow& input : InputRows()) {
         if (const auto value = row.inputs.Given(input.id)) {

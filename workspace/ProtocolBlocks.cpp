@@ -17,6 +17,10 @@ std::string CriterionName(int type) {
     return std::string(CalculationCaption(type));
 }
 
+std::string CriterionName(Calculation calculation) {
+    return std::string(CalculationCaption(calculation));
+}
+
 std::string Mark(const ProtocolPipe& pipe, std::size_t index) {
     return pipe.mark.empty() ? std::to_string(index + 1) : pipe.mark;
 }

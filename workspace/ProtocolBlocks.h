@@ -40,6 +40,7 @@ std::string Millimetres(double metres);
 
 // A criterion or a calculation by its caption.
 std::string CriterionName(int type);
+std::string CriterionName(Calculation calculation);
 
 // A pipe by its mark, else by its place in the list from 1.
 std::string Mark(const ProtocolPipe& pipe, std::size_t index);

@@ -109,12 +109,12 @@ void AddGoverning(Blocks& out, const PipeRun& run) {
     }
     const CriterionRun* governing = run.Governing();
     if (governing == nullptr) {
-        out.Add(Kind::Paragraph, run.calculation == AllCriteria
+        out.Add(Kind::Paragraph, run.calculation == Calculation::AllCriteria
                                      ? "Изоляция не требуется ни по одному из применимых критериев."
                                      : "Изоляция по расчету не требуется.");
         return;
     }
-    if (run.calculation == AllCriteria) {
+    if (run.calculation == Calculation::AllCriteria) {
         std::string thicknesses;
         for (const CriterionRun& c : run.criteria) {
             if (c.Applies()) {
@@ -158,7 +158,7 @@ void AddProduct(Blocks& out, const ProtocolPipe& pipe) {
 }
 
 std::string OptionsText(const ProtocolPipe& pipe) {
-    const int calculation = pipe.result.run.calculation;
+    const int calculation = NumberOf(pipe.result.run.calculation);
     // As the calculation read them: condensation is indoors whatever it was handed.
     const OptionChoices o = OptionsAsReadBy(calculation, pipe.options);
     auto words = [](OptionId option, bool set) { return std::string(RowOf(option).list.For(set)); };

@@ -8,11 +8,15 @@
 
 namespace rezadiv {
 
-PipeRow ScreenPipeRow(const CalcState& state, const InputBoxes& boxes) {
-    PipeRow row;
+std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& boxes) {
     const int type = state.CurCalcType;
+    const auto calculation = CalculationOfType(type);
+    if (!calculation) {
+        return std::nullopt;
+    }
+    PipeRow row;
     const OptionChoices options = state.CurrentOptions();
-    row.calculation = type;
+    row.calculation = *calculation;
     for (const InputSpec& input : InputTable()) {
         if (!ReadsInput(input, type)) {
             continue;

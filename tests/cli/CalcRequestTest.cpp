@@ -131,7 +131,7 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
 // The tool's request keeps the order of the input table, whatever order the
 // inputs came in, and its first refusal is that of the first input so ordered.
 TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
-    const auto read = ReadToolRequest(1, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}},
+    const auto read = ReadToolRequest(Calculation::NormFlux, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}},
                                       nullptr);
     const Request& request = std::get<Request>(read);
     ASSERT_EQ(request.values.size(), 3u);
@@ -141,9 +141,9 @@ TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
     EXPECT_EQ(std::get<double>(request.values[0].value), 5.5);
     EXPECT_EQ(std::get<int>(request.values[2].value), 2);
     EXPECT_EQ(std::get<std::string>(
-                  ReadToolRequest(2, {{"location", "outdoors"}, {"coolant", "x"}}, nullptr)),
+                  ReadToolRequest(Calculation::Condensation, {{"location", "outdoors"}, {"coolant", "x"}}, nullptr)),
               "--coolant needs a number, not 'x'");
-    EXPECT_EQ(std::get<std::string>(ReadToolRequest(2, {{"location", "outdoors"}}, nullptr)),
+    EXPECT_EQ(std::get<std::string>(ReadToolRequest(Calculation::Condensation, {{"location", "outdoors"}}, nullptr)),
               "type 2 is always calculated indoors");
 }
 
@@ -151,7 +151,7 @@ TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
 // the same value, or are both refused.
 TEST(CalcRequestTest, TheToolAndThePageReadATextAlike) {
     for (const char* text : {"20,5", "-5", "1e3", "0.000", "abc", "−5", " 5", "-300", "1,5,5"}) {
-        const auto tool = ReadToolRequest(1, {{"air", text}}, nullptr);
+        const auto tool = ReadToolRequest(Calculation::NormFlux, {{"air", text}}, nullptr);
         const auto page =
             ReadPageRequest(std::string(R"({"type": 1, "values": {"air": ")") + text + "\"}}");
         ASSERT_EQ(tool.index(), page.index()) << text;

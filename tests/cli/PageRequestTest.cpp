@@ -63,7 +63,7 @@ TEST(PageRequestTest, OptionsAreWordsAndTheRegionAnItemOrAName) {
     const Request request = Read(
         R"({"type": "norm-flux", "values": {"coolant": 150},
             "options": {"location": "indoors", "hours": "up-to-5000", "region": 3}})");
-    EXPECT_EQ(request.calculation, 1);
+    EXPECT_EQ(request.calculation, Calculation::NormFlux);
     const CalcInputs inputs = TypeInputs(request);
     EXPECT_EQ(inputs.values, (std::map<int, double>{{4, 150}}));
     EXPECT_TRUE(inputs.options.indoors);
@@ -77,7 +77,7 @@ TEST(PageRequestTest, AllCriteriaTakesItsInputsByNameAndTheSiteByItsNumber) {
     const Request request =
         Read(R"({"type": "all", "values": {"air-freezing": -25, "diameter": "57"},
                  "options": {"service-zone": "no"}, "site": 282})");
-    EXPECT_EQ(request.calculation, AllCriteria);
+    EXPECT_EQ(request.calculation, Calculation::AllCriteria);
     ASSERT_NE(request.site, nullptr);
     EXPECT_EQ(request.site->name, "Москва");
     const PipeInputs inputs = AllInputs(request);

@@ -90,7 +90,7 @@ TEST_P(AddButtonTest, AddsTheCalculationOnTheScreenAsARow) {
     ASSERT_NE(form->PipeList, nullptr);
     EXPECT_TRUE(List().isVisible());
     ASSERT_EQ(List().Model().rowCount(), 1);
-    EXPECT_EQ(List().Model().GetProject().Row(0).calculation, c.type);
+    EXPECT_EQ(List().Model().GetProject().Row(0).calculation, CalculationOfType(c.type));
     EXPECT_EQ(ListCell(0, ColumnKind::Calculation), QString::fromUtf8(c.calculation));
     EXPECT_EQ(ListCell(0, ColumnKind::Thickness), QString::fromUtf8(c.thickness));
     EXPECT_EQ("Толщина тепловой изоляции = " + ListCell(0, ColumnKind::Thickness) + " мм", result);

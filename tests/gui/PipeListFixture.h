@@ -21,7 +21,7 @@ namespace rezadiv {
 
 // A row in a test's message: its mark and calculation.
 inline void PrintTo(const PipeRow& row, std::ostream* os) {
-    *os << "{" << row.mark << ", " << row.calculation << ", " << row.lengthM << " m}";
+    *os << "{" << row.mark << ", " << NumberOf(row.calculation) << ", " << row.lengthM << " m}";
 }
 
 }  // namespace rezadiv

@@ -213,7 +213,7 @@ TEST_F(PipeListKeyboardTest, DeleteEmptiesTheSelectedCellsAsOneStep) {
     EXPECT_EQ(after.inputs.Given("diameter"), 89.0);
     EXPECT_EQ(after.mark, "");
     EXPECT_EQ(after.lengthM, before.lengthM);
-    EXPECT_EQ(after.calculation, 2);
+    EXPECT_EQ(after.calculation, Calculation::Condensation);
     EXPECT_EQ(Cell(2, humidity), "20");
     EXPECT_EQ(window->UndoStack().count(), 1);
     EXPECT_EQ(window->UndoAction->text(), "Отменить удаление содержимого ячеек");

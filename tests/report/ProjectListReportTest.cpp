@@ -177,7 +177,7 @@ Project NarrowAndLowChannel() {
     PipeRow channel;
     channel.mark = "К1";
     channel.lengthM = 12;
-    channel.calculation = 5;
+    channel.calculation = Calculation::Channel;
     channel.inputs.values = {{InputId::Height, 0.3}, {InputId::Width, 0.5}};
     return Project({"Котельная", "", ""}, {channel});
 }

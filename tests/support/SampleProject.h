@@ -12,18 +12,18 @@ namespace rezadiv::testing {
 // seventh) stops with a message; marks "Т-1", "Т-2", … in order.
 inline Project SampleProject(std::size_t rows) {
     struct Template {
-        int calculation;
+        Calculation calculation;
         PipeInputs::Map values;
         std::optional<bool> indoors;
     };
     const std::array<Template, 7> templates{{
-        {AllCriteria, {{InputId::Air, 5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}}, false},
-        {1, {{InputId::Diameter, 57}, {InputId::Coolant, 90}}, true},
-        {2, {{InputId::Coolant, 5}, {InputId::Humidity, 60}, {InputId::Diameter, 89}}, true},
-        {3, {{InputId::Coolant, 150}, {InputId::Surface, 45}, {InputId::Diameter, 159}}, false},
-        {4, {{InputId::Air, -20}, {InputId::Diameter, 76}}, std::nullopt},
-        {5, {{InputId::Height, 0.6}, {InputId::Width, 0.7}, {InputId::Diameter, 219}}, std::nullopt},
-        {1, {{InputId::Air, 300}}, std::nullopt},
+        {Calculation::AllCriteria, {{InputId::Air, 5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}}, false},
+        {Calculation::NormFlux, {{InputId::Diameter, 57}, {InputId::Coolant, 90}}, true},
+        {Calculation::Condensation, {{InputId::Coolant, 5}, {InputId::Humidity, 60}, {InputId::Diameter, 89}}, true},
+        {Calculation::SurfaceTemp, {{InputId::Coolant, 150}, {InputId::Surface, 45}, {InputId::Diameter, 159}}, false},
+        {Calculation::Freezing, {{InputId::Air, -20}, {InputId::Diameter, 76}}, std::nullopt},
+        {Calculation::Channel, {{InputId::Height, 0.6}, {InputId::Width, 0.7}, {InputId::Diameter, 219}}, std::nullopt},
+        {Calculation::NormFlux, {{InputId::Air, 300}}, std::nullopt},
     }};
     Project project;
     project.SetHeader({"Котельная № 2, тепловые сети", "Иванов И. И.", "Петров П. П."});

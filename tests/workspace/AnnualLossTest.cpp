@@ -14,7 +14,7 @@ namespace {
 
 constexpr int Moscow = 282;  // 202 days of the heating period, −1,7 °C their mean
 
-PipeRow Pipe(int calculation, PipeInputs::Map values, double length = 100.0) {
+PipeRow Pipe(Calculation calculation, PipeInputs::Map values, double length = 100.0) {
     PipeRow row;
     row.mark = "Т1";
     row.lengthM = length;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // q = 145 / (ln(0,208/0,108)/(2π·0,041) + 1/(29π·0,208)).
         LossCase{"AllYearRound",
                  [] {
-                     return Outdoors(Pipe(1, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
+                     return Outdoors(Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
                  },
                  Moscow, 1.15, 55.83479800498057, 8760.0, HoursSource::YearRound, 56.24797551021742,
                  ""},
@@ -105,27 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{
             "HeatingPeriodAtTheSite",
             [] {
-                return InHeatingPeriod(Outdoors(Pipe(1, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})));
+                return InHeatingPeriod(Outdoors(Pipe(Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})));
             },
             Moscow, 1.15, 51.446418625473385, 4848.0, HoursSource::Site, 28.68240731207392, ""},
         LossCase{"HoursGivenGoBeforeTheSite",
                  [] {
                      return InHeatingPeriod(
-                         Outdoors(Pipe(1, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})), 3000.0);
+                         Outdoors(Pipe(Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})), 3000.0);
                  },
                  Moscow, 1.15, 51.446418625473385, 3000.0, HoursSource::Given, 17.749014425788317,
                  ""},
         LossCase{"HeatingPeriodWithoutSiteOrHoursAsksForThem",
                  [] {
                      return InHeatingPeriod(
-                         Outdoors(Pipe(1, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})));
+                         Outdoors(Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})));
                  },
                  std::nullopt, 1.0, 55.83479800498057, std::nullopt, HoursSource::Given,
                  std::nullopt, "укажите продолжительность отопительного периода"},
         // Supply 47,4574719857863 W/m and return 16,998876835951883 W/m through 219×40.
         LossCase{"ChannelSupplyAndReturnTogether",
                  [] {
-                     return Pipe(5, {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
+                     return Pipe(Calculation::Channel, {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
                  },
                  std::nullopt, 1.15, 64.456348821738183, 8760.0, HoursSource::YearRound,
                  64.93332580301903, ""},
@@ -135,40 +135,40 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"ByAllCriteriaThroughTheGoverningCylinder",
                  [] {
                      return IndoorsUnderMetal(
-                         Pipe(AllCriteria, {{InputId::Air, 25}, {InputId::Coolant, 100}, {InputId::Diameter, 57}}));
+                         Pipe(Calculation::AllCriteria, {{InputId::Air, 25}, {InputId::Coolant, 100}, {InputId::Diameter, 57}}));
                  },
                  std::nullopt, 1.0, 19.52167171300249, 8760.0, HoursSource::YearRound,
                  17.100984420590182, ""},
         LossCase{"ColdPipeIsNotNormed",
                  [] {
                      return Pipe(
-                         AllCriteria,
+                         Calculation::AllCriteria,
                          {{InputId::Air, 20}, {InputId::Coolant, 5}, {InputId::Diameter, 108}, {InputId::Humidity, 60}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "не нормируется"},
         LossCase{"StoppedRow",
                  [] {
-                     return Pipe(1, {{InputId::Air, 300}});
+                     return Pipe(Calculation::NormFlux, {{InputId::Air, 300}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
         // The norms stop on a pipe wider than their tables.
         LossCase{"StoppedByAllCriteria",
                  [] {
-                     return Pipe(AllCriteria, {{InputId::Coolant, 150}, {InputId::Diameter, 1500}});
+                     return Pipe(Calculation::AllCriteria, {{InputId::Coolant, 150}, {InputId::Diameter, 1500}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
         LossCase{"NoCylinderAboveTheirRange",
                  [] {
-                     return Pipe(1, {{InputId::Coolant, 300}});
+                     return Pipe(Calculation::NormFlux, {{InputId::Coolant, 300}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "нет цилиндра"},
         LossCase{"SurfaceTemperatureAloneHasNone",
                  [] {
-                     return Pipe(3, {{InputId::Coolant, 150}, {InputId::Surface, 45}});
+                     return Pipe(Calculation::SurfaceTemp, {{InputId::Coolant, 150}, {InputId::Surface, 45}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "только по нормам теплового потока и для канала"}),
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Another factor changes the annual losses and nothing that was computed.
 TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
-    Project project({}, {Pipe(1, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
+    Project project({}, {Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
     const std::size_t computed = project.ComputeCount();
     EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 48.911283052362975, 1e-10);
     ProjectHeader header = project.Header();
@@ -189,9 +189,9 @@ TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
 
 // The object's sum leaves out the rows without a figure.
 TEST(AnnualLoss, TheObjectSumsTheRowsWithAFigure) {
-    const Project project({}, {Pipe(1, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0),
-                               Pipe(1, {{InputId::Air, 300}}),
-                               Pipe(1, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
+    const Project project({}, {Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0),
+                               Pipe(Calculation::NormFlux, {{InputId::Air, 300}}),
+                               Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
     // 55,83479800498057 W/m over 100 m all year.
     const AnnualLossSum sum = TotalsOf(project).annualLoss;
     EXPECT_NEAR(sum.mwh, 48.911283052362975, 1e-10);
@@ -224,7 +224,7 @@ TEST(HeatingHours, AboveZeroUpToAYear) {
     EXPECT_TRUE(AreHeatingHours(0.5));
     EXPECT_TRUE(AreHeatingHours(8760.0));
     EXPECT_FALSE(AreHeatingHours(8760.5));
-    PipeRow row = Pipe(1, {});
+    PipeRow row = Pipe(Calculation::NormFlux, {});
     row.heatingHours = 9000.0;
     EXPECT_EQ(CheckPipeRow(row),
               "поле \"heating_hours\": нужно число часов больше 0, не более 8760");

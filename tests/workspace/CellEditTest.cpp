@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const PipeRow& r) { return r.inputs.indoors == true; }},
         EditCase{"ChoiceInTheToolsWords", OutdoorPipe, "Покрытие", "non-metal", "",
                  [](const PipeRow& r) { return r.inputs.metalCover == false; }},
-        EditCase{"CondensationOnlyIndoors", [] { return Calculated(OutdoorPipe(), 2); },
+        EditCase{"CondensationOnlyIndoors", [] { return Calculated(OutdoorPipe(), Calculation::Condensation); },
                  "Расположение", "на открытом воздухе",
                  "Расположение: этот расчет всегда ведется в помещении", nullptr},
         EditCase{"RegionByName", OutdoorPipe, "Район", "Урал", "",
@@ -75,20 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CalculationKeepsWhatItDoesNotRead", OutdoorPipe, "Расчет", "против замерзания",
                  "",
                  [](const PipeRow& r) {
-                     return r.calculation == 4 && r.inputs == OutdoorPipe().inputs;
+                     return r.calculation == Calculation::Freezing && r.inputs == OutdoorPipe().inputs;
                  }},
         EditCase{"CalculationByNumber", ChannelPipe, "Расчет", "1", "",
                  [](const PipeRow& r) {
-                     return r.calculation == 1 && r.inputs == ChannelPipe().inputs;
+                     return r.calculation == Calculation::NormFlux && r.inputs == ChannelPipe().inputs;
                  }},
         EditCase{"CondensationKeepsAnOutdoorLocation",
                  [] {
-                     PipeRow row = Calculated(OutdoorPipe(), 1);
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::NormFlux);
                      row.inputs.indoors = false;
                      return row;
                  },
                  "Расчет", "против конденсации", "",
-                 [](const PipeRow& r) { return r.calculation == 2 && r.inputs.indoors == false; }},
+                 [](const PipeRow& r) { return r.calculation == Calculation::Condensation && r.inputs.indoors == false; }},
         EditCase{"ComputedColumn", OutdoorPipe, "Толщина изоляции", "50",
                  "Столбец «Толщина изоляции» вычисляется", nullptr},
         EditCase{"AnnualLossIsComputed", OutdoorPipe, "Годовые теплопотери", "5",

@@ -155,7 +155,7 @@ TEST(GoverningAgreement, AllCriteriaAtRandomSitesAgreeWithTheSingleTypes) {
     int stopped = 0;
     for (int n = 0; n < 400; ++n) {
         const RandomPipe pipe = MakePipe(random);
-        const PipeRun run = RunPipeCalculation(AllCriteria, pipe.inputs, pipe.site);
+        const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe.inputs, pipe.site);
         ASSERT_EQ(run.criteria.size(), 4u);
         bool anyStopped = false;
         double largest = 0.0;

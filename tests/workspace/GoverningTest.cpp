@@ -91,7 +91,7 @@ class AllCriteriaTest : public ::testing::TestWithParam<AllCase> {};
 
 TEST_P(AllCriteriaTest, RunsEachCriterionThatAppliesAsItsTypeRuns) {
     const auto& c = GetParam();
-    const PipeRun run = RunPipeCalculation(AllCriteria, c.pipe);
+    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, c.pipe);
     ASSERT_EQ(run.criteria.size(), 4u);
     std::vector<int> order;
     std::vector<int> applied;
@@ -250,7 +250,7 @@ class CriterionAirTest : public ::testing::TestWithParam<AirCase> {};
 TEST_P(CriterionAirTest, EachCriterionTakesTheFirstAirThatApplies) {
     const auto& c = GetParam();
     const PipeRun run =
-        RunPipeCalculation(AllCriteria, c.pipe, c.site ? FindStation(c.site) : nullptr);
+        RunPipeCalculation(Calculation::AllCriteria, c.pipe, c.site ? FindStation(c.site) : nullptr);
     std::vector<DesignAir> airs;
     for (const CriterionRun& criterion : run.criteria) {
         ASSERT_TRUE(criterion.air);
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiven) {
     const PipeInputs pipe = Pipe({{InputId::Coolant, 95}, {InputId::Diameter, 219}});
     const ClimateStation* site = FindStation(Zherdevka);
-    const PipeRun norms = RunPipeCalculation(1, pipe, site);
+    const PipeRun norms = RunPipeCalculation(Calculation::NormFlux, pipe, site);
     ASSERT_EQ(norms.criteria.size(), 1u);
     EXPECT_EQ(norms.criteria[0].air, (DesignAir{6.4, FromSite}));
     EXPECT_EQ(norms.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 48,1 мм");
@@ -316,13 +316,13 @@ TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiv
 
     PipeInputs given = pipe;
     given.values[InputId::Air] = -25;
-    const PipeRun typed = RunPipeCalculation(1, given, site);
+    const PipeRun typed = RunPipeCalculation(Calculation::NormFlux, given, site);
     EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
     EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 70,5 мм");
 
-    const PipeRun condensation = RunPipeCalculation(2, pipe, site);
+    const PipeRun condensation = RunPipeCalculation(Calculation::Condensation, pipe, site);
     EXPECT_EQ(condensation.criteria[0].air, (DesignAir{20, Start}));
-    EXPECT_EQ(RunPipeCalculation(5, pipe, site).criteria[0].air, std::nullopt);
+    EXPECT_EQ(RunPipeCalculation(Calculation::Channel, pipe, site).criteria[0].air, std::nullopt);
 }
 
 CriterionRun NotApplied(int type) {
@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecommendedSurfaceTest,
 TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
     std::vector<std::string_view> read;
     for (const InputSpec& input : InputTable()) {
-        if (CalculationReads(AllCriteria, input)) {
+        if (CalculationReads(Calculation::AllCriteria, input)) {
             read.push_back(input.name);
         }
     }
@@ -401,7 +401,7 @@ TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
 TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
     PipeInputs pipe = Pipe({{InputId::Diameter, 159}, {InputId::Supply, 90}});
     pipe.region = 2;
-    const PipeRun run = RunPipeCalculation(5, pipe);
+    const PipeRun run = RunPipeCalculation(Calculation::Channel, pipe);
     CalcInputs alone;
     alone.type = 5;
     alone.values = {{PairDiameter, 159}, {SupplyTemp, 90}};

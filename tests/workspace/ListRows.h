@@ -34,7 +34,7 @@ inline PipeRow ChannelPipe() {
     PipeRow row;
     row.mark = "К1";
     row.lengthM = 3.6;
-    row.calculation = 5;
+    row.calculation = Calculation::Channel;
     row.inputs.values = {{InputId::Width, 0.8}};
     return row;
 }
@@ -43,13 +43,13 @@ inline PipeRow StoppedPipe() {
     PipeRow row;
     row.mark = "Х";
     row.lengthM = 1;
-    row.calculation = 1;
+    row.calculation = Calculation::NormFlux;
     row.inputs.values = {{InputId::Air, 300}};
     return row;
 }
 
 // The row with another calculation; it keeps every input it was given.
-inline PipeRow Calculated(PipeRow row, int calculation) {
+inline PipeRow Calculated(PipeRow row, Calculation calculation) {
     row.calculation = calculation;
     return row;
 }
@@ -59,7 +59,7 @@ inline PipeRow ColdWaterPipe() {
     PipeRow row;
     row.mark = "В1-1";
     row.lengthM = 30;
-    row.calculation = 2;
+    row.calculation = Calculation::Condensation;
     row.inputs.values = {{InputId::Air, 20}, {InputId::Diameter, 89}, {InputId::Coolant, 8}, {InputId::Humidity, 65}};
     row.inputs.indoors = true;
     row.inputs.metalCover = false;
@@ -69,7 +69,7 @@ inline PipeRow ColdWaterPipe() {
 // Condensation needs no insulation on this one.
 inline PipeRow DryPipe() {
     PipeRow row;
-    row.calculation = 2;
+    row.calculation = Calculation::Condensation;
     row.inputs.values = {{InputId::Air, 25}, {InputId::Coolant, 10}};
     return row;
 }

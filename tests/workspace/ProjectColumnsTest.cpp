@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"LengthWithComma", OutdoorPipe, "Длина", "12,5", 12.5},
         CellCase{"CalculationCaption", ChannelPipe, "Расчет", "канальная прокладка", {}},
         CellCase{"GivenValue", OutdoorPipe, "Температура воздуха", "-5,5", -5.5},
-        CellCase{"StartValueWhereNotGiven", [] { return Calculated(OutdoorPipe(), 1); },
+        CellCase{"StartValueWhereNotGiven", [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
                  "Температура теплоносителя", "300", 300.0},
         CellCase{"NoFlowHoursByAllCriteriaOnlyWhenGiven",
                  OutdoorPipe,
@@ -80,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"HumidityByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Влажность воздуха", "", {}},
         CellCase{"WallByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Толщина стенки", "", {}},
         CellCase{"WaterByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура воды", "", {}},
-        CellCase{"NoFlowHoursOfFreezingAtStart", [] { return Calculated(OutdoorPipe(), 4); },
+        CellCase{"NoFlowHoursOfFreezingAtStart", [] { return Calculated(OutdoorPipe(), Calculation::Freezing); },
                  "Время без движения воды", "20", 20.0},
         CellCase{"KeptInputTheCalculationDoesNotRead",
-                 [] { return Calculated(ColdWaterPipe(), 1); },
+                 [] { return Calculated(ColdWaterPipe(), Calculation::NormFlux); },
                  "Влажность воздуха",
                  "",
                  {}},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"ChannelReadsItsPairDiameter", ChannelPipe, "Диаметр трубы", "108", 108.0},
         CellCase{"ChannelStartValue", ChannelPipe, "Высота канала", "0,555", 0.555},
         CellCase{"LocationAtStart",
-                 [] { return Calculated(OutdoorPipe(), 1); },
+                 [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
                  "Расположение",
                  "на открытом воздухе",
                  {}},
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Длина", "0,0001", 1e-4},
         CellCase{"SmallValueWithoutExponent",
                  [] {
-                     PipeRow row = Calculated(OutdoorPipe(), 4);
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::Freezing);
                      row.inputs.values[InputId::NoFlowHours] = 2.5e-5;
                      return row;
                  },
@@ -182,13 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                  0.13390724526661135},
         CellCase{"StoppedHasNoVolume", StoppedPipe, "Объем изоляции", "", {}},
         CellCase{"SeasonOnlyWhereGiven",
-                 [] { return Calculated(OutdoorPipe(), 1); },
+                 [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
                  "Период работы",
                  "",
                  {}},
         CellCase{"SeasonGiven",
                  [] {
-                     PipeRow row = Calculated(OutdoorPipe(), 1);
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::NormFlux);
                      row.inputs.heatingSeason = true;
                      return row;
                  },
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         CellCase{"ServiceZoneReadByAllCriteriaAlone",
                  [] {
-                     PipeRow row = Calculated(OutdoorPipe(), 3);
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::SurfaceTemp);
                      row.inputs.serviceZone = false;
                      return row;
                  },
@@ -322,15 +322,15 @@ INSTANTIATE_TEST_SUITE_P(
                 Moscow, "Воздух для норм", "18 (задано)"},
         AirCase{"ASingleTypeTakesTheSiteWhereItsBoxIsNotTyped",
                 [] {
-                    PipeRow row = Calculated(OutdoorPipe(), 3);
+                    PipeRow row = Calculated(OutdoorPipe(), Calculation::SurfaceTemp);
                     row.inputs.values.erase(InputId::Air);
                     return row;
                 },
                 Moscow, "Воздух для поверхности", "24,8 (Москва)"},
         AirCase{"ASingleTypeKeepsTheAirTypedIntoItsBox",
-                [] { return Calculated(OutdoorPipe(), 4); }, Moscow, "Воздух против замерзания",
+                [] { return Calculated(OutdoorPipe(), Calculation::Freezing); }, Moscow, "Воздух против замерзания",
                 "−5,5 (задано)"},
-        AirCase{"ASingleTypeShowsOnlyItsOwnCriterion", [] { return Calculated(OutdoorPipe(), 4); },
+        AirCase{"ASingleTypeShowsOnlyItsOwnCriterion", [] { return Calculated(OutdoorPipe(), Calculation::Freezing); },
                 Moscow, "Воздух для норм", ""},
         AirCase{"AStoppedTypeStillShowsItsAir", StoppedPipe, Moscow, "Воздух для норм",
                 "300 (задано)"},

@@ -63,7 +63,7 @@ std::vector<PipeRow> TwoPipeRows() {
     PipeRow b;
     b.mark = "К1";
     b.lengthM = 30;
-    b.calculation = 5;
+    b.calculation = Calculation::Channel;
     b.inputs.values = {{InputId::Width, 0.8}, {InputId::Supply, 90}};
     b.inputs.over5000Hours = true;
     return {a, b};
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectJson, WritesTheLowestVersionThatHoldsTheRows) {
     std::vector<PipeRow> rows = TwoPipeRows();
     EXPECT_NE(ProjectJsonText({}, rows).find("\"version\": 1,"), std::string::npos);
-    rows[1].calculation = 1;  // the channel's width and supply stay given
+    rows[1].calculation = Calculation::NormFlux;  // the channel's width and supply stay given
     const std::string text = ProjectJsonText({}, rows);
     EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
     const ProjectFileRead read = ParseProjectJson(text);

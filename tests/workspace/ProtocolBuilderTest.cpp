@@ -66,7 +66,7 @@ PipeRow Row(std::string mark, PipeInputs::Map values, double length = 48.0) {
     PipeRow row;
     row.mark = std::move(mark);
     row.lengthM = length;
-    row.calculation = AllCriteria;
+    row.calculation = Calculation::AllCriteria;
     row.inputs.values = std::move(values);
     row.inputs.indoors = false;
     row.inputs.metalCover = true;

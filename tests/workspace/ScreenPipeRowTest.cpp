@@ -50,8 +50,8 @@ protected:
 
 TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
     const auto& c = GetParam();
-    const PipeRow row = ScreenPipeRow(state, boxes);
-    EXPECT_EQ(row.calculation, c.type);
+    const PipeRow row = ScreenPipeRow(state, boxes).value();
+    EXPECT_EQ(row.calculation, CalculationOfType(c.type));
     EXPECT_EQ(row.inputs.values, c.values);
     EXPECT_EQ(row.inputs.indoors, c.indoors);
     EXPECT_EQ(row.inputs.metalCover, c.metalCover);
@@ -64,7 +64,7 @@ TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
 
 // The row computes what the calculate button computes on the same screen.
 TEST_P(ScreenPipeRowTest, ComputesAsTheCalculateButton) {
-    const PipeRow row = ScreenPipeRow(state, boxes);
+    const PipeRow row = ScreenPipeRow(state, boxes).value();
     CalcRecorder frontend;
     const CalcOutcome outcome = RunCalculateCommand(state, boxes, frontend);
     const PipeResult result = ComputeRow(row);
@@ -78,11 +78,11 @@ TEST(ScreenPipeRowSeason, GoesInOnlyWhenThePipeWorksInTheHeatingPeriod) {
     CalcState state;
     state.CurCalcType = 1;
     const TextInputBoxes boxes;
-    const PipeRow yearRound = ScreenPipeRow(state, boxes);
+    const PipeRow yearRound = ScreenPipeRow(state, boxes).value();
     EXPECT_EQ(yearRound.inputs.heatingSeason, std::nullopt);
     EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"version\": 1,"), std::string::npos);
     state.SeasonFlag[1] = 1;
-    const PipeRow heating = ScreenPipeRow(state, boxes);
+    const PipeRow heating = ScreenPipeRow(state, boxes).value();
     EXPECT_EQ(heating.inputs.heatingSeason, true);
     EXPECT_NE(ProjectJsonText({}, {heating}).find("\"season\": \"heating-season\""),
               std::string::npos);
