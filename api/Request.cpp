@@ -5,10 +5,14 @@
 namespace rezadiv::api {
 
 CalcInputs TypeInputs(const Request& request) {
-    CalcInputs inputs;
-    inputs.type = TypeOf(request.calculation).value_or(0);
+    const int type = TypeOf(request.calculation).value_or(0);
+    CalcInputs inputs = InputsForType(AllInputs(request), type);
+    // A value read from a text is stated with the decimals it was typed with.
     for (const RequestValue& value : request.values) {
-        ApplyValue(inputs, value);
+        const int field = InputField(*value.input, type);
+        if (value.typed && field != 0) {
+            inputs.formats[field] = *value.typed;
+        }
     }
     inputs.site = request.site;
     return inputs;

@@ -18,9 +18,11 @@ struct Request {
     const ClimateStation* site = nullptr;
 };
 
-// The inputs of the request's type, or of its calculation by all criteria.
-CalcInputs TypeInputs(const Request& request);
+// The request's inputs as every calculation of a pipe takes them; for the
+// request's single type, as its record takes them, with the formats of the
+// values read from a text.
 PipeInputs AllInputs(const Request& request);
+CalcInputs TypeInputs(const Request& request);
 
 // What a calculation by all criteria lacks before it can run: no start value
 // stands in for the coolant, the diameter or the pipe's air; a site gives the
