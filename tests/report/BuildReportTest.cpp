@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -385,6 +386,41 @@ TEST(BuildReportTest, OneCalculationPrintsTheSamePageAsTheWindowState) {
         EXPECT_EQ(fromCalculation.Title(), fromState.Title());
     }
 }
+
+// The tool's report of typed inputs is the page the window prints after the
+// same calculation on its boxes; a refused one prints no run in either.
+struct TypedReportCase {
+    const char* name;
+    int type;
+    testing::BoxTexts texts;
+    std::map<int, double> values;
+};
+
+class TypedReportTest : public ::testing::TestWithParam<TypedReportCase> {};
+
+TEST_P(TypedReportTest, PrintsTheWindowsPage) {
+    const auto& c = GetParam();
+    CalcInputs inputs;
+    inputs.type = c.type;
+    inputs.values = c.values;
+    ReportPage typed = MakeReportPage();
+    BuildReport(typed, ReportCalculationOf(RunCalculation(inputs)));
+    ReportPage boxed = MakeReportPage();
+    BuildReport(boxed, testing::RunOnBoxes(c.type, c.texts).state, "Европейские районы");
+    for (const ReportField& field : boxed.Fields()) {
+        EXPECT_EQ(typed.Text(field.name), field.text) << field.name.toStdString();
+    }
+    EXPECT_EQ(typed.Title(), boxed.Title());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TypedReportTest,
+    ::testing::Values(
+        TypedReportCase{"NormFluxOutdoors", 1, {{AirTemp, "-20"}}, {{AirTemp, -20}}},
+        TypedReportCase{"SurfaceTemp", 3, {{GivenSurfaceTemp, "45"}}, {{GivenSurfaceTemp, 45}}},
+        TypedReportCase{"ChannelAtItsStart", 5, {}, {}},
+        TypedReportCase{"CoolantRefused", 1, {{CoolantTemp, "-300"}}, {{CoolantTemp, -300}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(BuildReportTest, NamesTheCalculationAndTheProgramAsTheDocument) {
     ReportPage page = MakeReportPage();

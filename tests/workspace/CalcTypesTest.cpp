@@ -11,6 +11,20 @@
 namespace rezadiv {
 namespace {
 
+// The window's type number 0, none chosen yet, is no calculation; all
+// criteria is one of its own, with no type number.
+TEST(Calculation, IsAllCriteriaOrOneOfTheFiveTypes) {
+    EXPECT_EQ(CalculationOfType(0), std::nullopt);
+    EXPECT_EQ(CalculationOfType(6), std::nullopt);
+    EXPECT_EQ(CalculationOfType(1), Calculation::NormFlux);
+    EXPECT_EQ(CalculationOfType(5), Calculation::Channel);
+    EXPECT_EQ(TypeOf(Calculation::AllCriteria), std::nullopt);
+    EXPECT_EQ(TypeOf(Calculation::Freezing), 4);
+    EXPECT_EQ(CalculationCaption(Calculation::AllCriteria), "по всем критериям");
+    EXPECT_EQ(CalculationCaption(Calculation::Condensation), "против конденсации");
+    EXPECT_EQ(CalculationCaption(0), "");
+}
+
 struct ReadsCase {
     const char* name;
     const char* input;

@@ -62,6 +62,12 @@ TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
     EXPECT_EQ(CheckPipeRow(row), std::nullopt);
 }
 
+TEST(ScreenPipeRow, NoRowWhileNoTypeIsChosen) {
+    const CalcState start;
+    const TextInputBoxes boxes;
+    EXPECT_EQ(ScreenPipeRow(start, boxes), std::nullopt);
+}
+
 // The row computes what the calculate button computes on the same screen.
 TEST_P(ScreenPipeRowTest, ComputesAsTheCalculateButton) {
     const PipeRow row = ScreenPipeRow(state, boxes).value();
