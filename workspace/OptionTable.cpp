@@ -4,6 +4,7 @@
 #include <array>
 
 #include "workspace/KeyedRows.h"
+#include "workspace/ProjectFileKeys.h"
 
 namespace rezadiv {
 
@@ -16,6 +17,7 @@ constexpr Readers NormsAndChannel = ReadByType(1) | ReadByType(5) | ReadByAll;
 constexpr std::array<OptionRow, OptionIdCount> Rows{{
     {.id = OptionId::Location,
      .name = "location",
+     .fileKey = projectkeys::FileKeyOf("location"),
      .meaning = "where the pipe lies",
      .words = {"indoors", "outdoors"},
      .screen = {"Расположение\nв помещении", "Расположение\nна открытом воздухе"},
@@ -27,6 +29,7 @@ constexpr std::array<OptionRow, OptionIdCount> Rows{{
      .alwaysSetBy = ReadByType(2)},
     {.id = OptionId::Cover,
      .name = "cover",
+     .fileKey = projectkeys::FileKeyOf("cover"),
      .meaning = "cover layer of the insulation",
      .words = {"metal", "non-metal"},
      .screen = {"Покрытие\nметалл", "Покрытие\nнеметалл"},
@@ -37,6 +40,7 @@ constexpr std::array<OptionRow, OptionIdCount> Rows{{
      .readers = SinglePipes},
     {.id = OptionId::Hours,
      .name = "hours",
+     .fileKey = projectkeys::FileKeyOf("hours"),
      .meaning = "operating hours a year",
      .words = {"over-5000", "up-to-5000"},
      .screen = {"Число часов работы\nсвыше 5000 в год", "Число часов работы\nне более 5000 в год"},
@@ -47,11 +51,13 @@ constexpr std::array<OptionRow, OptionIdCount> Rows{{
      .readers = NormsAndChannel},
     {.id = OptionId::Region,
      .name = "region",
+     .fileKey = projectkeys::FileKeyOf("region"),
      .meaning = "region of the regional coefficient",
      .listCaption = "Район",
      .readers = NormsAndChannel},
     {.id = OptionId::Season,
      .name = "season",
+     .fileKey = projectkeys::FileKeyOf("season"),
      .meaning = "the pipe works only in the heating period, or all year",
      .words = {"heating-season", "year-round"},
      .screen = {"Работает в отопительный период", "Работает круглый год"},
@@ -61,6 +67,7 @@ constexpr std::array<OptionRow, OptionIdCount> Rows{{
      .readers = ReadByType(1) | ReadByAll},
     {.id = OptionId::ServiceZone,
      .name = "service-zone",
+     .fileKey = projectkeys::FileKeyOf("service-zone"),
      .meaning = "the pipe lies in a working or service zone",
      .words = {"yes", "no"},
      .listCaption = "В зоне обслуживания",

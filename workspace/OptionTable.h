@@ -33,7 +33,8 @@ struct OptionWords {
 
 struct OptionRow {
     OptionId id;
-    std::string_view name;     // of the tool, the help and the file: "location"
+    std::string_view name;     // of the tool and the help: "location"
+    std::string_view fileKey;  // of the project file
     std::string_view meaning;  // a short English description for the help
     OptionWords words{};       // of the tool and the file; none for the region
     OptionWords screen{};      // the window's label; none where the window has no label

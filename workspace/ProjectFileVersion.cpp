@@ -38,9 +38,9 @@ std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
             return FieldRefusal(ValueKey(id), OnlySecondVersion);
         }
     }
-    for (const std::string_view name : OptionInputs) {
-        if (IsOptionGiven(in, name) && key::IsSecondVersionInput(name)) {
-            return FieldRefusal(key::FileKeyOf(name), OnlySecondVersion);
+    for (const OptionRow& option : OptionRows()) {
+        if (IsOptionGiven(in, option.name) && key::IsSecondVersionInput(option.name)) {
+            return FieldRefusal(option.fileKey, OnlySecondVersion);
         }
     }
     return std::nullopt;
@@ -61,10 +61,10 @@ std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
         }
     }
     const PipeInputs& in = row.inputs;
-    for (const std::string_view name : OptionInputs) {
-        const InputSpec& input = *FindInput(name);
-        if (IsOptionGiven(in, name) && !CalculationReads(row.calculation, input)) {
-            return FieldRefusal(key::FileKeyOf(name), NotRead(row.calculation, input));
+    for (const OptionRow& option : OptionRows()) {
+        const InputSpec& input = *FindInput(option.name);
+        if (IsOptionGiven(in, option.name) && !CalculationReads(row.calculation, input)) {
+            return FieldRefusal(option.fileKey, NotRead(row.calculation, input));
         }
     }
     if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {

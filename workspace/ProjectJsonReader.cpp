@@ -57,7 +57,7 @@ Error ReadChoice(const Json& value, const std::string& name, const RowErrors& wh
         flag = ParseChoiceWord(input, value.get<std::string>());
     }
     if (!flag) {
-        return where.Field(key::FileKeyOf(name),
+        return where.Field(FindOptionRow(name)->fileKey,
                            "нужно " + Quoted(input.setWord) + " или " + Quoted(input.clearWord));
     }
     return std::nullopt;

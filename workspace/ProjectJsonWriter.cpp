@@ -41,14 +41,13 @@ Json RowJson(const PipeRow& row) {
     if (row.heatingHours) {
         json[key::HeatingHours] = Number(*row.heatingHours);
     }
-    for (const std::string_view name : OptionInputs) {
-        const std::optional<bool>* flag = ChoiceFlag(row.inputs, name);
+    for (const OptionRow& option : OptionRows()) {
+        const std::string fileKey(option.fileKey);
+        const std::optional<bool>* flag = ChoiceFlag(row.inputs, option.name);
         if (flag != nullptr && flag->has_value()) {
-            const InputSpec& input = *FindInput(name);
-            json[std::string(key::FileKeyOf(name))] =
-                std::string(**flag ? input.setWord : input.clearWord);
-        } else if (name == RegionInput && row.inputs.region) {
-            json[std::string(name)] = *row.inputs.region;
+            json[fileKey] = std::string(option.words.For(**flag));
+        } else if (option.id == OptionId::Region && row.inputs.region) {
+            json[fileKey] = *row.inputs.region;
         }
     }
     return json;
