@@ -67,7 +67,8 @@ std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view 
     return ApplyRead(inputs, Calculation::AllCriteria, name, value);
 }
 
-std::variant<Request, std::string> ReadToolRequest(Calculation calculation, const GivenInputs& given,
+std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
+                                                   const GivenInputs& given,
                                                    const ClimateStation* site) {
     Request request{calculation, {}, site};
     for (const InputSpec& input : InputTable()) {
@@ -84,7 +85,8 @@ std::variant<Request, std::string> ReadToolRequest(Calculation calculation, cons
     return request;
 }
 
-std::variant<CalcAnswer, std::string> AnswerCalculation(Calculation calculation, const GivenInputs& given,
+std::variant<CalcAnswer, std::string> AnswerCalculation(Calculation calculation,
+                                                        const GivenInputs& given,
                                                         const ClimateStation* site) {
     if (site != nullptr && !TakesSiteAir(calculation)) {
         return SiteNotRead(calculation);

@@ -43,13 +43,15 @@ using GivenInputs = std::map<std::string, std::string, std::less<>>;
 
 // The request of a TYPE or all read from its inputs by name as typed, in the
 // order of the input table; the first refusal in the tool's words.
-std::variant<Request, std::string> ReadToolRequest(Calculation calculation, const GivenInputs& given,
+std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
+                                                   const GivenInputs& given,
                                                    const ClimateStation* site);
 
 // Runs a TYPE or all (AllCriteria) on its inputs by name as typed, at the
 // building site or without one. The usage message when an input is refused,
 // the calculation takes no air from a site, or all lacks what it needs.
-std::variant<CalcAnswer, std::string> AnswerCalculation(Calculation calculation, const GivenInputs& given,
+std::variant<CalcAnswer, std::string> AnswerCalculation(Calculation calculation,
+                                                        const GivenInputs& given,
                                                         const ClimateStation* site);
 
 }  // namespace rezadiv::api

@@ -47,7 +47,8 @@ Refusal ReadType(const Json& request, Request& out) {
     return std::nullopt;
 }
 
-Refusal ReadGroup(const Json& request, const char* group, Calculation calculation, GivenJson& given) {
+Refusal ReadGroup(const Json& request, const char* group, Calculation calculation,
+                  GivenJson& given) {
     const auto it = request.find(group);
     if (it == request.end() || it->is_null()) {
         return std::nullopt;

@@ -46,7 +46,8 @@ ReadValue RegionOf(const InputSpec& input, std::optional<int> region, std::strin
 
 }  // namespace
 
-std::variant<const InputSpec*, InputRefused> RequestInput(Calculation calculation, std::string_view name) {
+std::variant<const InputSpec*, InputRefused> RequestInput(Calculation calculation,
+                                                          std::string_view name) {
     const InputSpec* input = FindInput(name);
     if (input == nullptr) {
         return InputRefused{InputFault::Unknown, std::string(name), {}};

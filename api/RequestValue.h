@@ -43,7 +43,8 @@ struct InputRefused {
 using ReadValue = std::variant<RequestValue, InputRefused>;
 
 // The input of that name, if the calculation (a type, or AllCriteria) reads it.
-std::variant<const InputSpec*, InputRefused> RequestInput(Calculation calculation, std::string_view name);
+std::variant<const InputSpec*, InputRefused> RequestInput(Calculation calculation,
+                                                          std::string_view name);
 
 // A value given as a text (an argument, a cell, a box), read by the box rules:
 // "20,5" and "20.5" alike, a choice's word, a region's item or name.

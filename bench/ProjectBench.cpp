@@ -33,19 +33,26 @@ std::vector<PipeRow> MixedRows(int count) {
                 break;
             case 1:
                 row.calculation = Calculation::Channel;
-                row.inputs.values = {{InputId::Diameter, d}, {InputId::Width, 1.2}, {InputId::Height, 0.8}};
+                row.inputs.values = {
+                    {InputId::Diameter, d}, {InputId::Width, 1.2}, {InputId::Height, 0.8}};
                 break;
             case 2:
-                row.inputs.values = {
-                    {InputId::Air, -20}, {InputId::Diameter, d}, {InputId::Coolant, 5}, {InputId::NoFlowHours, 10}};
+                row.inputs.values = {{InputId::Air, -20},
+                                     {InputId::Diameter, d},
+                                     {InputId::Coolant, 5},
+                                     {InputId::NoFlowHours, 10}};
                 break;
             case 3:
-                row.inputs.values = {
-                    {InputId::Air, 25}, {InputId::Diameter, d}, {InputId::Coolant, 8}, {InputId::Humidity, 70}};
+                row.inputs.values = {{InputId::Air, 25},
+                                     {InputId::Diameter, d},
+                                     {InputId::Coolant, 8},
+                                     {InputId::Humidity, 70}};
                 row.inputs.indoors = true;
                 break;
             default:
-                row.inputs.values = {{InputId::Air, i % 30}, {InputId::Diameter, d}, {InputId::Coolant, 70.0 + i % 80}};
+                row.inputs.values = {{InputId::Air, i % 30},
+                                     {InputId::Diameter, d},
+                                     {InputId::Coolant, 70.0 + i % 80}};
                 row.inputs.indoors = i % 2 == 0;
                 break;
         }

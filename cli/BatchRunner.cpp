@@ -178,8 +178,9 @@ private:
             if (i == typeAt_ || row[i].empty()) {
                 continue;
             }
-            auto error = *type == Calculation::AllCriteria ? ApplyAllSetting(all, header_[i], row[i])
-                                              : ApplySetting(single, header_[i], row[i]);
+            auto error = *type == Calculation::AllCriteria
+                             ? ApplyAllSetting(all, header_[i], row[i])
+                             : ApplySetting(single, header_[i], row[i]);
             if (error) {
                 return *error;
             }

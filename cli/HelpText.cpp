@@ -171,7 +171,8 @@ constexpr const char* CriterionAirStart = "the site's figure outdoors, else --ai
 // "outdoors (type 2: indoors)".
 std::string StartValues(const InputSpec& input) {
     if (input.allCriteriaOnly) {
-        return input.kind == InputKind::Value ? CriterionAirStart : StartValue(input, Calculation::AllCriteria);
+        return input.kind == InputKind::Value ? CriterionAirStart
+                                              : StartValue(input, Calculation::AllCriteria);
     }
     const auto types = TypesReading(input);
     const std::string common = StartValue(input, types.front());

@@ -43,8 +43,7 @@ std::optional<std::string> WriteReportFile(const CalcRun& run, const std::string
     const ReportCalculation calculation = ReportCalculationOf(run);
     const WriteResult failure =
         WriteFileAtomically(path, [&](const std::filesystem::path& temporary) {
-            return WriteReportPdf(calculation, Q(temporary.string())) &&
-                   EndsLikeAPdf(temporary);
+            return WriteReportPdf(calculation, Q(temporary.string())) && EndsLikeAPdf(temporary);
         });
     if (!failure) {
         return std::nullopt;

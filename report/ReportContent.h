@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "workspace/CalcFrontend.h"
 #include "platform/ReportPage.h"
+#include "workspace/CalcFrontend.h"
 #include "workspace/CalcOutcome.h"
 #include "workspace/CalcState.h"
 #include "workspace/Calculation.h"

@@ -92,7 +92,8 @@ Json CalculationJson(Calculation calculation) {
     const bool all = calculation == Calculation::AllCriteria;
     return {{"type", all ? Json(AllCriteriaToolName) : Json(NumberOf(calculation))},
             {"caption", CalculationCaption(calculation)},
-            {"heading", all ? std::string_view() : TypeHeadings[static_cast<std::size_t>(NumberOf(calculation))]},
+            {"heading", all ? std::string_view()
+                            : TypeHeadings[static_cast<std::size_t>(NumberOf(calculation))]},
             {"inputs", std::move(inputs)},
             {"options", OptionStarts(calculation)}};
 }

@@ -87,9 +87,8 @@ CalcOutcome CalculateInputs(const CalcInputs& inputs, MethodTrace* trace) {
     CalcRecord record{};
     FieldFormats formats{};
     FillRecord(inputs, record, formats);
-    CalcOutcome outcome =
-        RunRecord(inputs.type, record, OptionsAsRead(inputs.type, inputs.options), recorder,
-                  inputs.keepTrace ? trace : nullptr);
+    CalcOutcome outcome = RunRecord(inputs.type, record, OptionsAsRead(inputs.type, inputs.options),
+                                    recorder, inputs.keepTrace ? trace : nullptr);
     outcome.formats = formats;
     return outcome;
 }

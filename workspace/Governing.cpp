@@ -97,7 +97,9 @@ const CriterionRun* ProposingCriterion(const PipeRun& run) {
     if (const CriterionRun* governing = run.Governing()) {
         return governing;
     }
-    return run.calculation != Calculation::AllCriteria && run.criteria.size() == 1 ? &run.criteria[0] : nullptr;
+    return run.calculation != Calculation::AllCriteria && run.criteria.size() == 1
+               ? &run.criteria[0]
+               : nullptr;
 }
 
 CylinderProposal ProposalOfRun(const PipeRun& run) {

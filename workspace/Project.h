@@ -118,12 +118,12 @@ std::string ValueKey(InputId input);
 // alike, and the designer reads that refusal; the input table's own order
 // would name another.
 inline constexpr std::array<InputId, InputIdCount> ValueCheckOrder{
-    InputId::Air,      InputId::AirFreezing, InputId::AirNorms,
-    InputId::AirSurface, InputId::Coolant,   InputId::Depth,
-    InputId::Diameter, InputId::Ground,      InputId::GroundConductivity,
-    InputId::Height,   InputId::Humidity,    InputId::NoFlowHours,
-    InputId::Return,   InputId::Supply,      InputId::Surface,
-    InputId::Wall,     InputId::Water,       InputId::Width};
+    InputId::Air,        InputId::AirFreezing, InputId::AirNorms,
+    InputId::AirSurface, InputId::Coolant,     InputId::Depth,
+    InputId::Diameter,   InputId::Ground,      InputId::GroundConductivity,
+    InputId::Height,     InputId::Humidity,    InputId::NoFlowHours,
+    InputId::Return,     InputId::Supply,      InputId::Surface,
+    InputId::Wall,       InputId::Water,       InputId::Width};
 
 // A refusal that names a field by its key in the project file:
 // "поле "length_m": нужна длина в метрах от 0 до 1000000".

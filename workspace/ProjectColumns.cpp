@@ -1,5 +1,5 @@
-#include "workspace/CalcTypes.h"
 #include "workspace/ProjectColumns.h"
+#include "workspace/CalcTypes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-#include "workspace/CalcTypes.h"
 #include "workspace/ProjectFileVersion.h"
+#include "workspace/CalcTypes.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "workspace/CalcTypes.h"
 #include "workspace/ProjectJsonChecks.h"
+#include "workspace/CalcTypes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "workspace/CalcTypes.h"
+
 // The checks of a project file's text that every part of its reading shares:
 // the shape of the top, the kinds of values, and refusals that name where
 // the fault is. Only the reader and the version rules include this.

@@ -131,8 +131,8 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
 // The tool's request keeps the order of the input table, whatever order the
 // inputs came in, and its first refusal is that of the first input so ordered.
 TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
-    const auto read = ReadToolRequest(Calculation::NormFlux, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}},
-                                      nullptr);
+    const auto read = ReadToolRequest(
+        Calculation::NormFlux, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}}, nullptr);
     const Request& request = std::get<Request>(read);
     ASSERT_EQ(request.values.size(), 3u);
     EXPECT_EQ(request.values[0].input->name, "air");
@@ -140,10 +140,12 @@ TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
     EXPECT_EQ(request.values[2].input->name, "region");
     EXPECT_EQ(std::get<double>(request.values[0].value), 5.5);
     EXPECT_EQ(std::get<int>(request.values[2].value), 2);
+    EXPECT_EQ(
+        std::get<std::string>(ReadToolRequest(
+            Calculation::Condensation, {{"location", "outdoors"}, {"coolant", "x"}}, nullptr)),
+        "--coolant needs a number, not 'x'");
     EXPECT_EQ(std::get<std::string>(
-                  ReadToolRequest(Calculation::Condensation, {{"location", "outdoors"}, {"coolant", "x"}}, nullptr)),
-              "--coolant needs a number, not 'x'");
-    EXPECT_EQ(std::get<std::string>(ReadToolRequest(Calculation::Condensation, {{"location", "outdoors"}}, nullptr)),
+                  ReadToolRequest(Calculation::Condensation, {{"location", "outdoors"}}, nullptr)),
               "type 2 is always calculated indoors");
 }
 

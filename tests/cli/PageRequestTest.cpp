@@ -81,7 +81,8 @@ TEST(PageRequestTest, AllCriteriaTakesItsInputsByNameAndTheSiteByItsNumber) {
     ASSERT_NE(request.site, nullptr);
     EXPECT_EQ(request.site->name, "Москва");
     const PipeInputs inputs = AllInputs(request);
-    EXPECT_EQ(inputs.values, (PipeInputs::Map{{InputId::AirFreezing, -25}, {InputId::Diameter, 57}}));
+    EXPECT_EQ(inputs.values,
+              (PipeInputs::Map{{InputId::AirFreezing, -25}, {InputId::Diameter, 57}}));
     EXPECT_EQ(inputs.serviceZone, false);
     EXPECT_EQ(Read(R"({"type": 5, "site": null})").site, nullptr);
 }

@@ -17,12 +17,20 @@ inline Project SampleProject(std::size_t rows) {
         std::optional<bool> indoors;
     };
     const std::array<Template, 7> templates{{
-        {Calculation::AllCriteria, {{InputId::Air, 5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}}, false},
+        {Calculation::AllCriteria,
+         {{InputId::Air, 5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}},
+         false},
         {Calculation::NormFlux, {{InputId::Diameter, 57}, {InputId::Coolant, 90}}, true},
-        {Calculation::Condensation, {{InputId::Coolant, 5}, {InputId::Humidity, 60}, {InputId::Diameter, 89}}, true},
-        {Calculation::SurfaceTemp, {{InputId::Coolant, 150}, {InputId::Surface, 45}, {InputId::Diameter, 159}}, false},
+        {Calculation::Condensation,
+         {{InputId::Coolant, 5}, {InputId::Humidity, 60}, {InputId::Diameter, 89}},
+         true},
+        {Calculation::SurfaceTemp,
+         {{InputId::Coolant, 150}, {InputId::Surface, 45}, {InputId::Diameter, 159}},
+         false},
         {Calculation::Freezing, {{InputId::Air, -20}, {InputId::Diameter, 76}}, std::nullopt},
-        {Calculation::Channel, {{InputId::Height, 0.6}, {InputId::Width, 0.7}, {InputId::Diameter, 219}}, std::nullopt},
+        {Calculation::Channel,
+         {{InputId::Height, 0.6}, {InputId::Width, 0.7}, {InputId::Diameter, 219}},
+         std::nullopt},
         {Calculation::NormFlux, {{InputId::Air, 300}}, std::nullopt},
     }};
     Project project;

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         // q = 145 / (ln(0,208/0,108)/(2π·0,041) + 1/(29π·0,208)).
         LossCase{"AllYearRound",
                  [] {
-                     return Outdoors(Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
+                     return Outdoors(Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
                  },
                  Moscow, 1.15, 55.83479800498057, 8760.0, HoursSource::YearRound, 56.24797551021742,
                  ""},
@@ -105,27 +107,33 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{
             "HeatingPeriodAtTheSite",
             [] {
-                return InHeatingPeriod(Outdoors(Pipe(Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})));
+                return InHeatingPeriod(Outdoors(Pipe(
+                    Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})));
             },
             Moscow, 1.15, 51.446418625473385, 4848.0, HoursSource::Site, 28.68240731207392, ""},
         LossCase{"HoursGivenGoBeforeTheSite",
                  [] {
                      return InHeatingPeriod(
-                         Outdoors(Pipe(Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})), 3000.0);
+                         Outdoors(Pipe(Calculation::NormFlux,
+                                       {{InputId::Coolant, 150}, {InputId::Diameter, 108}})),
+                         3000.0);
                  },
                  Moscow, 1.15, 51.446418625473385, 3000.0, HoursSource::Given, 17.749014425788317,
                  ""},
         LossCase{"HeatingPeriodWithoutSiteOrHoursAsksForThem",
                  [] {
-                     return InHeatingPeriod(
-                         Outdoors(Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})));
+                     return InHeatingPeriod(Outdoors(Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})));
                  },
                  std::nullopt, 1.0, 55.83479800498057, std::nullopt, HoursSource::Given,
                  std::nullopt, "укажите продолжительность отопительного периода"},
         // Supply 47,4574719857863 W/m and return 16,998876835951883 W/m through 219×40.
         LossCase{"ChannelSupplyAndReturnTogether",
                  [] {
-                     return Pipe(Calculation::Channel, {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
+                     return Pipe(
+                         Calculation::Channel,
+                         {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
                  },
                  std::nullopt, 1.15, 64.456348821738183, 8760.0, HoursSource::YearRound,
                  64.93332580301903, ""},
@@ -134,16 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
         // and α = 6, q = 75 / (ln(0,137/0,057)/(2π·0,0404) + 1/(6π·0,137)).
         LossCase{"ByAllCriteriaThroughTheGoverningCylinder",
                  [] {
-                     return IndoorsUnderMetal(
-                         Pipe(Calculation::AllCriteria, {{InputId::Air, 25}, {InputId::Coolant, 100}, {InputId::Diameter, 57}}));
+                     return IndoorsUnderMetal(Pipe(
+                         Calculation::AllCriteria,
+                         {{InputId::Air, 25}, {InputId::Coolant, 100}, {InputId::Diameter, 57}}));
                  },
                  std::nullopt, 1.0, 19.52167171300249, 8760.0, HoursSource::YearRound,
                  17.100984420590182, ""},
         LossCase{"ColdPipeIsNotNormed",
                  [] {
-                     return Pipe(
-                         Calculation::AllCriteria,
-                         {{InputId::Air, 20}, {InputId::Coolant, 5}, {InputId::Diameter, 108}, {InputId::Humidity, 60}});
+                     return Pipe(Calculation::AllCriteria, {{InputId::Air, 20},
+                                                            {InputId::Coolant, 5},
+                                                            {InputId::Diameter, 108},
+                                                            {InputId::Humidity, 60}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "не нормируется"},
@@ -156,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The norms stop on a pipe wider than their tables.
         LossCase{"StoppedByAllCriteria",
                  [] {
-                     return Pipe(Calculation::AllCriteria, {{InputId::Coolant, 150}, {InputId::Diameter, 1500}});
+                     return Pipe(Calculation::AllCriteria,
+                                 {{InputId::Coolant, 150}, {InputId::Diameter, 1500}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
@@ -168,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "нет цилиндра"},
         LossCase{"SurfaceTemperatureAloneHasNone",
                  [] {
-                     return Pipe(Calculation::SurfaceTemp, {{InputId::Coolant, 150}, {InputId::Surface, 45}});
+                     return Pipe(Calculation::SurfaceTemp,
+                                 {{InputId::Coolant, 150}, {InputId::Surface, 45}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "только по нормам теплового потока и для канала"}),
@@ -176,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Another factor changes the annual losses and nothing that was computed.
 TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
-    Project project({}, {Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
+    Project project({},
+                    {Pipe(Calculation::NormFlux,
+                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
     const std::size_t computed = project.ComputeCount();
     EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 48.911283052362975, 1e-10);
     ProjectHeader header = project.Header();
@@ -189,9 +203,12 @@ TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
 
 // The object's sum leaves out the rows without a figure.
 TEST(AnnualLoss, TheObjectSumsTheRowsWithAFigure) {
-    const Project project({}, {Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0),
-                               Pipe(Calculation::NormFlux, {{InputId::Air, 300}}),
-                               Pipe(Calculation::NormFlux, {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
+    const Project project(
+        {}, {Pipe(Calculation::NormFlux,
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0),
+             Pipe(Calculation::NormFlux, {{InputId::Air, 300}}),
+             Pipe(Calculation::NormFlux,
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
     // 55,83479800498057 W/m over 100 m all year.
     const AnnualLossSum sum = TotalsOf(project).annualLoss;
     EXPECT_NEAR(sum.mwh, 48.911283052362975, 1e-10);

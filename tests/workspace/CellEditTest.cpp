@@ -65,21 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const PipeRow& r) { return r.inputs.indoors == true; }},
         EditCase{"ChoiceInTheToolsWords", OutdoorPipe, "Покрытие", "non-metal", "",
                  [](const PipeRow& r) { return r.inputs.metalCover == false; }},
-        EditCase{"CondensationOnlyIndoors", [] { return Calculated(OutdoorPipe(), Calculation::Condensation); },
+        EditCase{"CondensationOnlyIndoors",
+                 [] { return Calculated(OutdoorPipe(), Calculation::Condensation); },
                  "Расположение", "на открытом воздухе",
                  "Расположение: этот расчет всегда ведется в помещении", nullptr},
         EditCase{"RegionByName", OutdoorPipe, "Район", "Урал", "",
                  [](const PipeRow& r) { return r.inputs.region == 1; }},
         EditCase{"RegionUnknown", OutdoorPipe, "Район", "Сибирь",
                  "Район: нужен район из списка или число от 0 до 5", nullptr},
-        EditCase{"CalculationKeepsWhatItDoesNotRead", OutdoorPipe, "Расчет", "против замерзания",
-                 "",
-                 [](const PipeRow& r) {
-                     return r.calculation == Calculation::Freezing && r.inputs == OutdoorPipe().inputs;
-                 }},
+        EditCase{
+            "CalculationKeepsWhatItDoesNotRead", OutdoorPipe, "Расчет", "против замерзания", "",
+            [](const PipeRow& r) {
+                return r.calculation == Calculation::Freezing && r.inputs == OutdoorPipe().inputs;
+            }},
         EditCase{"CalculationByNumber", ChannelPipe, "Расчет", "1", "",
                  [](const PipeRow& r) {
-                     return r.calculation == Calculation::NormFlux && r.inputs == ChannelPipe().inputs;
+                     return r.calculation == Calculation::NormFlux &&
+                            r.inputs == ChannelPipe().inputs;
                  }},
         EditCase{"CondensationKeepsAnOutdoorLocation",
                  [] {
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                      return row;
                  },
                  "Расчет", "против конденсации", "",
-                 [](const PipeRow& r) { return r.calculation == Calculation::Condensation && r.inputs.indoors == false; }},
+                 [](const PipeRow& r) {
+                     return r.calculation == Calculation::Condensation && r.inputs.indoors == false;
+                 }},
         EditCase{"ComputedColumn", OutdoorPipe, "Толщина изоляции", "50",
                  "Столбец «Толщина изоляции» вычисляется", nullptr},
         EditCase{"AnnualLossIsComputed", OutdoorPipe, "Годовые теплопотери", "5",

@@ -42,9 +42,11 @@ RandomPipe MakePipe(std::mt19937& random) {
     const auto stations = ClimateStations();
     RandomPipe pipe;
     PipeInputs& in = pipe.inputs;
-    in.values[InputId::Coolant] = Pick<double>(random, {-30, 0, 5, 19.9, 20, 45, 49, 50, 55, 60, 70, 90,
-                                                 100, 100.1, 130, 150, 280, 290, 300, 320});
-    in.values[InputId::Diameter] = Pick<double>(random, {10, 25, 57, 108, 159, 219, 325, 426, 720, 1020});
+    in.values[InputId::Coolant] =
+        Pick<double>(random, {-30, 0,  5,   19.9,  20,  45,  49,  50,  55,  60,
+                              70,  90, 100, 100.1, 130, 150, 280, 290, 300, 320});
+    in.values[InputId::Diameter] =
+        Pick<double>(random, {10, 25, 57, 108, 159, 219, 325, 426, 720, 1020});
     in.values[InputId::Air] = Between(random, -45, 45);
     in.values[InputId::Humidity] = Between(random, 10, 95);
     in.values[InputId::Wall] = Pick<double>(random, {3, 4.5, 8});
@@ -79,7 +81,9 @@ double Value(const PipeInputs& in, InputId id) {
 // The air a criterion takes: given for it; outdoors the site's figure; the pipe's air.
 double PrescribedAir(int type, const RandomPipe& pipe) {
     const PipeInputs& in = pipe.inputs;
-    const InputId given = type == 1 ? InputId::AirNorms : type == 3 ? InputId::AirSurface : InputId::AirFreezing;
+    const InputId given = type == 1   ? InputId::AirNorms
+                          : type == 3 ? InputId::AirSurface
+                                      : InputId::AirFreezing;
     if (type != 2 && in.values.contains(given)) {
         return Value(in, given);
     }
@@ -130,7 +134,7 @@ CalcOutcome RunAlone(int type, const RandomPipe& pipe) {
         alone.values[WallThickness] = Value(in, InputId::Wall);
         alone.values[NoFlowHours] = Value(in, InputId::NoFlowHours);
         alone.values[WaterTemp] = in.values.contains(InputId::Water) ? Value(in, InputId::Water)
-                                                              : Value(in, InputId::Coolant);
+                                                                     : Value(in, InputId::Coolant);
     } else {
         alone.values[CoolantTemp] = Value(in, InputId::Coolant);
         alone.options.indoors = *in.indoors;

@@ -198,13 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 false},
         AllCase{"FreezingFromTheWaterGiven",
-                Pipe({{InputId::Air, -10}, {InputId::Coolant, 5}, {InputId::Water, 15}, {InputId::NoFlowHours, 5}}),
+                Pipe({{InputId::Air, -10},
+                      {InputId::Coolant, 5},
+                      {InputId::Water, 15},
+                      {InputId::NoFlowHours, 5}}),
                 {4},
                 {},
                 4,
                 false},
         AllCase{"FreezingOverNormsSurfaceAtItsLimit",
-                Pipe({{InputId::Air, -30}, {InputId::Coolant, 60}, {InputId::NoFlowHours, 20}, {InputId::Diameter, 57}}),
+                Pipe({{InputId::Air, -30},
+                      {InputId::Coolant, 60},
+                      {InputId::NoFlowHours, 20},
+                      {InputId::Diameter, 57}}),
                 {1, 4},
                 {},
                 4,
@@ -221,7 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                 35,
                 {},
                 true},
-        AllCase{"CoolantAtAirTemperatureNeedsNothing", Pipe({{InputId::Coolant, 20}}), {}, {}, {}, false}),
+        AllCase{"CoolantAtAirTemperatureNeedsNothing",
+                Pipe({{InputId::Coolant, 20}}),
+                {},
+                {},
+                {},
+                false}),
     [](const auto& info) { return info.param.name; });
 
 CriterionRun Ran(int type, double thickness, bool stopped = false) {
@@ -249,8 +260,8 @@ class CriterionAirTest : public ::testing::TestWithParam<AirCase> {};
 
 TEST_P(CriterionAirTest, EachCriterionTakesTheFirstAirThatApplies) {
     const auto& c = GetParam();
-    const PipeRun run =
-        RunPipeCalculation(Calculation::AllCriteria, c.pipe, c.site ? FindStation(c.site) : nullptr);
+    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, c.pipe,
+                                           c.site ? FindStation(c.site) : nullptr);
     std::vector<DesignAir> airs;
     for (const CriterionRun& criterion : run.criteria) {
         ASSERT_TRUE(criterion.air);
@@ -274,35 +285,37 @@ constexpr auto Start = AirSource::Start;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CriterionAirTest,
-    ::testing::Values(
-        AirCase{"ThePipesAirForEveryCriterion",
-                Pipe({{InputId::Air, -5}}),
-                0,
-                {{-5, Given}, {-5, Given}, {-5, Given}, {-5, Given}}},
-        AirCase{"TheStartValueWhereNoAirIsGiven",
-                Pipe({}),
-                0,
-                {{20, Start}, {20, Start}, {20, Start}, {20, Start}}},
-        AirCase{"EachCriterionItsOwnAirOverThePipes",
-                Pipe({{InputId::Air, -5}, {InputId::AirNorms, 6.4}, {InputId::AirSurface, 25}, {InputId::AirFreezing, -25}}),
-                0,
-                {{6.4, Given}, {25, Given}, {-5, Given}, {-25, Given}}},
-        AirCase{"TheSiteOutdoorsButNotForCondensation",
-                Pipe({{InputId::Air, -5}}),
-                Zherdevka,
-                {{6.4, FromSite}, {27.9, FromSite}, {-5, Given}, {-25, FromSite}}},
-        AirCase{"TheHeatingSeasonsMeanForTheNorms",
-                InHeatingSeason(Pipe({})),
-                Zherdevka,
-                {{-2.8, FromSite}, {27.9, FromSite}, {20, Start}, {-25, FromSite}}},
-        AirCase{"AnAirGivenForACriterionOverTheSite",
-                Pipe({{InputId::AirFreezing, -30}}),
-                Zherdevka,
-                {{6.4, FromSite}, {27.9, FromSite}, {20, Start}, {-30, Given}}},
-        AirCase{"IndoorsTheRoomsAirWhateverTheSite",
-                Pipe({{InputId::Air, 18}}, true),
-                Zherdevka,
-                {{18, Given}, {18, Given}, {18, Given}, {18, Given}}}),
+    ::testing::Values(AirCase{"ThePipesAirForEveryCriterion",
+                              Pipe({{InputId::Air, -5}}),
+                              0,
+                              {{-5, Given}, {-5, Given}, {-5, Given}, {-5, Given}}},
+                      AirCase{"TheStartValueWhereNoAirIsGiven",
+                              Pipe({}),
+                              0,
+                              {{20, Start}, {20, Start}, {20, Start}, {20, Start}}},
+                      AirCase{"EachCriterionItsOwnAirOverThePipes",
+                              Pipe({{InputId::Air, -5},
+                                    {InputId::AirNorms, 6.4},
+                                    {InputId::AirSurface, 25},
+                                    {InputId::AirFreezing, -25}}),
+                              0,
+                              {{6.4, Given}, {25, Given}, {-5, Given}, {-25, Given}}},
+                      AirCase{"TheSiteOutdoorsButNotForCondensation",
+                              Pipe({{InputId::Air, -5}}),
+                              Zherdevka,
+                              {{6.4, FromSite}, {27.9, FromSite}, {-5, Given}, {-25, FromSite}}},
+                      AirCase{"TheHeatingSeasonsMeanForTheNorms",
+                              InHeatingSeason(Pipe({})),
+                              Zherdevka,
+                              {{-2.8, FromSite}, {27.9, FromSite}, {20, Start}, {-25, FromSite}}},
+                      AirCase{"AnAirGivenForACriterionOverTheSite",
+                              Pipe({{InputId::AirFreezing, -30}}),
+                              Zherdevka,
+                              {{6.4, FromSite}, {27.9, FromSite}, {20, Start}, {-30, Given}}},
+                      AirCase{"IndoorsTheRoomsAirWhateverTheSite",
+                              Pipe({{InputId::Air, 18}}, true),
+                              Zherdevka,
+                              {{18, Given}, {18, Given}, {18, Given}, {18, Given}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiven) {

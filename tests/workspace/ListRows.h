@@ -60,7 +60,10 @@ inline PipeRow ColdWaterPipe() {
     row.mark = "В1-1";
     row.lengthM = 30;
     row.calculation = Calculation::Condensation;
-    row.inputs.values = {{InputId::Air, 20}, {InputId::Diameter, 89}, {InputId::Coolant, 8}, {InputId::Humidity, 65}};
+    row.inputs.values = {{InputId::Air, 20},
+                         {InputId::Diameter, 89},
+                         {InputId::Coolant, 8},
+                         {InputId::Humidity, 65}};
     row.inputs.indoors = true;
     row.inputs.metalCover = false;
     return row;

@@ -226,10 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Row(R"("calculation": "all", "values": {"surface": 50, "height": 0.5})"),
                    "Строка 1 (Т1): поле \"values.height\": расчет \"all\" не использует эту "
                    "величину; ее используют расчеты 5"},
-        RefuseCase{"OfTwoCriteriaAirsTheFirstByName",
-                   Row(R"("calculation": "all", "values": {"air_norms": 6.4, "air_freezing": -20})"),
-                   "Строка 1 (Т1): поле \"values.air_freezing\": эту величину хранит только "
-                   "версия 2 файла"},
+        RefuseCase{
+            "OfTwoCriteriaAirsTheFirstByName",
+            Row(R"("calculation": "all", "values": {"air_norms": 6.4, "air_freezing": -20})"),
+            "Строка 1 (Т1): поле \"values.air_freezing\": эту величину хранит только "
+            "версия 2 файла"},
         RefuseCase{"TheServiceZoneInVersionOne",
                    Row(R"("calculation": "all", "service_zone": "no")"),
                    "Строка 1 (Т1): поле \"service_zone\": эту величину хранит только версия 2 "
@@ -391,7 +392,9 @@ TEST(ProjectJson, KeepsTheSiteAndTheInputsOfVersionTwo) {
     EXPECT_EQ(read.file->header, (ProjectHeader{"Тепловая сеть", "Иванов", "Петров", 282}));
     ASSERT_EQ(read.file->rows.size(), 1u);
     const PipeInputs& in = read.file->rows[0].inputs;
-    EXPECT_EQ(in.values, (PipeInputs::Map{{InputId::Diameter, 219}, {InputId::Coolant, 90}, {InputId::AirFreezing, -25}}));
+    EXPECT_EQ(in.values,
+              (PipeInputs::Map{
+                  {InputId::Diameter, 219}, {InputId::Coolant, 90}, {InputId::AirFreezing, -25}}));
     EXPECT_EQ(in.heatingSeason, true);
     EXPECT_EQ(in.serviceZone, false);
     EXPECT_EQ(ProjectJsonText(read.file->header, read.file->rows), AtTheSite);

@@ -24,19 +24,21 @@ TEST_P(CylinderCountTest, WholeCylindersWithoutAFloatingPointExtra) {
     EXPECT_EQ(CylinderCount(c.length, c.calculation), c.cylinders);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CylinderCountTest,
-                         ::testing::Values(CountCase{"ExactlyThree", 3.6, Calculation::AllCriteria, 3},
-                                           CountCase{"ExactlySix", 7.2, Calculation::NormFlux, 6},
-                                           CountCase{"AHairOverTakesOneMore", 3.61, Calculation::NormFlux, 4},
-                                           CountCase{"ShortPipeTakesOne", 0.1, Calculation::SurfaceTemp, 1},
-                                           CountCase{"NoLengthNoCylinders", 0.0, Calculation::NormFlux, 0},
-                                           CountCase{"ChannelHasTwoPipes", 3.6, Calculation::Channel, 6},
-                                           CountCase{"ChannelOddLength", 1.3, Calculation::Channel, 4}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CylinderCountTest,
+    ::testing::Values(CountCase{"ExactlyThree", 3.6, Calculation::AllCriteria, 3},
+                      CountCase{"ExactlySix", 7.2, Calculation::NormFlux, 6},
+                      CountCase{"AHairOverTakesOneMore", 3.61, Calculation::NormFlux, 4},
+                      CountCase{"ShortPipeTakesOne", 0.1, Calculation::SurfaceTemp, 1},
+                      CountCase{"NoLengthNoCylinders", 0.0, Calculation::NormFlux, 0},
+                      CountCase{"ChannelHasTwoPipes", 3.6, Calculation::Channel, 6},
+                      CountCase{"ChannelOddLength", 1.3, Calculation::Channel, 4}),
+    [](const auto& info) { return info.param.name; });
 
 // A ring from 108 to 168 mm, 10 m long: π/4 · (0,168² − 0,108²) · 10 m³.
 TEST(InsulationVolume, RingAreaTimesLengthTwiceForAChannel) {
-    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, Calculation::AllCriteria), 0.13006193585861742);
+    EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, Calculation::AllCriteria),
+                     0.13006193585861742);
     EXPECT_DOUBLE_EQ(InsulationVolume(0.108, 30, 10.0, Calculation::Channel), 0.26012387171723483);
     EXPECT_EQ(InsulationVolume(0.108, 30, 0.0, Calculation::NormFlux), 0.0);
 }
@@ -63,7 +65,8 @@ TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
 }
 
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
-    const PipeResult none = ComputeRow(Row("В1", 10, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
+    const PipeResult none =
+        ComputeRow(Row("В1", 10, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
     EXPECT_FALSE(none.product.cylinder.has_value());
     EXPECT_EQ(none.product.note, "изоляция по этим критериям не требуется");
     EXPECT_FALSE(none.cylinders.has_value());
@@ -71,7 +74,8 @@ TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     EXPECT_EQ(none.thicknessM, 0.0);
     EXPECT_FALSE(none.governing.has_value());
 
-    const PipeResult stopped = ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
+    const PipeResult stopped =
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(stopped.cylinders.has_value());
     EXPECT_EQ(stopped.messages.size(), 1u);
@@ -89,7 +93,8 @@ struct BadValuesCase {
 class CheckPipeRowTest : public ::testing::TestWithParam<BadValuesCase> {};
 
 TEST_P(CheckPipeRowTest, NamesTheFirstBadValueByName) {
-    EXPECT_EQ(CheckPipeRow(Row("Т1", 10, Calculation::AllCriteria, GetParam().values)), GetParam().refusal);
+    EXPECT_EQ(CheckPipeRow(Row("Т1", 10, Calculation::AllCriteria, GetParam().values)),
+              GetParam().refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +115,8 @@ class ProjectEdits : public ::testing::Test {
 protected:
     void SetUp() override {
         project.Insert(0, Row("Т1", 10, Calculation::AllCriteria, {{InputId::Coolant, 280}}));
-        project.Insert(1, Row("Т2", 20, Calculation::NormFlux, {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+        project.Insert(1, Row("Т2", 20, Calculation::NormFlux,
+                              {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
         project.Insert(2, Row("К1", 30, Calculation::Channel, {{InputId::Width, 0.8}}));
     }
     std::vector<std::string> Marks() const {
@@ -195,12 +201,17 @@ const std::vector<CylinderTotal> ExpectedTotals{
 
 TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     Project project;
-    project.Insert(0, Row("1", 10, Calculation::AllCriteria, {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
-    project.Insert(1, Row("2", 3.6, Calculation::AllCriteria, {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
-    project.Insert(2, Row("3", 7, Calculation::AllCriteria, {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
-    project.Insert(3, Row("4", 5, Calculation::AllCriteria, {{InputId::Diameter, 57}, {InputId::Coolant, 120}}));
+    project.Insert(0, Row("1", 10, Calculation::AllCriteria,
+                          {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+    project.Insert(1, Row("2", 3.6, Calculation::AllCriteria,
+                          {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+    project.Insert(2, Row("3", 7, Calculation::AllCriteria,
+                          {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+    project.Insert(3, Row("4", 5, Calculation::AllCriteria,
+                          {{InputId::Diameter, 57}, {InputId::Coolant, 120}}));
     project.Insert(4, Row("5", 5, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
-    project.Insert(5, Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Width, 0.8}}));
+    project.Insert(
+        5, Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Width, 0.8}}));
 
     const auto totals = TotalsOf(project).sizes;
     ASSERT_EQ(totals.size(), ExpectedTotals.size());
@@ -218,8 +229,10 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
 // The rows that stopped are counted apart and order nothing; a cylinder
 // without a count (a calculation of its own, without a length) orders none.
 TEST(ObjectTotals, StoppedRowsCountedApartAndAnUncountedCylinderLeftOut) {
-    const PipeResult counted = ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Coolant, 280}}));
-    const PipeResult stopped = ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
+    const PipeResult counted =
+        ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Coolant, 280}}));
+    const PipeResult stopped =
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
     PipeResult uncounted = counted;
     uncounted.cylinders.reset();
     uncounted.volumeM3.reset();

@@ -119,8 +119,8 @@ ProtocolContent ProtocolOf(const std::vector<PipeRow>& rows) {
 }
 
 TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
-    const ProtocolContent content =
-        ProtocolOf({Row("Т1", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}})});
+    const ProtocolContent content = ProtocolOf(
+        {Row("Т1", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}})});
     EXPECT_EQ(content.object, "Котельная");
     EXPECT_EQ(content.date, "19.12.2026");
     EXPECT_EQ(TextsOf(content, ProtocolBlockKind::Title),
@@ -153,7 +153,8 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
 }
 
 TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
-    const PipeRow row = Row("", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
+    const PipeRow row =
+        Row("", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
     const ProtocolPipe pipe = ProtocolPipeOfRun(
         RunPipeCalculation(row.calculation, row.inputs, nullptr, true), OptionChoices{});
     const ProtocolContent content = BuildProtocol({}, {pipe});
@@ -183,11 +184,14 @@ TEST(BuildProtocolTest, AnIncompleteCalculationNeverReadsAsAResult) {
 // Two pipes of one size make one line of the materials; a pipe whose
 // calculation stopped orders nothing.
 TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
-    const PipeRow pipe = Row("Т1", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
+    const PipeRow pipe =
+        Row("Т1", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
     PipeRow twin = pipe;
     twin.mark = "Т2";
-    const ProtocolContent content =
-        ProtocolOf({pipe, Row("Т9", {{InputId::Air, 5.0}, {InputId::Diameter, 100.0}, {InputId::Coolant, 130.0}}), twin});
+    const ProtocolContent content = ProtocolOf(
+        {pipe,
+         Row("Т9", {{InputId::Air, 5.0}, {InputId::Diameter, 100.0}, {InputId::Coolant, 130.0}}),
+         twin});
     // A ring from 159 to 299 mm along 48 m of each pipe.
     EXPECT_EQ(TableUnder(content, "5. Сводка материалов").rows,
               (std::vector<std::vector<std::string>>{{"159×70", "80", "4,83453"},
@@ -195,7 +199,8 @@ TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
 }
 
 TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
-    const PipeRow row = Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});
+    const PipeRow row =
+        Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});
     PipeRow indoors = row;
     indoors.inputs.indoors = true;
     const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr, 1.0);
