@@ -2,9 +2,9 @@
 
 #include "api/OutcomeJson.h"
 #include "api/PipeText.h"
-#include "workspace/CriterionAir.h"
-#include "workspace/Governing.h"
-#include "workspace/SiteAirBoxes.h"
+#include "calc/CriterionAir.h"
+#include "calc/Governing.h"
+#include "calc/SiteAir.h"
 
 namespace rezadiv::api {
 

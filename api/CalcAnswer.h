@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "api/Request.h"
+#include "calc/Calculation.h"
+#include "calc/Governing.h"
 #include "engine/ClimateStations.h"
-#include "workspace/Calculation.h"
-#include "workspace/Governing.h"
 
 namespace rezadiv::api {
 

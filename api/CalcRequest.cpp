@@ -5,7 +5,7 @@
 
 #include "api/CalcAnswer.h"
 #include "api/ToolRefusal.h"
-#include "workspace/CriterionAir.h"
+#include "calc/CriterionAir.h"
 
 namespace rezadiv::api {
 

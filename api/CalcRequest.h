@@ -8,10 +8,10 @@
 
 #include "api/CalcAnswer.h"
 #include "api/Request.h"
+#include "calc/CalcTypes.h"
+#include "calc/Calculation.h"
+#include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
-#include "workspace/CalcTypes.h"
-#include "workspace/Calculation.h"
-#include "workspace/PipeInputs.h"
 
 namespace rezadiv::api {
 

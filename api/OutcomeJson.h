@@ -7,9 +7,9 @@
 #include "engine/ClimateStations.h"
 #include "engine/DesignAir.h"
 
-#include "workspace/CalcOutcome.h"
-#include "workspace/Project.h"
-#include "workspace/ProjectTotals.h"
+#include "calc/CalcOutcome.h"
+#include "document/Project.h"
+#include "document/ProjectTotals.h"
 
 namespace rezadiv::api {
 

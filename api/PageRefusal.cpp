@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "workspace/InputRules.h"
-#include "workspace/ProjectColumns.h"
+#include "calc/InputRules.h"
+#include "document/ProjectColumns.h"
 
 namespace rezadiv::api {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "document/ProjectColumns.h"
+#include "document/ProjectTotals.h"
 #include "text/ApplicabilityText.h"
+#include "text/CylinderText.h"
 #include "text/SiteAirCaption.h"
-#include "workspace/CylinderText.h"
-#include "workspace/ProjectColumns.h"
-#include "workspace/ProjectTotals.h"
-#include "workspace/SiteText.h"
+#include "text/SiteText.h"
 
 namespace rezadiv::api {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "workspace/Project.h"
-#include "workspace/ProjectTotals.h"
+#include "document/Project.h"
+#include "document/ProjectTotals.h"
 
 namespace rezadiv::api {
 

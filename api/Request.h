@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "api/RequestValue.h"
+#include "calc/Calculation.h"
+#include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
-#include "workspace/Calculation.h"
-#include "workspace/PipeInputs.h"
 
 namespace rezadiv::api {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "calc/InputRules.h"
 #include "engine/NormFluxTables.h"
 #include "text/TextFormat.h"
-#include "workspace/InputRules.h"
 
 namespace rezadiv::api {
 

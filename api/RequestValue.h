@@ -5,10 +5,10 @@
 #include <string_view>
 #include <variant>
 
-#include "workspace/CalcTypes.h"
-#include "workspace/Calculation.h"
-#include "workspace/NumberRules.h"
-#include "workspace/PipeInputs.h"
+#include "calc/CalcTypes.h"
+#include "calc/Calculation.h"
+#include "calc/PipeInputs.h"
+#include "text/NumberRules.h"
 
 namespace rezadiv::api {
 

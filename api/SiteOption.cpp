@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "text/NumberRules.h"
 #include "text/TextFormat.h"
-#include "workspace/NumberRules.h"
 
 namespace rezadiv::api {
 

@@ -1,8 +1,8 @@
 #include "api/ToolRefusal.h"
 
+#include "calc/CriterionAir.h"
+#include "calc/InputRules.h"
 #include "text/TextFormat.h"
-#include "workspace/CriterionAir.h"
-#include "workspace/InputRules.h"
 
 namespace rezadiv::api {
 

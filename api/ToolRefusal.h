@@ -6,7 +6,7 @@
 
 #include "api/CalcAnswer.h"
 #include "api/RequestValue.h"
-#include "workspace/PipeInputs.h"
+#include "calc/PipeInputs.h"
 
 namespace rezadiv::api {
 

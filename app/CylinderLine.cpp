@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "calc/CalcTypes.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
-#include "workspace/CalcTypes.h"
-#include "workspace/CylinderText.h"
+#include "text/CylinderText.h"
 
 namespace rezadiv {
 

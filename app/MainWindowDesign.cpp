@@ -9,11 +9,11 @@
 
 #include "app/CylinderLine.h"
 #include "app/Unit1.h"
+#include "calc/InputTable.h"
 #include "platform/ComboBox.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
-#include "workspace/CalcScreen.h"
-#include "workspace/InputTable.h"
+#include "screen/CalcScreen.h"
 
 // The pictures are compiled into a library, whose resources register only
 // when asked to; this must stand outside every namespace.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "workspace/Project.h"
+#include "document/Project.h"
 
 namespace rezadiv {
 

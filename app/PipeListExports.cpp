@@ -10,12 +10,12 @@
 #include "app/BusyCursor.h"
 #include "app/ProtocolCommand.h"
 #include "app/WriteFailureMessage.h"
+#include "document/ProjectCsv.h"
+#include "document/ProjectXlsx.h"
+#include "document/ProtocolBuilder.h"
 #include "platform/QtText.h"
 #include "report/ProjectListReport.h"
 #include "report/SystemPrintDialog.h"
-#include "workspace/ProjectCsv.h"
-#include "workspace/ProjectXlsx.h"
-#include "workspace/ProtocolBuilder.h"
 
 namespace rezadiv {
 

@@ -10,8 +10,8 @@
 
 #include "app/RecentFiles.h"
 #include "app/WriteFailureMessage.h"
+#include "document/ProjectJson.h"
 #include "platform/QtText.h"
-#include "workspace/ProjectJson.h"
 
 namespace rezadiv {
 

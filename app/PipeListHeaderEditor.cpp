@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "app/PipeCommands.h"
+#include "calc/AnnualLoss.h"
 #include "platform/QtText.h"
-#include "workspace/AnnualLoss.h"
-#include "workspace/SiteText.h"
+#include "text/SiteText.h"
 
 namespace rezadiv {
 

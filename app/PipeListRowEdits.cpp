@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/PipeCommands.h"
+#include "document/CellEdit.h"
+#include "document/ProjectColumns.h"
 #include "platform/QtText.h"
-#include "workspace/CellEdit.h"
-#include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
 

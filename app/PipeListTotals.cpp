@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "document/ProjectTotals.h"
 #include "platform/QtText.h"
-#include "workspace/ProjectTotals.h"
 
 namespace rezadiv {
 

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QString>
 
-#include "workspace/ObjectTotals.h"
+#include "document/ObjectTotals.h"
 
 class QLabel;
 class QTableWidget;

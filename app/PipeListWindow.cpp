@@ -11,7 +11,7 @@
 #include "app/PipeListHeaderEditor.h"
 #include "app/PipeListTotals.h"
 #include "app/PipeTableSetup.h"
-#include "workspace/ObjectTotals.h"
+#include "document/ObjectTotals.h"
 
 namespace rezadiv {
 

@@ -14,8 +14,8 @@
 #include "app/PipeTableModel.h"
 #include "app/PipeTableView.h"
 #include "app/SiteDialog.h"
+#include "document/AtomicFile.h"
 #include "report/PrintDialogPort.h"
-#include "workspace/AtomicFile.h"
 
 class QAction;
 class QLabel;

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "app/PipeCommands.h"
+#include "document/CellEdit.h"
+#include "document/ProjectColumns.h"
 #include "platform/QtText.h"
-#include "workspace/CellEdit.h"
-#include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "workspace/Project.h"
+#include "document/Project.h"
 
 class QUndoStack;
 

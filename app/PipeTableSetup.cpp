@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "app/ChoiceDelegate.h"
+#include "calc/CalcTypes.h"
+#include "document/ProjectColumns.h"
 #include "platform/QtText.h"
-#include "workspace/CalcTypes.h"
-#include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "app/WriteFailureMessage.h"
-#include "workspace/ProtocolBuilder.h"
+#include "document/ProtocolBuilder.h"
 
 namespace rezadiv {
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtText.h"
-#include "workspace/SiteText.h"
+#include "text/SiteText.h"
 
 namespace rezadiv {
 

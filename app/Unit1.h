@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
-#include "workspace/CalcFrontend.h"
+#include "app/ListDialogs.h"
+#include "calc/CalcFrontend.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
-#include "app/ListDialogs.h"
 #include "report/PrintDialogPort.h"
-#include "workspace/CalcState.h"
-#include "workspace/InputBoxes.h"
+#include "screen/CalcState.h"
+#include "screen/InputBoxes.h"
 
 class QComboBox;
 class QPushButton;

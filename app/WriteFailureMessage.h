@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "workspace/AtomicFile.h"
+#include "document/AtomicFile.h"
 
 namespace rezadiv {
 

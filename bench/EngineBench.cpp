@@ -4,9 +4,9 @@
 // Then one pipe by all criteria at a building site.
 #include <benchmark/benchmark.h>
 
-#include "workspace/CalculateCommand.h"
-#include "workspace/Governing.h"
-#include "workspace/TextInputBoxes.h"
+#include "calc/Governing.h"
+#include "screen/CalculateCommand.h"
+#include "screen/TextInputBoxes.h"
 
 namespace rezadiv {
 namespace {

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "app/PipeListWindow.h"
+#include "document/ProjectColumns.h"
+#include "document/ProjectJson.h"
 #include "platform/Application.h"
 #include "report/ProjectListReport.h"
 #include "support/SampleProject.h"
-#include "workspace/ProjectColumns.h"
-#include "workspace/ProjectJson.h"
 
 namespace {
 

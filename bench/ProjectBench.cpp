@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "workspace/CellEdit.h"
-#include "workspace/ObjectTotals.h"
-#include "workspace/ProjectColumns.h"
-#include "workspace/ProjectJson.h"
-#include "workspace/ProjectXlsx.h"
+#include "document/CellEdit.h"
+#include "document/ObjectTotals.h"
+#include "document/ProjectColumns.h"
+#include "document/ProjectJson.h"
+#include "document/ProjectXlsx.h"
 
 namespace rezadiv {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "OffscreenApplication.h"
+#include "document/ProtocolBuilder.h"
 #include "report/ProtocolDocument.h"
 #include "support/SampleProject.h"
-#include "workspace/ProtocolBuilder.h"
 
 namespace rezadiv {
 namespace {

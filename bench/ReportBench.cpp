@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "OffscreenApplication.h"
+#include "calc/CalcRecorder.h"
 #include "report/ReportFormLayout.h"
 #include "report/ReportPrinting.h"
-#include "workspace/CalcRecorder.h"
-#include "workspace/CalcScreen.h"
-#include "workspace/CalculateCommand.h"
-#include "workspace/TextInputBoxes.h"
+#include "screen/CalcScreen.h"
+#include "screen/CalculateCommand.h"
+#include "screen/TextInputBoxes.h"
 
 namespace rezadiv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "workspace/CalcOutcome.h"
+#include "calc/CalcOutcome.h"
 
 namespace rezadiv::cli {
 

@@ -9,14 +9,14 @@
 #include "api/CalcRequest.h"
 #include "api/OutcomeJson.h"
 #include "api/ToolRefusal.h"
+#include "calc/Governing.h"
 #include "cli/BatchCells.h"
 #include "cli/BatchProgress.h"
 #include "cli/BatchText.h"
 #include "cli/CsvTable.h"
 #include "cli/SystemReason.h"
+#include "text/NumberRules.h"
 #include "text/TextFormat.h"
-#include "workspace/Governing.h"
-#include "workspace/NumberRules.h"
 
 namespace rezadiv::cli {
 

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "api/ToolRefusal.h"
+#include "calc/CalcTypes.h"
+#include "calc/CriterionAir.h"
+#include "calc/Governing.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "text/TextFormat.h"
-#include "workspace/CalcScreen.h"
-#include "workspace/CalcTypes.h"
-#include "workspace/CriterionAir.h"
-#include "workspace/Governing.h"
 
 namespace rezadiv::cli {
 

@@ -6,10 +6,10 @@
 #include "api/PipeText.h"
 #include "cli/SystemReason.h"
 #include "cli/WriteFailureText.h"
-#include "workspace/ProjectCsv.h"
-#include "workspace/ProjectJson.h"
-#include "workspace/ProjectXlsx.h"
-#include "workspace/SiteText.h"
+#include "document/ProjectCsv.h"
+#include "document/ProjectJson.h"
+#include "document/ProjectXlsx.h"
+#include "text/SiteText.h"
 
 namespace rezadiv::cli {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "workspace/Project.h"
+#include "document/Project.h"
 
 namespace rezadiv::cli {
 

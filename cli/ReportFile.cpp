@@ -8,7 +8,7 @@
 #include "report/ProjectListReport.h"
 #include "report/ProtocolDocument.h"
 #include "report/ReportPrinting.h"
-#include "workspace/CalcScreen.h"
+#include "screen/CalcScreen.h"
 
 namespace rezadiv::cli {
 

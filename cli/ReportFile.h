@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "workspace/Calculation.h"
-#include "workspace/Project.h"
-#include "workspace/ProtocolContent.h"
+#include "calc/Calculation.h"
+#include "document/Project.h"
+#include "document/ProtocolContent.h"
 
 namespace rezadiv::cli {
 

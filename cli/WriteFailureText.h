@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "workspace/AtomicFile.h"
+#include "document/AtomicFile.h"
 
 namespace rezadiv::cli {
 

@@ -17,13 +17,13 @@
 #include "api/CalcAnswer.h"
 #include "api/CalcRequest.h"
 #include "api/SiteOption.h"
+#include "calc/CalcTypes.h"
 #include "cli/BatchRunner.h"
 #include "cli/HelpText.h"
 #include "cli/ProjectRunner.h"
 #include "cli/ReportFile.h"
 #include "cli/SystemReason.h"
-#include "workspace/CalcTypes.h"
-#include "workspace/ProtocolBuilder.h"
+#include "document/ProtocolBuilder.h"
 
 namespace {
 

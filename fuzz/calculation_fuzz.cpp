@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "workspace/CalculateCommand.h"
-#include "workspace/TextInputBoxes.h"
+#include "screen/CalculateCommand.h"
+#include "screen/TextInputBoxes.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/NumberRules.h"
 #include "text/TextFormat.h"
-#include "workspace/NumberRules.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "api/CalcAnswer.h"
 #include "api/PageRefusal.h"
 #include "api/PageRequest.h"
-#include "workspace/InputRules.h"
+#include "calc/InputRules.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "workspace/ObjectTotals.h"
-#include "workspace/ProjectColumns.h"
-#include "workspace/ProjectJson.h"
+#include "document/ObjectTotals.h"
+#include "document/ProjectColumns.h"
+#include "document/ProjectJson.h"
 
 namespace {
 

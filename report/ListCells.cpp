@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/QtText.h"
-#include "workspace/SiteText.h"
+#include "text/SiteText.h"
 
 namespace rezadiv::listreport {
 

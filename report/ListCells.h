@@ -4,8 +4,8 @@
 
 #include <span>
 
+#include "document/ProjectColumns.h"
 #include "report/ListSheet.h"
-#include "workspace/ProjectColumns.h"
 
 // What each cell of the printed pipe list says, and how wide its column is.
 

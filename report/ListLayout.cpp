@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "document/ProjectTotals.h"
 #include "platform/QtText.h"
 #include "report/ListCells.h"
 #include "report/ListPages.h"
 #include "report/ProjectListReport.h"
-#include "workspace/ProjectTotals.h"
-#include "workspace/SiteText.h"
+#include "text/SiteText.h"
 
 namespace rezadiv::listreport {
 

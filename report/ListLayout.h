@@ -4,8 +4,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "document/Project.h"
 #include "report/ListSheet.h"
-#include "workspace/Project.h"
 
 namespace rezadiv::listreport {
 

@@ -8,10 +8,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "document/ProjectColumns.h"
 #include "platform/QtText.h"
 #include "report/ListLayout.h"
 #include "report/ListSheet.h"
-#include "workspace/ProjectColumns.h"
 
 namespace rezadiv {
 

@@ -4,8 +4,8 @@
 #include <QPageLayout>
 #include <QString>
 
-#include "workspace/AtomicFile.h"
-#include "workspace/Project.h"
+#include "document/AtomicFile.h"
+#include "document/Project.h"
 
 class QPagedPaintDevice;
 class QPrinter;

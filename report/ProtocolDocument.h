@@ -8,8 +8,8 @@
 #include <optional>
 #include <variant>
 
-#include "workspace/AtomicFile.h"
-#include "workspace/ProtocolContent.h"
+#include "document/AtomicFile.h"
+#include "document/ProtocolContent.h"
 
 namespace rezadiv {
 

@@ -5,13 +5,13 @@
 
 #include <QStringList>
 
+#include "calc/InputTable.h"
+#include "calc/OptionTable.h"
 #include "platform/QtText.h"
+#include "screen/CalcScreen.h"
+#include "text/CylinderText.h"
+#include "text/NumberRules.h"
 #include "text/TextFormat.h"
-#include "workspace/CalcScreen.h"
-#include "workspace/CylinderText.h"
-#include "workspace/InputTable.h"
-#include "workspace/NumberRules.h"
-#include "workspace/OptionTable.h"
 
 namespace rezadiv {
 

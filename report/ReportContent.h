@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "calc/CalcFrontend.h"
+#include "calc/CalcOutcome.h"
+#include "calc/Calculation.h"
 #include "platform/ReportPage.h"
-#include "workspace/CalcFrontend.h"
-#include "workspace/CalcOutcome.h"
-#include "workspace/CalcState.h"
-#include "workspace/Calculation.h"
+#include "screen/CalcState.h"
 
 namespace rezadiv {
 

@@ -7,7 +7,7 @@
 #include "platform/ReportPage.h"
 #include "report/PrintDialogPort.h"
 #include "report/ReportContent.h"
-#include "workspace/CalcState.h"
+#include "screen/CalcState.h"
 
 namespace rezadiv {
 

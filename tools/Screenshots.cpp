@@ -19,7 +19,7 @@
 #include "report/ProjectListReport.h"
 #include "report/ReportPrinting.h"
 #include "report/Unit2.h"
-#include "workspace/CalcScreen.h"
+#include "screen/CalcScreen.h"
 
 namespace {
 

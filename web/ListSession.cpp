@@ -5,14 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "api/OutcomeJson.h"
+#include "document/CellEdit.h"
+#include "document/ProjectColumns.h"
+#include "document/ProjectCsv.h"
+#include "document/ProjectJson.h"
+#include "document/ProjectTotals.h"
+#include "text/SiteText.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
-#include "workspace/CellEdit.h"
-#include "workspace/ProjectColumns.h"
-#include "workspace/ProjectCsv.h"
-#include "workspace/ProjectJson.h"
-#include "workspace/ProjectTotals.h"
-#include "workspace/SiteText.h"
 
 namespace rezadiv::web {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "workspace/Project.h"
+#include "document/Project.h"
 
 namespace rezadiv::web {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "api/CalcRequest.h"
+#include "calc/Governing.h"
+#include "document/ProjectColumns.h"
+#include "document/ProjectTotals.h"
+#include "screen/CalcScreen.h"
 #include "web/JsonText.h"
-#include "workspace/CalcScreen.h"
-#include "workspace/Governing.h"
-#include "workspace/ProjectColumns.h"
-#include "workspace/ProjectTotals.h"
 
 namespace rezadiv::web {
 

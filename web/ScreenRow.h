@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "workspace/CellEdit.h"
+#include "document/CellEdit.h"
 
 namespace rezadiv::web {
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
+#include "text/NumberRules.h"
 #include "web/JsonText.h"
-#include "workspace/NumberRules.h"
-#include "workspace/PipeInputs.h"
 
 namespace rezadiv::web {
 

@@ -6,9 +6,9 @@
 #include "api/CalcAnswer.h"
 #include "api/PageRefusal.h"
 #include "api/PageRequest.h"
+#include "calc/Calculation.h"
+#include "calc/CriterionAir.h"
 #include "web/JsonText.h"
-#include "workspace/Calculation.h"
-#include "workspace/CriterionAir.h"
 
 namespace rezadiv::web {
 

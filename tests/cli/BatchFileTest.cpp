@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "api/CalcRequest.h"
+#include "calc/CalcTypes.h"
 #include "cli/ToolRunner.h"
-#include "workspace/CalcTypes.h"
 
 namespace rezadiv {
 namespace {

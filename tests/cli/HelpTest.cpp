@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "calc/CalcTypes.h"
 #include "cli/ToolRunner.h"
-#include "workspace/CalcTypes.h"
 
 namespace rezadiv {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "workspace/CylinderText.h"
+#include "text/CylinderText.h"
 
 namespace rezadiv::testing {
 namespace {

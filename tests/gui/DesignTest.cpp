@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "workspace/CalcScreen.h"
+#include "screen/CalcScreen.h"
 
 namespace rezadiv::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include "ScriptedListDialogs.h"
 #include "WindowFixture.h"
 #include "app/PipeListWindow.h"
-#include "workspace/ProjectColumns.h"
-#include "workspace/ProjectJson.h"
+#include "document/ProjectColumns.h"
+#include "document/ProjectJson.h"
 
 namespace rezadiv::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 
 #include "PipeListFixture.h"
-#include "workspace/ProjectJson.h"
+#include "document/ProjectJson.h"
 
 namespace rezadiv::testing {
 namespace {

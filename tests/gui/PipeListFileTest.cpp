@@ -14,10 +14,10 @@
 #include <ostream>
 
 #include "PipeListFixture.h"
+#include "document/ProjectJson.h"
 #include "report/PdfReader.h"
 #include "support/SampleProject.h"
 #include "support/ScriptedPrintDialog.h"
-#include "workspace/ProjectJson.h"
 
 namespace rezadiv::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "Keyboard.h"
+#include "document/ProjectJson.h"
 #include "support/SampleProject.h"
-#include "workspace/ProjectJson.h"
 
 namespace rezadiv::testing {
 

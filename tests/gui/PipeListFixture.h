@@ -15,7 +15,7 @@
 #include "ModalBoxes.h"
 #include "ScriptedListDialogs.h"
 #include "app/PipeListWindow.h"
-#include "workspace/ProjectColumns.h"
+#include "document/ProjectColumns.h"
 
 namespace rezadiv {
 

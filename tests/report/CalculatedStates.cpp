@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "workspace/CalcRecorder.h"
-#include "workspace/CalculateCommand.h"
-#include "workspace/TextInputBoxes.h"
+#include "calc/CalcRecorder.h"
+#include "screen/CalculateCommand.h"
+#include "screen/TextInputBoxes.h"
 
 namespace rezadiv::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/CalcState.h"
+#include "screen/CalcState.h"
 
 namespace rezadiv::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/ProtocolContent.h"
+#include "document/ProtocolContent.h"
 
 namespace rezadiv::testing {
 

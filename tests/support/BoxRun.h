@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "workspace/CalcRecorder.h"
-#include "workspace/CalculateCommand.h"
-#include "workspace/Calculation.h"
-#include "workspace/TextInputBoxes.h"
+#include "calc/CalcRecorder.h"
+#include "calc/Calculation.h"
+#include "screen/CalculateCommand.h"
+#include "screen/TextInputBoxes.h"
 
 namespace rezadiv::testing {
 

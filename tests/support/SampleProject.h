@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "workspace/Project.h"
+#include "document/Project.h"
 
 namespace rezadiv::testing {
 

@@ -1,0 +1,133 @@
+#include "calc/AnnualLoss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "engine/AnnualHeatLoss.h"
+#include "text/ApplicabilityText.h"
+#include "text/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+constexpr int NormsType = static_cast<int>(Criterion::Norms);
+
+AnnualHeatFlux NoFlux(std::string_view reason) {
+    return {std::nullopt, std::string(reason)};
+}
+
+// The norms' own run by all criteria, which holds their air and conductivity.
+const CriterionRun* NormsRun(const PipeRun& run) {
+    const auto it = std::find_if(run.criteria.begin(), run.criteria.end(),
+                                 [](const CriterionRun& c) { return c.type == NormsType; });
+    return it != run.criteria.end() ? &*it : nullptr;
+}
+
+// By all criteria the cylinder may come from another criterion, so its flux
+// is found again with the norms' record and values.
+AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
+    const CriterionRun* norms = NormsRun(run);
+    if (norms == nullptr) {
+        return NoFlux(annualloss::NotByNorms);
+    }
+    if (!norms->Applies()) {
+        return NoFlux(ApplicabilityReason(norms->applicability));
+    }
+    if (run.stopped || norms->outcome.stopped) {
+        return NoFlux(annualloss::Stopped);
+    }
+    const CylinderProposal& proposal = run.proposal;
+    if (!proposal.cylinder) {
+        return NoFlux(annualloss::NoCylinder);
+    }
+    const double outer = proposal.pipeDiameterM + 2.0 * proposal.cylinder->thicknessMm / 1000.0;
+    const auto check =
+        CheckInsulation(NormsType, norms->outcome.record, norms->outcome.values, outer);
+    return {std::get<HeatLossCheck>(*check).heatFlux, {}};
+}
+
+// A single type: the check of the cylinder it proposed.
+AnnualHeatFlux SingleTypeFlux(const PipeRun& run) {
+    if (run.calculation != Calculation::NormFlux && run.calculation != Calculation::Channel) {
+        return NoFlux(annualloss::NotByNorms);
+    }
+    if (run.stopped) {
+        return NoFlux(annualloss::Stopped);
+    }
+    const CylinderProposal& proposal = run.proposal;
+    if (!proposal.cylinder || !proposal.check) {
+        return NoFlux(annualloss::NoCylinder);
+    }
+    if (const auto* channel = std::get_if<ChannelCheck>(&*proposal.check)) {
+        return {channel->supplyHeatFlux + channel->returnHeatFlux, {}};
+    }
+    return {std::get<HeatLossCheck>(*proposal.check).heatFlux, {}};
+}
+
+}  // namespace
+
+bool IsLossFactor(double factor) {
+    return factor >= LeastLossFactor && factor <= GreatestLossFactor;
+}
+
+std::string LossFactorText(double factor) {
+    return factor == std::trunc(factor) ? DecimalText(factor, 1)
+                                        : WithDecimalComma(BoxTextOf(factor));
+}
+
+LossFactorReading ReadLossFactor(std::string_view text) {
+    const std::optional<double> factor = ReadWholeNumber(text);
+    if (!factor || !IsLossFactor(*factor)) {
+        return {std::nullopt, std::string(LossFactorCaption) + ": " + std::string(LossFactorRule)};
+    }
+    return {factor, {}};
+}
+
+bool AreHeatingHours(double hours) {
+    return hours > 0.0 && hours <= HoursInYear;
+}
+
+std::optional<double> AnnualLoss::Gcal() const {
+    return mwh ? std::optional<double>(GcalOfMWh(*mwh)) : std::nullopt;
+}
+
+AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run) {
+    return run.calculation == Calculation::AllCriteria ? AllCriteriaFlux(run) : SingleTypeFlux(run);
+}
+
+WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHours) {
+    if (run.season == Season::YearRound) {
+        return {HoursInYear, HoursSource::YearRound};
+    }
+    if (heatingHours) {
+        return {*heatingHours, HoursSource::Given};
+    }
+    if (run.site != nullptr) {
+        return {HeatingPeriodHours(run.site->days8), HoursSource::Site};
+    }
+    return {std::nullopt, HoursSource::Given};
+}
+
+AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {
+    AnnualLoss loss;
+    loss.lengthM = inputs.lengthM;
+    loss.lossFactor = inputs.lossFactor;
+    const AnnualHeatFlux flux = AnnualHeatFluxOf(run);
+    const WorkingHours hours = WorkingHoursOf(run, inputs.heatingHours);
+    loss.heatFlux = flux.heatFlux;
+    loss.hours = hours.hours;
+    loss.hoursSource = hours.source;
+    if (!flux.heatFlux) {
+        loss.reason = flux.reason;
+    } else if (!hours.hours) {
+        loss.reason = annualloss::HoursMissing;
+    } else {
+        loss.mwh =
+            AnnualHeatLossMWh(*flux.heatFlux, inputs.lengthM, *hours.hours, inputs.lossFactor);
+    }
+    return loss;
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,234 @@
+#include "calc/Governing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calc/Calculation.h"
+#include "calc/CriterionAir.h"
+
+namespace rezadiv {
+
+namespace {
+
+// The criteria by all criteria, in the order they are listed.
+constexpr std::array<Criterion, 4> CriteriaInOrder{Criterion::Norms, Criterion::SurfaceTemp,
+                                                   Criterion::Condensation, Criterion::Freezing};
+
+// What a criterion depends on besides the air of its own.
+struct PipeConditions {
+    const PipeInputs& inputs;
+    OptionChoices options;
+    double coolant;  // °C
+};
+
+Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, double air) {
+    const OptionChoices& o = pipe.options;
+    switch (criterion) {
+        case Criterion::Norms:
+            return NormsApplicability(pipe.coolant, air, o.indoors);
+        case Criterion::SurfaceTemp:
+            return SurfaceTempApplicability(pipe.coolant, o.indoors, o.metalCover, o.serviceZone);
+        case Criterion::Condensation:
+            return CondensationApplicability(pipe.coolant, air, o.indoors);
+        case Criterion::Freezing:
+            // Freezing is checked by all criteria only where the time without flow is given.
+            return FreezingApplicability(air, pipe.inputs.Given(InputId::NoFlowHours).has_value());
+        case Criterion::Channel:
+            break;
+    }
+    return {};
+}
+
+// The criterion's type with the pipe's inputs and the air of the criterion;
+// the surface temperature at the one recommended, the standing water from
+// its own temperature or the coolant's.
+CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, double air) {
+    CalcInputs in = InputsForType(pipe.inputs, static_cast<int>(criterion));
+    in.values[AirTemp] = air;
+    if (criterion == Criterion::SurfaceTemp) {
+        in.values[GivenSurfaceTemp] =
+            RecommendedSurfaceTemp(pipe.options.indoors, pipe.options.metalCover, pipe.coolant);
+    } else if (criterion == Criterion::Freezing) {
+        in.values[WaterTemp] = FreezingWaterStart(pipe.inputs.Given(InputId::Water), pipe.coolant);
+    }
+    return in;
+}
+
+void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, bool keepTrace) {
+    const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria),
+                              ValueOrStart(inputs, InputId::Coolant)};
+    run.criteria.reserve(CriteriaInOrder.size());
+    for (const Criterion criterion : CriteriaInOrder) {
+        CriterionRun c;
+        c.type = static_cast<int>(criterion);
+        const DesignAir air = CriterionAir(criterion, inputs, pipe.options, site);
+        c.air = air;
+        c.applicability = ApplicabilityOf(criterion, pipe, air.value);
+        if (c.Applies()) {
+            CalcInputs in = CriterionInputs(criterion, pipe, air.value);
+            in.keepTrace = keepTrace;
+            c.outcome = CalculateInputs(in, &c.trace);
+        }
+        run.criteria.push_back(std::move(c));
+    }
+}
+
+// The one criterion of a single type: its run as it came.
+CriterionRun CriterionOfType(CalcRun ran) {
+    CriterionRun c;
+    c.type = ran.outcome.type;
+    c.air = ran.air;
+    c.outcome = std::move(ran.outcome);
+    c.trace = std::move(ran.trace);
+    return c;
+}
+
+void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStation* site,
+             bool keepTrace) {
+    CalcInputs in = InputsForType(inputs, type);
+    in.site = site;
+    in.keepTrace = keepTrace;
+    run.criteria.push_back(CriterionOfType(RunCalculation(in)));
+}
+
+// The criterion whose proposal the pipe takes: the governing one, or for a
+// single type its only run, which may propose nothing and say why.
+const CriterionRun* ProposingCriterion(const PipeRun& run) {
+    if (const CriterionRun* governing = run.Governing()) {
+        return governing;
+    }
+    return run.calculation != Calculation::AllCriteria && run.criteria.size() == 1
+               ? &run.criteria[0]
+               : nullptr;
+}
+
+CylinderProposal ProposalOfRun(const PipeRun& run) {
+    if (const CriterionRun* criterion = ProposingCriterion(run)) {
+        return criterion->outcome.proposal;
+    }
+    CylinderProposal none;
+    if (!run.stopped) {
+        none.none = NoCylinder{NoCylinderReason::NoInsulationByAnyCriterion};
+    }
+    return none;
+}
+
+// What the pipe's calculation came to once its criteria have run.
+void Conclude(PipeRun& run) {
+    run.governing = GoverningIndex(run.criteria);
+    run.thickness = run.governing ? run.criteria[*run.governing].outcome.thickness : 0.0;
+    run.stopped = run.AnyStopped();
+    run.proposal = ProposalOfRun(run);
+}
+
+}  // namespace
+
+std::string StopMessage(const CalcOutcome& outcome) {
+    const auto it =
+        std::find_if(outcome.messages.begin(), outcome.messages.end(),
+                     [](const CalcMessage& m) { return m.severity == MessageSeverity::Stop; });
+    std::string text;
+    bool lineBreak = false;
+    for (const char c : it != outcome.messages.end() ? it->text : std::string()) {
+        if (c == '\n') {
+            lineBreak = true;
+        } else if (!(lineBreak && c == ' ')) {
+            text += lineBreak ? std::string(" ") + c : std::string(1, c);
+            lineBreak = false;
+        }
+    }
+    return text;
+}
+
+std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& criteria) {
+    std::optional<std::size_t> governing;
+    double largest = 0.0;
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        const CalcOutcome& outcome = criteria[i].outcome;
+        if (!criteria[i].Applies()) {
+            continue;
+        }
+        if (outcome.stopped) {
+            return std::nullopt;
+        }
+        if (outcome.thickness > largest) {
+            largest = outcome.thickness;
+            governing = i;
+        }
+    }
+    return governing;
+}
+
+std::string IncompleteNote(const PipeRun& run) {
+    const CriterionRun* stopped = run.FirstStopped();
+    if (run.calculation != Calculation::AllCriteria || stopped == nullptr) {
+        return {};
+    }
+    return std::string(IncompleteCalculation) + ": " +
+           std::string(CalculationCaption(stopped->type)) + ": " + StopMessage(stopped->outcome);
+}
+
+bool ShowsStartValues(Calculation calculation) {
+    return calculation != Calculation::AllCriteria;
+}
+
+std::optional<double> ValueAsRead(Calculation calculation, const PipeInputs& inputs,
+                                  const InputSpec& input) {
+    if (!CalculationReads(calculation, input)) {
+        return std::nullopt;
+    }
+    if (!ShowsStartValues(calculation)) {
+        return inputs.Given(input.name);
+    }
+    return ValueOrStart(inputs, input);
+}
+
+const CriterionRun* PipeRun::Governing() const {
+    return governing ? &criteria[*governing] : nullptr;
+}
+
+std::vector<CalcMessage> PipeRun::Messages() const {
+    std::vector<CalcMessage> all;
+    for (const CriterionRun& c : criteria) {
+        all.insert(all.end(), c.outcome.messages.begin(), c.outcome.messages.end());
+    }
+    return all;
+}
+
+bool PipeRun::AnyStopped() const {
+    return FirstStopped() != nullptr;
+}
+
+const CriterionRun* PipeRun::FirstStopped() const {
+    const auto it = std::find_if(criteria.begin(), criteria.end(),
+                                 [](const CriterionRun& c) { return c.outcome.stopped; });
+    return it != criteria.end() ? &*it : nullptr;
+}
+
+PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs,
+                           const ClimateStation* site, bool keepTrace) {
+    PipeRun run;
+    run.calculation = calculation;
+    run.site = site;
+    run.season = SeasonOf(OptionsOrStart(inputs, calculation));
+    if (const auto type = TypeOf(calculation)) {
+        RunType(run, inputs, *type, site, keepTrace);
+    } else {
+        RunAll(run, inputs, site, keepTrace);
+    }
+    Conclude(run);
+    return run;
+}
+
+PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site) {
+    PipeRun run;
+    // A run of typed inputs is always a run of its type.
+    run.calculation = CalculationOfType(ran.outcome.type).value();
+    run.site = site;
+    run.season = SeasonOf(ran.options);
+    run.criteria.push_back(CriterionOfType(std::move(ran)));
+    Conclude(run);
+    return run;
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,116 @@
+#include "calc/PipeInputs.h"
+
+#include <algorithm>
+
+#include "text/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+// The flag that holds each choice of the input table.
+struct ChoiceMember {
+    std::string_view name;
+    std::optional<bool> PipeInputs::*flag;
+};
+
+constexpr std::array<ChoiceMember, 5> ChoiceFlags{{
+    {LocationInput, &PipeInputs::indoors},
+    {CoverInput, &PipeInputs::metalCover},
+    {HoursInput, &PipeInputs::over5000Hours},
+    {SeasonInput, &PipeInputs::heatingSeason},
+    {ServiceZoneInput, &PipeInputs::serviceZone},
+}};
+
+}  // namespace
+
+std::optional<double> PipeInputs::Given(InputId id) const {
+    const auto it = values.find(id);
+    return it == values.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+std::optional<double> PipeInputs::Given(std::string_view name) const {
+    const InputRow* row = FindInputRow(name);
+    return row != nullptr ? Given(row->id) : std::nullopt;
+}
+
+std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name) {
+    const auto it = std::find_if(ChoiceFlags.begin(), ChoiceFlags.end(),
+                                 [&](const ChoiceMember& c) { return c.name == name; });
+    return it != ChoiceFlags.end() ? &(inputs.*(it->flag)) : nullptr;
+}
+
+const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name) {
+    return ChoiceFlag(const_cast<PipeInputs&>(inputs), name);
+}
+
+bool IsOptionGiven(const PipeInputs& inputs, std::string_view name) {
+    if (name == RegionInput) {
+        return inputs.region.has_value();
+    }
+    const std::optional<bool>* flag = ChoiceFlag(inputs, name);
+    return flag != nullptr && flag->has_value();
+}
+
+void ClearOption(PipeInputs& inputs, std::string_view name) {
+    if (name == RegionInput) {
+        inputs.region.reset();
+    } else if (std::optional<bool>* flag = ChoiceFlag(inputs, name)) {
+        flag->reset();
+    }
+}
+
+CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
+    CalcInputs out;
+    out.type = calcType;
+    for (const auto& [id, value] : inputs.values) {
+        const InputRow& row = RowOf(id);
+        if (!IsCalcType(calcType) || !IsReadBy(row, calcType)) {
+            continue;
+        }
+        if (const int field = FieldOf(row, calcType); field != 0) {
+            out.values[field] = value;
+        }
+    }
+    // An option the type does not read is its start option, whatever the
+    // row was given for another calculation.
+    out.options = OptionsOrStart(inputs, calcType);
+    const OptionChoices start = StartOptions(calcType);
+    for (const InputSpec& input : InputTable()) {
+        if (input.kind == InputKind::Value || ReadsInput(input, calcType)) {
+            continue;
+        }
+        if (input.kind == InputKind::Region) {
+            out.options.region = start.region;
+        } else {
+            out.options.*input.choice = start.*input.choice;
+        }
+    }
+    out.options = OptionsAsRead(calcType, out.options);
+    return out;
+}
+
+double ValueOrStart(const PipeInputs& inputs, const InputSpec& input) {
+    return input.value != nullptr ? ValueOrStart(inputs, input.value->id) : 0.0;
+}
+
+double ValueOrStart(const PipeInputs& inputs, InputId id) {
+    const InputRow& row = RowOf(id);
+    return inputs.Given(id).value_or(row.start ? row.start->value : 0.0);
+}
+
+OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
+    const OptionChoices start = StartOptions(calcType);
+    OptionChoices options{
+        inputs.indoors.value_or(start.indoors), inputs.metalCover.value_or(start.metalCover),
+        inputs.over5000Hours.value_or(start.over5000Hours), inputs.region.value_or(start.region)};
+    options.heatingSeason = inputs.heatingSeason.value_or(start.heatingSeason);
+    options.serviceZone = inputs.serviceZone.value_or(start.serviceZone);
+    return OptionsAsRead(calcType, options);
+}
+
+OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation) {
+    return OptionsOrStart(inputs, NumberOf(calculation));
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/CalcFrontend.h"
+#include "calc/CalcTypes.h"
+#include "calc/Calculation.h"
+#include "text/NumberRules.h"
+
+namespace rezadiv {
+
+// The inputs of one pipe as numbers and options: what the window, the tool,
+// the page and the pipe list all build, and every calculation of a pipe
+// takes. An input not given keeps the start value of the window, as on the
+// command line.
+struct PipeInputs {
+    using Map = std::map<InputId, double>;
+    Map values;  // InputId::Air -> 5, InputId::Diameter -> 108
+    std::optional<bool> indoors;
+    std::optional<bool> metalCover;
+    std::optional<bool> over5000Hours;
+    std::optional<int> region;
+    std::optional<bool> heatingSeason;
+    std::optional<bool> serviceZone;
+
+    bool operator==(const PipeInputs&) const = default;
+
+    // The value given for the input, if any; by the tool's name where an
+    // edge holds a name (a list column), nothing for a name of no value.
+    std::optional<double> Given(InputId id) const;
+    std::optional<double> Given(std::string_view name) const;
+};
+
+// The options by their names in the input table.
+inline constexpr std::string_view LocationInput = "location";
+inline constexpr std::string_view CoverInput = "cover";
+inline constexpr std::string_view HoursInput = "hours";
+inline constexpr std::string_view RegionInput = "region";
+inline constexpr std::string_view SeasonInput = "season";
+inline constexpr std::string_view ServiceZoneInput = "service-zone";
+inline constexpr std::array<std::string_view, 6> OptionInputs{
+    LocationInput, CoverInput, HoursInput, RegionInput, SeasonInput, ServiceZoneInput};
+
+// The flag of the choice of that name (location, cover, hours, season,
+// service-zone), or nullptr.
+std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name);
+const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name);
+
+// True when the option of that name is given; ClearOption takes it away.
+bool IsOptionGiven(const PipeInputs& inputs, std::string_view name);
+void ClearOption(PipeInputs& inputs, std::string_view name);
+
+// The calculation of type 1 to 5 on these inputs: every value the type reads
+// goes to its field as the number it is, every option the type reads is
+// passed on; the inputs the type does not read are left out, and the options
+// not given are the start options of the type.
+CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
+
+// The value a calculation reads for the input: the one given, else the start
+// text of its first box.
+double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
+double ValueOrStart(const PipeInputs& inputs, InputId id);
+
+// The options as a calculation (or a type 1 to 5) reads them: those given,
+// the start options of the window for the others.
+OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation);
+OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType);
+
+}  // namespace rezadiv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ClimateStations.h"
+#include "engine/OptionChoices.h"
+
+namespace rezadiv {
+
+// What the building site gives a single calculation type, whoever asks: the
+// window's air boxes, the tool, the report of a typed calculation.
+
+// The air the site gives the type with these options, °C; none without a
+// site, indoors, or for a type whose air is never the outdoor climate's.
+std::optional<double> SiteAirOfType(const ClimateStation* site, int calcType,
+                                    const OptionChoices& options);
+
+// The name of the site's figure the type takes with these options.
+std::string_view SiteFigureCaptionOf(int calcType, const OptionChoices& options);
+
+// The line of the report on the site: the station and, when the site gave
+// the air of the calculation, the figure and its name; empty without a site.
+std::string SiteReportLine(const ClimateStation* site, int calcType, const OptionChoices& options,
+                           bool airFromSite);
+
+}  // namespace rezadiv

@@ -1,0 +1,142 @@
+#include "document/CellEdit.h"
+
+#include "calc/InputRules.h"
+#include "text/NumberRules.h"
+
+namespace rezadiv {
+
+namespace {
+
+using K = ColumnKind;
+
+CellEdit Refused(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+std::optional<Calculation> ParseCalculationText(std::string_view text) {
+    for (const Calculation c : Calculations) {
+        if (text == CalculationCaption(c)) {
+            return c;
+        }
+    }
+    if (text == AllCriteriaToolName) {
+        return Calculation::AllCriteria;
+    }
+    if (text.size() == 1) {
+        return CalculationOfType(text[0] - '0');
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> ParseChoiceText(std::string_view input, std::string_view text) {
+    const ChoiceWords& words = ChoiceWordsOf(input);
+    if (text == words.set) {
+        return true;
+    }
+    if (text == words.clear) {
+        return false;
+    }
+    return ParseChoiceWord(*FindInput(input), text);
+}
+
+// Edits of the inputs; the caller checks the row as a whole afterwards.
+std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
+                                     std::string_view text) {
+    PipeInputs& in = row.inputs;
+    const bool clear = text.empty();
+    switch (column.kind) {
+        case K::Value:
+            if (clear) {
+                in.values.erase(FindInputRow(column.input)->id);
+            } else if (const auto value = ReadWholeNumber(text)) {
+                if (const auto broken = BrokenRule(*FindInput(column.input), *value)) {
+                    return std::string(*broken);
+                }
+                in.values.insert_or_assign(FindInputRow(column.input)->id, *value);
+            } else {
+                return std::string(NeedsNumberRule);
+            }
+            return std::nullopt;
+        case K::HeatingHours:
+            if (clear) {
+                row.heatingHours.reset();
+            } else if (const auto hours = ReadWholeNumber(text)) {
+                if (!AreHeatingHours(*hours)) {
+                    return std::string(HeatingHoursRule);
+                }
+                row.heatingHours = *hours;
+            } else {
+                return std::string(NeedsNumberRule);
+            }
+            return std::nullopt;
+        case K::Choice: {
+            std::optional<bool>& flag = *ChoiceFlag(in, column.input);
+            flag = clear ? std::nullopt : ParseChoiceText(column.input, text);
+            if (!clear && !flag) {
+                const ChoiceWords& words = ChoiceWordsOf(column.input);
+                return ChoiceRule(words.set, words.clear);
+            }
+            if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
+                return std::string(AlwaysIndoorsRule);
+            }
+            return std::nullopt;
+        }
+        default:  // the region
+            in.region = clear ? std::nullopt : ParseRegion(text);
+            if (!clear && !in.region) {
+                return std::string(RegionChoiceRule);
+            }
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
+                                   std::string_view text) {
+    switch (column.kind) {
+        case K::Mark:
+            row.mark = text;
+            return std::nullopt;
+        case K::Description:
+            row.description = text;
+            return std::nullopt;
+        case K::Length: {
+            const auto length = ReadWholeNumber(text);
+            if (!length || *length < 0 || *length > MaxPipeLengthM) {
+                return std::string(LengthRule);
+            }
+            row.lengthM = *length;
+            return std::nullopt;
+        }
+        case K::Calculation: {
+            const auto calculation = ParseCalculationText(text);
+            if (!calculation) {
+                return std::string(CalculationChoiceRule);
+            }
+            row.calculation = *calculation;
+            return std::nullopt;
+        }
+        default:
+            if (!CellApplies(column, row)) {
+                return NotReadRule(row.calculation);
+            }
+            return EditInput(column, row, text);
+    }
+}
+
+}  // namespace
+
+CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text) {
+    if (!IsEditable(column)) {
+        return Refused("Столбец «" + std::string(column.caption) + "» вычисляется");
+    }
+    PipeRow edited = row;
+    if (auto bad = EditRow(column, edited, text)) {
+        return Refused(std::string(column.caption) + ": " + *bad);
+    }
+    if (auto bad = CheckPipeRow(edited)) {
+        return Refused(*bad);
+    }
+    return {std::move(edited), {}};
+}
+
+}  // namespace rezadiv

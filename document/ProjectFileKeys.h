@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace rezadiv::projectkeys {
+
+// The keys of the project file, named once for the reader, the writer and
+// the refusals that name a field. The inputs of a pipe take the keys of the
+// rows of the input and option tables (`fileKey`), its values under Values.
+
+// The file
+inline constexpr std::string_view Format = "format";
+inline constexpr std::string_view Version = "version";
+inline constexpr std::string_view Object = "object";
+inline constexpr std::string_view Designer = "designer";
+inline constexpr std::string_view Checker = "checker";
+// The building site: the id of its climate station; version 2 only.
+inline constexpr std::string_view Site = "site";
+// The factor of additional losses; version 2 only, absent at 1.
+inline constexpr std::string_view LossFactor = "loss_factor";
+inline constexpr std::string_view Pipes = "pipes";
+
+// Every key the top of a file may hold.
+inline constexpr std::array<std::string_view, 8> FileKeys{Format,  Version, Object,     Designer,
+                                                          Checker, Site,    LossFactor, Pipes};
+
+// A pipe
+inline constexpr std::string_view Mark = "mark";
+inline constexpr std::string_view Description = "description";
+inline constexpr std::string_view Length = "length_m";
+inline constexpr std::string_view Calculation = "calculation";
+inline constexpr std::string_view Values = "values";
+// The hours of the heating period given for a pipe; version 2 only.
+inline constexpr std::string_view HeatingHours = "heating_hours";
+
+// The keys every pipe must have.
+inline constexpr std::array<std::string_view, 3> RequiredPipeKeys{Mark, Length, Calculation};
+
+// The inputs of the input table that a version 1 file never holds: a row
+// given any of them is written as version 2.
+inline constexpr std::array<std::string_view, 5> SecondVersionInputs{
+    "air-norms", "air-surface", "air-freezing", "season", "service-zone"};
+
+// True for an input of SecondVersionInputs.
+constexpr bool IsSecondVersionInput(std::string_view name) {
+    for (const std::string_view input : SecondVersionInputs) {
+        if (input == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace rezadiv::projectkeys

@@ -1,0 +1,87 @@
+// The project file's text written from inputs: keys in a fixed order,
+// numbers as JSON numbers, so that saving what was opened gives the same bytes.
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "calc/CalcTypes.h"
+#include "calc/InputRules.h"
+#include "document/ProjectFileKeys.h"
+#include "document/ProjectFileVersion.h"
+#include "document/ProjectJson.h"
+
+namespace rezadiv {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using projectfile::LowestVersionHolding;
+namespace key = projectkeys;
+
+// Whole numbers are written without a fraction: 108, not 108.0.
+Json Number(double value) {
+    if (std::trunc(value) == value && std::abs(value) < 9.0e15) {
+        return static_cast<long long>(value);
+    }
+    return value;
+}
+
+Json RowJson(const PipeRow& row) {
+    Json json{{key::Mark, row.mark},
+              {key::Description, row.description},
+              {key::Length, Number(row.lengthM)}};
+    json[key::Calculation] =
+        TypeOf(row.calculation) ? Json(*TypeOf(row.calculation)) : Json(AllCriteriaToolName);
+    Json values = Json::object();
+    for (const InputRow& input : InputRows()) {
+        if (const auto value = row.inputs.Given(input.id)) {
+            values[std::string(input.fileKey)] = Number(*value);
+        }
+    }
+    json[key::Values] = std::move(values);
+    if (row.heatingHours) {
+        json[key::HeatingHours] = Number(*row.heatingHours);
+    }
+    for (const OptionRow& option : OptionRows()) {
+        const std::string fileKey(option.fileKey);
+        const std::optional<bool>* flag = ChoiceFlag(row.inputs, option.name);
+        if (flag != nullptr && flag->has_value()) {
+            json[fileKey] = std::string(option.words.For(**flag));
+        } else if (option.id == OptionId::Region && row.inputs.region) {
+            json[fileKey] = *row.inputs.region;
+        }
+    }
+    return json;
+}
+
+}  // namespace
+
+std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
+    Json json{{key::Format, ProjectFormatName},
+              {key::Version, LowestVersionHolding(header, rows)},
+              {key::Object, header.object},
+              {key::Designer, header.designer},
+              {key::Checker, header.checker}};
+    if (header.site) {
+        json[key::Site] = *header.site;
+    }
+    if (header.lossFactor != StartLossFactor) {
+        json[key::LossFactor] = Number(header.lossFactor);
+    }
+    Json pipes = Json::array();
+    for (const PipeRow& row : rows) {
+        pipes.push_back(RowJson(row));
+    }
+    json[key::Pipes] = std::move(pipes);
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string ProjectJsonText(const Project& project) {
+    std::vector<PipeRow> rows;
+    rows.reserve(project.RowCount());
+    for (std::size_t i = 0; i < project.RowCount(); ++i) {
+        rows.push_back(project.Row(i));
+    }
+    return ProjectJsonText(project.Header(), rows);
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,235 @@
+#include "document/ProtocolPipeSection.h"
+
+#include <string_view>
+
+#include "calc/CalcTypes.h"
+#include "document/ProjectColumns.h"
+#include "document/ProjectTotals.h"
+#include "document/ProtocolText.h"
+#include "engine/PipeNotes.h"
+#include "text/ApplicabilityText.h"
+#include "text/CylinderNotes.h"
+#include "text/CylinderText.h"
+#include "text/SiteAirCaption.h"
+#include "text/SiteText.h"
+#include "text/TraceText.h"
+
+namespace rezadiv::protocol {
+
+namespace {
+
+// The inputs a criterion's record holds, as its screen shows them.
+ProtocolTable InputsTable(const CalcOutcome& outcome) {
+    ProtocolTable t;
+    t.header = {"Исходная величина", "Значение"};
+    t.widths = {70, 30};
+    t.numeric = {false, true};
+    for (const InputRow* row : InputsReadBy(outcome.type)) {
+        const int field = FieldOf(*row, outcome.type);
+        const ProjectColumn* column = InputColumn(row->name);
+        const std::string caption = column ? ColumnHeader(*column) : std::string(row->name);
+        t.rows.push_back({caption, ProtocolNumber(TypedValueOf(*row, outcome.record[field]))});
+    }
+    return t;
+}
+
+// Where the air came from; a site's figure with its name and the code's edition.
+std::string AirSourceText(const DesignAir& air, const ClimateStation* site, int type,
+                          Season season) {
+    std::string text = AirSourceWord(air, site);
+    if (air.source == AirSource::Site) {
+        text += ", " + std::string(SiteAirCaption(static_cast<Criterion>(type), season)) + ", " +
+                std::string(ClimateCodeEdition);
+    }
+    return text;
+}
+
+void AddTrace(Blocks& out, const MethodTrace& trace) {
+    for (const TraceEntry& entry : trace.entries) {
+        if (!entry.isIteration) {
+            out.Add(Kind::Formula, StepLine(entry.step));
+            continue;
+        }
+        const TraceIteration& it = entry.iteration;
+        const IterationText& words = TextOf(it.id);
+        out.Add(Kind::Paragraph,
+                std::string(words.caption) + ". Уравнение: " + std::string(words.equation));
+        ProtocolTable t;
+        for (const std::string_view column : words.columns) {
+            t.header.emplace_back(column);
+        }
+        t.numeric.assign(words.columns.size(), true);
+        t.rows = IterationRows(it);
+        out.AddTable(std::move(t));
+    }
+}
+
+void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run,
+                  const std::string& number) {
+    out.Add(Kind::Subheading, number + " Критерий: " + CriterionName(c.type));
+    if (c.air) {
+        out.Add(Kind::Paragraph,
+                "Расчетная температура воздуха t_e = " + ProtocolNumber(c.air->value) + " °C (" +
+                    AirSourceText(*c.air, run.site, c.type, run.season) + ")");
+    }
+    if (!c.Applies()) {
+        out.Add(Kind::Paragraph,
+                "Критерий не применяется: " + std::string(ApplicabilityReason(c.applicability)));
+        return;
+    }
+    const CalcOutcome& o = c.outcome;
+    out.AddTable(InputsTable(o));
+    AddTrace(out, c.trace);
+    for (const CalcMessage& m : o.messages) {
+        if (m.severity == MessageSeverity::Warning) {
+            out.Add(Kind::Paragraph, "Предупреждение: " + m.text);
+        }
+    }
+    if (o.stopped) {
+        out.Add(Kind::Warning, "Расчет по критерию не завершен: " + StopMessage(o) +
+                                   ". Толщина изоляции по нему не определена.");
+        return;
+    }
+    if (o.record[Thickness] > 0.0) {
+        out.Add(Kind::Formula,
+                "Требуемая толщина изоляции по критерию: δ = " + ProtocolNumber(o.thickness) +
+                    " м = " + Millimetres(o.thickness));
+    } else {
+        out.Add(Kind::Formula, "Изоляция по критерию не требуется: δ = " +
+                                   ProtocolNumber(o.record[Thickness]) + " м ≤ 0");
+    }
+}
+
+void AddGoverning(Blocks& out, const PipeRun& run) {
+    if (run.stopped) {
+        const std::string note = IncompleteNote(run);
+        out.Add(Kind::Warning, (note.empty() ? std::string(IncompleteCalculation) + ": " +
+                                                   StopMessage(run.criteria.front().outcome)
+                                             : note) +
+                                   ". Толщина изоляции не определена, цилиндр не подбирается.");
+        return;
+    }
+    const CriterionRun* governing = run.Governing();
+    if (governing == nullptr) {
+        out.Add(Kind::Paragraph, run.calculation == Calculation::AllCriteria
+                                     ? "Изоляция не требуется ни по одному из применимых критериев."
+                                     : "Изоляция по расчету не требуется.");
+        return;
+    }
+    if (run.calculation == Calculation::AllCriteria) {
+        std::string thicknesses;
+        for (const CriterionRun& c : run.criteria) {
+            if (c.Applies()) {
+                thicknesses += (thicknesses.empty() ? "" : "; ") + CriterionName(c.type) + " " +
+                               Millimetres(c.outcome.thickness);
+            }
+        }
+        out.Add(Kind::Paragraph, "Требуемые толщины по применимым критериям: " + thicknesses);
+        out.Add(Kind::Paragraph, "Определяющий критерий: " + CriterionName(governing->type) +
+                                     " — наибольшая требуемая толщина среди применимых критериев; "
+                                     "толщина изоляции δ = " +
+                                     Millimetres(run.thickness));
+    } else {
+        out.Add(Kind::Paragraph, "Толщина изоляции δ = " + Millimetres(run.thickness));
+    }
+}
+
+void AddProduct(Blocks& out, const ProtocolPipe& pipe) {
+    const PipeProduct& product = pipe.result.product;
+    if (pipe.result.run.stopped) {
+        return;
+    }
+    if (product.cylinder) {
+        out.Add(Kind::Paragraph, "Принят цилиндр " + CylinderSizeText(*product.cylinder) +
+                                     " мм (внутренний диаметр × толщина); проверка:");
+        for (const std::string& line : CheckLines(*product.check)) {
+            out.Add(Kind::Formula, line);
+        }
+        if (pipe.result.cylinders && pipe.result.volumeM3) {
+            out.Add(Kind::Paragraph, "Количество: " + std::to_string(*pipe.result.cylinders) + " " +
+                                         std::string(CountUnit) + "; объем изоляции " +
+                                         ProtocolNumber(*pipe.result.volumeM3) + " " +
+                                         std::string(VolumeUnit));
+        }
+    } else if (!product.note.empty()) {
+        out.Add(Kind::Paragraph, "Цилиндр не подобран: " + product.note);
+    }
+    if (product.vapourBarrier) {
+        out.Add(Kind::Warning, std::string(VapourBarrierNote));
+    }
+}
+
+std::string OptionsText(const ProtocolPipe& pipe) {
+    const int calculation = NumberOf(pipe.result.run.calculation);
+    // As the calculation read them: condensation is indoors whatever it was handed.
+    const OptionChoices o = OptionsAsReadBy(calculation, pipe.options);
+    auto words = [](OptionId option, bool set) { return std::string(RowOf(option).list.For(set)); };
+    std::string text = "Расположение: " + words(OptionId::Location, o.indoors) +
+                       "; покрытие: " + words(OptionId::Cover, o.metalCover);
+    if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
+        text +=
+            "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) + "; район: " +
+            std::string(RegionItems[static_cast<std::size_t>(
+                o.region >= 0 && o.region < static_cast<int>(RegionItems.size()) ? o.region : 0)]) +
+            "; период работы: " + words(OptionId::Season, o.heatingSeason);
+    }
+    if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
+        text += "; в зоне обслуживания: " + words(OptionId::ServiceZone, o.serviceZone);
+    }
+    return text;
+}
+
+// Where the hours a year come from, in words.
+std::string HoursSourceText(const AnnualLoss& loss, const PipeRun& run) {
+    switch (loss.hoursSource) {
+        case HoursSource::YearRound:
+            return "круглый год";
+        case HoursSource::Given:
+            return "отопительный период, продолжительность задана";
+        case HoursSource::Site:
+            break;
+    }
+    return "отопительный период" + (run.site ? ", " + std::string(run.site->name) + ": " +
+                                                   ProtocolNumber(run.site->days8) + " сут × 24"
+                                             : std::string());
+}
+
+std::string LossLine(const ProtocolPipe& pipe) {
+    const AnnualLoss& l = pipe.result.annualLoss;
+    if (!l.mwh || !l.heatFlux || !l.hours) {
+        return "Годовые теплопотери не определены: " + OrDash(l.reason);
+    }
+    return "Годовые теплопотери" + std::string(pipe.lengthM ? "" : " на 1 м трубопровода") +
+           ": Q = q·L·n·k / 10⁶ = " + ProtocolNumber(*l.heatFlux) + "·" +
+           ProtocolNumber(l.lengthM) + "·" + ProtocolNumber(*l.hours) + "·" +
+           ProtocolNumber(l.lossFactor) + " / 10⁶ = " + ProtocolNumber(*l.mwh) +
+           " МВт·ч (n: " + HoursSourceText(l, pipe.result.run) + ")";
+}
+
+}  // namespace
+
+void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
+    const PipeRun& run = pipe.result.run;
+    const std::string number = "3." + std::to_string(index + 1);
+    std::string title = number + ". Трубопровод";
+    if (!pipe.mark.empty()) {
+        title += " " + pipe.mark;
+    }
+    if (!pipe.description.empty()) {
+        title += " — " + pipe.description;
+    }
+    out.Add(Kind::Heading, title);
+    out.Add(Kind::Paragraph,
+            "Расчет: " + CriterionName(run.calculation) + "; наружный диаметр трубы " +
+                ProtocolNumber(pipe.diameterMm) + " мм" +
+                (pipe.lengthM ? "; длина " + ProtocolNumber(*pipe.lengthM) + " м" : std::string()));
+    out.Add(Kind::Paragraph, OptionsText(pipe));
+    for (std::size_t j = 0; j < run.criteria.size(); ++j) {
+        AddCriterion(out, run.criteria[j], run, number + "." + std::to_string(j + 1) + ".");
+    }
+    AddGoverning(out, run);
+    AddProduct(out, pipe);
+    out.Add(Kind::Paragraph, LossLine(pipe));
+}
+
+}  // namespace rezadiv::protocol

@@ -1,0 +1,60 @@
+#include "document/ProtocolPipes.h"
+
+#include <string_view>
+
+#include "calc/CalcTypes.h"
+
+namespace rezadiv {
+
+ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options) {
+    ProtocolPipe pipe;
+    pipe.options = options;
+    if (!run.criteria.empty()) {
+        const CalcOutcome& o = run.criteria.front().outcome;
+        const InputRow& diameter = RowOf(InputId::Diameter);
+        pipe.diameterMm = TypedValueOf(diameter, o.record[FieldOf(diameter, o.type)]);
+    }
+    // One metre of the pipe, for its annual loss; no count and no volume.
+    PipeRow row;
+    row.calculation = run.calculation;
+    row.lengthM = 1.0;
+    pipe.result = SummarizeRow(row, std::move(run));
+    pipe.result.cylinders.reset();
+    pipe.result.volumeM3.reset();
+    return pipe;
+}
+
+ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, double lossFactor) {
+    ProtocolPipe pipe;
+    pipe.mark = row.mark;
+    pipe.description = row.description;
+    pipe.lengthM = row.lengthM;
+    pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
+    pipe.options = OptionsOrStart(row.inputs, row.calculation);
+    pipe.result =
+        SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site, true), lossFactor);
+    return pipe;
+}
+
+std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project) {
+    std::vector<ProtocolPipe> pipes;
+    pipes.reserve(project.RowCount());
+    for (std::size_t i = 0; i < project.RowCount(); ++i) {
+        pipes.push_back(
+            ProtocolPipeOf(project.Row(i), project.Site(), project.Header().lossFactor));
+    }
+    return pipes;
+}
+
+std::string ProtocolDateText(int year, int month, int day) {
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
+}
+
+ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date) {
+    const ProjectHeader& header = project.Header();
+    return {header.object,   header.designer, header.checker,
+            std::move(date), project.Site(),  header.lossFactor};
+}
+
+}  // namespace rezadiv

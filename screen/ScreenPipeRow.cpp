@@ -1,0 +1,45 @@
+#include "screen/ScreenPipeRow.h"
+
+#include <string>
+
+#include "calc/CalcTypes.h"
+#include "document/ProjectFileKeys.h"
+#include "text/NumberRules.h"
+
+namespace rezadiv {
+
+std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& boxes) {
+    const int type = state.CurCalcType;
+    const auto calculation = CalculationOfType(type);
+    if (!calculation) {
+        return std::nullopt;
+    }
+    PipeRow row;
+    const OptionChoices options = state.CurrentOptions();
+    row.calculation = *calculation;
+    for (const InputSpec& input : InputTable()) {
+        if (!ReadsInput(input, type)) {
+            continue;
+        }
+        switch (input.kind) {
+            case InputKind::Value:
+                row.inputs.values[input.value->id] =
+                    ReadBoxNumber(boxes.Text(InputField(input, type)));
+                break;
+            case InputKind::Choice:
+                // A choice older files lack goes in only when set away from
+                // its start, so that the row keeps to the first version.
+                if (!projectkeys::IsSecondVersionInput(input.name) ||
+                    options.*input.choice != StartOptions(type).*input.choice) {
+                    *ChoiceFlag(row.inputs, input.name) = options.*input.choice;
+                }
+                break;
+            case InputKind::Region:
+                row.inputs.region = options.region;
+                break;
+        }
+    }
+    return row;
+}
+
+}  // namespace rezadiv

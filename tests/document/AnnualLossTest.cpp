@@ -1,0 +1,251 @@
+#include "calc/AnnualLoss.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "document/ObjectTotals.h"
+#include "document/Project.h"
+#include "engine/ClimateStations.h"
+
+namespace rezadiv {
+namespace {
+
+constexpr int Moscow = 282;  // 202 days of the heating period, −1,7 °C their mean
+
+PipeRow Pipe(Calculation calculation, PipeInputs::Map values, double length = 100.0) {
+    PipeRow row;
+    row.mark = "Т1";
+    row.lengthM = length;
+    row.calculation = calculation;
+    row.inputs.values = std::move(values);
+    return row;
+}
+
+PipeRow Outdoors(PipeRow row) {
+    row.inputs.indoors = false;
+    return row;
+}
+
+PipeRow InHeatingPeriod(PipeRow row, std::optional<double> hours = std::nullopt) {
+    row.inputs.heatingSeason = true;
+    row.heatingHours = hours;
+    return row;
+}
+
+PipeRow IndoorsUnderMetal(PipeRow row) {
+    row.inputs.indoors = true;
+    row.inputs.metalCover = true;
+    return row;
+}
+
+struct LossCase {
+    const char* name;
+    PipeRow (*row)();
+    std::optional<int> site;
+    double factor;
+    // The figures expected, worked out from the formula by hand; none where
+    // the pipe has none.
+    std::optional<double> heatFlux;  // W/m
+    std::optional<double> hours;
+    HoursSource source;
+    std::optional<double> mwh;
+    const char* reason;
+};
+
+void PrintTo(const LossCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Equal to 12 significant digits: the hand figures round differently.
+void ExpectClose(std::optional<double> actual, std::optional<double> expected, const char* what) {
+    ASSERT_EQ(actual.has_value(), expected.has_value()) << what;
+    if (expected) {
+        EXPECT_NEAR(*actual, *expected, std::abs(*expected) * 1e-12) << what;
+    }
+}
+
+class AnnualLossTest : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeason) {
+    const auto& c = GetParam();
+    ProjectHeader header;
+    header.site = c.site;
+    header.lossFactor = c.factor;
+    const Project project(header, {c.row()});
+    const AnnualLoss& loss = project.Result(0).annualLoss;
+    ExpectClose(loss.heatFlux, c.heatFlux, "q");
+    ExpectClose(loss.hours, c.hours, "h");
+    ExpectClose(loss.mwh, c.mwh, "Q");
+    EXPECT_EQ(loss.hoursSource, c.source);
+    EXPECT_EQ(loss.reason, c.reason);
+    EXPECT_EQ(loss.lengthM, 100.0);
+    EXPECT_EQ(loss.lossFactor, c.factor);
+    // The protocol's call on the run gives the same figures.
+    const AnnualLoss again =
+        AnnualLossOf(project.Result(0).run, {100.0, c.factor, project.Row(0).heatingHours});
+    EXPECT_EQ(again.mwh, loss.mwh);
+    EXPECT_EQ(again.reason, loss.reason);
+    ExpectClose(loss.Gcal(), c.mwh ? std::optional(*c.mwh / 1.163) : std::nullopt, "Gcal");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnnualLossTest,
+    ::testing::Values(
+        // 108×50 outdoors at 5 °C: λ(75 °C) = 0,041, α = 29;
+        // q = 145 / (ln(0,208/0,108)/(2π·0,041) + 1/(29π·0,208)).
+        LossCase{"AllYearRound",
+                 [] {
+                     return Outdoors(Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
+                 },
+                 Moscow, 1.15, 55.83479800498057, 8760.0, HoursSource::YearRound, 56.24797551021742,
+                 ""},
+        // The norms take the heating period's mean, −1,7 °C, and choose 108×60.
+        LossCase{
+            "HeatingPeriodAtTheSite",
+            [] {
+                return InHeatingPeriod(Outdoors(Pipe(
+                    Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})));
+            },
+            Moscow, 1.15, 51.446418625473385, 4848.0, HoursSource::Site, 28.68240731207392, ""},
+        LossCase{"HoursGivenGoBeforeTheSite",
+                 [] {
+                     return InHeatingPeriod(
+                         Outdoors(Pipe(Calculation::NormFlux,
+                                       {{InputId::Coolant, 150}, {InputId::Diameter, 108}})),
+                         3000.0);
+                 },
+                 Moscow, 1.15, 51.446418625473385, 3000.0, HoursSource::Given, 17.749014425788317,
+                 ""},
+        LossCase{"HeatingPeriodWithoutSiteOrHoursAsksForThem",
+                 [] {
+                     return InHeatingPeriod(Outdoors(Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})));
+                 },
+                 std::nullopt, 1.0, 55.83479800498057, std::nullopt, HoursSource::Given,
+                 std::nullopt, "укажите продолжительность отопительного периода"},
+        // Supply 47,4574719857863 W/m and return 16,998876835951883 W/m through 219×40.
+        LossCase{"ChannelSupplyAndReturnTogether",
+                 [] {
+                     return Pipe(
+                         Calculation::Channel,
+                         {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
+                 },
+                 std::nullopt, 1.15, 64.456348821738183, 8760.0, HoursSource::YearRound,
+                 64.93332580301903, ""},
+        // The surface temperature governs with 57×40 where the norms would
+        // take 57×30: the flux through 40 mm at the norms' λ(70 °C) = 0,0404
+        // and α = 6, q = 75 / (ln(0,137/0,057)/(2π·0,0404) + 1/(6π·0,137)).
+        LossCase{"ByAllCriteriaThroughTheGoverningCylinder",
+                 [] {
+                     return IndoorsUnderMetal(Pipe(
+                         Calculation::AllCriteria,
+                         {{InputId::Air, 25}, {InputId::Coolant, 100}, {InputId::Diameter, 57}}));
+                 },
+                 std::nullopt, 1.0, 19.52167171300249, 8760.0, HoursSource::YearRound,
+                 17.100984420590182, ""},
+        LossCase{"ColdPipeIsNotNormed",
+                 [] {
+                     return Pipe(Calculation::AllCriteria, {{InputId::Air, 20},
+                                                            {InputId::Coolant, 5},
+                                                            {InputId::Diameter, 108},
+                                                            {InputId::Humidity, 60}});
+                 },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 "не нормируется"},
+        LossCase{"StoppedRow",
+                 [] {
+                     return Pipe(Calculation::NormFlux, {{InputId::Air, 300}});
+                 },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 "расчет не выполнен"},
+        // The norms stop on a pipe wider than their tables.
+        LossCase{"StoppedByAllCriteria",
+                 [] {
+                     return Pipe(Calculation::AllCriteria,
+                                 {{InputId::Coolant, 150}, {InputId::Diameter, 1500}});
+                 },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 "расчет не выполнен"},
+        LossCase{"NoCylinderAboveTheirRange",
+                 [] {
+                     return Pipe(Calculation::NormFlux, {{InputId::Coolant, 300}});
+                 },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 "нет цилиндра"},
+        LossCase{"SurfaceTemperatureAloneHasNone",
+                 [] {
+                     return Pipe(Calculation::SurfaceTemp,
+                                 {{InputId::Coolant, 150}, {InputId::Surface, 45}});
+                 },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 "только по нормам теплового потока и для канала"}),
+    [](const auto& info) { return info.param.name; });
+
+// Another factor changes the annual losses and nothing that was computed.
+TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
+    Project project({},
+                    {Pipe(Calculation::NormFlux,
+                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
+    const std::size_t computed = project.ComputeCount();
+    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 48.911283052362975, 1e-10);
+    ProjectHeader header = project.Header();
+    header.lossFactor = 1.2;
+    project.SetHeader(header);
+    EXPECT_EQ(project.ComputeCount(), computed);
+    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 58.69353966283557, 1e-10);
+    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 58.69353966283557, 1e-10);
+}
+
+// The object's sum leaves out the rows without a figure.
+TEST(AnnualLoss, TheObjectSumsTheRowsWithAFigure) {
+    const Project project(
+        {}, {Pipe(Calculation::NormFlux,
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0),
+             Pipe(Calculation::NormFlux, {{InputId::Air, 300}}),
+             Pipe(Calculation::NormFlux,
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
+    // 55,83479800498057 W/m over 100 m all year.
+    const AnnualLossSum sum = TotalsOf(project).annualLoss;
+    EXPECT_NEAR(sum.mwh, 48.911283052362975, 1e-10);
+    EXPECT_NEAR(sum.gcal, 42.05613332103437, 1e-10);
+}
+
+struct RuleCase {
+    const char* text;
+    std::optional<double> factor;
+};
+
+TEST(LossFactor, ReadAsABoxReadsItAndRefusedOutsideOneToThree) {
+    for (const RuleCase& c :
+         {RuleCase{"1,15", 1.15}, RuleCase{"1.2", 1.2}, RuleCase{" 3 ", 3.0}, RuleCase{"1", 1.0},
+          RuleCase{"0,9", std::nullopt}, RuleCase{"3,01", std::nullopt}, RuleCase{"", std::nullopt},
+          RuleCase{"1,1 ч", std::nullopt}}) {
+        const LossFactorReading read = ReadLossFactor(c.text);
+        EXPECT_EQ(read.factor, c.factor) << c.text;
+        EXPECT_EQ(read.error,
+                  c.factor ? "" : "Коэффициент дополнительных потерь: нужно число от 1 до 3")
+            << c.text;
+    }
+    EXPECT_EQ(LossFactorText(1.0), "1,0");
+    EXPECT_EQ(LossFactorText(2.0), "2,0");
+    EXPECT_EQ(LossFactorText(1.15), "1,15");
+}
+
+TEST(HeatingHours, AboveZeroUpToAYear) {
+    EXPECT_FALSE(AreHeatingHours(0.0));
+    EXPECT_TRUE(AreHeatingHours(0.5));
+    EXPECT_TRUE(AreHeatingHours(8760.0));
+    EXPECT_FALSE(AreHeatingHours(8760.5));
+    PipeRow row = Pipe(Calculation::NormFlux, {});
+    row.heatingHours = 9000.0;
+    EXPECT_EQ(CheckPipeRow(row),
+              "поле \"heating_hours\": нужно число часов больше 0, не более 8760");
+}
+
+}  // namespace
+}  // namespace rezadiv

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "document/ProjectColumns.h"
+
+namespace rezadiv::testing {
+
+// The column of the pipe list under its caption.
+inline const ProjectColumn& Column(std::string_view caption) {
+    const auto columns = ProjectColumns();
+    const auto it = std::find_if(columns.begin(), columns.end(),
+                                 [&](const ProjectColumn& c) { return c.caption == caption; });
+    EXPECT_NE(it, columns.end()) << caption;
+    return *it;
+}
+
+// Rows that between them fill every kind of cell.
+inline PipeRow OutdoorPipe() {
+    PipeRow row;
+    row.mark = "Т1-3";
+    row.description = "Подача";
+    row.lengthM = 12.5;
+    row.inputs.values = {{InputId::Air, -5.5}, {InputId::Diameter, 57}};
+    row.inputs.metalCover = true;
+    row.inputs.region = 3;
+    return row;
+}
+
+inline PipeRow ChannelPipe() {
+    PipeRow row;
+    row.mark = "К1";
+    row.lengthM = 3.6;
+    row.calculation = Calculation::Channel;
+    row.inputs.values = {{InputId::Width, 0.8}};
+    return row;
+}
+
+inline PipeRow StoppedPipe() {
+    PipeRow row;
+    row.mark = "Х";
+    row.lengthM = 1;
+    row.calculation = Calculation::NormFlux;
+    row.inputs.values = {{InputId::Air, 300}};
+    return row;
+}
+
+// The row with another calculation; it keeps every input it was given.
+inline PipeRow Calculated(PipeRow row, Calculation calculation) {
+    row.calculation = calculation;
+    return row;
+}
+
+// Cold water in a basement, against condensation; the example object's В1-1.
+inline PipeRow ColdWaterPipe() {
+    PipeRow row;
+    row.mark = "В1-1";
+    row.lengthM = 30;
+    row.calculation = Calculation::Condensation;
+    row.inputs.values = {{InputId::Air, 20},
+                         {InputId::Diameter, 89},
+                         {InputId::Coolant, 8},
+                         {InputId::Humidity, 65}};
+    row.inputs.indoors = true;
+    row.inputs.metalCover = false;
+    return row;
+}
+
+// Condensation needs no insulation on this one.
+inline PipeRow DryPipe() {
+    PipeRow row;
+    row.calculation = Calculation::Condensation;
+    row.inputs.values = {{InputId::Air, 25}, {InputId::Coolant, 10}};
+    return row;
+}
+
+}  // namespace rezadiv::testing

@@ -1,0 +1,433 @@
+#include "document/ProjectColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <optional>
+
+#include "ListRows.h"
+
+namespace rezadiv {
+namespace {
+
+using testing::Calculated;
+using testing::ChannelPipe;
+using testing::ColdWaterPipe;
+using testing::Column;
+using testing::DryPipe;
+using testing::OutdoorPipe;
+using testing::StoppedPipe;
+
+TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
+    for (const InputSpec& input : InputTable()) {
+        const auto columns = ProjectColumns();
+        EXPECT_EQ(std::count_if(columns.begin(), columns.end(),
+                                [&](const ProjectColumn& c) { return c.input == input.name; }),
+                  1)
+            << input.name;
+    }
+    std::vector<std::string_view> captions;
+    for (const ProjectColumn& c : ProjectColumns()) {
+        captions.push_back(c.caption);
+    }
+    std::sort(captions.begin(), captions.end());
+    EXPECT_EQ(std::adjacent_find(captions.begin(), captions.end()), captions.end());
+    EXPECT_EQ(ColumnHeader(Column("Длина")), "Длина, м");
+    EXPECT_EQ(ColumnHeader(Column("Марка")), "Марка");
+}
+
+struct CellCase {
+    const char* name;
+    PipeRow (*row)();
+    const char* column;
+    std::string text;
+    std::optional<double> number;
+};
+
+class CellTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CellTest, ShowsTheRowAsTheListDoes) {
+    const auto& c = GetParam();
+    const PipeRow row = c.row();
+    const PipeResult result = ComputeRow(row);
+    const ProjectCell cell{4, row, result};
+    EXPECT_EQ(CellText(Column(c.column), cell), c.text);
+    const std::optional<double> number = CellNumber(Column(c.column), cell);
+    ASSERT_EQ(number.has_value(), c.number.has_value());
+    if (number) {
+        EXPECT_DOUBLE_EQ(*number, *c.number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellTest,
+    ::testing::Values(
+        CellCase{"RowNumberCountsFromOne", OutdoorPipe, "№", "5", 5.0},
+        CellCase{"Mark", OutdoorPipe, "Марка", "Т1-3", {}},
+        CellCase{"LengthWithComma", OutdoorPipe, "Длина", "12,5", 12.5},
+        CellCase{"CalculationCaption", ChannelPipe, "Расчет", "канальная прокладка", {}},
+        CellCase{"GivenValue", OutdoorPipe, "Температура воздуха", "-5,5", -5.5},
+        CellCase{"StartValueWhereNotGiven",
+                 [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
+                 "Температура теплоносителя", "300", 300.0},
+        CellCase{"NoFlowHoursByAllCriteriaOnlyWhenGiven",
+                 OutdoorPipe,
+                 "Время без движения воды",
+                 "",
+                 {}},
+        CellCase{
+            "CoolantByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура теплоносителя", "", {}},
+        CellCase{"HumidityByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Влажность воздуха", "", {}},
+        CellCase{"WallByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Толщина стенки", "", {}},
+        CellCase{"WaterByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура воды", "", {}},
+        CellCase{"NoFlowHoursOfFreezingAtStart",
+                 [] { return Calculated(OutdoorPipe(), Calculation::Freezing); },
+                 "Время без движения воды", "20", 20.0},
+        CellCase{"KeptInputTheCalculationDoesNotRead",
+                 [] { return Calculated(ColdWaterPipe(), Calculation::NormFlux); },
+                 "Влажность воздуха",
+                 "",
+                 {}},
+        CellCase{"KeptInputReadAgain", ColdWaterPipe, "Влажность воздуха", "65", 65.0},
+        CellCase{"CondensationReadsIndoorsWhateverWasKept",
+                 [] {
+                     PipeRow row = ColdWaterPipe();
+                     row.inputs.indoors = false;
+                     return row;
+                 },
+                 "Расположение",
+                 "в помещении",
+                 {}},
+        CellCase{"InputTheCalculationDoesNotRead", OutdoorPipe, "Температура поверхности", "", {}},
+        CellCase{"ChannelReadsItsPairDiameter", ChannelPipe, "Диаметр трубы", "108", 108.0},
+        CellCase{"ChannelStartValue", ChannelPipe, "Высота канала", "0,555", 0.555},
+        CellCase{"LocationAtStart",
+                 [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
+                 "Расположение",
+                 "на открытом воздухе",
+                 {}},
+        CellCase{"LocationByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Расположение", "", {}},
+        CellCase{"CoverGiven", OutdoorPipe, "Покрытие", "металл", {}},
+        CellCase{"RegionName", OutdoorPipe, "Район", "Восточная Сибирь", {}},
+        CellCase{"OptionNotRead", ChannelPipe, "Покрытие", "", {}},
+        CellCase{"ThicknessOneDecimal", ChannelPipe, "Толщина изоляции", "30,8",
+                 30.808011205527404},
+        CellCase{"StoppedHasNoThickness", StoppedPipe, "Толщина изоляции", "", {}},
+        // (19,945981947717513 + 13,745598195864371) W/m · 3,6 m · 8760 h / 10⁶
+        CellCase{"AnnualLossOfTheChannelsTwoPipes", ChannelPipe, "Годовые теплопотери", "1,06",
+                 1.0624976714079986},
+        CellCase{
+            "NoAnnualLossSaysWhy", StoppedPipe, "Годовые теплопотери", "расчет не выполнен", {}},
+        CellCase{"HeatingHoursGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.heatingHours = 4320.5;
+                     return row;
+                 },
+                 "Продолжительность отопительного периода", "4320,5", 4320.5},
+        CellCase{"HeatingHoursOnlyWhenGiven",
+                 OutdoorPipe,
+                 "Продолжительность отопительного периода",
+                 "",
+                 {}},
+        // The channel works all year: it has no season, nor its hours.
+        CellCase{"HeatingHoursWithoutASeason",
+                 [] {
+                     PipeRow row = ChannelPipe();
+                     row.heatingHours = 4320.5;
+                     return row;
+                 },
+                 "Продолжительность отопительного периода",
+                 "",
+                 {}},
+        // The condition holds on the bare pipe: no thickness, and never below zero.
+        CellCase{"NotNeededSaysSo", DryPipe, "Толщина изоляции", "не требуется", {}},
+        // Numbers as the boxes write them: a decimal comma, never an exponent.
+        CellCase{"LongPipeWithoutExponent",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.lengthM = 1e5;
+                     return row;
+                 },
+                 "Длина", "100000", 1e5},
+        CellCase{"ShortPipeWithoutExponent",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.lengthM = 1e-4;
+                     return row;
+                 },
+                 "Длина", "0,0001", 1e-4},
+        CellCase{"SmallValueWithoutExponent",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::Freezing);
+                     row.inputs.values[InputId::NoFlowHours] = 2.5e-5;
+                     return row;
+                 },
+                 "Время без движения воды", "0,000025", 2.5e-5},
+        CellCase{"GoverningCriterion",
+                 OutdoorPipe,
+                 "Определяющий критерий",
+                 "по нормам теплового потока",
+                 {}},
+        CellCase{
+            "StoppedGoverning", StoppedPipe, "Определяющий критерий", "расчет не выполнен", {}},
+        CellCase{"ChannelCylinders", ChannelPipe, "Цилиндр", "108×40", {}},
+        CellCase{"SingleTypeSaysWhyNoCylinder",
+                 DryPipe,
+                 "Цилиндр",
+                 "изоляция по этому условию не требуется",
+                 {}},
+        CellCase{"NoCheckWithoutACylinder", DryPipe, "Проверка", "", {}},
+        CellCase{"ChannelCountsBothPipes", ChannelPipe, "Количество цилиндров", "6", 6.0},
+        CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
+                 0.13390724526661135},
+        CellCase{"StoppedHasNoVolume", StoppedPipe, "Объем изоляции", "", {}},
+        CellCase{"SeasonOnlyWhereGiven",
+                 [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
+                 "Период работы",
+                 "",
+                 {}},
+        CellCase{"SeasonGiven",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::NormFlux);
+                     row.inputs.heatingSeason = true;
+                     return row;
+                 },
+                 "Период работы",
+                 "отопительный период",
+                 {}},
+        CellCase{"ServiceZoneGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.inputs.serviceZone = false;
+                     return row;
+                 },
+                 "В зоне обслуживания",
+                 "нет",
+                 {}},
+        CellCase{"ServiceZoneReadByAllCriteriaAlone",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::SurfaceTemp);
+                     row.inputs.serviceZone = false;
+                     return row;
+                 },
+                 "В зоне обслуживания",
+                 "",
+                 {}},
+        CellCase{"AirOfTheNormsGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.inputs.values[InputId::AirNorms] = 6.4;
+                     return row;
+                 },
+                 "Температура воздуха для норм", "6,4", 6.4},
+        CellCase{"ColdPipeNeedsAVapourBarrier",
+                 ColdWaterPipe,
+                 "Проверка",
+                 "выполняется: tпов = 17,7 °C (точка росы 13,2 °C), q = 6,6 Вт/м. "
+                 "Требуется пароизоляционный слой",
+                 {}},
+        CellCase{"MessagesOnOneLine",
+                 StoppedPipe,
+                 "Сообщения",
+                 "При заданных условиях тепловые потери исключены",
+                 {}}),
+    [](const auto& info) { return info.param.name; });
+
+// The rows of the air cases, each at Moscow unless it says so.
+const ClimateStation* Moscow() {
+    return FindStation(282);
+}
+
+PipeRow WithNoFlowHours(PipeRow row) {
+    row.inputs.values[InputId::NoFlowHours] = 8;
+    return row;
+}
+
+struct AirCase {
+    const char* name;
+    PipeRow (*row)();
+    const ClimateStation* (*site)();
+    const char* column;
+    std::string text;
+};
+
+class AirCellTest : public ::testing::TestWithParam<AirCase> {};
+
+// The air each criterion calculates with and where it came from: the site's
+// figure outdoors, an air given for the criterion over it, the pipe's own
+// air without a site; blank where the criterion does not apply or the
+// calculation does not take it.
+TEST_P(AirCellTest, ShowsTheAirOfTheCriterionAndItsSource) {
+    const auto& c = GetParam();
+    const PipeRow row = c.row();
+    const PipeResult result = ComputeRow(row, c.site());
+    const ProjectCell cell{0, row, result};
+    EXPECT_EQ(CellText(Column(c.column), cell), c.text);
+    EXPECT_EQ(CellNumber(Column(c.column), cell), std::nullopt);
+}
+
+const ClimateStation* NoSite() {
+    return nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AirCellTest,
+    ::testing::Values(
+        AirCase{"NormsAtTheSiteTakeTheYearMean", OutdoorPipe, Moscow, "Воздух для норм",
+                "5,9 (Москва)"},
+        AirCase{"NormsInTheHeatingSeasonTakeItsMean",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.heatingSeason = true;
+                    return row;
+                },
+                Moscow, "Воздух для норм", "−1,7 (Москва)"},
+        AirCase{"AirGivenForTheNormsWinsOverTheSite",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.values[InputId::AirNorms] = 6.4;
+                    return row;
+                },
+                Moscow, "Воздух для норм", "6,4 (задано)"},
+        AirCase{"WithoutASiteThePipesAirGiven", OutdoorPipe, NoSite, "Воздух для норм",
+                "−5,5 (задано)"},
+        AirCase{"WithoutAnyAirTheStartValue",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.values.erase(InputId::Air);
+                    return row;
+                },
+                NoSite, "Воздух для норм", "20 (по умолчанию)"},
+        AirCase{"SurfaceAtTheSiteTakesTheWarmestMonth", OutdoorPipe, Moscow,
+                "Воздух для поверхности", "24,8 (Москва)"},
+        AirCase{"SurfaceOutsideTheServiceZoneDoesNotApply",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.serviceZone = false;
+                    return row;
+                },
+                Moscow, "Воздух для поверхности", ""},
+        AirCase{"FreezingTakesTheFiveDays", [] { return WithNoFlowHours(OutdoorPipe()); }, Moscow,
+                "Воздух против замерзания", "−23 (Москва)"},
+        AirCase{"FreezingWithoutANoFlowTimeDoesNotApply", OutdoorPipe, Moscow,
+                "Воздух против замерзания", ""},
+        AirCase{"IndoorsTheRoomsAirWhateverTheSite",
+                [] {
+                    PipeRow row = OutdoorPipe();
+                    row.inputs.indoors = true;
+                    row.inputs.values[InputId::Air] = 18;
+                    row.inputs.values[InputId::Coolant] = 90;
+                    return row;
+                },
+                Moscow, "Воздух для норм", "18 (задано)"},
+        AirCase{"ASingleTypeTakesTheSiteWhereItsBoxIsNotTyped",
+                [] {
+                    PipeRow row = Calculated(OutdoorPipe(), Calculation::SurfaceTemp);
+                    row.inputs.values.erase(InputId::Air);
+                    return row;
+                },
+                Moscow, "Воздух для поверхности", "24,8 (Москва)"},
+        AirCase{"ASingleTypeKeepsTheAirTypedIntoItsBox",
+                [] { return Calculated(OutdoorPipe(), Calculation::Freezing); }, Moscow,
+                "Воздух против замерзания", "−5,5 (задано)"},
+        AirCase{"ASingleTypeShowsOnlyItsOwnCriterion",
+                [] { return Calculated(OutdoorPipe(), Calculation::Freezing); }, Moscow,
+                "Воздух для норм", ""},
+        AirCase{"AStoppedTypeStillShowsItsAir", StoppedPipe, Moscow, "Воздух для норм",
+                "300 (задано)"},
+        AirCase{"TheChannelHasNoAir", ChannelPipe, Moscow, "Воздух против замерзания", ""}),
+    [](const auto& info) { return info.param.name; });
+
+// A file of an object whose rows give none of the inputs that matter only
+// where given holds the columns it held before they were added.
+TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
+    const auto captions = [](const Project& project) {
+        std::vector<std::string_view> shown;
+        for (const ProjectColumn& column : FileColumns(project)) {
+            shown.push_back(column.caption);
+        }
+        return shown;
+    };
+    const Project plain({}, {OutdoorPipe(), ChannelPipe()});
+    const auto before = captions(plain);
+    // Nor do they hold the annual heat loss, which only the workbook adds.
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 10);
+    for (const char* added :
+         {"Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
+          "В зоне обслуживания", "Температура воздуха для норм",
+          "Температура воздуха для поверхности", "Температура воздуха против замерзания",
+          "Воздух для норм", "Воздух для поверхности", "Воздух против замерзания"}) {
+        EXPECT_EQ(std::count(before.begin(), before.end(), added), 0) << added;
+    }
+
+    PipeRow given = OutdoorPipe();
+    given.inputs.heatingSeason = false;
+    given.inputs.values[InputId::AirFreezing] = -25;
+    const auto after = captions(Project({}, {OutdoorPipe(), given}));
+    // The air given for a criterion brings the airs of all three.
+    EXPECT_EQ(after.size(), before.size() + 5);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Период работы"), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Температура воздуха против замерзания"), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "В зоне обслуживания"), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Воздух для норм"), 1);
+}
+
+// At a building site the file shows the air each criterion took, though no
+// row gives one; the inputs that matter only where given still stay out.
+TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
+    ProjectHeader header;
+    header.site = 282;
+    std::vector<std::string_view> shown;
+    for (const ProjectColumn& column : FileColumns(Project(header, {OutdoorPipe()}))) {
+        shown.push_back(column.caption);
+    }
+    EXPECT_EQ(shown.size(), ProjectColumns().size() - 7);
+    const auto at = [&](std::string_view caption) {
+        return std::find(shown.begin(), shown.end(), caption) - shown.begin();
+    };
+    // After the inputs, before the thickness.
+    EXPECT_EQ(at("Воздух для норм") + 1, at("Воздух для поверхности"));
+    EXPECT_EQ(at("Воздух против замерзания") + 1, at("Толщина изоляции"));
+    EXPECT_EQ(at("Район") + 1, at("Воздух для норм"));
+}
+
+TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
+    PipeRow row = OutdoorPipe();
+    row.inputs.values[InputId::Coolant] = DBL_MAX;
+    const std::string text =
+        CellText(Column("Температура теплоносителя"), {0, row, ComputeRow(row)});
+    EXPECT_EQ(text.size(), 309u);
+    EXPECT_EQ(text.substr(0, 17), "17976931348623157");
+    EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos);
+}
+
+// The loss of a channel may hold while the cylinders do not fit it: the
+// check says both.
+TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
+    PipeRow row = ChannelPipe();
+    row.inputs.values.clear();  // the start channel, 0,555 m wide
+    EXPECT_EQ(CellText(Column("Проверка"), {0, row, ComputeRow(row)}),
+              "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
+}
+
+// The verdict, then the figures the window shows under the cylinder.
+TEST(CheckCell, VerdictAndTheFiguresTheWindowShowsForTheCylinder) {
+    const PipeRow row = ChannelPipe();
+    const PipeResult result = ComputeRow(row);
+    EXPECT_EQ(CellText(Column("Проверка"), {0, row, result}),
+              "выполняется: q1 + q2 = 33,7 Вт/м (норма 39,0)");
+}
+
+// Condensation is calculated indoors even on a row that keeps "outdoors"
+// from another calculation.
+TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
+    PipeRow outdoors = ColdWaterPipe();
+    outdoors.inputs.indoors = false;
+    EXPECT_EQ(ComputeRow(outdoors).thicknessM, ComputeRow(ColdWaterPipe()).thicknessM);
+    EXPECT_DOUBLE_EQ(ComputeRow(outdoors).thicknessM, 0.0042170648460123639);
+}
+
+}  // namespace
+}  // namespace rezadiv

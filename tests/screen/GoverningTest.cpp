@@ -1,0 +1,432 @@
+#include "calc/Governing.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screen/CalcScreen.h"
+
+namespace rezadiv {
+namespace {
+
+using Values = PipeInputs::Map;
+
+PipeInputs Pipe(Values values, std::optional<bool> indoors = {}, std::optional<bool> metal = {}) {
+    PipeInputs inputs;
+    inputs.values = std::move(values);
+    inputs.indoors = indoors;
+    inputs.metalCover = metal;
+    return inputs;
+}
+
+// The fields of types 1 to 4 that each named value goes into, written out
+// here on their own so that a wrong mapping in the code shows.
+const std::map<InputId, int> CriterionFields{
+    {InputId::Air, AirTemp},
+    {InputId::Diameter, PipeDiameter},
+    {InputId::Coolant, CoolantTemp},
+    {InputId::Humidity, Humidity},
+    {InputId::Wall, WallThickness},
+    {InputId::Water, WaterTemp},
+    {InputId::NoFlowHours, NoFlowHours},
+};
+
+std::string Text(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// The single calculation of a type as the user would ask for it on its
+// screen, at the air its criterion took; the standing water starts from its
+// own temperature, else the coolant's.
+CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> surface, double air) {
+    CalcInputs in;
+    in.type = type;
+    const std::map<int, std::vector<InputId>> reads{
+        {1, {InputId::Diameter, InputId::Coolant}},
+        {2, {InputId::Diameter, InputId::Coolant, InputId::Humidity}},
+        {3, {InputId::Diameter, InputId::Coolant}},
+        {4, {InputId::Diameter, InputId::Wall, InputId::NoFlowHours}},
+    };
+    for (const InputId id : reads.at(type)) {
+        if (const auto it = pipe.values.find(id); it != pipe.values.end()) {
+            in.values[CriterionFields.at(id)] = it->second;
+        }
+    }
+    in.values[AirTemp] = air;
+    if (type == 3) {
+        in.values[GivenSurfaceTemp] = *surface;
+    }
+    if (type == 4) {
+        const auto water = pipe.values.find(InputId::Water);
+        in.values[WaterTemp] =
+            (water != pipe.values.end() ? water : pipe.values.find(InputId::Coolant))->second;
+    }
+    if (type <= 3) {
+        in.options.indoors = pipe.indoors.value_or(false);
+        in.options.metalCover = pipe.metalCover.value_or(false);
+    }
+    if (type == 1) {
+        in.options.over5000Hours = pipe.over5000Hours.value_or(false);
+        in.options.region = pipe.region.value_or(0);
+    }
+    return RunCalculation(in).outcome;
+}
+
+struct AllCase {
+    const char* name;
+    PipeInputs pipe;
+    std::vector<int> criteria;      // the types that apply, in order
+    std::optional<double> surface;  // the surface temperature type 3 is given
+    std::optional<int> governing;   // its type
+    bool stopped;
+};
+
+class AllCriteriaTest : public ::testing::TestWithParam<AllCase> {};
+
+TEST_P(AllCriteriaTest, RunsEachCriterionThatAppliesAsItsTypeRuns) {
+    const auto& c = GetParam();
+    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, c.pipe);
+    ASSERT_EQ(run.criteria.size(), 4u);
+    std::vector<int> order;
+    std::vector<int> applied;
+    std::vector<CalcMessage> messages;
+    for (const CriterionRun& got : run.criteria) {
+        order.push_back(got.type);
+        ASSERT_TRUE(got.air);
+        if (!got.Applies()) {
+            EXPECT_TRUE(got.applicability.reason) << got.type;
+            EXPECT_TRUE(got.outcome.messages.empty()) << got.type;
+            continue;
+        }
+        applied.push_back(got.type);
+        const CalcOutcome alone = RunAlone(got.type, c.pipe, c.surface, got.air->value);
+        EXPECT_EQ(got.outcome.thickness, alone.thickness) << got.type;
+        EXPECT_EQ(got.outcome.messages, alone.messages) << got.type;
+        EXPECT_EQ(got.outcome.record, alone.record) << got.type;
+        EXPECT_EQ(got.outcome.stopped, alone.stopped) << got.type;
+        messages.insert(messages.end(), alone.messages.begin(), alone.messages.end());
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(applied, c.criteria);
+    EXPECT_EQ(run.Messages(), messages);
+    EXPECT_EQ(run.stopped, c.stopped);
+    const CriterionRun* governing = run.Governing();
+    EXPECT_EQ(governing ? std::optional<int>(governing->type) : std::nullopt, c.governing);
+    EXPECT_EQ(run.thickness, governing ? governing->outcome.thickness : 0.0);
+}
+
+PipeInputs OutOfServiceZone(PipeInputs pipe) {
+    pipe.serviceZone = false;
+    return pipe;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllCriteriaTest,
+    ::testing::Values(
+        AllCase{"StartScreenNormsOverOutdoorSurface", Pipe({}), {1, 3}, 60, 1, false},
+        AllCase{"OutdoorMetalCoverAtFiftyFive",
+                Pipe({{InputId::Coolant, 56}}, false, true),
+                {1, 3},
+                55,
+                1,
+                false},
+        AllCase{"OutdoorMetalCoolantAtTheLimitSkipsSurface",
+                Pipe({{InputId::Coolant, 55}}, false, true),
+                {1},
+                {},
+                1,
+                false},
+        AllCase{"OutOfTheServiceZoneSkipsSurface",
+                OutOfServiceZone(Pipe({{InputId::Coolant, 150}})),
+                {1},
+                {},
+                1,
+                false},
+        AllCase{"IndoorsHotCoolantSurfaceGoverns",
+                Pipe({{InputId::Air, 40}, {InputId::Coolant, 110}, {InputId::Diameter, 57}}, true),
+                {1, 3},
+                45,
+                3,
+                false},
+        AllCase{"IndoorsCoolantOfHundredTakesThirtyFive",
+                Pipe({{InputId::Coolant, 100}}, true),
+                {1, 3},
+                35,
+                1,
+                false},
+        AllCase{"IndoorsNormsFromFifty", Pipe({{InputId::Coolant, 49}}, true), {3}, 35, 3, false},
+        AllCase{"SurfaceStopsSoNothingGoverns",
+                Pipe({{InputId::Air, 60}, {InputId::Coolant, 110}}, true),
+                {1, 3},
+                45,
+                {},
+                true},
+        AllCase{"NormsAboveTheirTablesStopSoNothingGoverns",
+                Pipe({{InputId::Air, 5}, {InputId::Coolant, 320}}),
+                {1, 3},
+                60,
+                {},
+                true},
+        AllCase{"CondensationIndoors",
+                Pipe({{InputId::Air, 25}, {InputId::Coolant, 10}, {InputId::Humidity, 80}}, true),
+                {2},
+                {},
+                2,
+                false},
+        AllCase{"CondensationNotOutdoors",
+                Pipe({{InputId::Air, 25}, {InputId::Coolant, 10}}, false),
+                {},
+                {},
+                {},
+                false},
+        AllCase{"CondensationNegativeNeedsNothing",
+                Pipe({{InputId::Air, 25}, {InputId::Coolant, 10}}, true),
+                {2},
+                {},
+                {},
+                false},
+        AllCase{"FreezingOfColdWaterNotNormed",
+                Pipe({{InputId::Air, -10}, {InputId::Coolant, 5}, {InputId::NoFlowHours, 5}}),
+                {4},
+                {},
+                4,
+                false},
+        AllCase{"FreezingFromTheWaterGiven",
+                Pipe({{InputId::Air, -10},
+                      {InputId::Coolant, 5},
+                      {InputId::Water, 15},
+                      {InputId::NoFlowHours, 5}}),
+                {4},
+                {},
+                4,
+                false},
+        AllCase{"FreezingOverNormsSurfaceAtItsLimit",
+                Pipe({{InputId::Air, -30},
+                      {InputId::Coolant, 60},
+                      {InputId::NoFlowHours, 20},
+                      {InputId::Diameter, 57}}),
+                {1, 4},
+                {},
+                4,
+                false},
+        AllCase{"FreezingNeedsNoFlowHoursGiven",
+                Pipe({{InputId::Air, -10}, {InputId::Coolant, 5}}),
+                {},
+                {},
+                {},
+                false},
+        AllCase{"EveryCriterionStopped",
+                Pipe({{InputId::Air, 80}, {InputId::Coolant, 60}}, true),
+                {3, 2},
+                35,
+                {},
+                true},
+        AllCase{"CoolantAtAirTemperatureNeedsNothing",
+                Pipe({{InputId::Coolant, 20}}),
+                {},
+                {},
+                {},
+                false}),
+    [](const auto& info) { return info.param.name; });
+
+CriterionRun Ran(int type, double thickness, bool stopped = false) {
+    CriterionRun run;
+    run.type = type;
+    run.outcome.type = type;
+    run.outcome.thickness = thickness;
+    run.outcome.stopped = stopped;
+    return run;
+}
+
+// Жердевка: mean of the year 6.4, of the heating period -2.8, mean maximum
+// of the warmest month 27.9, coldest five days (0.92) -25.
+constexpr int Zherdevka = 457;
+
+struct AirCase {
+    const char* name;
+    PipeInputs pipe;
+    int site;  // station id, 0 for none
+    // Norms, surface temperature, condensation, freezing.
+    std::vector<DesignAir> airs;
+};
+
+class CriterionAirTest : public ::testing::TestWithParam<AirCase> {};
+
+TEST_P(CriterionAirTest, EachCriterionTakesTheFirstAirThatApplies) {
+    const auto& c = GetParam();
+    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, c.pipe,
+                                           c.site ? FindStation(c.site) : nullptr);
+    std::vector<DesignAir> airs;
+    for (const CriterionRun& criterion : run.criteria) {
+        ASSERT_TRUE(criterion.air);
+        airs.push_back(*criterion.air);
+    }
+    ASSERT_EQ(airs.size(), c.airs.size());
+    for (std::size_t i = 0; i < airs.size(); ++i) {
+        EXPECT_EQ(airs[i].value, c.airs[i].value) << i;
+        EXPECT_EQ(airs[i].source, c.airs[i].source) << i;
+    }
+}
+
+PipeInputs InHeatingSeason(PipeInputs pipe) {
+    pipe.heatingSeason = true;
+    return pipe;
+}
+
+constexpr auto Given = AirSource::Given;
+constexpr auto FromSite = AirSource::Site;
+constexpr auto Start = AirSource::Start;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CriterionAirTest,
+    ::testing::Values(AirCase{"ThePipesAirForEveryCriterion",
+                              Pipe({{InputId::Air, -5}}),
+                              0,
+                              {{-5, Given}, {-5, Given}, {-5, Given}, {-5, Given}}},
+                      AirCase{"TheStartValueWhereNoAirIsGiven",
+                              Pipe({}),
+                              0,
+                              {{20, Start}, {20, Start}, {20, Start}, {20, Start}}},
+                      AirCase{"EachCriterionItsOwnAirOverThePipes",
+                              Pipe({{InputId::Air, -5},
+                                    {InputId::AirNorms, 6.4},
+                                    {InputId::AirSurface, 25},
+                                    {InputId::AirFreezing, -25}}),
+                              0,
+                              {{6.4, Given}, {25, Given}, {-5, Given}, {-25, Given}}},
+                      AirCase{"TheSiteOutdoorsButNotForCondensation",
+                              Pipe({{InputId::Air, -5}}),
+                              Zherdevka,
+                              {{6.4, FromSite}, {27.9, FromSite}, {-5, Given}, {-25, FromSite}}},
+                      AirCase{"TheHeatingSeasonsMeanForTheNorms",
+                              InHeatingSeason(Pipe({})),
+                              Zherdevka,
+                              {{-2.8, FromSite}, {27.9, FromSite}, {20, Start}, {-25, FromSite}}},
+                      AirCase{"AnAirGivenForACriterionOverTheSite",
+                              Pipe({{InputId::AirFreezing, -30}}),
+                              Zherdevka,
+                              {{6.4, FromSite}, {27.9, FromSite}, {20, Start}, {-30, Given}}},
+                      AirCase{"IndoorsTheRoomsAirWhateverTheSite",
+                              Pipe({{InputId::Air, 18}}, true),
+                              Zherdevka,
+                              {{18, Given}, {18, Given}, {18, Given}, {18, Given}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiven) {
+    const PipeInputs pipe = Pipe({{InputId::Coolant, 95}, {InputId::Diameter, 219}});
+    const ClimateStation* site = FindStation(Zherdevka);
+    const PipeRun norms = RunPipeCalculation(Calculation::NormFlux, pipe, site);
+    ASSERT_EQ(norms.criteria.size(), 1u);
+    EXPECT_EQ(norms.criteria[0].air, (DesignAir{6.4, FromSite}));
+    EXPECT_EQ(norms.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 48,1 мм");
+    EXPECT_EQ(norms.site, site);
+
+    PipeInputs given = pipe;
+    given.values[InputId::Air] = -25;
+    const PipeRun typed = RunPipeCalculation(Calculation::NormFlux, given, site);
+    EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
+    EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 70,5 мм");
+
+    const PipeRun condensation = RunPipeCalculation(Calculation::Condensation, pipe, site);
+    EXPECT_EQ(condensation.criteria[0].air, (DesignAir{20, Start}));
+    EXPECT_EQ(RunPipeCalculation(Calculation::Channel, pipe, site).criteria[0].air, std::nullopt);
+}
+
+CriterionRun NotApplied(int type) {
+    CriterionRun run;
+    run.type = type;
+    run.applicability = {false, Inapplicable::NotNormed};
+    return run;
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<CriterionRun> criteria;
+    std::optional<std::size_t> governing;
+};
+
+class GoverningIndexTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(GoverningIndexTest, LargestThicknessOfThoseThatAppliedFirstOnATieNoneAfterAStop) {
+    EXPECT_EQ(GoverningIndex(GetParam().criteria), GetParam().governing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoverningIndexTest,
+    ::testing::Values(
+        ChoiceCase{"NoneApplied", {}, {}},
+        ChoiceCase{"Largest", {Ran(1, 0.02), Ran(3, 0.05), Ran(4, 0.01)}, 1},
+        ChoiceCase{"FirstWinsATie", {Ran(1, 0.03), Ran(3, 0.03)}, 0},
+        ChoiceCase{"AStoppedCriterionLeavesNone", {Ran(1, 0.09, true), Ran(4, 0.01)}, {}},
+        ChoiceCase{
+            "AStoppedCriterionThoughThinnerLeavesNone", {Ran(1, 0.05), Ran(4, 0.0, true)}, {}},
+        ChoiceCase{"OneThatDoesNotApplyIsLeftOut", {NotApplied(1), Ran(3, 0.02)}, 1},
+        ChoiceCase{"NothingAboveZero", {Ran(2, -0.002), Ran(4, 0.0)}, {}},
+        ChoiceCase{"AllStopped", {Ran(1, 0.0, true), Ran(4, 0.0, true)}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+struct SurfaceCase {
+    const char* name;
+    bool indoors;
+    bool metal;
+    double coolant;
+    double expected;
+};
+
+class RecommendedSurfaceTest : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(RecommendedSurfaceTest, IsTheNumberTheScreenRecommends) {
+    const auto& c = GetParam();
+    const double t = RecommendedSurfaceTemp(c.indoors, c.metal, c.coolant);
+    EXPECT_EQ(t, c.expected);
+    EXPECT_EQ(SurfaceTempHint(c.indoors ? 1 : 0, c.metal ? 1 : 0, c.coolant),
+              "Рекомендуется +" + Text(t) + "С");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecommendedSurfaceTest,
+                         ::testing::Values(SurfaceCase{"IndoorsHot", true, false, 150, 45},
+                                           SurfaceCase{"IndoorsJustOverHundred", true, true, 100.25,
+                                                       45},
+                                           SurfaceCase{"IndoorsAtHundred", true, false, 100, 35},
+                                           SurfaceCase{"OutdoorsMetal", false, true, 300, 55},
+                                           SurfaceCase{"OutdoorsNonMetal", false, false, 20, 60}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
+    std::vector<std::string_view> read;
+    for (const InputSpec& input : InputTable()) {
+        if (CalculationReads(Calculation::AllCriteria, input)) {
+            read.push_back(input.name);
+        }
+    }
+    EXPECT_EQ(read, (std::vector<std::string_view>{
+                        "air", "diameter", "coolant", "wall", "water", "no-flow-hours", "humidity",
+                        "air-norms", "air-surface", "air-freezing", "location", "cover", "hours",
+                        "region", "season", "service-zone"}));
+}
+
+TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
+    PipeInputs pipe = Pipe({{InputId::Diameter, 159}, {InputId::Supply, 90}});
+    pipe.region = 2;
+    const PipeRun run = RunPipeCalculation(Calculation::Channel, pipe);
+    CalcInputs alone;
+    alone.type = 5;
+    alone.values = {{PairDiameter, 159}, {SupplyTemp, 90}};
+    alone.options.region = 2;
+    const CalcOutcome expected = RunCalculation(alone).outcome;
+    ASSERT_EQ(run.criteria.size(), 1u);
+    EXPECT_EQ(run.criteria[0].outcome.record, expected.record);
+    EXPECT_EQ(run.Messages(), expected.messages);
+    EXPECT_EQ(run.thickness, expected.thickness);
+    ASSERT_NE(run.Governing(), nullptr);
+    EXPECT_EQ(run.Governing()->type, 5);
+}
+
+}  // namespace
+}  // namespace rezadiv
