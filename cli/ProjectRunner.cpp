@@ -24,7 +24,7 @@ constexpr int FileProblem = 2;
 
 using Export = std::function<std::optional<std::string>(const Project&, const std::string&)>;
 
-// A writer of the workspace, whose failure the tool words.
+// A writer of the documents, whose failure the tool words.
 Export Worded(WriteResult (*write)(const Project&, const std::string&)) {
     return [write](const Project& project, const std::string& path) -> std::optional<std::string> {
         if (const WriteResult failure = write(project, path)) {

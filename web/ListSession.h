@@ -8,7 +8,7 @@
 namespace rezadiv::web {
 
 // The pipe list the page holds while it is open, changed by commands of the
-// page and answered with what the page shows. Every rule is the workspace's:
+// page and answered with what the page shows. Every rule is the documents':
 // the file is read and written by the project file's code, a cell is edited
 // by the list's cell rules, the texts of the cells are the list window's.
 //
