@@ -88,9 +88,20 @@ Error ReadChoice(const Json& value, const std::string& name, const RowErrors& wh
     return std::nullopt;
 }
 
+Error ReadOption(const OptionRow& option, const Json& value, const RowErrors& where,
+                 PipeInputs& in) {
+    if (std::optional<bool>* flag = ChoiceFlag(in, option.id)) {
+        return ReadChoice(value, std::string(option.name), where, *flag);
+    }
+    in.region = ParseRegionValue(value);
+    if (!in.region) {
+        return where.Field(option.name, RegionRule);
+    }
+    return std::nullopt;
+}
+
 Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors& where,
                  PipeRow& row) {
-    PipeInputs& in = row.inputs;
     const std::string name(InputOfFileKey(fileKey));
     if (name == key::Mark || name == key::Description) {
         if (!value.is_string()) {
@@ -111,13 +122,8 @@ Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors&
             return where.Field(name, HeatingHoursRule);
         }
         row.heatingHours = *hours;
-    } else if (std::optional<bool>* flag = ChoiceFlag(in, name)) {
-        return ReadChoice(value, name, where, *flag);
-    } else if (name == RegionInput) {
-        in.region = ParseRegionValue(value);
-        if (!in.region) {
-            return where.Field(name, RegionRule);
-        }
+    } else if (const OptionRow* option = FindOptionRow(name)) {
+        return ReadOption(*option, value, where, row.inputs);
     } else if (name != key::Calculation) {
         return where.Row("неизвестное поле " + Quoted(fileKey));
     }

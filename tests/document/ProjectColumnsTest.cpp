@@ -22,9 +22,10 @@ using testing::StoppedPipe;
 TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
     for (const InputSpec& input : InputTable()) {
         const auto columns = ProjectColumns();
-        EXPECT_EQ(std::count_if(columns.begin(), columns.end(),
-                                [&](const ProjectColumn& c) { return c.input == input.name; }),
-                  1)
+        EXPECT_EQ(
+            std::count_if(columns.begin(), columns.end(),
+                          [&](const ProjectColumn& c) { return c.input == ColumnInputOf(input); }),
+            1)
             << input.name;
     }
     std::vector<std::string_view> captions;
