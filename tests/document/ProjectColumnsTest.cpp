@@ -38,6 +38,40 @@ TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
     EXPECT_EQ(ColumnHeader(Column("Марка")), "Марка");
 }
 
+struct InputColumnCase {
+    ColumnInput input;
+    ColumnKind kind;
+    const char* caption;
+    const char* name;  // as the page writes the column's input
+};
+
+class InputColumnTest : public ::testing::TestWithParam<InputColumnCase> {};
+
+TEST_P(InputColumnTest, IsFoundByItsIdAndWrittenByTheToolsName) {
+    const InputColumnCase& c = GetParam();
+    const ProjectColumn* column = InputColumn(c.input);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->kind, c.kind);
+    EXPECT_EQ(column->caption, c.caption);
+    EXPECT_EQ(ColumnInputName(*column), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValuesAndOptions, InputColumnTest,
+    ::testing::Values(InputColumnCase{InputId::Coolant, ColumnKind::Value,
+                                      "Температура теплоносителя", "coolant"},
+                      InputColumnCase{InputId::AirFreezing, ColumnKind::Value,
+                                      "Температура воздуха против замерзания", "air-freezing"},
+                      InputColumnCase{OptionId::ServiceZone, ColumnKind::Choice,
+                                      "В зоне обслуживания", "service-zone"},
+                      InputColumnCase{OptionId::Region, ColumnKind::Region, "Район", "region"}));
+
+TEST(InputColumn, IsNoneWithoutAnInputAndAColumnOfTheRowHasNoName) {
+    EXPECT_EQ(InputColumn(ColumnInput{}), nullptr);
+    EXPECT_EQ(ColumnInputName(Column("Длина")), "");
+    EXPECT_EQ(ColumnInputName(Column("Толщина изоляции")), "");
+}
+
 struct CellCase {
     const char* name;
     PipeRow (*row)();
