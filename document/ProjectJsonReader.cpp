@@ -75,15 +75,18 @@ Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
     return std::nullopt;
 }
 
-Error ReadChoice(const Json& value, const std::string& name, const RowErrors& where,
+Error ReadChoice(const Json& value, const OptionRow& option, const RowErrors& where,
                  std::optional<bool>& flag) {
-    const InputSpec& input = *FindInput(name);
+    const OptionWords& words = option.words;
     if (value.is_string()) {
-        flag = ParseChoiceWord(input, value.get<std::string>());
+        const std::string word = value.get<std::string>();
+        flag = word == words.set     ? std::optional(true)
+               : word == words.clear ? std::optional(false)
+                                     : std::nullopt;
     }
     if (!flag) {
-        return where.Field(FindOptionRow(name)->fileKey,
-                           "нужно " + Quoted(input.setWord) + " или " + Quoted(input.clearWord));
+        return where.Field(option.fileKey,
+                           "нужно " + Quoted(words.set) + " или " + Quoted(words.clear));
     }
     return std::nullopt;
 }
@@ -91,7 +94,7 @@ Error ReadChoice(const Json& value, const std::string& name, const RowErrors& wh
 Error ReadOption(const OptionRow& option, const Json& value, const RowErrors& where,
                  PipeInputs& in) {
     if (std::optional<bool>* flag = ChoiceFlag(in, option.id)) {
-        return ReadChoice(value, std::string(option.name), where, *flag);
+        return ReadChoice(value, option, where, *flag);
     }
     in.region = ParseRegionValue(value);
     if (!in.region) {

@@ -38,7 +38,7 @@ std::vector<const InputSpec*> ScreenInputs(Calculation calculation) {
     std::vector<const InputSpec*> inputs;
     if (const auto type = TypeOf(calculation)) {
         for (const InputRow* row : InputsReadBy(*type)) {
-            inputs.push_back(FindInput(row->name));
+            inputs.push_back(&InputOf(row->id));
         }
         return inputs;
     }
