@@ -26,7 +26,8 @@ ProtocolTable ConductivityTable() {
     t.widths = {40, 60};
     for (double from = 0.0;;) {
         const std::optional<ConductivityPiece> piece = ConductivityPieceAt(from);
-        if (!piece) {
+        // The last piece holds its upper end too: it is found again there.
+        if (!piece || piece->from != from) {
             break;
         }
         t.rows.push_back({"от " + ProtocolNumber(piece->from) + " до " + ProtocolNumber(piece->to),

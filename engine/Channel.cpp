@@ -88,6 +88,8 @@ ChannelSolution SolveChannel(const ChannelInputs& in, double q, MethodTrace* tra
         }
         const double tch = in.groundTemp + ChannelLossMargin * q1 * ratio *
                                                (s.channelResistance + s.groundResistance);
+        // The channel's norms end at a supply of 110 °C, so its layers stay
+        // well inside the conductivity law.
         const double lambda1 = InsulationConductivity((t1 + ts1) / 2.0);
         const double lambda2 = InsulationConductivity((t2 + ts2) / 2.0);
         const double r1 = (t1 - tch) / q1;

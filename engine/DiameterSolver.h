@@ -6,12 +6,16 @@ namespace rezadiv {
 
 struct DiameterSolution {
     double diameter;  // outer diameter D of the insulation, m
-    int iterations;
+    int iterations;      // passes of the damped iteration
+    bool converged;      // the passes converged; otherwise the bracket gave D
 };
 
 // Solves ln D = a - b / D by damped fixed-point iteration, starting from three
-// times the pipe's outer diameter; at most 30 steps. With a trace, the
-// values a and b and every pass go into it.
+// times the pipe's outer diameter; at most 30 steps. When the passes end
+// without converging, the same balance is solved by halving a bracket from the
+// pipe (or b, if larger) up to a thousand pipe diameters, where it is
+// monotone; D is NaN when it has no root there, so that an unconverged figure
+// is never given. With a trace, every pass and every halving go into it.
 DiameterSolution SolveOuterDiameterDetailed(double a, double b, double pipeDiameter,
                                             MethodTrace* trace = nullptr);
 

@@ -118,9 +118,10 @@ MethodResult CalcFreezing(CalcRecord& r, const OptionChoices&, MethodTrace* trac
         TraceThickness(trace, outer, d, thickness);
     }
 
-    // A negative thickness means the bare pipe already holds out that long.
-    if (!(thickness >= 0.0 && thickness <= MaxThicknessInDiameters * d) ||
-        !IsShowableThickness(thickness)) {
+    // A thickness of zero or less means the bare pipe already holds out that
+    // long: no insulation is needed by this criterion, as the front ends say
+    // of any such thickness.
+    if (!(thickness <= MaxThicknessInDiameters * d) || !IsShowableThickness(thickness)) {
         return StopWith(r, StopReason::Infeasible, values);
     }
     return FinishWithThickness(r, thickness, values);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Conductivity.h"
 #include "engine/TraceSteps.h"
 
 namespace rezadiv {
@@ -24,6 +25,13 @@ MethodResult StopWith(CalcRecord& record, MethodStop stop, const MethodValues& v
 
 MethodResult StopWith(CalcRecord& record, StopReason reason, const MethodValues& values) {
     return StopWith(record, MethodStop{StopStage::Stopped, reason, {}}, values);
+}
+
+MethodResult StopAboveConductivityLaw(CalcRecord& record, double meanTemp) {
+    return StopWith(record,
+                    MethodStop{StopStage::Stopped, StopReason::AboveConductivityLaw,
+                               {ConductivityLawEnd, meanTemp}},
+                    {});
 }
 
 MethodResult FinishWithThickness(CalcRecord& record, double thickness, const MethodValues& values) {

@@ -16,6 +16,10 @@ MethodResult RefuseInputs(CalcRecord& record, StopReason reason);
 MethodResult StopWith(CalcRecord& record, MethodStop stop, const MethodValues& values);
 MethodResult StopWith(CalcRecord& record, StopReason reason, const MethodValues& values);
 
+// Stops a method whose insulation layer would be hotter on average than the
+// conductivity law reaches: the law's end and the layer's mean temperature, °C.
+MethodResult StopAboveConductivityLaw(CalcRecord& record, double meanTemp);
+
 // Keeps the thickness in the record and returns it.
 MethodResult FinishWithThickness(CalcRecord& record, double thickness, const MethodValues& values);
 

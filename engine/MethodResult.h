@@ -29,6 +29,7 @@ enum class StopReason {
     ChannelNoSolution,
     ChannelMismatch,        // the diameters do not fit the channel's sizes
     ChannelAirAboveReturn,  // figure: the channel air's temperature, °C
+    AboveConductivityLaw,   // figures: the law's last temperature and the layer's mean one, °C
 };
 
 // A thickness that stands, with something the designer should know.

@@ -99,8 +99,9 @@ enum class StepId : std::uint8_t {
 // The iterations the methods run; the text layer gives each its caption,
 // its equation and its columns.
 enum class IterationId : std::uint8_t {
-    OuterDiameter,   // the diameter solver: No., e, D, |D − e|
-    ChannelBalance,  // the channel's coupled balance of the two pipes
+    OuterDiameter,         // the diameter solver: No., e, D, |D − e|
+    OuterDiameterBracket,  // its bracket when the passes do not converge: No., low, high, balance
+    ChannelBalance,        // the channel's coupled balance of the two pipes
 };
 
 // A value a step works with: what it is and the exact double the method used.

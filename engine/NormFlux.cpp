@@ -54,6 +54,9 @@ MethodResult CalcNormFlux(CalcRecord& r, const OptionChoices& options, MethodTra
     const double k = RegionCoefficient(options.indoors, options.region);
     r[HeatLossNorm] = k * r[HeatLossNorm];
     const double meanTemp = options.indoors ? (coolantTemp + 40.0) * 0.5 : coolantTemp * 0.5;
+    if (AboveConductivityLaw(meanTemp)) {
+        return StopAboveConductivityLaw(r, meanTemp);
+    }
     const double lambda = InsulationConductivity(meanTemp);
     MethodValues values;
     values.lambda = lambda;

@@ -25,6 +25,9 @@ MethodResult CalcSurfaceTemp(CalcRecord& r, const OptionChoices& options, Method
     }
     r[SurfaceAlpha] = options.metalCover ? IndoorMetalSurfaceAlpha : IndoorSurfaceAlpha;
     const double meanTemp = (coolantTemp + surfaceTemp) * 0.5;
+    if (AboveConductivityLaw(meanTemp)) {
+        return StopAboveConductivityLaw(r, meanTemp);
+    }
     const double lambda = InsulationConductivity(meanTemp);
     if (trace != nullptr) {
         Trace(trace, StepId::SurfaceAlpha, {Term::SurfaceAlpha, r[SurfaceAlpha]});

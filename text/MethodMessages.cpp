@@ -51,6 +51,9 @@ std::string StopMessage(const MethodStop& stop) {
         case R::DiameterOutsideTable:
             return "Диаметр трубы должен быть от " + FormatFixed(first, 5, 3) + "м до " +
                    FormatFixed(last, 5, 3) + "м";
+        case R::AboveConductivityLaw:
+            return "Средняя температура слоя изоляции выше " + FormatFixed(first, 0, 0) +
+                   " °C\n Расчет невозможен";
         case R::ChannelAirAboveReturn:
             return "Ошибка в исходных данных\nТемпература воздуха в канале (" +
                    WithComma(FormatFixed(first, 0, 1)) + "С)\nвыше температуры в обратной трубе";

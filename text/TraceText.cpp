@@ -142,7 +142,20 @@ const IterationText& TextOf(IterationId iteration) {
         "q_2 = (t_2 − t_к) / (R_2 + R_п)",
         {"№", "t_к, °C", "q_1, Вт/м", "q_2, Вт/м", "λ_1, Вт/(м·°C)", "λ_2, Вт/(м·°C)", "D, м", "E",
          "изменение"}};
-    return iteration == IterationId::OuterDiameter ? OuterDiameter : ChannelBalance;
+    static const IterationText OuterDiameterBracket{
+        "Итерации не сошлись; наружный диаметр изоляции найден делением отрезка пополам: "
+        "от большего из d и b до 1000·d, пока отрезок не станет не шире 0,000000001 м",
+        "f(D) = ln D + b / D − a = 0",
+        {"№", "D_н, м", "D_в, м", "f(D) в середине"}};
+    switch (iteration) {
+        case IterationId::OuterDiameter:
+            return OuterDiameter;
+        case IterationId::OuterDiameterBracket:
+            return OuterDiameterBracket;
+        case IterationId::ChannelBalance:
+            break;
+    }
+    return ChannelBalance;
 }
 
 }  // namespace rezadiv

@@ -93,6 +93,70 @@ INSTANTIATE_TEST_SUITE_P(
             0}),
     [](const auto& info) { return info.param.name; });
 
+// The passes swing without converging: the figure is the balance's root in
+// its bracket, as a reviewer's hand calculation gives it, not the last pass.
+INSTANTIATE_TEST_SUITE_P(
+    UnconvergedPasses, SingleRunTest,
+    ::testing::Values(SingleRunCase{"CondensationSmallColdPipe",
+                                    "2 --air 20 --humidity 95 --coolant -60 --diameter 15",
+                                    "Толщина тепловой изоляции = 166,4 мм\nПодбор цилиндра:\n"
+                                    "толщина больше 100 мм: стандартного цилиндра нет\n"
+                                    "Требуется пароизоляционный слой\n",
+                                    0}),
+    [](const auto& info) { return info.param.name; });
+
+// The conductivity law ends at a mean layer temperature of 200 °C: at 350 °C
+// the mean is 197,5 °C, at 360 °C it is 202,5 °C and the method refuses.
+INSTANTIATE_TEST_SUITE_P(
+    ConductivityLawEnd, SingleRunTest,
+    ::testing::Values(
+        SingleRunCase{"OutdoorsThreeHundredComputes",
+                      "3 --location outdoors --surface 45 --coolant 300",
+                      "Толщина тепловой изоляции = 41,0 мм\nПодбор цилиндра:\n"
+                      "цилиндры применяются при температуре среды от −60 до 280 °C\n",
+                      0},
+        SingleRunCase{"MeanJustBelowTheEndComputes",
+                      "3 --location indoors --surface 45 --coolant 350",
+                      "Толщина тепловой изоляции = 51,3 мм\nПодбор цилиндра:\n"
+                      "цилиндры применяются при температуре среды от −60 до 280 °C\n",
+                      0},
+        SingleRunCase{"MeanAboveTheEndRefused", "3 --location indoors --surface 45 --coolant 360",
+                      "Средняя температура слоя изоляции выше 200 °C\n Расчет невозможен\n"
+                      "Толщина тепловой изоляции = 0,0 мм\n",
+                      1}),
+    [](const auto& info) { return info.param.name; });
+
+// The bare pipe holds out the hours without flow: no insulation is needed by
+// that criterion, and in all criteria the norms govern.
+INSTANTIATE_TEST_SUITE_P(
+    FreezingNotNeeded, SingleRunTest,
+    ::testing::Values(
+        SingleRunCase{"BarePipeHoldsOut", "4 --air -20 --no-flow-hours 1",
+                      "Изоляция по этому условию не требуется\nПодбор цилиндра:\n"
+                      "изоляция по этому условию не требуется\n",
+                      0},
+        SingleRunCase{"AllCriteriaGovernedByTheNorms",
+                      "all --site Москва --coolant 95 --diameter 108 --no-flow-hours 1",
+                      "Пункт строительства: Москва (Московская), СП 131.13330.2025\n"
+                      "по нормам теплового потока:\n"
+                      "  температура воздуха 5,9 °C — средняя годовая температура воздуха\n"
+                      "  Толщина тепловой изоляции = 39,9 мм\n"
+                      "по температуре поверхности:\n"
+                      "  температура воздуха 24,8 °C — средняя максимальная температура наиболее "
+                      "теплого месяца\n"
+                      "  Толщина тепловой изоляции = 3,6 мм\n"
+                      "против конденсации: трубопровод не в помещении\n"
+                      "против замерзания:\n"
+                      "  температура воздуха −23 °C — температура наиболее холодной пятидневки "
+                      "обеспеченностью 0,92\n"
+                      "  Изоляция по этому условию не требуется\n"
+                      "Определяющий критерий: по нормам теплового потока\n"
+                      "Толщина тепловой изоляции = 39,9 мм\n"
+                      "Цилиндр 108×40 мм: условие выполняется\n"
+                      "q = 37,2 Вт/м (норма 37,3), tпов = 8,1 °C\n",
+                      0}),
+    [](const auto& info) { return info.param.name; });
+
 struct UsageErrorCase {
     const char* name;
     const char* arguments;

@@ -131,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         CondensationRefusal{"ColdestAirAnyHumidity", -40.0, 95.0, -50.0, 0.108, BelowTable, true}),
     [](const auto& info) { return info.param.name; });
 
+// Humid air over a cold small pipe: b / D is far below −1, so the damped
+// passes swing without converging and the balance is solved in its bracket.
+// The thickness is a reviewer's hand calculation of the same balance.
+TEST(CondensationTest, UnconvergedPassesGiveTheBalancesRoot) {
+    MethodTrace trace;
+    const auto run = RunMethod(
+        CalcCondensation,
+        {{AirTemp, 20.0}, {Humidity, 95.0}, {CoolantTemp, -60.0}, {PipeDiameter, 0.015}},
+        NonMetal, 0, {}, &trace);
+    EXPECT_FALSE(run.result.stop);
+    EXPECT_NEAR(run.record[Thickness] * 1000.0, 166.4, 0.05);
+    int halvings = 0;
+    for (const TraceEntry& entry : trace.entries) {
+        halvings += entry.isIteration && entry.iteration.id == IterationId::OuterDiameterBracket;
+    }
+    EXPECT_EQ(halvings, 1);
+}
+
 TEST(CondensationTest, RangeEndsAreAccepted) {
     for (double humidity : {10.0, 95.0}) {
         auto run = RunMethod(

@@ -28,12 +28,20 @@ INSTANTIATE_TEST_SUITE_P(Law, ConductivityTest,
                                            ConductivityCase{"SecondJoint", 100.0, 0.044},
                                            ConductivityCase{"ThirdJoint", 150.0, 0.053},
                                            ConductivityCase{"JustBelowTwoHundred", 199.9, 0.063978},
-                                           ConductivityCase{"TwoHundredFallsToFlat", 200.0, 0.04},
+                                           // The law's last piece holds its end.
+                                           ConductivityCase{"TwoHundredEndsTheLaw", 200.0, 0.064},
                                            ConductivityCase{"MeanOfTypeOneExample", 65.0, 0.0398},
                                            ConductivityCase{
                                                "NotANumberIsFlat",
                                                std::numeric_limits<double>::quiet_NaN(), 0.04}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(ConductivityTest, TheLawEndsAtTwoHundred) {
+    EXPECT_FALSE(AboveConductivityLaw(200.0));
+    EXPECT_TRUE(AboveConductivityLaw(200.001));
+    EXPECT_FALSE(AboveConductivityLaw(-10.0));
+    EXPECT_FALSE(ConductivityPieceAt(200.001));
+}
 
 }  // namespace
 }  // namespace rezadiv

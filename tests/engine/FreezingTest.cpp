@@ -87,12 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FreezingRefusal{"AirAtZero", 0.0, 0.108, 20.0, RefusedFor(StopReason::NoFreezing),
                         0.0},
-        FreezingRefusal{"BarePipeHoldsOut", -20.0, 0.108, 1.0, Infeasible, 29.0},
         FreezingRefusal{"MoreThanTenDiameters", -20.0, 0.108, 200.0, Infeasible, 29.0},
-        FreezingRefusal{"NoTimeWithoutFlow", -20.0, 0.108, 0.0, Infeasible, 29.0},
         FreezingRefusal{"ZeroDiameter", -20.0, 0.0, 20.0,
                         RefusedFor(StopReason::DiameterNotPositive), 0.0}),
     [](const auto& info) { return info.param.name; });
+
+// Where the bare pipe already holds out the hours, the balance's thickness is
+// negative: the method gives it, and every front end reads a thickness of
+// zero or less as no insulation needed by this criterion.
+struct FreezingNotNeeded {
+    const char* name;
+    double hours;
+    double thicknessMm;
+};
+
+class FreezingNotNeededTest : public ::testing::TestWithParam<FreezingNotNeeded> {};
+
+TEST_P(FreezingNotNeededTest, GivesTheNegativeThickness) {
+    const auto& c = GetParam();
+    auto [record, result] = RunFreezing(-20.0, 0.108, 5.0, 20.0, c.hours);
+    EXPECT_FALSE(result.stop);
+    ASSERT_TRUE(result.thickness);
+    EXPECT_LT(*result.thickness, 0.0);
+    // The passes stop within 0,00001 m of D, so within 0,01 mm of the root.
+    EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 1e-2);
+    EXPECT_EQ(result.thickness, record[Thickness]);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotNeeded, FreezingNotNeededTest,
+                         ::testing::Values(FreezingNotNeeded{"BarePipeHoldsOut", 1.0, -0.396},
+                                           FreezingNotNeeded{"NoTimeWithoutFlow", 0.0, -1.398}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv

@@ -63,7 +63,7 @@ const TraceStep* StepOf(const MethodTrace& trace, Term term) {
 
 // The columns of each iteration: the pass number first.
 std::size_t ColumnCount(IterationId id) {
-    return id == IterationId::OuterDiameter ? 4 : 9;
+    return id == IterationId::ChannelBalance ? 9 : 4;
 }
 
 struct Figure {

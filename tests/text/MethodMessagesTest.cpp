@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "выше температуры в обратной трубе"},
         MessageCase{"ChannelAirWholeDegrees", StoppedFor(R::ChannelAirAboveReturn, 120.0),
                     "Ошибка в исходных данных\nТемпература воздуха в канале (120,0С)\n"
-                    "выше температуры в обратной трубе"}),
+                    "выше температуры в обратной трубе"},
+        // The law's end is named; the layer's own mean is not.
+        MessageCase{"AboveConductivityLaw", StoppedFor(R::AboveConductivityLaw, 200.0),
+                    "Средняя температура слоя изоляции выше 200 °C\n Расчет невозможен"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(StopMessageTest, TheStageDoesNotChangeTheWords) {

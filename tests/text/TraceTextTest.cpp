@@ -77,13 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
         TracedCase{
             "CondensationMetalCover", CalcCondensation, CondensationExample, {true, true, false}},
         TracedCase{"SurfaceTemperature", CalcSurfaceTemp, SurfaceTempExample, {true, false, false}},
-        // A layer beyond the measured law takes the flat conductivity.
-        TracedCase{"SurfaceTemperatureBeyondTheLaw",
+        // A layer colder than the measured law takes the flat conductivity;
+        // above the law the method refuses and traces no iteration.
+        TracedCase{"SurfaceTemperatureBelowTheLaw",
                    CalcSurfaceTemp,
-                   {{AirTemp, 20.0},
-                    {CoolantTemp, 500.0},
-                    {GivenSurfaceTemp, 45.0},
+                   {{AirTemp, -30.0},
+                    {CoolantTemp, 10.0},
+                    {GivenSurfaceTemp, -20.0},
                     {PipeDiameter, 0.108}},
+                   {true, false, false}},
+        // The passes swing without converging; the bracket's halvings follow.
+        TracedCase{"CondensationBracketed",
+                   CalcCondensation,
+                   {{AirTemp, 20.0}, {Humidity, 95.0}, {CoolantTemp, -60.0}, {PipeDiameter, 0.015}},
                    {true, false, false}},
         TracedCase{"Freezing", CalcFreezing, FreezingExample, {false, false, false}},
         TracedCase{"Channel", CalcChannel, ChannelExample, {false, false, false}}),
