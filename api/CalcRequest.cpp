@@ -70,7 +70,8 @@ std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view 
 std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
                                                    const GivenInputs& given,
                                                    const ClimateStation* site) {
-    Request request{calculation, {}, site};
+    Request request{calculation, {}, {}};
+    request.inputs.site = site;
     for (const InputSpec& input : InputTable()) {
         const auto it = given.find(input.name);
         if (it == given.end()) {
@@ -80,7 +81,7 @@ std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
         if (auto* refused = std::get_if<std::string>(&read)) {
             return std::move(*refused);
         }
-        request.values.push_back(std::get<RequestValue>(std::move(read)));
+        AddValue(request, std::get<RequestValue>(read));
     }
     return request;
 }

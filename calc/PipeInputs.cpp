@@ -63,6 +63,7 @@ void ClearOption(PipeInputs& inputs, std::string_view name) {
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
     CalcInputs out;
     out.type = calcType;
+    out.site = inputs.site;
     for (const auto& [id, value] : inputs.values) {
         const InputRow& row = RowOf(id);
         if (!IsCalcType(calcType) || !IsReadBy(row, calcType)) {

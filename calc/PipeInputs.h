@@ -10,14 +10,15 @@
 #include "calc/CalcFrontend.h"
 #include "calc/CalcTypes.h"
 #include "calc/Calculation.h"
+#include "engine/ClimateStations.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
 
-// The inputs of one pipe as numbers and options: what the window, the tool,
-// the page and the pipe list all build, and every calculation of a pipe
-// takes. An input not given keeps the start value of the window, as on the
-// command line.
+// The inputs of one pipe as numbers, options and the building site: what the
+// window, the tool, the page and the pipe list all build, and every
+// calculation of a pipe takes. An input not given keeps the start value of
+// the window, as on the command line.
 struct PipeInputs {
     using Map = std::map<InputId, double>;
     Map values;  // InputId::Air -> 5, InputId::Diameter -> 108
@@ -27,6 +28,9 @@ struct PipeInputs {
     std::optional<int> region;
     std::optional<bool> heatingSeason;
     std::optional<bool> serviceZone;
+    // The building site, or none. A pipe of the list keeps none of its own:
+    // it is calculated at the project's site (InputsAtSite).
+    const ClimateStation* site = nullptr;
 
     bool operator==(const PipeInputs&) const = default;
 
@@ -56,8 +60,8 @@ bool IsOptionGiven(const PipeInputs& inputs, std::string_view name);
 void ClearOption(PipeInputs& inputs, std::string_view name);
 
 // The calculation of type 1 to 5 on these inputs: every value the type reads
-// goes to its field as the number it is, every option the type reads is
-// passed on; the inputs the type does not read are left out, and the options
+// goes to its field as the number it is, every option the type reads and the
+// site are passed on; the inputs the type does not read are left out, and the options
 // not given are the start options of the type.
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 

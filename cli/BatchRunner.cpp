@@ -189,7 +189,7 @@ private:
             return single;
         }
         // A batch names no site: the pipe's air stands for it.
-        if (auto missing = MissingAllInputs(all, false)) {
+        if (auto missing = MissingAllInputs(all)) {
             return *missing;
         }
         return all;

@@ -32,7 +32,7 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
     pipe.options = OptionsOrStart(row.inputs, row.calculation);
     pipe.result =
-        SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site, true), lossFactor);
+        SummarizeRow(row, RunPipeCalculation(row.calculation, InputsAtSite(row, site), true), lossFactor);
     return pipe;
 }
 

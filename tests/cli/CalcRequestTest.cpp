@@ -128,18 +128,20 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
     }
 }
 
-// The tool's request keeps the order of the input table, whatever order the
-// inputs came in, and its first refusal is that of the first input so ordered.
+// The tool's request holds every input given, with the site, and its first
+// refusal is that of the first input in the order of the input table,
+// whatever order the inputs came in.
 TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
+    const ClimateStation* moscow = FindStation(282);
     const auto read = ReadToolRequest(
-        Calculation::NormFlux, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}}, nullptr);
+        Calculation::NormFlux, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}}, moscow);
     const Request& request = std::get<Request>(read);
-    ASSERT_EQ(request.values.size(), 3u);
-    EXPECT_EQ(request.values[0].input->name, "air");
-    EXPECT_EQ(request.values[1].input->name, "coolant");
-    EXPECT_EQ(request.values[2].input->name, "region");
-    EXPECT_EQ(std::get<double>(request.values[0].value), 5.5);
-    EXPECT_EQ(std::get<int>(request.values[2].value), 2);
+    EXPECT_EQ(request.inputs.values,
+              (PipeInputs::Map{{InputId::Air, 5.5}, {InputId::Coolant, 95}}));
+    EXPECT_EQ(request.inputs.region, 2);
+    EXPECT_EQ(request.inputs.site, moscow);
+    ASSERT_EQ(request.typed.size(), 2u);
+    EXPECT_EQ(request.typed.at(InputId::Air).Text(), "%3.1f");
     EXPECT_EQ(
         std::get<std::string>(ReadToolRequest(
             Calculation::Condensation, {{"location", "outdoors"}, {"coolant", "x"}}, nullptr)),
@@ -158,10 +160,10 @@ TEST(CalcRequestTest, TheToolAndThePageReadATextAlike) {
             ReadPageRequest(std::string(R"({"type": 1, "values": {"air": ")") + text + "\"}}");
         ASSERT_EQ(tool.index(), page.index()) << text;
         if (const auto* read = std::get_if<Request>(&tool)) {
-            const RequestValue& fromPage = std::get<Request>(page).values.at(0);
-            EXPECT_EQ(std::get<double>(read->values.at(0).value), std::get<double>(fromPage.value))
+            const Request& fromPage = std::get<Request>(page);
+            EXPECT_EQ(read->inputs.Given(InputId::Air), fromPage.inputs.Given(InputId::Air))
                 << text;
-            EXPECT_EQ(read->values.at(0).typed, fromPage.typed) << text;
+            EXPECT_EQ(read->typed, fromPage.typed) << text;
         }
     }
 }
