@@ -34,7 +34,7 @@ std::string Quoted(std::string_view text) {
 // "Расположение: нужно …", as the list names the column of the input; the
 // same words as InputRefusal for a value.
 std::string NamedRefusal(const InputSpec& input, std::string_view rule) {
-    const ProjectColumn* column = InputColumn(input.name);
+    const ProjectColumn* column = InputColumn(ColumnInputOf(input));
     return Field(column != nullptr ? column->caption : input.name, rule);
 }
 
@@ -43,7 +43,7 @@ std::string UnknownInput(std::string_view name) {
 }
 
 std::string ChoiceRuleOf(const InputSpec& input) {
-    const ChoiceWords& words = ChoiceWordsOf(input.name);
+    const ChoiceWords& words = ChoiceWordsOf(input.option->id);
     return ChoiceRule(words.set, words.clear);
 }
 
@@ -51,9 +51,9 @@ std::string ChoiceRuleOf(const InputSpec& input) {
 std::string LackingList(const LackingInputs& lacking) {
     std::vector<std::string> items;
     for (const InputSpec* input : lacking.values) {
-        items.push_back(Quoted(InputCaption(input->name)));
+        items.push_back(Quoted(InputCaption(input->value->id)));
     }
-    const std::string air = Quoted(InputCaption("air"));
+    const std::string air = Quoted(InputCaption(InputId::Air));
     if (lacking.air == AirLack::IndoorAir) {
         items.push_back(air + " в помещении (пункт строительства дает только наружный воздух)");
     } else if (lacking.air == AirLack::AirOrSite) {

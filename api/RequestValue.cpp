@@ -107,9 +107,8 @@ void ApplyValue(CalcInputs& inputs, const RequestValue& value) {
 }
 
 void ApplyValue(PipeInputs& inputs, const RequestValue& value) {
-    const std::string_view name = value.input->name;
     if (const bool* flag = std::get_if<bool>(&value.value)) {
-        *ChoiceFlag(inputs, name) = *flag;
+        *ChoiceFlag(inputs, value.input->option->id) = *flag;
     } else if (const int* region = std::get_if<int>(&value.value)) {
         inputs.region = *region;
     } else {

@@ -90,9 +90,9 @@ BENCHMARK(BM_ProjectXlsx1000)->Unit(benchmark::kMillisecond);
 void BM_EditOneCellOf10000(benchmark::State& state) {
     Project project({"Объект", "", ""}, MixedRows(10000));
     const auto columns = ProjectColumns();
-    const ProjectColumn& coolant =
-        *std::find_if(columns.begin(), columns.end(),
-                      [](const ProjectColumn& c) { return c.input == "coolant"; });
+    const ProjectColumn& coolant = *std::find_if(
+        columns.begin(), columns.end(),
+        [](const ProjectColumn& c) { return c.input == ColumnInput(InputId::Coolant); });
     const std::size_t before = project.ComputeCount();
     std::size_t edits = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "calc/PipeInputs.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "text/NumberRules.h"
 
@@ -8,19 +9,12 @@ namespace rezadiv {
 
 namespace {
 
-// The flag that holds each choice of the input table.
-struct ChoiceMember {
-    std::string_view name;
-    std::optional<bool> PipeInputs::*flag;
+// The flag that holds each choice, in the order of OptionId; the region is
+// a number of its own.
+constexpr std::array<std::optional<bool> PipeInputs::*, OptionIdCount> ChoiceFlags{
+    &PipeInputs::indoors,       &PipeInputs::metalCover,  &PipeInputs::over5000Hours, nullptr,
+    &PipeInputs::heatingSeason, &PipeInputs::serviceZone,
 };
-
-constexpr std::array<ChoiceMember, 5> ChoiceFlags{{
-    {LocationInput, &PipeInputs::indoors},
-    {CoverInput, &PipeInputs::metalCover},
-    {HoursInput, &PipeInputs::over5000Hours},
-    {SeasonInput, &PipeInputs::heatingSeason},
-    {ServiceZoneInput, &PipeInputs::serviceZone},
-}};
 
 }  // namespace
 
@@ -34,29 +28,27 @@ std::optional<double> PipeInputs::Given(std::string_view name) const {
     return row != nullptr ? Given(row->id) : std::nullopt;
 }
 
-std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name) {
-    const auto it = std::find_if(ChoiceFlags.begin(), ChoiceFlags.end(),
-                                 [&](const ChoiceMember& c) { return c.name == name; });
-    return it != ChoiceFlags.end() ? &(inputs.*(it->flag)) : nullptr;
+std::optional<bool>* ChoiceFlag(PipeInputs& inputs, OptionId id) {
+    const auto flag = ChoiceFlags[static_cast<std::size_t>(id)];
+    return flag != nullptr ? &(inputs.*flag) : nullptr;
 }
 
-const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name) {
-    return ChoiceFlag(const_cast<PipeInputs&>(inputs), name);
+const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, OptionId id) {
+    return ChoiceFlag(const_cast<PipeInputs&>(inputs), id);
 }
 
-bool IsOptionGiven(const PipeInputs& inputs, std::string_view name) {
-    if (name == RegionInput) {
+bool IsOptionGiven(const PipeInputs& inputs, OptionId id) {
+    if (id == OptionId::Region) {
         return inputs.region.has_value();
     }
-    const std::optional<bool>* flag = ChoiceFlag(inputs, name);
-    return flag != nullptr && flag->has_value();
+    return ChoiceFlag(inputs, id)->has_value();
 }
 
-void ClearOption(PipeInputs& inputs, std::string_view name) {
-    if (name == RegionInput) {
+void ClearOption(PipeInputs& inputs, OptionId id) {
+    if (id == OptionId::Region) {
         inputs.region.reset();
-    } else if (std::optional<bool>* flag = ChoiceFlag(inputs, name)) {
-        flag->reset();
+    } else {
+        ChoiceFlag(inputs, id)->reset();
     }
 }
 

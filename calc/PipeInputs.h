@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "calc/CalcFrontend.h"
 #include "calc/CalcTypes.h"
 #include "calc/Calculation.h"
+#include "calc/OptionTable.h"
 #include "engine/ClimateStations.h"
 #include "text/NumberRules.h"
 
@@ -40,29 +40,18 @@ struct PipeInputs {
     std::optional<double> Given(std::string_view name) const;
 };
 
-// The options by their names in the input table.
-inline constexpr std::string_view LocationInput = "location";
-inline constexpr std::string_view CoverInput = "cover";
-inline constexpr std::string_view HoursInput = "hours";
-inline constexpr std::string_view RegionInput = "region";
-inline constexpr std::string_view SeasonInput = "season";
-inline constexpr std::string_view ServiceZoneInput = "service-zone";
-inline constexpr std::array<std::string_view, 6> OptionInputs{
-    LocationInput, CoverInput, HoursInput, RegionInput, SeasonInput, ServiceZoneInput};
+// The flag that holds the choice (every option but the region), or nullptr.
+std::optional<bool>* ChoiceFlag(PipeInputs& inputs, OptionId id);
+const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, OptionId id);
 
-// The flag of the choice of that name (location, cover, hours, season,
-// service-zone), or nullptr.
-std::optional<bool>* ChoiceFlag(PipeInputs& inputs, std::string_view name);
-const std::optional<bool>* ChoiceFlag(const PipeInputs& inputs, std::string_view name);
-
-// True when the option of that name is given; ClearOption takes it away.
-bool IsOptionGiven(const PipeInputs& inputs, std::string_view name);
-void ClearOption(PipeInputs& inputs, std::string_view name);
+// True when the option is given; ClearOption takes it away.
+bool IsOptionGiven(const PipeInputs& inputs, OptionId id);
+void ClearOption(PipeInputs& inputs, OptionId id);
 
 // The calculation of type 1 to 5 on these inputs: every value the type reads
 // goes to its field as the number it is, every option the type reads and the
-// site are passed on; the inputs the type does not read are left out, and the options
-// not given are the start options of the type.
+// site are passed on; the inputs the type does not read are left out, and
+// the options not given are the start options of the type.
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 
 // The value a calculation reads for the input: the one given, else the start

@@ -28,15 +28,17 @@ std::optional<Calculation> ParseCalculationText(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<bool> ParseChoiceText(std::string_view input, std::string_view text) {
-    const ChoiceWords& words = ChoiceWordsOf(input);
-    if (text == words.set) {
-        return true;
+// The list's words first, then the tool's and the file's.
+std::optional<bool> ParseChoiceText(OptionId option, std::string_view text) {
+    for (const OptionWords& words : {ChoiceWordsOf(option), RowOf(option).words}) {
+        if (text == words.set) {
+            return true;
+        }
+        if (text == words.clear) {
+            return false;
+        }
     }
-    if (text == words.clear) {
-        return false;
-    }
-    return ParseChoiceWord(*FindInput(input), text);
+    return std::nullopt;
 }
 
 // Edits of the inputs; the caller checks the row as a whole afterwards.
@@ -45,18 +47,20 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
     PipeInputs& in = row.inputs;
     const bool clear = text.empty();
     switch (column.kind) {
-        case K::Value:
+        case K::Value: {
+            const InputId id = *ValueOf(column);
             if (clear) {
-                in.values.erase(FindInputRow(column.input)->id);
+                in.values.erase(id);
             } else if (const auto value = ReadWholeNumber(text)) {
-                if (const auto broken = BrokenRule(*FindInput(column.input), *value)) {
+                if (const auto broken = BrokenRule(InputOf(id), *value)) {
                     return std::string(*broken);
                 }
-                in.values.insert_or_assign(FindInputRow(column.input)->id, *value);
+                in.values.insert_or_assign(id, *value);
             } else {
                 return std::string(NeedsNumberRule);
             }
             return std::nullopt;
+        }
         case K::HeatingHours:
             if (clear) {
                 row.heatingHours.reset();
@@ -70,10 +74,11 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
             }
             return std::nullopt;
         case K::Choice: {
-            std::optional<bool>& flag = *ChoiceFlag(in, column.input);
-            flag = clear ? std::nullopt : ParseChoiceText(column.input, text);
+            const OptionId option = *OptionOf(column);
+            std::optional<bool>& flag = *ChoiceFlag(in, option);
+            flag = clear ? std::nullopt : ParseChoiceText(option, text);
             if (!clear && !flag) {
-                const ChoiceWords& words = ChoiceWordsOf(column.input);
+                const ChoiceWords& words = ChoiceWordsOf(option);
                 return ChoiceRule(words.set, words.clear);
             }
             if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {

@@ -49,7 +49,7 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
     }
     const std::optional<int>& region = row.inputs.region;
     if (region && (*region < 0 || *region >= RegionCount)) {
-        return FieldRefusal(RegionInput, RegionRule);
+        return FieldRefusal(RowOf(OptionId::Region).name, RegionRule);
     }
     return std::nullopt;
 }

@@ -39,7 +39,7 @@ std::optional<std::string> SecondVersionInputGiven(const PipeInputs& in) {
         }
     }
     for (const OptionRow& option : OptionRows()) {
-        if (IsOptionGiven(in, option.name) && key::IsSecondVersionInput(option.name)) {
+        if (IsOptionGiven(in, option.id) && key::IsSecondVersionInput(option.name)) {
             return FieldRefusal(option.fileKey, OnlySecondVersion);
         }
     }
@@ -63,13 +63,14 @@ std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
     const PipeInputs& in = row.inputs;
     for (const OptionRow& option : OptionRows()) {
         const InputSpec& input = *FindInput(option.name);
-        if (IsOptionGiven(in, option.name) && !CalculationReads(row.calculation, input)) {
+        if (IsOptionGiven(in, option.id) && !CalculationReads(row.calculation, input)) {
             return FieldRefusal(option.fileKey, NotRead(row.calculation, input));
         }
     }
     if (IsAlwaysIndoors(row.calculation) && in.indoors == false) {
-        return FieldRefusal(LocationInput, "расчет " + CalculationLabel(row.calculation) +
-                                               " всегда ведется в помещении");
+        return FieldRefusal(
+            RowOf(OptionId::Location).name,
+            "расчет " + CalculationLabel(row.calculation) + " всегда ведется в помещении");
     }
     return std::nullopt;
 }

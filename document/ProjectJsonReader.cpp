@@ -75,22 +75,36 @@ Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
     return std::nullopt;
 }
 
-Error ReadChoice(const Json& value, const std::string& name, const RowErrors& where,
+Error ReadChoice(const Json& value, const OptionRow& option, const RowErrors& where,
                  std::optional<bool>& flag) {
-    const InputSpec& input = *FindInput(name);
+    const OptionWords& words = option.words;
     if (value.is_string()) {
-        flag = ParseChoiceWord(input, value.get<std::string>());
+        const std::string word = value.get<std::string>();
+        flag = word == words.set     ? std::optional(true)
+               : word == words.clear ? std::optional(false)
+                                     : std::nullopt;
     }
     if (!flag) {
-        return where.Field(FindOptionRow(name)->fileKey,
-                           "нужно " + Quoted(input.setWord) + " или " + Quoted(input.clearWord));
+        return where.Field(option.fileKey,
+                           "нужно " + Quoted(words.set) + " или " + Quoted(words.clear));
+    }
+    return std::nullopt;
+}
+
+Error ReadOption(const OptionRow& option, const Json& value, const RowErrors& where,
+                 PipeInputs& in) {
+    if (std::optional<bool>* flag = ChoiceFlag(in, option.id)) {
+        return ReadChoice(value, option, where, *flag);
+    }
+    in.region = ParseRegionValue(value);
+    if (!in.region) {
+        return where.Field(option.name, RegionRule);
     }
     return std::nullopt;
 }
 
 Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors& where,
                  PipeRow& row) {
-    PipeInputs& in = row.inputs;
     const std::string name(InputOfFileKey(fileKey));
     if (name == key::Mark || name == key::Description) {
         if (!value.is_string()) {
@@ -111,13 +125,8 @@ Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors&
             return where.Field(name, HeatingHoursRule);
         }
         row.heatingHours = *hours;
-    } else if (std::optional<bool>* flag = ChoiceFlag(in, name)) {
-        return ReadChoice(value, name, where, *flag);
-    } else if (name == RegionInput) {
-        in.region = ParseRegionValue(value);
-        if (!in.region) {
-            return where.Field(name, RegionRule);
-        }
+    } else if (const OptionRow* option = FindOptionRow(name)) {
+        return ReadOption(*option, value, where, row.inputs);
     } else if (name != key::Calculation) {
         return where.Row("неизвестное поле " + Quoted(fileKey));
     }

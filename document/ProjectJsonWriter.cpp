@@ -43,7 +43,7 @@ Json RowJson(const PipeRow& row) {
     }
     for (const OptionRow& option : OptionRows()) {
         const std::string fileKey(option.fileKey);
-        const std::optional<bool>* flag = ChoiceFlag(row.inputs, option.name);
+        const std::optional<bool>* flag = ChoiceFlag(row.inputs, option.id);
         if (flag != nullptr && flag->has_value()) {
             json[fileKey] = std::string(option.words.For(**flag));
         } else if (option.id == OptionId::Region && row.inputs.region) {

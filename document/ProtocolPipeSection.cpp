@@ -26,7 +26,7 @@ ProtocolTable InputsTable(const CalcOutcome& outcome) {
     t.numeric = {false, true};
     for (const InputRow* row : InputsReadBy(outcome.type)) {
         const int field = FieldOf(*row, outcome.type);
-        const ProjectColumn* column = InputColumn(row->name);
+        const ProjectColumn* column = InputColumn(row->id);
         const std::string caption = column ? ColumnHeader(*column) : std::string(row->name);
         t.rows.push_back({caption, ProtocolNumber(TypedValueOf(*row, outcome.record[field]))});
     }

@@ -31,7 +31,7 @@ std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& b
                 // its start, so that the row keeps to the first version.
                 if (!projectkeys::IsSecondVersionInput(input.name) ||
                     options.*input.choice != StartOptions(type).*input.choice) {
-                    *ChoiceFlag(row.inputs, input.name) = options.*input.choice;
+                    *ChoiceFlag(row.inputs, input.option->id) = options.*input.choice;
                 }
                 break;
             case InputKind::Region:

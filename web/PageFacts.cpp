@@ -38,14 +38,14 @@ std::vector<const InputSpec*> ScreenInputs(Calculation calculation) {
     std::vector<const InputSpec*> inputs;
     if (const auto type = TypeOf(calculation)) {
         for (const InputRow* row : InputsReadBy(*type)) {
-            inputs.push_back(FindInput(row->name));
+            inputs.push_back(&InputOf(row->id));
         }
         return inputs;
     }
     for (const ProjectColumn& column : ProjectColumns()) {
-        const InputSpec* input = column.input.empty() ? nullptr : FindInput(column.input);
-        if (input && input->kind == InputKind::Value && CalculationReads(calculation, *input)) {
-            inputs.push_back(input);
+        const auto value = ValueOf(column);
+        if (value && CalculationReads(calculation, InputOf(*value))) {
+            inputs.push_back(&InputOf(*value));
         }
     }
     return inputs;
@@ -59,7 +59,7 @@ std::string StartText(const InputSpec& input, Calculation calculation) {
     PipeRow row;
     row.calculation = calculation;
     const PipeResult none;
-    return CellText(*InputColumn(input.name), {0, row, none});
+    return CellText(*InputColumn(input.value->id), {0, row, none});
 }
 
 Json OptionStarts(Calculation calculation) {
@@ -81,7 +81,7 @@ Json OptionStarts(Calculation calculation) {
 Json CalculationJson(Calculation calculation) {
     Json inputs = Json::array();
     for (const InputSpec* input : ScreenInputs(calculation)) {
-        const ProjectColumn& column = *InputColumn(input->name);
+        const ProjectColumn& column = *InputColumn(input->value->id);
         const char* picker = PickerOf(*input);
         inputs.push_back({{"name", input->name},
                           {"caption", column.caption},
@@ -104,11 +104,11 @@ Json ChoicesJson() {
         if (column.kind != ColumnKind::Choice) {
             continue;
         }
-        const InputSpec& input = *FindInput(column.input);
+        const OptionRow& input = RowOf(*OptionOf(column));
         const std::vector<std::string> captions = CellChoices(column);
         choices[std::string(input.name)] = {
             {"caption", column.caption},
-            {"words", {input.setWord, input.clearWord}},
+            {"words", {input.words.set, input.words.clear}},
             {"captions", captions},
         };
     }
@@ -119,7 +119,7 @@ Json ColumnsJson() {
     Json columns = Json::array();
     for (const ProjectColumn& column : ProjectColumns()) {
         columns.push_back({{"header", ColumnHeader(column)},
-                           {"input", column.input},
+                           {"input", ColumnInputName(column)},
                            {"editable", IsEditable(column)},
                            {"choices", CellChoices(column)}});
     }

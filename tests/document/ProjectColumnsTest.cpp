@@ -22,9 +22,10 @@ using testing::StoppedPipe;
 TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
     for (const InputSpec& input : InputTable()) {
         const auto columns = ProjectColumns();
-        EXPECT_EQ(std::count_if(columns.begin(), columns.end(),
-                                [&](const ProjectColumn& c) { return c.input == input.name; }),
-                  1)
+        EXPECT_EQ(
+            std::count_if(columns.begin(), columns.end(),
+                          [&](const ProjectColumn& c) { return c.input == ColumnInputOf(input); }),
+            1)
             << input.name;
     }
     std::vector<std::string_view> captions;
@@ -35,6 +36,40 @@ TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
     EXPECT_EQ(std::adjacent_find(captions.begin(), captions.end()), captions.end());
     EXPECT_EQ(ColumnHeader(Column("Длина")), "Длина, м");
     EXPECT_EQ(ColumnHeader(Column("Марка")), "Марка");
+}
+
+struct InputColumnCase {
+    ColumnInput input;
+    ColumnKind kind;
+    const char* caption;
+    const char* name;  // as the page writes the column's input
+};
+
+class InputColumnTest : public ::testing::TestWithParam<InputColumnCase> {};
+
+TEST_P(InputColumnTest, IsFoundByItsIdAndWrittenByTheToolsName) {
+    const InputColumnCase& c = GetParam();
+    const ProjectColumn* column = InputColumn(c.input);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->kind, c.kind);
+    EXPECT_EQ(column->caption, c.caption);
+    EXPECT_EQ(ColumnInputName(*column), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValuesAndOptions, InputColumnTest,
+    ::testing::Values(InputColumnCase{InputId::Coolant, ColumnKind::Value,
+                                      "Температура теплоносителя", "coolant"},
+                      InputColumnCase{InputId::AirFreezing, ColumnKind::Value,
+                                      "Температура воздуха против замерзания", "air-freezing"},
+                      InputColumnCase{OptionId::ServiceZone, ColumnKind::Choice,
+                                      "В зоне обслуживания", "service-zone"},
+                      InputColumnCase{OptionId::Region, ColumnKind::Region, "Район", "region"}));
+
+TEST(InputColumn, IsNoneWithoutAnInputAndAColumnOfTheRowHasNoName) {
+    EXPECT_EQ(InputColumn(ColumnInput{}), nullptr);
+    EXPECT_EQ(ColumnInputName(Column("Длина")), "");
+    EXPECT_EQ(ColumnInputName(Column("Толщина изоляции")), "");
 }
 
 struct CellCase {

@@ -94,7 +94,7 @@ TEST_F(PipeListAnnualLossTest, TheHeatingPeriodAsksForItsHoursWithoutASite) {
     EXPECT_FALSE(editable(0, ColumnKind::AnnualLoss));
     EXPECT_TRUE(editable(0, ColumnKind::HeatingHours));
     EXPECT_TRUE(editable(1, ColumnKind::HeatingHours));
-    Edit(0, Column(ColumnKind::Choice, "season"), QStringLiteral("отопительный период"));
+    Edit(0, Column(ColumnKind::Choice, OptionId::Season), QStringLiteral("отопительный период"));
     EXPECT_EQ(AnnualLoss(0), QStringLiteral("укажите продолжительность отопительного периода"));
     // The second pipe, by the norms indoors, works all year.
     EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,01 МВт·ч (0,87 Гкал) в год"));

@@ -22,7 +22,7 @@ struct EditCase {
     const char* name;
     std::size_t row;  // of the sample list
     ColumnKind kind;
-    const char* input;
+    ColumnInput input;
     const char* typed;
     const char* shown;  // the cell afterwards; for a refusal, a word of the reason
     bool accepted;
@@ -89,41 +89,64 @@ TEST_P(CellEditTest, ComputesTheRowAtOnceAndUndoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellEditTest,
     ::testing::Values(
-        EditCase{"MarkTakesAnyText", 0, ColumnKind::Mark, "", "Т1-3", "Т1-3", true,
+        EditCase{"MarkTakesAnyText",
+                 0,
+                 ColumnKind::Mark,
+                 {},
+                 "Т1-3",
+                 "Т1-3",
+                 true,
                  "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
                  "выполняется: q = 55,8 Вт/м "
                  "(норма 57,0), tпов = 7,9 °C | 3 | 0,089 | 1,76 | "},
-        EditCase{"LengthTakesADecimalComma", 0, ColumnKind::Length, "", "12,5", "12,5", true,
+        EditCase{"LengthTakesADecimalComma",
+                 0,
+                 ColumnKind::Length,
+                 {},
+                 "12,5",
+                 "12,5",
+                 true,
                  "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
                  "выполняется: q = 55,8 Вт/м "
                  "(норма 57,0), tпов = 7,9 °C | 11 | 0,310 | 6,11 | "},
-        EditCase{"LengthTakesAPoint", 0, ColumnKind::Length, "", "7.2", "7,2", true,
+        EditCase{"LengthTakesAPoint",
+                 0,
+                 ColumnKind::Length,
+                 {},
+                 "7.2",
+                 "7,2",
+                 true,
                  "1 | 5 (задано) | 5 (задано) |  | 48,6 | по нормам теплового потока | 108×50 | "
                  "выполняется: q = 55,8 Вт/м "
                  "(норма 57,0), tпов = 7,9 °C | 6 | 0,179 | 3,52 | "},
-        EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, "coolant", "150", "150",
-                 true,
+        EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, InputId::Coolant, "150",
+                 "150", true,
                  "2 | 20 (по умолчанию) |  |  | 36,6 | по нормам теплового потока | 57×40 | "
                  "выполняется: q = 37,9 Вт/м "
                  "(норма 40,0), tпов = 28,0 °C | 6 | 0,074 | 2,03 | "},
         // The start value of 300 °C is hotter than the cylinders are made for.
-        EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, "coolant", "", "300",
-                 true,
+        EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, InputId::Coolant, "",
+                 "300", true,
                  "2 | 20 (по умолчанию) |  |  | 57,1 | по нормам теплового потока | цилиндры "
                  "применяются при температуре "
                  "среды от −60 до 280 °C |  |  |  | нет цилиндра | "},
-        EditCase{"ChosenCalculation", 0, ColumnKind::Calculation, "", "против замерзания",
-                 "против замерзания", true,
+        EditCase{"ChosenCalculation",
+                 0,
+                 ColumnKind::Calculation,
+                 {},
+                 "против замерзания",
+                 "против замерзания",
+                 true,
                  "1 |  |  | 5 (задано) |  | расчет не выполнен |  |  |  |  | только по нормам "
                  "теплового потока и для канала | При заданных условиях замерзание исключено"},
-        EditCase{"ChosenRegion", 1, ColumnKind::Region, "region", "Урал", "Урал", true,
+        EditCase{"ChosenRegion", 1, ColumnKind::Region, OptionId::Region, "Урал", "Урал", true,
                  "2 | 20 (по умолчанию) |  |  | 31,5 | по нормам теплового потока | 57×40 | "
                  "выполняется: q = 18,8 Вт/м "
                  "(норма 21,8), tпов = 24,0 °C | 6 | 0,074 | 1,01 | "},
-        EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, "", "-3", "длина", false},
-        EditCase{"TextThatIsNoNumberIsRefused", 0, ColumnKind::Value, "air", "тепло", "число",
-                 false},
-        EditCase{"CondensationStaysIndoors", 2, ColumnKind::Choice, "location",
+        EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, {}, "-3", "длина", false},
+        EditCase{"TextThatIsNoNumberIsRefused", 0, ColumnKind::Value, InputId::Air, "тепло",
+                 "число", false},
+        EditCase{"CondensationStaysIndoors", 2, ColumnKind::Choice, OptionId::Location,
                  "на открытом воздухе", "в помещении", false}),
     [](const auto& info) { return info.param.name; });
 
@@ -132,7 +155,7 @@ using PipeListEditTest = PipeListFixture;
 // An input the calculation does not read can be neither seen nor typed into.
 TEST_F(PipeListEditTest, InputsTheCalculationDoesNotReadAreClosed) {
     OpenSample(7);
-    const int humidity = Column(ColumnKind::Value, "humidity");
+    const int humidity = Column(ColumnKind::Value, InputId::Humidity);
     EXPECT_TRUE(window->Model().flags(window->Model().index(2, humidity)) & Qt::ItemIsEditable);
     EXPECT_EQ(Cell(2, humidity), "60");
     EXPECT_FALSE(window->Model().flags(window->Model().index(1, humidity)) & Qt::ItemIsEditable);
@@ -154,9 +177,9 @@ TEST_F(PipeListEditTest, AnswersStandBesideTheCalculation) {
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(header->visualIndex(Column(answers[i])), calculation + 1 + i) << i;
     }
-    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Value, "air")), calculation + 8);
+    EXPECT_EQ(header->visualIndex(Column(ColumnKind::Value, InputId::Air)), calculation + 8);
     EXPECT_EQ(header->visualIndex(Column(ColumnKind::Messages)), header->count() - 1);
-    EXPECT_LT(Column(ColumnKind::Value, "air"), Column(ColumnKind::Thickness));
+    EXPECT_LT(Column(ColumnKind::Value, InputId::Air), Column(ColumnKind::Thickness));
 
     window->Table()->setCurrentIndex(window->Model().index(0, Column(ColumnKind::Calculation)));
     Press(QKeySequence(Qt::Key_Right));

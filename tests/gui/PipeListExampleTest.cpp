@@ -32,7 +32,7 @@ constexpr int ColdWater = 4;  // В1-1, against condensation
 // row left on the norms keeps the humidity in its file too.
 TEST_F(PipeListExampleTest, ARowKeepsItsInputsThroughAChangeOfCalculation) {
     const int calculation = Column(ColumnKind::Calculation);
-    const int humidity = Column(ColumnKind::Value, "humidity");
+    const int humidity = Column(ColumnKind::Value, InputId::Humidity);
     const int thickness = Column(ColumnKind::Thickness);
     ASSERT_EQ(Cell(ColdWater, 1), "В1-1");
     EXPECT_EQ(Cell(ColdWater, humidity), "65");
@@ -55,11 +55,12 @@ TEST_F(PipeListExampleTest, ARowKeepsItsInputsThroughAChangeOfCalculation) {
 // By all criteria an input not given is blank, never the start value as if
 // it were given; a given one shows as typed.
 TEST_F(PipeListExampleTest, AllCriteriaRowsShowOnlyWhatWasGiven) {
-    for (const char* input : {"humidity", "wall", "water", "no-flow-hours"}) {
-        EXPECT_EQ(Cell(0, Column(ColumnKind::Value, input)), "") << input;
+    for (const InputId input :
+         {InputId::Humidity, InputId::Wall, InputId::Water, InputId::NoFlowHours}) {
+        EXPECT_EQ(Cell(0, Column(ColumnKind::Value, input)), "") << RowOf(input).name;
     }
-    EXPECT_EQ(Cell(0, Column(ColumnKind::Value, "air")), "-5");
-    EXPECT_EQ(Cell(0, Column(ColumnKind::Choice, "location")), "на открытом воздухе");
+    EXPECT_EQ(Cell(0, Column(ColumnKind::Value, InputId::Air)), "-5");
+    EXPECT_EQ(Cell(0, Column(ColumnKind::Choice, OptionId::Location)), "на открытом воздухе");
 }
 
 // Every description shows whole in its column as the list opens.
@@ -104,7 +105,7 @@ TEST_F(PipeListExampleTest, MaterialsShowWholeWithTheirSums) {
 TEST_F(PipeListExampleTest, StatusLineCountsRowsWithoutAResult) {
     EXPECT_EQ(window->Summary()->text(),
               "Строк: 8   Цилиндров: 377 шт.   Объем изоляции: 16,308 м³");
-    Edit(ColdWater, Column(ColumnKind::Value, "air"), "300");
+    Edit(ColdWater, Column(ColumnKind::Value, InputId::Air), "300");
     EXPECT_EQ(window->Summary()->text(),
               "Строк: 8, без результата: 1   Цилиндров: 352 шт.   Объем изоляции: 16,103 м³");
 }

@@ -49,7 +49,7 @@ void PipeListFixture::OpenSample(std::size_t rows, const QString& name) {
     ASSERT_TRUE(window->OpenFile(WriteSample(rows, name)));
 }
 
-int PipeListFixture::Column(ColumnKind kind, std::string_view input) {
+int PipeListFixture::Column(ColumnKind kind, ColumnInput input) {
     const auto columns = ProjectColumns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (columns[c].kind == kind && columns[c].input == input) {

@@ -41,7 +41,7 @@ protected:
     QString WriteSample(std::size_t rows, const QString& name);
 
     // The column of the list that shows this kind (and input).
-    static int Column(ColumnKind kind, std::string_view input = {});
+    static int Column(ColumnKind kind, ColumnInput input = {});
 
     // Moves to the cell, opens its editor (F2), types or chooses the text and
     // confirms with Enter.

@@ -198,11 +198,11 @@ TEST_F(PipeListKeyboardTest, EachCommittedEditIsAStepOfItsOwn) {
 TEST_F(PipeListKeyboardTest, DeleteEmptiesTheSelectedCellsAsOneStep) {
     OpenSample(4);
     const PipeRow before = GetProject().Row(2);  // condensation, humidity 60
-    const int humidity = Column(ColumnKind::Value, "humidity");
+    const int humidity = Column(ColumnKind::Value, InputId::Humidity);
     Click(2, humidity);
-    for (const int column : {Column(ColumnKind::Value, "coolant"), Column(ColumnKind::Length),
-                             Column(ColumnKind::Calculation), Column(ColumnKind::Thickness),
-                             Column(ColumnKind::Mark)}) {
+    for (const int column : {Column(ColumnKind::Value, InputId::Coolant),
+                             Column(ColumnKind::Length), Column(ColumnKind::Calculation),
+                             Column(ColumnKind::Thickness), Column(ColumnKind::Mark)}) {
         Click(2, column, Qt::ControlModifier);
     }
     Press(QKeySequence(Qt::Key_Delete));

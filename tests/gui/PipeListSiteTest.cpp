@@ -110,9 +110,9 @@ TEST_F(PipeListSiteTest, TheSeasonAndTheServiceZoneChooseTheAirsAtTheSite) {
     OpenSample(1);
     Answer({SiteChoice{Moscow()}});
     ClickSite();
-    Edit(0, Column(ColumnKind::Choice, "season"), QStringLiteral("отопительный период"));
+    Edit(0, Column(ColumnKind::Choice, OptionId::Season), QStringLiteral("отопительный период"));
     EXPECT_EQ(Airs(0), "−1,7 (Москва) | 24,8 (Москва) |  | 51,8");
-    Edit(0, Column(ColumnKind::Choice, "service-zone"), QStringLiteral("нет"));
+    Edit(0, Column(ColumnKind::Choice, OptionId::ServiceZone), QStringLiteral("нет"));
     EXPECT_EQ(Airs(0), "−1,7 (Москва) |  |  | 51,8");
     // Each a step of its own, after the site's.
     EXPECT_EQ(window->UndoStack().count(), 3);

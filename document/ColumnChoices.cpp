@@ -1,0 +1,31 @@
+#include "document/ColumnChoices.h"
+
+#include "calc/CalcTypes.h"
+
+namespace rezadiv {
+
+std::vector<std::string> CellChoices(const ProjectColumn& column) {
+    switch (column.kind) {
+        case ColumnKind::Calculation: {
+            std::vector<std::string> captions;
+            for (const Calculation c : Calculations) {
+                captions.emplace_back(CalculationCaption(c));
+            }
+            return captions;
+        }
+        case ColumnKind::Choice: {
+            const ChoiceWords& words = ChoiceWordsOf(*OptionOf(column));
+            return {std::string(words.set), std::string(words.clear)};
+        }
+        case ColumnKind::Region:
+            return {RegionItems.begin(), RegionItems.end()};
+        default:
+            return {};
+    }
+}
+
+const ChoiceWords& ChoiceWordsOf(OptionId option) {
+    return RowOf(option).list;
+}
+
+}  // namespace rezadiv

@@ -1,0 +1,165 @@
+#include "document/ProjectCells.h"
+
+#include <algorithm>
+
+#include "calc/CalcTypes.h"
+#include "calc/Governing.h"
+#include "document/ColumnChoices.h"
+#include "engine/PipeNotes.h"
+#include "text/CylinderNotes.h"
+#include "text/CylinderText.h"
+#include "text/NumberRules.h"
+#include "text/SiteText.h"
+
+namespace rezadiv {
+
+namespace {
+
+using K = ColumnKind;
+
+// The thickness of a pipe that needs no insulation.
+constexpr std::string_view NotNeededCell = "не требуется";
+
+std::string Decimal(double value) {
+    return WithDecimalComma(BoxTextOf(value));
+}
+
+std::string JoinMessages(const std::vector<CalcMessage>& messages) {
+    std::string text;
+    for (const CalcMessage& m : messages) {
+        std::string line = m.text;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        text += (text.empty() ? "" : "; ") + line;
+    }
+    return text;
+}
+
+std::string GoverningText(const PipeResult& result) {
+    if (result.governing) {
+        return std::string(CalculationCaption(*result.governing));
+    }
+    return result.stopped ? "расчет не выполнен" : std::string(NotNeededCell);
+}
+
+// The check of the cylinder, then whether the insulation needs a vapour barrier.
+std::string CheckText(const PipeProduct& product) {
+    std::string text;
+    if (product.checkHolds) {
+        text = product.checkVerdict + ": " + product.checkLine;
+    }
+    if (product.vapourBarrier) {
+        text += (text.empty() ? "" : ". ") + std::string(VapourBarrierNote);
+    }
+    return text;
+}
+
+std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
+    const OptionId option = *OptionOf(column);
+    const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
+    if (!CellApplies(column, row) || (!startShown && !IsOptionGiven(row.inputs, option))) {
+        return {};
+    }
+    const OptionChoices options = OptionsOrStart(row.inputs, row.calculation);
+    if (column.kind == K::Region) {
+        return std::string(RegionItems[options.region]);
+    }
+    return std::string(ChoiceWordsOf(option).For(options.*(RowOf(option).choice)));
+}
+
+}  // namespace
+
+bool CellApplies(const ProjectColumn& column, const PipeRow& row) {
+    const int calculation = NumberOf(row.calculation);
+    if (column.kind == K::HeatingHours) {
+        return IsReadBy(RowOf(OptionId::Season), calculation);
+    }
+    if (const auto value = ValueOf(column)) {
+        return IsReadBy(RowOf(*value), calculation);
+    }
+    const auto option = OptionOf(column);
+    return !option || IsReadBy(RowOf(*option), calculation);
+}
+
+std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeResult& r = cell.result;
+    switch (column.kind) {
+        case K::RowNumber:
+            return std::to_string(cell.index + 1);
+        case K::Mark:
+            return cell.row.mark;
+        case K::Description:
+            return cell.row.description;
+        case K::Calculation:
+            return std::string(CalculationCaption(cell.row.calculation));
+        case K::Choice:
+        case K::Region:
+            return OptionText(column, cell.row);
+        case K::Governing:
+            return GoverningText(r);
+        case K::Cylinder:
+            return r.product.cylinder ? CylinderSizeText(*r.product.cylinder) : r.product.note;
+        case K::Check:
+            return CheckText(r.product);
+        case K::Messages:
+            return JoinMessages(r.messages);
+        case K::CriterionAir: {
+            const auto air = CellAir(column, cell);
+            return air ? CriterionAirText(*air, r.run.site) : std::string();
+        }
+        case K::AnnualLoss:
+            return r.annualLoss.mwh ? DecimalText(*r.annualLoss.mwh, column.decimals)
+                                    : r.annualLoss.reason;
+        case K::Thickness:
+            if (!r.governing) {
+                return r.stopped ? std::string() : std::string(NotNeededCell);
+            }
+            return DecimalText(r.thicknessM * 1000.0, column.decimals);
+        default: {
+            const auto number = CellNumber(column, cell);
+            if (!number) {
+                return {};
+            }
+            return column.decimals < 0 ? Decimal(*number) : DecimalText(*number, column.decimals);
+        }
+    }
+}
+
+std::optional<DesignAir> CellAir(const ProjectColumn& column, const ProjectCell& cell) {
+    if (column.kind != K::CriterionAir) {
+        return std::nullopt;
+    }
+    const int type = static_cast<int>(column.criterion);
+    for (const CriterionRun& run : cell.result.run.criteria) {
+        if (run.type == type && run.Applies()) {
+            return run.air;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> CellNumber(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeResult& r = cell.result;
+    switch (column.kind) {
+        case K::RowNumber:
+            return static_cast<double>(cell.index + 1);
+        case K::Length:
+            return cell.row.lengthM;
+        case K::Value:
+            return ValueAsRead(cell.row.calculation, cell.row.inputs, InputOf(*ValueOf(column)));
+        case K::Thickness:
+            // Only a governing criterion has a thickness above zero.
+            return r.governing ? std::optional<double>(r.thicknessM * 1000.0) : std::nullopt;
+        case K::CylinderCount:
+            return r.cylinders ? std::optional<double>(*r.cylinders) : std::nullopt;
+        case K::Volume:
+            return r.volumeM3;
+        case K::HeatingHours:
+            return CellApplies(column, cell.row) ? cell.row.heatingHours : std::nullopt;
+        case K::AnnualLoss:
+            return r.annualLoss.mwh;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace rezadiv
