@@ -45,16 +45,6 @@ std::optional<Calculation> ParseCalculation(std::string_view text) {
     return type ? CalculationOfType(*type) : std::nullopt;
 }
 
-std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
-                                        std::string_view value) {
-    auto read = ReadSetting(CalculationOfType(inputs.type).value(), name, value);
-    if (auto* error = std::get_if<std::string>(&read)) {
-        return std::move(*error);
-    }
-    ApplyValue(inputs, std::get<RequestValue>(read));
-    return std::nullopt;
-}
-
 std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
                                                    const GivenInputs& given,
                                                    const ClimateStation* site) {

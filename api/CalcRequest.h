@@ -27,13 +27,6 @@ std::optional<int> ParseCalcType(std::string_view text);
 // A TYPE or "all".
 std::optional<Calculation> ParseCalculation(std::string_view text);
 
-// Applies one input, named without dashes, to inputs whose type is set.
-// Returns the usage message when the name is unknown, the type does not read
-// the input (the message names the types that do), or the value is not
-// acceptable.
-std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
-                                        std::string_view value);
-
 // The inputs of one request by name without dashes, as typed: "air" -> "20,5".
 using GivenInputs = std::map<std::string, std::string, std::less<>>;
 
@@ -42,7 +35,9 @@ using GivenInputs = std::map<std::string, std::string, std::less<>>;
 using InputsInOrder = std::vector<std::pair<std::string_view, std::string_view>>;
 
 // The request of a TYPE or all read from its inputs by name as typed, in the
-// order of the input table; the first refusal in the tool's words.
+// order of the input table; the first refusal in the tool's words: the
+// calculation does not read the input (the message names the calculations
+// that do), or the value is not acceptable.
 std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
                                                    const GivenInputs& given,
                                                    const ClimateStation* site);

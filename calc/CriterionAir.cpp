@@ -41,7 +41,8 @@ DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs) {
     return CriterionAir(criterion, inputs, OptionsOrStart(inputs, Calculation::AllCriteria));
 }
 
-DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const OptionChoices& options) {
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs,
+                       const OptionChoices& options) {
     DesignAirInputs choice;
     choice.given = GivenFor(criterion, inputs);
     choice.site = inputs.site;

@@ -182,10 +182,10 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
                 csv += "," + (&column == &input ? SampleValue(input) : "");
             }
             csv += "\n";
-            CalcInputs inputs;
-            inputs.type = type;
-            expected.push_back(
-                api::ApplySetting(inputs, input.name, SampleValue(input)).value_or(""));
+            const auto read = api::ReadToolRequest(
+                *CalculationOfType(type), {{std::string(input.name), SampleValue(input)}}, nullptr);
+            const auto* refused = std::get_if<std::string>(&read);
+            expected.push_back(refused ? *refused : "");
         }
     }
     const auto result = RunTool("--batch - --json", csv);
@@ -221,8 +221,8 @@ TEST(BatchRowRuleTest, ARowIsRefusedForItsFirstBadCellFromTheLeft) {
               "{\"row\":3,\"error\":\"all needs --diameter and --air or --site\"}\n"
               "{\"row\":4,\"error\":\"--air needs a temperature not below -273.15 °C, "
               "not '-300'\"}\n");
-    EXPECT_EQ(RunTool("1 --coolant x --air y").err.rfind(
-                  "rezadiv-calc: --air needs a number, not 'y'\n", 0),
+    EXPECT_EQ(RunTool("1 --coolant x --air y")
+                  .err.rfind("rezadiv-calc: --air needs a number, not 'y'\n", 0),
               0u);
 }
 
