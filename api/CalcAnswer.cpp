@@ -12,7 +12,6 @@ namespace {
 
 CalcAnswer AnswerType(const Request& request) {
     CalcInputs inputs = TypeInputs(request);
-    const ClimateStation* site = inputs.site;
     // The tool states the steps of its calculation: in its JSON, and in the
     // protocol when one is asked for.
     inputs.keepTrace = true;
@@ -20,11 +19,11 @@ CalcAnswer AnswerType(const Request& request) {
     answer.run = RunCalculation(inputs);
     const CalcRun& run = *answer.run;
     answer.options = run.options;
-    answer.pipeRun = PipeRunOfType(run, site);
+    answer.pipeRun = PipeRunOfType(run);
     answer.json = OutcomeJson(run.outcome);
     AddStepsJson(answer.json, run.trace);
     AddAirJson(answer.json, run.air);
-    answer.json["site"] = SiteJson(site);
+    answer.json["site"] = SiteJson(run.site);
     const std::string siteLine = SiteLineOf(run, inputs.options);
     answer.text = (siteLine.empty() ? "" : siteLine + "\n") + OutcomeText(run.outcome);
     answer.stopped = run.outcome.stopped;
@@ -32,17 +31,16 @@ CalcAnswer AnswerType(const Request& request) {
 }
 
 std::variant<CalcAnswer, CalcRefused> AnswerAll(const Request& request) {
-    const PipeInputs inputs = AllInputs(request);
-    const ClimateStation* site = request.site;
-    if (LackingInputs lacking = LackOf(inputs, site != nullptr); lacking.Any()) {
+    const PipeInputs& inputs = request.inputs;
+    if (LackingInputs lacking = LackOf(inputs); lacking.Any()) {
         return CalcRefused{CalcRefused::Why::Lacking, std::move(lacking)};
     }
     CalcAnswer answer;
-    answer.pipeRun = RunPipeCalculation(Calculation::AllCriteria, inputs, site, true);
+    answer.pipeRun = RunPipeCalculation(Calculation::AllCriteria, inputs, true);
     answer.options = OptionsOrStart(inputs, Calculation::AllCriteria);
     const PipeRun& run = *answer.pipeRun;
     answer.json = AllCriteriaJson(run);
-    answer.json["site"] = SiteJson(site);
+    answer.json["site"] = SiteJson(run.site);
     answer.text = AllCriteriaText(run);
     answer.stopped = run.stopped;
     return answer;
@@ -51,7 +49,7 @@ std::variant<CalcAnswer, CalcRefused> AnswerAll(const Request& request) {
 }  // namespace
 
 std::variant<CalcAnswer, CalcRefused> AnswerCalculation(const Request& request) {
-    if (request.site != nullptr && !TakesSiteAir(request.calculation)) {
+    if (request.inputs.site != nullptr && !TakesSiteAir(request.calculation)) {
         return CalcRefused{CalcRefused::Why::SiteNotRead, {}};
     }
     if (request.calculation == Calculation::AllCriteria) {

@@ -26,18 +26,6 @@ std::variant<RequestValue, std::string> ReadSetting(Calculation calculation, std
     return std::get<RequestValue>(std::move(read));
 }
 
-// Reads one setting into `inputs`; the refusal, or nothing.
-template <typename Inputs>
-std::optional<std::string> ApplyRead(Inputs& inputs, Calculation calculation, std::string_view name,
-                                     std::string_view text) {
-    auto read = ReadSetting(calculation, name, text);
-    if (auto* error = std::get_if<std::string>(&read)) {
-        return std::move(*error);
-    }
-    ApplyValue(inputs, std::get<RequestValue>(read));
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<int> ParseCalcType(std::string_view text) {
@@ -57,30 +45,29 @@ std::optional<Calculation> ParseCalculation(std::string_view text) {
     return type ? CalculationOfType(*type) : std::nullopt;
 }
 
-std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
-                                        std::string_view value) {
-    return ApplyRead(inputs, CalculationOfType(inputs.type).value(), name, value);
-}
-
-std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
-                                           std::string_view value) {
-    return ApplyRead(inputs, Calculation::AllCriteria, name, value);
-}
-
 std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
                                                    const GivenInputs& given,
                                                    const ClimateStation* site) {
-    Request request{calculation, {}, site};
+    InputsInOrder inOrder;
     for (const InputSpec& input : InputTable()) {
-        const auto it = given.find(input.name);
-        if (it == given.end()) {
-            continue;
+        if (const auto it = given.find(input.name); it != given.end()) {
+            inOrder.emplace_back(input.name, it->second);
         }
-        auto read = ReadSetting(calculation, input.name, it->second);
+    }
+    return ReadRequestInOrder(calculation, inOrder, site);
+}
+
+std::variant<Request, std::string> ReadRequestInOrder(Calculation calculation,
+                                                      const InputsInOrder& given,
+                                                      const ClimateStation* site) {
+    Request request{calculation, {}, {}};
+    request.inputs.site = site;
+    for (const auto& [name, text] : given) {
+        auto read = ReadSetting(calculation, name, text);
         if (auto* refused = std::get_if<std::string>(&read)) {
             return std::move(*refused);
         }
-        request.values.push_back(std::get<RequestValue>(std::move(read)));
+        AddValue(request, std::get<RequestValue>(read));
     }
     return request;
 }

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "api/CalcAnswer.h"
 #include "api/Request.h"
@@ -25,27 +27,27 @@ std::optional<int> ParseCalcType(std::string_view text);
 // A TYPE or "all".
 std::optional<Calculation> ParseCalculation(std::string_view text);
 
-// Applies one input, named without dashes, to inputs whose type is set.
-// Returns the usage message when the name is unknown, the type does not read
-// the input (the message names the types that do), or the value is not
-// acceptable.
-std::optional<std::string> ApplySetting(CalcInputs& inputs, std::string_view name,
-                                        std::string_view value);
-
-// Applies one input to the inputs of a calculation by all criteria, with the
-// same messages: an input "all" does not read (the given surface
-// temperature, the channel's) is a usage error.
-std::optional<std::string> ApplyAllSetting(PipeInputs& inputs, std::string_view name,
-                                           std::string_view value);
-
 // The inputs of one request by name without dashes, as typed: "air" -> "20,5".
 using GivenInputs = std::map<std::string, std::string, std::less<>>;
 
+// The inputs of one request by name without dashes, as typed, in the order
+// they were given: the cells of a batch row from left to right.
+using InputsInOrder = std::vector<std::pair<std::string_view, std::string_view>>;
+
 // The request of a TYPE or all read from its inputs by name as typed, in the
-// order of the input table; the first refusal in the tool's words.
+// order of the input table; the first refusal in the tool's words: the
+// calculation does not read the input (the message names the calculations
+// that do), or the value is not acceptable.
 std::variant<Request, std::string> ReadToolRequest(Calculation calculation,
                                                    const GivenInputs& given,
                                                    const ClimateStation* site);
+
+// The same for inputs in the order they were given, refused for the first
+// of them that does not read: a batch row names its first bad cell from the
+// left. An unknown name is refused as a setting the tool does not know.
+std::variant<Request, std::string> ReadRequestInOrder(Calculation calculation,
+                                                      const InputsInOrder& given,
+                                                      const ClimateStation* site);
 
 // Runs a TYPE or all (AllCriteria) on its inputs by name as typed, at the
 // building site or without one. The usage message when an input is refused,

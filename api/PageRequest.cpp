@@ -69,8 +69,8 @@ Refusal ReadSite(const Json& request, Request& out) {
     if (it == request.end() || it->is_null()) {
         return std::nullopt;
     }
-    out.site = it->is_number_integer() ? FindStation(it->get<long long>()) : nullptr;
-    if (out.site == nullptr) {
+    out.inputs.site = it->is_number_integer() ? FindStation(it->get<long long>()) : nullptr;
+    if (out.inputs.site == nullptr) {
         return BadSiteRefusal();
     }
     return std::nullopt;
@@ -114,7 +114,7 @@ Refusal ReadValues(const GivenJson& given, Request& out) {
         if (const auto* refused = std::get_if<InputRefused>(&read)) {
             return PageRefusal(*refused, out.calculation);
         }
-        out.values.push_back(std::get<RequestValue>(std::move(read)));
+        AddValue(out, std::get<RequestValue>(read));
     }
     return std::nullopt;
 }

@@ -4,29 +4,27 @@
 
 namespace rezadiv::api {
 
+void AddValue(Request& request, const RequestValue& value) {
+    ApplyValue(request.inputs, value);
+    if (value.typed && value.input->value != nullptr) {
+        request.typed.insert_or_assign(value.input->value->id, *value.typed);
+    }
+}
+
 CalcInputs TypeInputs(const Request& request) {
     const int type = TypeOf(request.calculation).value_or(0);
-    CalcInputs inputs = InputsForType(AllInputs(request), type);
+    CalcInputs inputs = InputsForType(request.inputs, type);
     // A value read from a text is stated with the decimals it was typed with.
-    for (const RequestValue& value : request.values) {
-        const int field = InputField(*value.input, type);
-        if (value.typed && field != 0) {
-            inputs.formats[field] = *value.typed;
+    for (const auto& [id, format] : request.typed) {
+        const InputRow& row = RowOf(id);
+        if (IsCalcType(type) && IsReadBy(row, type)) {
+            inputs.formats[FieldOf(row, type)] = format;
         }
     }
-    inputs.site = request.site;
     return inputs;
 }
 
-PipeInputs AllInputs(const Request& request) {
-    PipeInputs inputs;
-    for (const RequestValue& value : request.values) {
-        ApplyValue(inputs, value);
-    }
-    return inputs;
-}
-
-LackingInputs LackOf(const PipeInputs& inputs, bool site) {
+LackingInputs LackOf(const PipeInputs& inputs) {
     LackingInputs lacking;
     for (const std::string_view name : {"coolant", "diameter"}) {
         if (!inputs.Given(name)) {
@@ -36,7 +34,7 @@ LackingInputs LackOf(const PipeInputs& inputs, bool site) {
     if (!inputs.Given("air")) {
         if (inputs.indoors.value_or(false)) {
             lacking.air = AirLack::IndoorAir;
-        } else if (!site) {
+        } else if (inputs.site == nullptr) {
             lacking.air = AirLack::AirOrSite;
         }
     }

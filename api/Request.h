@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -11,17 +12,21 @@
 namespace rezadiv::api {
 
 // One calculation as it is asked for, its texts already read: a type or all
-// criteria, its inputs in the order of the input table, the building site.
+// criteria and its inputs (values, options, the building site) as every
+// calculation of a pipe takes them, with the formats of the values that were
+// read from a text.
 struct Request {
     Calculation calculation = Calculation::AllCriteria;
-    std::vector<RequestValue> values;
-    const ClimateStation* site = nullptr;
+    PipeInputs inputs;
+    std::map<InputId, FieldNumberFormat> typed;
 };
 
-// The request's inputs as every calculation of a pipe takes them; for the
-// request's single type, as its record takes them, with the formats of the
-// values read from a text.
-PipeInputs AllInputs(const Request& request);
+// Puts one read value into the request: its number or option, and the
+// format it was typed with.
+void AddValue(Request& request, const RequestValue& value);
+
+// The request's inputs for its single type, as its record takes them, with
+// the formats of the values read from a text.
 CalcInputs TypeInputs(const Request& request);
 
 // What a calculation by all criteria lacks before it can run: no start value
@@ -38,6 +43,6 @@ struct LackingInputs {
 
     bool Any() const { return !values.empty() || air != AirLack::None; }
 };
-LackingInputs LackOf(const PipeInputs& inputs, bool site);
+LackingInputs LackOf(const PipeInputs& inputs);
 
 }  // namespace rezadiv::api

@@ -91,21 +91,6 @@ ReadValue ReadNumberValue(Calculation calculation, const InputSpec& input, doubl
     return NumberOf(input, number, std::move(given), std::nullopt);
 }
 
-void ApplyValue(CalcInputs& inputs, const RequestValue& value) {
-    const InputSpec& input = *value.input;
-    if (const bool* flag = std::get_if<bool>(&value.value)) {
-        inputs.options.*input.choice = *flag;
-    } else if (const int* region = std::get_if<int>(&value.value)) {
-        inputs.options.region = *region;
-    } else {
-        const int field = InputField(input, inputs.type);
-        inputs.values[field] = std::get<double>(value.value);
-        if (value.typed) {
-            inputs.formats[field] = *value.typed;
-        }
-    }
-}
-
 void ApplyValue(PipeInputs& inputs, const RequestValue& value) {
     if (const bool* flag = std::get_if<bool>(&value.value)) {
         *ChoiceFlag(inputs, value.input->option->id) = *flag;

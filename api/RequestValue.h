@@ -54,9 +54,7 @@ ReadValue ReadTextValue(Calculation calculation, const InputSpec& input, std::st
 // choice takes no number.
 ReadValue ReadNumberValue(Calculation calculation, const InputSpec& input, double number);
 
-// Puts a read value into the inputs of a type (its field, its format, its
-// option) or of a calculation by all criteria (by name).
-void ApplyValue(CalcInputs& inputs, const RequestValue& value);
+// Puts a read value into the inputs of a pipe: its number or its option.
 void ApplyValue(PipeInputs& inputs, const RequestValue& value);
 
 }  // namespace rezadiv::api

@@ -109,8 +109,8 @@ std::string SiteNotRead(Calculation calculation) {
            " read it)";
 }
 
-std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site) {
-    const LackingInputs lacking = LackOf(inputs, site);
+std::optional<std::string> MissingAllInputs(const PipeInputs& inputs) {
+    const LackingInputs lacking = LackOf(inputs);
     if (!lacking.Any()) {
         return std::nullopt;
     }

@@ -30,6 +30,6 @@ std::string SiteNotRead(Calculation calculation);
 
 // What a calculation by all criteria lacks, as a usage message ("all needs
 // --coolant and --air or --site"); nothing when it has what it needs (LackOf).
-std::optional<std::string> MissingAllInputs(const PipeInputs& inputs, bool site);
+std::optional<std::string> MissingAllInputs(const PipeInputs& inputs);
 
 }  // namespace rezadiv::api

@@ -69,10 +69,10 @@ BENCHMARK(BM_Calculate)->DenseRange(1, 5)->ArgName("type");
 void BM_AllCriteriaAtASite(benchmark::State& bench) {
     PipeInputs pipe;
     pipe.values = {{InputId::Coolant, 95}, {InputId::Diameter, 219}, {InputId::NoFlowHours, 8}};
-    const ClimateStation* moscow = FindStation(282);
+    pipe.site = FindStation(282);
     double thickness = 0.0;
     for (auto _ : bench) {
-        const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe, moscow);
+        const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe);
         // Kept through the run itself: the read-write form miscompiles a local double here.
         benchmark::DoNotOptimize(run);
         thickness = run.thickness;

@@ -37,15 +37,15 @@ double AirBoxStart() {
 
 }  // namespace
 
-DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const ClimateStation* site) {
-    return CriterionAir(criterion, inputs, OptionsOrStart(inputs, Calculation::AllCriteria), site);
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs) {
+    return CriterionAir(criterion, inputs, OptionsOrStart(inputs, Calculation::AllCriteria));
 }
 
-DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const OptionChoices& options,
-                       const ClimateStation* site) {
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs,
+                       const OptionChoices& options) {
     DesignAirInputs choice;
     choice.given = GivenFor(criterion, inputs);
-    choice.site = site;
+    choice.site = inputs.site;
     choice.indoors = options.indoors;
     choice.season = SeasonOf(options);
     choice.pipeAir = inputs.Given(InputId::Air);

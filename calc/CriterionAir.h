@@ -15,15 +15,14 @@ namespace rezadiv {
 
 // By all criteria: the air given for the criterion ("air-norms",
 // "air-surface", "air-freezing"); outdoors, the site's figure the criterion
-// takes; else the pipe's air (indoors the room's). The source is Given for
+// takes at the inputs' site; else the pipe's air (indoors the room's). The source is Given for
 // an air the designer typed, the pipe's air too, and Start only where the
 // start value of the air box stood in.
-DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const ClimateStation* site);
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs);
 
 // The same for the options the calculation by all criteria reads from the
 // inputs (OptionsOrStart), found once for every criterion of a pipe.
-DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const OptionChoices& options,
-                       const ClimateStation* site);
+DesignAir CriterionAir(Criterion criterion, const PipeInputs& inputs, const OptionChoices& options);
 
 // One type alone: the air typed into its box; outdoors, the site's figure
 // its criterion takes; else the start value of the box. None for a type

@@ -54,14 +54,14 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
     return in;
 }
 
-void RunAll(PipeRun& run, const PipeInputs& inputs, const ClimateStation* site, bool keepTrace) {
+void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria),
                               ValueOrStart(inputs, InputId::Coolant)};
     run.criteria.reserve(CriteriaInOrder.size());
     for (const Criterion criterion : CriteriaInOrder) {
         CriterionRun c;
         c.type = static_cast<int>(criterion);
-        const DesignAir air = CriterionAir(criterion, inputs, pipe.options, site);
+        const DesignAir air = CriterionAir(criterion, inputs, pipe.options);
         c.air = air;
         c.applicability = ApplicabilityOf(criterion, pipe, air.value);
         if (c.Applies()) {
@@ -83,10 +83,8 @@ CriterionRun CriterionOfType(CalcRun ran) {
     return c;
 }
 
-void RunType(PipeRun& run, const PipeInputs& inputs, int type, const ClimateStation* site,
-             bool keepTrace) {
+void RunType(PipeRun& run, const PipeInputs& inputs, int type, bool keepTrace) {
     CalcInputs in = InputsForType(inputs, type);
-    in.site = site;
     in.keepTrace = keepTrace;
     run.criteria.push_back(CriterionOfType(RunCalculation(in)));
 }
@@ -205,26 +203,25 @@ const CriterionRun* PipeRun::FirstStopped() const {
     return it != criteria.end() ? &*it : nullptr;
 }
 
-PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs,
-                           const ClimateStation* site, bool keepTrace) {
+PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs, bool keepTrace) {
     PipeRun run;
     run.calculation = calculation;
-    run.site = site;
+    run.site = inputs.site;
     run.season = SeasonOf(OptionsOrStart(inputs, calculation));
     if (const auto type = TypeOf(calculation)) {
-        RunType(run, inputs, *type, site, keepTrace);
+        RunType(run, inputs, *type, keepTrace);
     } else {
-        RunAll(run, inputs, site, keepTrace);
+        RunAll(run, inputs, keepTrace);
     }
     Conclude(run);
     return run;
 }
 
-PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site) {
+PipeRun PipeRunOfType(CalcRun ran) {
     PipeRun run;
     // A run of typed inputs is always a run of its type.
     run.calculation = CalculationOfType(ran.outcome.type).value();
-    run.site = site;
+    run.site = ran.site;
     run.season = SeasonOf(ran.options);
     run.criteria.push_back(CriterionOfType(std::move(ran)));
     Conclude(run);

@@ -94,14 +94,14 @@ std::string StopMessage(const CalcOutcome& outcome);
 // for a run that did not stop, or of a single type.
 std::string IncompleteNote(const PipeRun& run);
 
-// Runs the pipe's calculation: one type (1 to 5) or all criteria, at the
-// building site when one is given (see CriterionAir and TypeAir); with
-// `keepTrace`, every criterion keeps the steps its method worked.
 // The run of a single type as the pipe's calculation: its one criterion, at
-// the site the calculation was given, in the season its options choose.
-PipeRun PipeRunOfType(CalcRun ran, const ClimateStation* site);
+// the site the run was given, in the season its options choose.
+PipeRun PipeRunOfType(CalcRun ran);
 
+// Runs the pipe's calculation: one type (1 to 5) or all criteria, at the
+// inputs' building site when they give one (see CriterionAir and TypeAir);
+// with `keepTrace`, every criterion keeps the steps its method worked.
 PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs,
-                           const ClimateStation* site = nullptr, bool keepTrace = false);
+                           bool keepTrace = false);
 
 }  // namespace rezadiv

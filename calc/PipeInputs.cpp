@@ -55,6 +55,7 @@ void ClearOption(PipeInputs& inputs, OptionId id) {
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
     CalcInputs out;
     out.type = calcType;
+    out.site = inputs.site;
     for (const auto& [id, value] : inputs.values) {
         const InputRow& row = RowOf(id);
         if (!IsCalcType(calcType) || !IsReadBy(row, calcType)) {

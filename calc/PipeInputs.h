@@ -10,14 +10,15 @@
 #include "calc/CalcTypes.h"
 #include "calc/Calculation.h"
 #include "calc/OptionTable.h"
+#include "engine/ClimateStations.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
 
-// The inputs of one pipe as numbers and options: what the window, the tool,
-// the page and the pipe list all build, and every calculation of a pipe
-// takes. An input not given keeps the start value of the window, as on the
-// command line.
+// The inputs of one pipe as numbers, options and the building site: what the
+// window, the tool, the page and the pipe list all build, and every
+// calculation of a pipe takes. An input not given keeps the start value of
+// the window, as on the command line.
 struct PipeInputs {
     using Map = std::map<InputId, double>;
     Map values;  // InputId::Air -> 5, InputId::Diameter -> 108
@@ -27,6 +28,9 @@ struct PipeInputs {
     std::optional<int> region;
     std::optional<bool> heatingSeason;
     std::optional<bool> serviceZone;
+    // The building site, or none. A pipe of the list keeps none of its own:
+    // it is calculated at the project's site (InputsAtSite).
+    const ClimateStation* site = nullptr;
 
     bool operator==(const PipeInputs&) const = default;
 
@@ -45,9 +49,9 @@ bool IsOptionGiven(const PipeInputs& inputs, OptionId id);
 void ClearOption(PipeInputs& inputs, OptionId id);
 
 // The calculation of type 1 to 5 on these inputs: every value the type reads
-// goes to its field as the number it is, every option the type reads is
-// passed on; the inputs the type does not read are left out, and the options
-// not given are the start options of the type.
+// goes to its field as the number it is, every option the type reads and the
+// site are passed on; the inputs the type does not read are left out, and
+// the options not given are the start options of the type.
 CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 
 // The value a calculation reads for the input: the one given, else the start

@@ -65,18 +65,20 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
-// A row asks for one type, or for all criteria; or it has a usage error.
-using RowRequest = std::variant<CalcInputs, PipeInputs, std::string>;
+// A row asks for one type or for all criteria, as the tool's arguments do;
+// or it has a usage error.
+using RowRequest = std::variant<Request, std::string>;
 using RowResult = std::variant<CalcOutcome, PipeRun, std::string>;
 
-RowResult Run(const RowRequest& request) {
-    if (const auto* type = std::get_if<CalcInputs>(&request)) {
-        return RunCalculation(*type).outcome;
+RowResult Run(const RowRequest& asked) {
+    const auto* request = std::get_if<Request>(&asked);
+    if (request == nullptr) {
+        return std::get<std::string>(asked);
     }
-    if (const auto* all = std::get_if<PipeInputs>(&request)) {
-        return RunPipeCalculation(Calculation::AllCriteria, *all);
+    if (request->calculation == Calculation::AllCriteria) {
+        return RunPipeCalculation(Calculation::AllCriteria, request->inputs);
     }
-    return std::get<std::string>(request);
+    return RunCalculation(TypeInputs(*request)).outcome;
 }
 
 bool Stopped(const RowResult& result) {
@@ -171,28 +173,25 @@ private:
             return typeText.empty() ? std::string("the type is missing")
                                     : "unknown type '" + typeText + "'";
         }
-        CalcInputs single;
-        single.type = TypeOf(*type).value_or(0);
-        PipeInputs all;
+        // The cells are read as the tool reads its arguments; an empty cell
+        // gives nothing, and the first bad cell from the left is refused.
+        InputsInOrder cells;
         for (std::size_t i = 0; i < header_.size(); ++i) {
-            if (i == typeAt_ || row[i].empty()) {
-                continue;
+            if (i != typeAt_ && !row[i].empty()) {
+                cells.emplace_back(header_[i], row[i]);
             }
-            auto error = *type == Calculation::AllCriteria
-                             ? ApplyAllSetting(all, header_[i], row[i])
-                             : ApplySetting(single, header_[i], row[i]);
-            if (error) {
-                return *error;
-            }
-        }
-        if (*type != Calculation::AllCriteria) {
-            return single;
         }
         // A batch names no site: the pipe's air stands for it.
-        if (auto missing = MissingAllInputs(all, false)) {
-            return *missing;
+        auto request = ReadRequestInOrder(*type, cells, nullptr);
+        if (auto* refused = std::get_if<std::string>(&request)) {
+            return std::move(*refused);
         }
-        return all;
+        if (*type == Calculation::AllCriteria) {
+            if (auto missing = MissingAllInputs(std::get<Request>(request).inputs)) {
+                return *missing;
+            }
+        }
+        return std::get<Request>(std::move(request));
     }
 
     void Compute(CsvRow& row) {

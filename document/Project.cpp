@@ -90,8 +90,15 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
     return result;
 }
 
+PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site) {
+    PipeInputs inputs = row.inputs;
+    inputs.site = site;
+    return inputs;
+}
+
 PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, double lossFactor) {
-    return SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site), lossFactor);
+    return SummarizeRow(row, RunPipeCalculation(row.calculation, InputsAtSite(row, site)),
+                        lossFactor);
 }
 
 Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {

@@ -89,6 +89,10 @@ int CylinderCount(double lengthM, Calculation calculation);
 double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
                         Calculation calculation);
 
+// The row's inputs at the project's building site, or none: a row keeps no
+// site of its own, since the project holds one for the whole object.
+PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site);
+
 // Computes a row on its own, at the building site when one is given, its
 // annual heat loss with the project's factor of additional losses.
 PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr,

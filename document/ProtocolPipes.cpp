@@ -31,8 +31,8 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.lengthM = row.lengthM;
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
     pipe.options = OptionsOrStart(row.inputs, row.calculation);
-    pipe.result =
-        SummarizeRow(row, RunPipeCalculation(row.calculation, row.inputs, site, true), lossFactor);
+    pipe.result = SummarizeRow(
+        row, RunPipeCalculation(row.calculation, InputsAtSite(row, site), true), lossFactor);
     return pipe;
 }
 

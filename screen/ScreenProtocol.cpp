@@ -66,8 +66,8 @@ std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcS
     ran.options = state.OptionsOf(type);
     ran.calculated = true;
     ran.air = ScreenAir(state, type);
-    const ClimateStation* site = state.Site.site;
-    return ProtocolPipeOfRun(PipeRunOfType(std::move(ran), site), last.options);
+    ran.site = state.Site.site;
+    return ProtocolPipeOfRun(PipeRunOfType(std::move(ran)), last.options);
 }
 
 }  // namespace rezadiv

@@ -14,7 +14,9 @@ CellEdit ScreenRow(std::string_view requestJson) {
     const api::Request& request = std::get<api::Request>(read);
     PipeRow row;
     row.calculation = request.calculation;
-    row.inputs = api::AllInputs(request);
+    row.inputs = request.inputs;
+    // The list's rows are calculated at the project's site, never their own.
+    row.inputs.site = nullptr;
     return {std::move(row), {}};
 }
 

@@ -24,7 +24,7 @@ std::variant<api::Request, std::string> PageRequest(std::string_view json) {
     auto read = api::ReadPageRequest(json);
     if (auto* request = std::get_if<api::Request>(&read)) {
         if (!TakesSiteAir(request->calculation)) {
-            request->site = nullptr;
+            request->inputs.site = nullptr;
         }
     }
     return read;

@@ -182,10 +182,10 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
                 csv += "," + (&column == &input ? SampleValue(input) : "");
             }
             csv += "\n";
-            CalcInputs inputs;
-            inputs.type = type;
-            expected.push_back(
-                api::ApplySetting(inputs, input.name, SampleValue(input)).value_or(""));
+            const auto read = api::ReadToolRequest(
+                *CalculationOfType(type), {{std::string(input.name), SampleValue(input)}}, nullptr);
+            const auto* refused = std::get_if<std::string>(&read);
+            expected.push_back(refused ? *refused : "");
         }
     }
     const auto result = RunTool("--batch - --json", csv);
@@ -202,6 +202,28 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
     EXPECT_EQ(row, expected.size());
     // 24 inputs read by 35 pairs of input and type; the rest are refused.
     EXPECT_EQ(refused, expected.size() - 35);
+}
+
+// A row's cells are read as the tool reads its arguments, and a row with
+// several bad cells is refused for the first of them from the left, though
+// the tool would name the air first.
+TEST(BatchRowRuleTest, ARowIsRefusedForItsFirstBadCellFromTheLeft) {
+    const auto result = RunTool("--batch - --json",
+                                "type,coolant,air,location\n"
+                                "1,x,y,\n"
+                                "2,95,5,outdoors\n"
+                                "all,95,,\n"
+                                "1,95,-300,\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out,
+              "{\"row\":1,\"error\":\"--coolant needs a number, not 'x'\"}\n"
+              "{\"row\":2,\"error\":\"type 2 is always calculated indoors\"}\n"
+              "{\"row\":3,\"error\":\"all needs --diameter and --air or --site\"}\n"
+              "{\"row\":4,\"error\":\"--air needs a temperature not below -273.15 °C, "
+              "not '-300'\"}\n");
+    EXPECT_EQ(RunTool("1 --coolant x --air y")
+                  .err.rfind("rezadiv-calc: --air needs a number, not 'y'\n", 0),
+              0u);
 }
 
 struct FullOutputCase {

@@ -12,25 +12,33 @@
 namespace rezadiv::api {
 namespace {
 
+// The inputs of a type as the tool reads them from its arguments, or the
+// refusal of the first.
+std::variant<CalcInputs, std::string> ReadType(int type, const GivenInputs& given) {
+    auto read = ReadToolRequest(*CalculationOfType(type), given, nullptr);
+    if (auto* refused = std::get_if<std::string>(&read)) {
+        return std::move(*refused);
+    }
+    return TypeInputs(std::get<Request>(read));
+}
+
+CalcInputs Read(int type, const GivenInputs& given) {
+    return std::get<CalcInputs>(ReadType(type, given));
+}
+
+bool Refused(int type, const std::string& name, const std::string& value) {
+    return std::holds_alternative<std::string>(ReadType(type, {{name, value}}));
+}
+
 TEST(CalcRequestTest, DiameterGoesToTheFieldOfTheType) {
-    CalcInputs pipe;
-    pipe.type = 1;
-    EXPECT_FALSE(ApplySetting(pipe, "diameter", "57"));
-    CalcInputs pair;
-    pair.type = 5;
-    EXPECT_FALSE(ApplySetting(pair, "diameter", "219"));
-    EXPECT_EQ(pipe.values, (std::map<int, double>{{3, 57}}));
-    EXPECT_EQ(pair.values, (std::map<int, double>{{23, 219}}));
+    EXPECT_EQ(Read(1, {{"diameter", "57"}}).values, (std::map<int, double>{{3, 57}}));
+    EXPECT_EQ(Read(5, {{"diameter", "219"}}).values, (std::map<int, double>{{23, 219}}));
 }
 
 // A number is read at the edge by the rules of the boxes; it keeps the
 // decimals it was typed with, for the report to state it as typed.
 TEST(CalcRequestTest, ANumberKeepsTheDecimalsItWasTypedWith) {
-    CalcInputs inputs;
-    inputs.type = 5;
-    EXPECT_FALSE(ApplySetting(inputs, "width", "0,80"));
-    EXPECT_FALSE(ApplySetting(inputs, "depth", "1.5"));
-    EXPECT_FALSE(ApplySetting(inputs, "supply", "90"));
+    const CalcInputs inputs = Read(5, {{"width", "0,80"}, {"depth", "1.5"}, {"supply", "90"}});
     EXPECT_EQ(inputs.values, (std::map<int, double>{{19, 1.5}, {21, 0.8}, {24, 90}}));
     EXPECT_EQ(inputs.formats.at(21).Text(), "%4.2f");
     EXPECT_EQ(inputs.formats.at(19).Text(), "%3.1f");
@@ -47,25 +55,17 @@ TEST(CalcRequestTest, TypesByNumberAndName) {
 }
 
 TEST(CalcRequestTest, RegionByIndexOrExactName) {
-    CalcInputs request;
-    request.type = 1;
-    EXPECT_FALSE(ApplySetting(request, "region", "Урал"));
-    EXPECT_EQ(request.options.region, 1);
-    EXPECT_FALSE(ApplySetting(request, "region", "5"));
-    EXPECT_EQ(request.options.region, 5);
-    EXPECT_TRUE(ApplySetting(request, "region", "6"));
-    EXPECT_TRUE(ApplySetting(request, "region", "урал"));
+    EXPECT_EQ(Read(1, {{"region", "Урал"}}).options.region, 1);
+    EXPECT_EQ(Read(1, {{"region", "5"}}).options.region, 5);
+    EXPECT_TRUE(Refused(1, "region", "6"));
+    EXPECT_TRUE(Refused(1, "region", "урал"));
 }
 
 TEST(CalcRequestTest, OptionsSetTheirFlags) {
-    CalcInputs inputs;
-    inputs.type = 1;
-    EXPECT_FALSE(ApplySetting(inputs, "location", "indoors"));
-    EXPECT_FALSE(ApplySetting(inputs, "cover", "metal"));
-    EXPECT_FALSE(ApplySetting(inputs, "hours", "up-to-5000"));
-    EXPECT_EQ(inputs.options, (OptionChoices{true, true, false, 0}));
-    EXPECT_FALSE(ApplySetting(inputs, "hours", "over-5000"));
-    EXPECT_TRUE(inputs.options.over5000Hours);
+    EXPECT_EQ(
+        Read(1, {{"location", "indoors"}, {"cover", "metal"}, {"hours", "up-to-5000"}}).options,
+        (OptionChoices{true, true, false, 0}));
+    EXPECT_TRUE(Read(1, {{"hours", "over-5000"}}).options.over5000Hours);
 }
 
 TEST(CalcRequestTest, TypeListsReadAsWords) {
@@ -114,9 +114,10 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
     ASSERT_EQ(Readers.size(), InputTable().size());
     for (const ReaderRow& row : Readers) {
         for (int type = 1; type <= 5; ++type) {
-            CalcInputs inputs;
-            inputs.type = type;
-            const auto error = ApplySetting(inputs, row.input, row.value);
+            const auto read = ReadType(type, {{row.input, row.value}});
+            const auto* refused = std::get_if<std::string>(&read);
+            const std::optional<std::string> error =
+                refused ? std::optional<std::string>(*refused) : std::nullopt;
             if (row.types.contains(type)) {
                 EXPECT_EQ(error, std::nullopt) << row.input << " on type " << type;
             } else {
@@ -128,18 +129,20 @@ TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {
     }
 }
 
-// The tool's request keeps the order of the input table, whatever order the
-// inputs came in, and its first refusal is that of the first input so ordered.
+// The tool's request holds every input given, with the site, and its first
+// refusal is that of the first input in the order of the input table,
+// whatever order the inputs came in.
 TEST(CalcRequestTest, AToolRequestIsReadInTheOrderOfTheInputTable) {
-    const auto read = ReadToolRequest(
-        Calculation::NormFlux, {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}}, nullptr);
+    const ClimateStation* moscow = FindStation(282);
+    const auto read = ReadToolRequest(Calculation::NormFlux,
+                                      {{"region", "2"}, {"coolant", "95"}, {"air", "5,5"}}, moscow);
     const Request& request = std::get<Request>(read);
-    ASSERT_EQ(request.values.size(), 3u);
-    EXPECT_EQ(request.values[0].input->name, "air");
-    EXPECT_EQ(request.values[1].input->name, "coolant");
-    EXPECT_EQ(request.values[2].input->name, "region");
-    EXPECT_EQ(std::get<double>(request.values[0].value), 5.5);
-    EXPECT_EQ(std::get<int>(request.values[2].value), 2);
+    EXPECT_EQ(request.inputs.values,
+              (PipeInputs::Map{{InputId::Air, 5.5}, {InputId::Coolant, 95}}));
+    EXPECT_EQ(request.inputs.region, 2);
+    EXPECT_EQ(request.inputs.site, moscow);
+    ASSERT_EQ(request.typed.size(), 2u);
+    EXPECT_EQ(request.typed.at(InputId::Air).Text(), "%3.1f");
     EXPECT_EQ(
         std::get<std::string>(ReadToolRequest(
             Calculation::Condensation, {{"location", "outdoors"}, {"coolant", "x"}}, nullptr)),
@@ -158,10 +161,10 @@ TEST(CalcRequestTest, TheToolAndThePageReadATextAlike) {
             ReadPageRequest(std::string(R"({"type": 1, "values": {"air": ")") + text + "\"}}");
         ASSERT_EQ(tool.index(), page.index()) << text;
         if (const auto* read = std::get_if<Request>(&tool)) {
-            const RequestValue& fromPage = std::get<Request>(page).values.at(0);
-            EXPECT_EQ(std::get<double>(read->values.at(0).value), std::get<double>(fromPage.value))
+            const Request& fromPage = std::get<Request>(page);
+            EXPECT_EQ(read->inputs.Given(InputId::Air), fromPage.inputs.Given(InputId::Air))
                 << text;
-            EXPECT_EQ(read->values.at(0).typed, fromPage.typed) << text;
+            EXPECT_EQ(read->typed, fromPage.typed) << text;
         }
     }
 }

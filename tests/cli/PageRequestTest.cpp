@@ -46,15 +46,13 @@ TEST(PageRequestTest, ANumberIsTheValueAndATextIsReadByTheBoxRules) {
     for (const ValueRow& row : rows) {
         const Request request = Read(std::string(R"({"type": 1, "values": {"air": )") + row.json +
                                      "}}");
-        ASSERT_EQ(request.values.size(), 1u) << row.json;
-        const RequestValue& value = request.values.front();
-        EXPECT_EQ(value.input->name, "air");
-        EXPECT_EQ(std::get<double>(value.value), row.value) << row.json;
+        EXPECT_EQ(request.inputs.values, (PipeInputs::Map{{InputId::Air, row.value}})) << row.json;
+        const auto typed = request.typed.find(InputId::Air);
         if (row.typed == nullptr) {
-            EXPECT_FALSE(value.typed) << row.json;
+            EXPECT_EQ(typed, request.typed.end()) << row.json;
         } else {
-            ASSERT_TRUE(value.typed) << row.json;
-            EXPECT_EQ(value.typed->Text(), row.typed) << row.json;
+            ASSERT_NE(typed, request.typed.end()) << row.json;
+            EXPECT_EQ(typed->second.Text(), row.typed) << row.json;
         }
     }
 }
@@ -78,13 +76,13 @@ TEST(PageRequestTest, AllCriteriaTakesItsInputsByNameAndTheSiteByItsNumber) {
         Read(R"({"type": "all", "values": {"air-freezing": -25, "diameter": "57"},
                  "options": {"service-zone": "no"}, "site": 282})");
     EXPECT_EQ(request.calculation, Calculation::AllCriteria);
-    ASSERT_NE(request.site, nullptr);
-    EXPECT_EQ(request.site->name, "Москва");
-    const PipeInputs inputs = AllInputs(request);
+    ASSERT_NE(request.inputs.site, nullptr);
+    EXPECT_EQ(request.inputs.site->name, "Москва");
+    const PipeInputs& inputs = request.inputs;
     EXPECT_EQ(inputs.values,
               (PipeInputs::Map{{InputId::AirFreezing, -25}, {InputId::Diameter, 57}}));
     EXPECT_EQ(inputs.serviceZone, false);
-    EXPECT_EQ(Read(R"({"type": 5, "site": null})").site, nullptr);
+    EXPECT_EQ(Read(R"({"type": 5, "site": null})").inputs.site, nullptr);
 }
 
 // Every refusal names the input as the pipe list names its column, in Russian.

@@ -64,6 +64,25 @@ TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
     EXPECT_DOUBLE_EQ(*r.volumeM3, 0.48930305579661026);
 }
 
+// The project's site calculates its rows, and changing it calculates them
+// again; a row keeps no site of its own, since the file holds one for the object.
+TEST(Project, RowsAreCalculatedAtTheProjectsSiteAndKeepNoneOfTheirOwn) {
+    constexpr int Zherdevka = 457;
+    ProjectHeader header;
+    header.site = Zherdevka;
+    Project project(header, {Row("Т1", 10, Calculation::NormFlux,
+                                 {{InputId::Coolant, 95}, {InputId::Diameter, 219}})});
+    EXPECT_EQ(project.Row(0).inputs.site, nullptr);
+    EXPECT_EQ(project.Result(0).run.site, FindStation(Zherdevka));
+    EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
+              "Толщина тепловой изоляции = 48,1 мм");
+
+    project.SetHeader(ProjectHeader{});
+    EXPECT_EQ(project.Result(0).run.site, nullptr);
+    EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
+              "Толщина тепловой изоляции = 39,3 мм");
+}
+
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     const PipeResult none =
         ComputeRow(Row("В1", 10, Calculation::AllCriteria, {{InputId::Coolant, 20}}));

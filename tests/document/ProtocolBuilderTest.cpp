@@ -155,8 +155,8 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
 TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
     const PipeRow row =
         Row("", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
-    const ProtocolPipe pipe = ProtocolPipeOfRun(
-        RunPipeCalculation(row.calculation, row.inputs, nullptr, true), OptionChoices{});
+    const ProtocolPipe pipe =
+        ProtocolPipeOfRun(RunPipeCalculation(row.calculation, row.inputs, true), OptionChoices{});
     const ProtocolContent content = BuildProtocol({}, {pipe});
     EXPECT_TRUE(AnyTextHolds(content, "Принят цилиндр 159×70 мм"));
     EXPECT_TRUE(AnyTextHolds(content,

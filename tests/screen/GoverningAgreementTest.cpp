@@ -159,7 +159,9 @@ TEST(GoverningAgreement, AllCriteriaAtRandomSitesAgreeWithTheSingleTypes) {
     int stopped = 0;
     for (int n = 0; n < 400; ++n) {
         const RandomPipe pipe = MakePipe(random);
-        const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe.inputs, pipe.site);
+        PipeInputs atSite = pipe.inputs;
+        atSite.site = pipe.site;
+        const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, atSite);
         ASSERT_EQ(run.criteria.size(), 4u);
         bool anyStopped = false;
         double largest = 0.0;

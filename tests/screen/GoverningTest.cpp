@@ -260,8 +260,9 @@ class CriterionAirTest : public ::testing::TestWithParam<AirCase> {};
 
 TEST_P(CriterionAirTest, EachCriterionTakesTheFirstAirThatApplies) {
     const auto& c = GetParam();
-    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, c.pipe,
-                                           c.site ? FindStation(c.site) : nullptr);
+    PipeInputs pipe = c.pipe;
+    pipe.site = c.site ? FindStation(c.site) : nullptr;
+    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe);
     std::vector<DesignAir> airs;
     for (const CriterionRun& criterion : run.criteria) {
         ASSERT_TRUE(criterion.air);
@@ -319,9 +320,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiven) {
-    const PipeInputs pipe = Pipe({{InputId::Coolant, 95}, {InputId::Diameter, 219}});
+    PipeInputs pipe = Pipe({{InputId::Coolant, 95}, {InputId::Diameter, 219}});
     const ClimateStation* site = FindStation(Zherdevka);
-    const PipeRun norms = RunPipeCalculation(Calculation::NormFlux, pipe, site);
+    pipe.site = site;
+    const PipeRun norms = RunPipeCalculation(Calculation::NormFlux, pipe);
     ASSERT_EQ(norms.criteria.size(), 1u);
     EXPECT_EQ(norms.criteria[0].air, (DesignAir{6.4, FromSite}));
     EXPECT_EQ(norms.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 48,1 мм");
@@ -329,13 +331,13 @@ TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiv
 
     PipeInputs given = pipe;
     given.values[InputId::Air] = -25;
-    const PipeRun typed = RunPipeCalculation(Calculation::NormFlux, given, site);
+    const PipeRun typed = RunPipeCalculation(Calculation::NormFlux, given);
     EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
     EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 70,5 мм");
 
-    const PipeRun condensation = RunPipeCalculation(Calculation::Condensation, pipe, site);
+    const PipeRun condensation = RunPipeCalculation(Calculation::Condensation, pipe);
     EXPECT_EQ(condensation.criteria[0].air, (DesignAir{20, Start}));
-    EXPECT_EQ(RunPipeCalculation(Calculation::Channel, pipe, site).criteria[0].air, std::nullopt);
+    EXPECT_EQ(RunPipeCalculation(Calculation::Channel, pipe).criteria[0].air, std::nullopt);
 }
 
 CriterionRun NotApplied(int type) {
