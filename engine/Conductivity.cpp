@@ -18,7 +18,8 @@ constexpr std::array<ConductivityPiece, 4> Pieces{{
 
 std::optional<ConductivityPiece> ConductivityPieceAt(double t) {
     for (const auto& piece : Pieces) {
-        if (t >= piece.from && (t < piece.to || (t == piece.to && piece.to == ConductivityLawEnd))) {
+        if (t >= piece.from &&
+            (t < piece.to || (t == piece.to && piece.to == ConductivityLawEnd))) {
             return piece;
         }
     }

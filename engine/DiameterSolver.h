@@ -6,8 +6,8 @@ namespace rezadiv {
 
 struct DiameterSolution {
     double diameter;  // outer diameter D of the insulation, m
-    int iterations;      // passes of the damped iteration
-    bool converged;      // the passes converged; otherwise the bracket gave D
+    int iterations;   // passes of the damped iteration
+    bool converged;   // the passes converged; otherwise the bracket gave D
 };
 
 // Solves ln D = a - b / D by damped fixed-point iteration, starting from three

@@ -28,10 +28,11 @@ MethodResult StopWith(CalcRecord& record, StopReason reason, const MethodValues&
 }
 
 MethodResult StopAboveConductivityLaw(CalcRecord& record, double meanTemp) {
-    return StopWith(record,
-                    MethodStop{StopStage::Stopped, StopReason::AboveConductivityLaw,
-                               {ConductivityLawEnd, meanTemp}},
-                    {});
+    return StopWith(
+        record,
+        MethodStop{
+            StopStage::Stopped, StopReason::AboveConductivityLaw, {ConductivityLawEnd, meanTemp}},
+        {});
 }
 
 MethodResult FinishWithThickness(CalcRecord& record, double thickness, const MethodValues& values) {

@@ -95,15 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The passes swing without converging: the figure is the balance's root in
 // its bracket, as a reviewer's hand calculation gives it, not the last pass.
-INSTANTIATE_TEST_SUITE_P(
-    UnconvergedPasses, SingleRunTest,
-    ::testing::Values(SingleRunCase{"CondensationSmallColdPipe",
-                                    "2 --air 20 --humidity 95 --coolant -60 --diameter 15",
-                                    "Толщина тепловой изоляции = 166,4 мм\nПодбор цилиндра:\n"
-                                    "толщина больше 100 мм: стандартного цилиндра нет\n"
-                                    "Требуется пароизоляционный слой\n",
-                                    0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(UnconvergedPasses, SingleRunTest,
+                         ::testing::Values(SingleRunCase{
+                             "CondensationSmallColdPipe",
+                             "2 --air 20 --humidity 95 --coolant -60 --diameter 15",
+                             "Толщина тепловой изоляции = 166,4 мм\nПодбор цилиндра:\n"
+                             "толщина больше 100 мм: стандартного цилиндра нет\n"
+                             "Требуется пароизоляционный слой\n",
+                             0}),
+                         [](const auto& info) { return info.param.name; });
 
 // The conductivity law ends at a mean layer temperature of 200 °C: at 350 °C
 // the mean is 197,5 °C, at 360 °C it is 202,5 °C and the method refuses.

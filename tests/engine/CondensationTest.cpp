@@ -136,10 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The thickness is a reviewer's hand calculation of the same balance.
 TEST(CondensationTest, UnconvergedPassesGiveTheBalancesRoot) {
     MethodTrace trace;
-    const auto run = RunMethod(
-        CalcCondensation,
-        {{AirTemp, 20.0}, {Humidity, 95.0}, {CoolantTemp, -60.0}, {PipeDiameter, 0.015}},
-        NonMetal, 0, {}, &trace);
+    const auto run =
+        RunMethod(CalcCondensation,
+                  {{AirTemp, 20.0}, {Humidity, 95.0}, {CoolantTemp, -60.0}, {PipeDiameter, 0.015}},
+                  NonMetal, 0, {}, &trace);
     EXPECT_FALSE(run.result.stop);
     EXPECT_NEAR(run.record[Thickness] * 1000.0, 166.4, 0.05);
     int halvings = 0;

@@ -82,15 +82,15 @@ TEST_P(FreezingRefusalTest, GivesTheStopAndZero) {
 
 const MethodStop Infeasible = StoppedFor(StopReason::Infeasible);
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, FreezingRefusalTest,
-    ::testing::Values(
-        FreezingRefusal{"AirAtZero", 0.0, 0.108, 20.0, RefusedFor(StopReason::NoFreezing),
-                        0.0},
-        FreezingRefusal{"MoreThanTenDiameters", -20.0, 0.108, 200.0, Infeasible, 29.0},
-        FreezingRefusal{"ZeroDiameter", -20.0, 0.0, 20.0,
-                        RefusedFor(StopReason::DiameterNotPositive), 0.0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Refusals, FreezingRefusalTest,
+                         ::testing::Values(FreezingRefusal{"AirAtZero", 0.0, 0.108, 20.0,
+                                                           RefusedFor(StopReason::NoFreezing), 0.0},
+                                           FreezingRefusal{"MoreThanTenDiameters", -20.0, 0.108,
+                                                           200.0, Infeasible, 29.0},
+                                           FreezingRefusal{
+                                               "ZeroDiameter", -20.0, 0.0, 20.0,
+                                               RefusedFor(StopReason::DiameterNotPositive), 0.0}),
+                         [](const auto& info) { return info.param.name; });
 
 // Where the bare pipe already holds out the hours, the balance's thickness is
 // negative: the method gives it, and every front end reads a thickness of

@@ -101,15 +101,15 @@ class SurfaceTempLawEndTest : public ::testing::TestWithParam<LawEndCase> {};
 TEST_P(SurfaceTempLawEndTest, ComputesUpToTheLawsEndAndRefusesAbove) {
     const auto& c = GetParam();
     auto [record, result] = RunMethod(CalcSurfaceTemp,
-                                        {{AirTemp, 20.0},
-                                         {CoolantTemp, c.coolantTemp},
-                                         {GivenSurfaceTemp, 45.0},
-                                         {PipeDiameter, 0.108},
-                                         {Thickness, 0.05}},
-                                        {c.indoors, false, false});
+                                      {{AirTemp, 20.0},
+                                       {CoolantTemp, c.coolantTemp},
+                                       {GivenSurfaceTemp, 45.0},
+                                       {PipeDiameter, 0.108},
+                                       {Thickness, 0.05}},
+                                      {c.indoors, false, false});
     if (c.thicknessMm == 0.0) {
-        const MethodStop stop{StopStage::Stopped, StopReason::AboveConductivityLaw,
-                              {200.0, c.meanTemp}};
+        const MethodStop stop{
+            StopStage::Stopped, StopReason::AboveConductivityLaw, {200.0, c.meanTemp}};
         EXPECT_EQ(result.stop, stop);
         EXPECT_FALSE(result.thickness);
         EXPECT_EQ(record[Thickness], 0.0);
