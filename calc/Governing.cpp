@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "calc/CalcRecorder.h"
 #include "calc/Calculation.h"
 #include "calc/CriterionAir.h"
+#include "text/ApplicabilityText.h"
 
 namespace rezadiv {
 
@@ -32,7 +34,9 @@ Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, d
             return CondensationApplicability(pipe.coolant, air, o.indoors);
         case Criterion::Freezing:
             // Freezing is checked by all criteria only where the time without flow is given.
-            return FreezingApplicability(air, pipe.inputs.Given(InputId::NoFlowHours).has_value());
+            return FreezingApplicability(
+                air, FreezingWaterStart(pipe.inputs.Given(InputId::Water), pipe.coolant),
+                pipe.inputs.Given(InputId::NoFlowHours).has_value());
         case Criterion::Channel:
             break;
     }
@@ -54,6 +58,28 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
     return in;
 }
 
+// The norms of a medium below 0 °C, which the program has no tables for: the
+// criterion stops as a method that cannot calculate does, so that the pipe's
+// calculation is not complete rather than need no insulation.
+CalcOutcome NoColdMediumNormsOutcome(const OptionChoices& options) {
+    CalcRecorder shown;
+    shown.InfoBox(NoColdMediumNorms, MessageSeverity::Stop);
+    shown.ShowNoResult();
+    CalcOutcome outcome = shown.Outcome(static_cast<int>(Criterion::Norms));
+    outcome.options = options;
+    return outcome;
+}
+
+CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, double air,
+                         bool keepTrace, MethodTrace* trace) {
+    if (criterion == Criterion::Norms && NormsForColdMedium(pipe.coolant)) {
+        return NoColdMediumNormsOutcome(pipe.options);
+    }
+    CalcInputs in = CriterionInputs(criterion, pipe, air);
+    in.keepTrace = keepTrace;
+    return CalculateInputs(in, trace);
+}
+
 void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria),
                               ValueOrStart(inputs, InputId::Coolant)};
@@ -65,9 +91,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
         c.air = air;
         c.applicability = ApplicabilityOf(criterion, pipe, air.value);
         if (c.Applies()) {
-            CalcInputs in = CriterionInputs(criterion, pipe, air.value);
-            in.keepTrace = keepTrace;
-            c.outcome = CalculateInputs(in, &c.trace);
+            c.outcome = RunCriterion(criterion, pipe, air.value, keepTrace, &c.trace);
         }
         run.criteria.push_back(std::move(c));
     }

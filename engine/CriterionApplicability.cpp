@@ -22,6 +22,9 @@ double NormsLowestCoolant(bool indoors) {
 }
 
 Applicability NormsApplicability(double coolant, double air, bool indoors) {
+    if (NormsForColdMedium(coolant)) {
+        return Applies;
+    }
     if (!(coolant >= NormsLowestCoolant(indoors))) {
         return NotApplicable(Inapplicable::NotNormed);
     }
@@ -29,6 +32,10 @@ Applicability NormsApplicability(double coolant, double air, bool indoors) {
         return NotApplicable(Inapplicable::CoolantNotWarmer);
     }
     return Applies;
+}
+
+bool NormsForColdMedium(double coolant) {
+    return coolant < 0.0;
 }
 
 Applicability SurfaceTempApplicability(double coolant, bool indoors, bool metalCover,
@@ -52,9 +59,12 @@ Applicability CondensationApplicability(double coolant, double air, bool indoors
     return Applies;
 }
 
-Applicability FreezingApplicability(double air, bool noFlowTimeGiven) {
+Applicability FreezingApplicability(double air, double waterStart, bool noFlowTimeGiven) {
     if (!(air < 0.0)) {
         return NotApplicable(Inapplicable::AirNotBelowZero);
+    }
+    if (!(waterStart > 0.0)) {
+        return NotApplicable(Inapplicable::NotWater);
     }
     if (!noFlowTimeGiven) {
         return NotApplicable(Inapplicable::NoFlowTimeNotGiven);

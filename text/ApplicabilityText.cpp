@@ -11,7 +11,7 @@ namespace {
 
 using I = Inapplicable;
 
-constexpr std::array<std::pair<Inapplicable, std::string_view>, 8> Reasons{{
+constexpr std::array<std::pair<Inapplicable, std::string_view>, 9> Reasons{{
     {I::NotNormed, "не нормируется"},
     {I::CoolantNotWarmer, "теплоноситель не теплее воздуха"},
     {I::NotInServiceZone, "не в зоне обслуживания"},
@@ -21,9 +21,10 @@ constexpr std::array<std::pair<Inapplicable, std::string_view>, 8> Reasons{{
     {I::NotIndoors, "трубопровод не в помещении"},
     {I::AirNotBelowZero, "воздух не ниже 0 °C"},
     {I::NoFlowTimeNotGiven, "время без движения воды не задано"},
+    {I::NotWater, "среда не выше 0 °C: не вода"},
 }};
 static_assert(InEnumOrder(Reasons) &&
-              Reasons.size() == static_cast<std::size_t>(I::NoFlowTimeNotGiven) + 1);
+              Reasons.size() == static_cast<std::size_t>(I::NotWater) + 1);
 
 }  // namespace
 

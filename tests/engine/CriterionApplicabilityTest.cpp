@@ -49,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NormsCase{"IndoorsFrom50", 50.0, 20.0, Indoors, Applies},
                       NormsCase{"IndoorsBelow50", 49.9, 20.0, Indoors, Not(Inapplicable::NotNormed)},
                       NormsCase{"IndoorsAt20", 20.0, 5.0, Indoors, Not(Inapplicable::NotNormed)},
-                      NormsCase{"ColdPipe", -10.0, 5.0, Outdoors, Not(Inapplicable::NotNormed)},
+                      NormsCase{"AtZero", 0.0, -5.0, Outdoors, Not(Inapplicable::NotNormed)},
+                      // Below 0 °C the norms apply whatever the air; the
+                      // program has no tables there and stops.
+                      NormsCase{"ColdPipe", -10.0, 5.0, Outdoors, Applies},
+                      NormsCase{"ColdPipeIndoors", -40.0, 20.0, Indoors, Applies},
+                      NormsCase{"ColderThanItsColdAir", -0.5, -30.0, Outdoors, Applies},
                       // The method refuses a coolant the tables do not reach.
                       NormsCase{"Above300", 350.0, 5.0, Outdoors, Applies},
                       NormsCase{"CoolantEqualToAir", 60.0, 60.0, Indoors,
@@ -129,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Freezing.
 struct FreezingCase {
     const char* name;
-    double air;
+    double air, waterStart;
     bool noFlowTimeGiven;
     Applicability expected;
 };
@@ -138,16 +143,23 @@ class FreezingApplicabilityTest : public ::testing::TestWithParam<FreezingCase> 
 
 TEST_P(FreezingApplicabilityTest, AppliesBelowZeroWithANoFlowTime) {
     const FreezingCase& c = GetParam();
-    ExpectSame(FreezingApplicability(c.air, c.noFlowTimeGiven), c.expected);
+    ExpectSame(FreezingApplicability(c.air, c.waterStart, c.noFlowTimeGiven), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FreezingApplicabilityTest,
     ::testing::Values(
-        FreezingCase{"BelowZero", -0.5, true, Applies},
-        FreezingCase{"AtZero", 0.0, true, Not(Inapplicable::AirNotBelowZero)},
-        FreezingCase{"WarmWithoutTime", 5.0, false, Not(Inapplicable::AirNotBelowZero)},
-        FreezingCase{"NoTime", -20.0, false, Not(Inapplicable::NoFlowTimeNotGiven)}),
+        FreezingCase{"BelowZero", -0.5, 5.0, true, Applies},
+        FreezingCase{"AtZero", 0.0, 5.0, true, Not(Inapplicable::AirNotBelowZero)},
+        FreezingCase{"WarmWithoutTime", 5.0, 5.0, false, Not(Inapplicable::AirNotBelowZero)},
+        FreezingCase{"NoTime", -20.0, 5.0, false, Not(Inapplicable::NoFlowTimeNotGiven)},
+        FreezingCase{"WaterJustAboveZero", -20.0, 0.1, true, Applies},
+        FreezingCase{"MediumAtZeroIsNotWater", -20.0, 0.0, true, Not(Inapplicable::NotWater)},
+        FreezingCase{"ColdMediumIsNotWater", -20.0, -40.0, true, Not(Inapplicable::NotWater)},
+        FreezingCase{"ColdMediumWithoutTime", -20.0, -40.0, false,
+                     Not(Inapplicable::NotWater)},
+        FreezingCase{"ColdMediumInWarmAir", 20.0, -40.0, true,
+                     Not(Inapplicable::AirNotBelowZero)}),
     CaseName<FreezingCase>);
 
 TEST(FreezingApplicabilityTest, WaterStartsFromItsOwnTemperatureElseTheCoolants) {

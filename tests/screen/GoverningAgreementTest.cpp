@@ -114,18 +114,29 @@ bool Applies(int type, const RandomPipe& pipe) {
     const double air = PrescribedAir(type, pipe);
     switch (type) {
         case 1:
-            return coolant > air && coolant >= (*in.indoors ? 50 : 20);
+            // Below 0 °C the norms apply whatever the air.
+            return coolant < 0 || (coolant > air && coolant >= (*in.indoors ? 50 : 20));
         case 3:
             return *in.serviceZone && coolant > RecommendedSurface(in);
         case 2:
             return *in.indoors && coolant < air;
-        default:
-            return air < 0 && in.values.contains(InputId::NoFlowHours);
+        default: {
+            // Only water freezes: the medium the water starts from is above 0 °C.
+            const double water =
+                in.values.contains(InputId::Water) ? Value(in, InputId::Water) : coolant;
+            return air < 0 && water > 0 && in.values.contains(InputId::NoFlowHours);
+        }
     }
 }
 
 CalcOutcome RunAlone(int type, const RandomPipe& pipe) {
     const PipeInputs& in = pipe.inputs;
+    if (type == 1 && Value(in, InputId::Coolant) < 0) {
+        // The program has no norms for a medium below 0 °C: the criterion stops.
+        CalcOutcome none;
+        none.stopped = true;
+        return none;
+    }
     CalcInputs alone;
     alone.type = type;
     alone.values[AirTemp] = PrescribedAir(type, pipe);

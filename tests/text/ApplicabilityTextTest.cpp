@@ -21,6 +21,7 @@ TEST(ApplicabilityTextTest, SaysWhyACriterionDoesNotApply) {
         {I::NotIndoors, "трубопровод не в помещении"},
         {I::AirNotBelowZero, "воздух не ниже 0 °C"},
         {I::NoFlowTimeNotGiven, "время без движения воды не задано"},
+        {I::NotWater, "среда не выше 0 °C: не вода"},
     };
     for (const auto& [reason, text] : reasons) {
         EXPECT_EQ(ApplicabilityReason({false, reason}), text);
