@@ -93,6 +93,16 @@ CalcOutcome CalculateInputs(const CalcInputs& inputs, MethodTrace* trace) {
     return outcome;
 }
 
+CalcOutcome StopBeforeMethod(const CalcInputs& inputs, std::string_view message) {
+    CalcRecorder recorder;
+    recorder.InfoBox(message, MessageSeverity::Stop);
+    recorder.ShowNoResult();
+    CalcOutcome outcome = recorder.Outcome(inputs.type);
+    FillRecord(inputs, outcome.record, outcome.formats);
+    outcome.options = OptionsAsRead(inputs.type, inputs.options);
+    return outcome;
+}
+
 CalcRun RunCalculation(const CalcInputs& inputs) {
     CalcRun run;
     run.outcome.type = inputs.type;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/CalcOutcome.h"
 #include "engine/ClimateStations.h"
@@ -61,6 +62,11 @@ struct CalcRun {
 // of the inputs and the cylinder. Outdoors a type whose criterion takes a
 // figure of the site's climate calculates with it when no air is given.
 CalcRun RunCalculation(const CalcInputs& inputs);
+
+// The inputs' type stopped by a message before its method runs, as a method
+// that cannot calculate stops: the record holds the inputs as a run fills it,
+// and the result line shows no thickness.
+CalcOutcome StopBeforeMethod(const CalcInputs& inputs, std::string_view message);
 
 // The same calculation without a building site; the steps go into `trace`
 // when the inputs ask to keep them.

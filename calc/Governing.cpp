@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "calc/CalcRecorder.h"
 #include "calc/Calculation.h"
 #include "calc/CriterionAir.h"
 #include "text/ApplicabilityText.h"
@@ -58,24 +57,16 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
     return in;
 }
 
-// The norms of a medium below 0 °C, which the program has no tables for: the
-// criterion stops as a method that cannot calculate does, so that the pipe's
-// calculation is not complete rather than need no insulation.
-CalcOutcome NoColdMediumNormsOutcome(const OptionChoices& options) {
-    CalcRecorder shown;
-    shown.InfoBox(NoColdMediumNorms, MessageSeverity::Stop);
-    shown.ShowNoResult();
-    CalcOutcome outcome = shown.Outcome(static_cast<int>(Criterion::Norms));
-    outcome.options = options;
-    return outcome;
-}
-
+// The criterion's run at its air. The norms of a medium below 0 °C, which
+// the program has no tables for, stop as a method that cannot calculate
+// does, so that the pipe's calculation is not complete rather than need no
+// insulation.
 CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, double air,
                          bool keepTrace, MethodTrace* trace) {
-    if (criterion == Criterion::Norms && NormsForColdMedium(pipe.coolant)) {
-        return NoColdMediumNormsOutcome(pipe.options);
-    }
     CalcInputs in = CriterionInputs(criterion, pipe, air);
+    if (criterion == Criterion::Norms && NormsForColdMedium(pipe.coolant)) {
+        return StopBeforeMethod(in, NoColdMediumNorms);
+    }
     in.keepTrace = keepTrace;
     return CalculateInputs(in, trace);
 }

@@ -44,23 +44,23 @@ TEST_P(NormsApplicabilityTest, AppliesWithinTheTablesToAWarmerCoolant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormsApplicabilityTest,
-    ::testing::Values(NormsCase{"OutdoorsFrom20", 20.0, 5.0, Outdoors, Applies},
-                      NormsCase{"OutdoorsBelow20", 19.9, 5.0, Outdoors, Not(Inapplicable::NotNormed)},
-                      NormsCase{"IndoorsFrom50", 50.0, 20.0, Indoors, Applies},
-                      NormsCase{"IndoorsBelow50", 49.9, 20.0, Indoors, Not(Inapplicable::NotNormed)},
-                      NormsCase{"IndoorsAt20", 20.0, 5.0, Indoors, Not(Inapplicable::NotNormed)},
-                      NormsCase{"AtZero", 0.0, -5.0, Outdoors, Not(Inapplicable::NotNormed)},
-                      // Below 0 °C the norms apply whatever the air; the
-                      // program has no tables there and stops.
-                      NormsCase{"ColdPipe", -10.0, 5.0, Outdoors, Applies},
-                      NormsCase{"ColdPipeIndoors", -40.0, 20.0, Indoors, Applies},
-                      NormsCase{"ColderThanItsColdAir", -0.5, -30.0, Outdoors, Applies},
-                      // The method refuses a coolant the tables do not reach.
-                      NormsCase{"Above300", 350.0, 5.0, Outdoors, Applies},
-                      NormsCase{"CoolantEqualToAir", 60.0, 60.0, Indoors,
-                                Not(Inapplicable::CoolantNotWarmer)},
-                      NormsCase{"CoolantColderThanAir", 25.0, 30.0, Outdoors,
-                                Not(Inapplicable::CoolantNotWarmer)}),
+    ::testing::Values(
+        NormsCase{"OutdoorsFrom20", 20.0, 5.0, Outdoors, Applies},
+        NormsCase{"OutdoorsBelow20", 19.9, 5.0, Outdoors, Not(Inapplicable::NotNormed)},
+        NormsCase{"IndoorsFrom50", 50.0, 20.0, Indoors, Applies},
+        NormsCase{"IndoorsBelow50", 49.9, 20.0, Indoors, Not(Inapplicable::NotNormed)},
+        NormsCase{"IndoorsAt20", 20.0, 5.0, Indoors, Not(Inapplicable::NotNormed)},
+        NormsCase{"AtZero", 0.0, -5.0, Outdoors, Not(Inapplicable::NotNormed)},
+        // Below 0 °C the norms apply whatever the air; the
+        // program has no tables there and stops.
+        NormsCase{"ColdPipe", -10.0, 5.0, Outdoors, Applies},
+        NormsCase{"ColdPipeIndoors", -40.0, 20.0, Indoors, Applies},
+        NormsCase{"ColderThanItsColdAir", -0.5, -30.0, Outdoors, Applies},
+        // The method refuses a coolant the tables do not reach.
+        NormsCase{"Above300", 350.0, 5.0, Outdoors, Applies},
+        NormsCase{"CoolantEqualToAir", 60.0, 60.0, Indoors, Not(Inapplicable::CoolantNotWarmer)},
+        NormsCase{"CoolantColderThanAir", 25.0, 30.0, Outdoors,
+                  Not(Inapplicable::CoolantNotWarmer)}),
     CaseName<NormsCase>);
 
 TEST(NormsApplicabilityTest, LowestCoolantIsTheTablesFirstColumn) {
@@ -83,7 +83,8 @@ class SurfaceTempApplicabilityTest : public ::testing::TestWithParam<SurfaceCase
 
 TEST_P(SurfaceTempApplicabilityTest, AppliesInTheZoneAboveTheRecommendedSurface) {
     const SurfaceCase& c = GetParam();
-    ExpectSame(SurfaceTempApplicability(c.coolant, c.indoors, c.metalCover, c.serviceZone), c.expected);
+    ExpectSame(SurfaceTempApplicability(c.coolant, c.indoors, c.metalCover, c.serviceZone),
+               c.expected);
 }
 
 constexpr auto NotHotter = Inapplicable::CoolantNotAboveRecommended;
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         SurfaceCase{"NonMetalAt60", 60.0, Outdoors, false, true, Not(NotHotter)},
         SurfaceCase{"NonMetalBetween", 58.0, Outdoors, false, true, Not(NotHotter)},
         SurfaceCase{"NonMetalAbove60", 60.5, Outdoors, false, true, Applies},
-        SurfaceCase{"OutOfTheZone", 150.0, Indoors, false, false, Not(Inapplicable::NotInServiceZone)},
+        SurfaceCase{"OutOfTheZone", 150.0, Indoors, false, false,
+                    Not(Inapplicable::NotInServiceZone)},
         SurfaceCase{"OutOfTheZoneAndCool", 20.0, Outdoors, false, false,
                     Not(Inapplicable::NotInServiceZone)}),
     CaseName<SurfaceCase>);
@@ -156,10 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         FreezingCase{"WaterJustAboveZero", -20.0, 0.1, true, Applies},
         FreezingCase{"MediumAtZeroIsNotWater", -20.0, 0.0, true, Not(Inapplicable::NotWater)},
         FreezingCase{"ColdMediumIsNotWater", -20.0, -40.0, true, Not(Inapplicable::NotWater)},
-        FreezingCase{"ColdMediumWithoutTime", -20.0, -40.0, false,
-                     Not(Inapplicable::NotWater)},
-        FreezingCase{"ColdMediumInWarmAir", 20.0, -40.0, true,
-                     Not(Inapplicable::AirNotBelowZero)}),
+        FreezingCase{"ColdMediumWithoutTime", -20.0, -40.0, false, Not(Inapplicable::NotWater)},
+        FreezingCase{"ColdMediumInWarmAir", 20.0, -40.0, true, Not(Inapplicable::AirNotBelowZero)}),
     CaseName<FreezingCase>);
 
 TEST(FreezingApplicabilityTest, WaterStartsFromItsOwnTemperatureElseTheCoolants) {

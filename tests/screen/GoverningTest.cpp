@@ -235,6 +235,41 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const auto& info) { return info.param.name; });
 
+// A medium below 0 °C: the norms apply and the program has no tables for
+// them, so the norms stop with the inputs in their record and the pipe has
+// no thickness, whatever condensation came to; the medium is not water.
+TEST(AllCriteriaColdMedium, StopsAtTheNormsAndDoesNotFreeze) {
+    const PipeRun run =
+        RunPipeCalculation(Calculation::AllCriteria, Pipe({{InputId::Air, -5},
+                                                           {InputId::Coolant, -40},
+                                                           {InputId::Diameter, 57},
+                                                           {InputId::NoFlowHours, 5}},
+                                                          true));
+    ASSERT_EQ(run.criteria.size(), 4u);
+    const CriterionRun& norms = run.criteria[0];
+    EXPECT_TRUE(norms.Applies());
+    EXPECT_TRUE(norms.outcome.stopped);
+    EXPECT_EQ(
+        norms.outcome.MessageTexts(),
+        std::vector<std::string>{"нормы для отрицательных температур в программе отсутствуют"});
+    EXPECT_EQ(norms.outcome.resultLine, "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_EQ(norms.outcome.record[AirTemp], -5.0);
+    EXPECT_EQ(norms.outcome.record[CoolantTemp], -40.0);
+    EXPECT_EQ(norms.outcome.record[PipeDiameter], 0.057);
+    EXPECT_TRUE(run.criteria[2].Applies());
+    EXPECT_FALSE(run.criteria[2].outcome.stopped);
+    EXPECT_GT(run.criteria[2].outcome.thickness, 0.0);
+    EXPECT_EQ(run.criteria[3].applicability, (Applicability{false, Inapplicable::NotWater}));
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.Governing(), nullptr);
+    EXPECT_EQ(run.thickness, 0.0);
+    EXPECT_FALSE(run.proposal.cylinder);
+    EXPECT_FALSE(run.proposal.none);
+    EXPECT_EQ(IncompleteNote(run),
+              "Расчет не завершен: по нормам теплового потока: нормы для отрицательных "
+              "температур в программе отсутствуют");
+}
+
 CriterionRun Ran(int type, double thickness, bool stopped = false) {
     CriterionRun run;
     run.type = type;
