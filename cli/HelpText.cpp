@@ -56,7 +56,9 @@ std::string AllCriteriaAbout() {
     return "all: the thickness one pipe needs by every criterion that applies to it, in\n"
            "this order:\n"
            "  1  the norms (type 1), when the coolant is warmer than their air and not\n"
-           "     colder than their tables begin (outdoors 20 °C, indoors 50 °C);\n"
+           "     colder than their tables begin (outdoors 20 °C, indoors 50 °C); to a\n"
+           "     medium below 0 °C too, whose norms the program has no tables for: the\n"
+           "     criterion stops there, so the calculation is not complete;\n"
            "  3  the surface temperature (type 3) at the value the window recommends:\n"
            "     indoors " +
            Celsius(r.indoorsHot) + " above a coolant of " + Celsius(r.hotCoolant) + ", else " +
@@ -67,8 +69,9 @@ std::string AllCriteriaAbout() {
            "; when the coolant is warmer than that and the\n"
            "     pipe lies in a working or service zone (--service-zone, yes unless no);\n"
            "  2  condensation (type 2), when the coolant is colder than the air indoors;\n"
-           "  4  freezing (type 4), when its air is below 0 °C and --no-flow-hours is\n"
-           "     given; the water starts from --water, else from the coolant.\n"
+           "  4  freezing (type 4), when its air is below 0 °C, the water it starts from\n"
+           "     (--water, else the coolant) is above 0 °C, so water, and\n"
+           "     --no-flow-hours is given.\n"
            "Each takes its own air: --air-norms, --air-surface, --air-freezing when given;\n"
            "else outdoors the figure of the --site; else --air. It needs --coolant,\n"
            "--diameter and --air or --site (indoors --air). Each runs exactly as its\n"
