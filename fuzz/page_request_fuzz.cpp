@@ -23,14 +23,13 @@ using namespace rezadiv;
 }
 
 void CheckValues(const api::Request& request) {
-    for (const api::RequestValue& value : request.values) {
-        if (!CalculationReads(request.calculation, *value.input)) {
+    for (const auto& [id, number] : request.inputs.values) {
+        const InputSpec& input = InputOf(id);
+        if (!CalculationReads(request.calculation, input)) {
             Fail("an input the calculation does not read was taken");
         }
-        if (const double* number = std::get_if<double>(&value.value)) {
-            if (!std::isfinite(*number) || BrokenRule(*value.input, *number)) {
-                Fail("a number that breaks its input's rule was taken");
-            }
+        if (!std::isfinite(number) || BrokenRule(input, number)) {
+            Fail("a number that breaks its input's rule was taken");
         }
     }
 }
