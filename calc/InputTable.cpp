@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/CalcRecord.h"
+#include "engine/Criterion.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -224,7 +225,7 @@ static_assert(InIdOrder(std::span<const InputRow>(Rows)),
               "RowOf finds a row at the place of its id");
 
 // The channel, type 5, lays a supply and a return pipe.
-constexpr int ChannelType = 5;
+constexpr int ChannelType = static_cast<int>(Criterion::Channel);
 
 }  // namespace
 
