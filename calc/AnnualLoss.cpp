@@ -98,16 +98,10 @@ AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run) {
 }
 
 WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHours) {
-    if (run.season == Season::YearRound) {
-        return {HoursInYear, HoursSource::YearRound};
-    }
-    if (heatingHours) {
+    if (heatingHours && run.hours.source != HoursSource::YearRound) {
         return {*heatingHours, HoursSource::Given};
     }
-    if (run.site != nullptr) {
-        return {HeatingPeriodHours(run.site->days8), HoursSource::Site};
-    }
-    return {std::nullopt, HoursSource::Given};
+    return run.hours;
 }
 
 AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {

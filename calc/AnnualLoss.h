@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/Governing.h"
+#include "calc/InputRules.h"
 
 namespace rezadiv {
 
@@ -19,7 +20,8 @@ namespace rezadiv {
 // h   the hours it works a year: 8760 all year round; in the heating period
 //     the hours given for the pipe, else the days of the heating period of
 //     the building site (days with a mean daily temperature of 8 °C or
-//     below) × 24;
+//     below) × 24; an hours option given without a season says no hours,
+//     so only those given for the pipe;
 // k   the factor of the additional losses through supports and fittings,
 //     the project's.
 //
@@ -41,8 +43,6 @@ inline constexpr double LeastLossFactor = 1.0;
 inline constexpr double GreatestLossFactor = 3.0;
 inline constexpr std::string_view LossFactorCaption = "Коэффициент дополнительных потерь";
 inline constexpr std::string_view LossFactorRule = "нужно число от 1 до 3";
-// The hours of a heating period given for a pipe: above 0, at most a year.
-inline constexpr std::string_view HeatingHoursRule = "нужно число часов больше 0, не более 8760";
 
 // True for a factor of additional losses the project may hold.
 bool IsLossFactor(double factor);
@@ -57,13 +57,6 @@ struct LossFactorReading {
 LossFactorReading ReadLossFactor(std::string_view text);
 // True for hours of a heating period a pipe may be given.
 bool AreHeatingHours(double hours);
-
-// Where the hours a year came from.
-enum class HoursSource {
-    YearRound,  // 8760: the pipe works all year round
-    Given,      // the heating period's hours given for the pipe
-    Site,       // the building site's heating period, days × 24
-};
 
 // What the annual loss of one pipe is computed from besides its run.
 struct AnnualLossInputs {
@@ -102,13 +95,11 @@ struct AnnualHeatFlux {
 };
 AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run);
 
-// The hours a year the run's pipe works, from its season (PipeRun::season)
-// and site (PipeRun::site): see the formula above. None, with
-// annualloss::HoursMissing, in the heating period without hours given or a site.
-struct WorkingHours {
-    std::optional<double> hours;
-    HoursSource source = HoursSource::YearRound;
-};
+// The hours a year the run's pipe works, as its inputs state them
+// (PipeRun::hours), the heating period's hours given for it first: see the
+// formula above. None, with annualloss::HoursMissing, in the heating period
+// without hours given or a site, and for an hours option given without a
+// season or hours.
 WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHours);
 
 // The annual loss of the run's pipe: q, h and Q with the inputs given, or

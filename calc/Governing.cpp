@@ -5,6 +5,8 @@
 
 #include "calc/Calculation.h"
 #include "calc/CriterionAir.h"
+#include "calc/OperatingHours.h"
+#include "engine/ProductSelection.h"
 #include "text/ApplicabilityText.h"
 
 namespace rezadiv {
@@ -19,14 +21,15 @@ constexpr std::array<Criterion, 4> CriteriaInOrder{Criterion::Norms, Criterion::
 struct PipeConditions {
     const PipeInputs& inputs;
     OptionChoices options;
-    double coolant;  // °C
+    double coolant;  // °C, the maximum
+    double normsCoolant;  // °C, the medium the norms take
 };
 
 Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, double air) {
     const OptionChoices& o = pipe.options;
     switch (criterion) {
         case Criterion::Norms:
-            return NormsApplicability(pipe.coolant, air, o.indoors);
+            return NormsApplicability(pipe.normsCoolant, air, o.indoors);
         case Criterion::SurfaceTemp:
             return SurfaceTempApplicability(pipe.coolant, o.indoors, o.metalCover, o.serviceZone);
         case Criterion::Condensation:
@@ -48,13 +51,31 @@ Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, d
 CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, double air) {
     CalcInputs in = InputsForType(pipe.inputs, static_cast<int>(criterion));
     in.values[AirTemp] = air;
-    if (criterion == Criterion::SurfaceTemp) {
+    if (criterion == Criterion::Norms) {
+        in.values[CoolantTemp] = pipe.normsCoolant;
+    } else if (criterion == Criterion::SurfaceTemp) {
         in.values[GivenSurfaceTemp] =
             RecommendedSurfaceTemp(pipe.options.indoors, pipe.options.metalCover, pipe.coolant);
     } else if (criterion == Criterion::Freezing) {
         in.values[WaterTemp] = FreezingWaterStart(pipe.inputs.Given(InputId::Water), pipe.coolant);
     }
     return in;
+}
+
+// The norms may take a medium other than the maximum (the mean of the year
+// of a water network): the cylinder's check stays at the norms' medium, the
+// vapour barrier and the product's range take the maximum.
+void ProposeAtMaximum(CalcOutcome& outcome, double coolant) {
+    CalcRecord atMaximum = outcome.record;
+    atMaximum[CoolantTemp] = coolant;
+    CylinderProposal proposal =
+        ProposeCylinder(outcome.type, atMaximum, outcome.values, outcome.stopped);
+    if (proposal.cylinder) {
+        const double outer =
+            proposal.pipeDiameterM + 2.0 * proposal.cylinder->thicknessMm / 1000.0;
+        proposal.check = CheckInsulation(outcome.type, outcome.record, outcome.values, outer);
+    }
+    outcome.proposal = std::move(proposal);
 }
 
 // The criterion's run at its air. The norms of a medium below 0 °C, which
@@ -64,16 +85,26 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
 CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, double air,
                          bool keepTrace, MethodTrace* trace) {
     CalcInputs in = CriterionInputs(criterion, pipe, air);
-    if (criterion == Criterion::Norms && NormsForColdMedium(pipe.coolant)) {
+    if (criterion == Criterion::Norms && NormsForColdMedium(pipe.normsCoolant)) {
         return StopBeforeMethod(in, NoColdMediumNorms);
     }
+    if (criterion == Criterion::Norms) {
+        if (const auto problem = HoursProblem(pipe.inputs, NumberOf(Calculation::AllCriteria))) {
+            return StopBeforeMethod(in, *problem);
+        }
+    }
     in.keepTrace = keepTrace;
-    return CalculateInputs(in, trace);
+    CalcOutcome outcome = CalculateInputs(in, trace);
+    if (criterion == Criterion::Norms && pipe.normsCoolant != pipe.coolant) {
+        ProposeAtMaximum(outcome, pipe.coolant);
+    }
+    return outcome;
 }
 
 void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
-    const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria),
-                              ValueOrStart(inputs, InputId::Coolant)};
+    const double coolant = ValueOrStart(inputs, InputId::Coolant);
+    const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria), coolant,
+                              inputs.Given(InputId::CoolantNorms).value_or(coolant)};
     run.criteria.reserve(CriteriaInOrder.size());
     for (const Criterion criterion : CriteriaInOrder) {
         CriterionRun c;
@@ -101,6 +132,15 @@ CriterionRun CriterionOfType(CalcRun ran) {
 void RunType(PipeRun& run, const PipeInputs& inputs, int type, bool keepTrace) {
     CalcInputs in = InputsForType(inputs, type);
     in.keepTrace = keepTrace;
+    if (const auto problem = HoursProblem(inputs, type)) {
+        CalcRun stopped;
+        stopped.outcome = StopBeforeMethod(in, *problem);
+        stopped.options = stopped.outcome.options;
+        stopped.site = in.site;
+        stopped.air = TypeAir(in);
+        run.criteria.push_back(CriterionOfType(std::move(stopped)));
+        return;
+    }
     run.criteria.push_back(CriterionOfType(RunCalculation(in)));
 }
 
@@ -223,6 +263,7 @@ PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs, bo
     run.calculation = calculation;
     run.site = inputs.site;
     run.season = SeasonOf(OptionsOrStart(inputs, calculation));
+    run.hours = HoursOfInputs(inputs, NumberOf(calculation));
     if (const auto type = TypeOf(calculation)) {
         RunType(run, inputs, *type, keepTrace);
     } else {
@@ -238,6 +279,7 @@ PipeRun PipeRunOfType(CalcRun ran) {
     run.calculation = CalculationOfType(ran.outcome.type).value();
     run.site = ran.site;
     run.season = SeasonOf(ran.options);
+    run.hours = HoursInSeason(run.season, std::nullopt, ran.site);
     run.criteria.push_back(CriterionOfType(std::move(ran)));
     Conclude(run);
     return run;

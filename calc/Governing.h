@@ -8,6 +8,7 @@
 
 #include "calc/CalcOutcome.h"
 #include "calc/CalcTypes.h"
+#include "calc/OperatingHours.h"
 #include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
 #include "engine/CriterionApplicability.h"
@@ -69,6 +70,8 @@ struct PipeRun {
     // chosen for; the front ends name the figure a criterion took.
     const ClimateStation* site = nullptr;
     Season season = Season::YearRound;
+    // The hours a year its inputs state (HoursOfInputs).
+    WorkingHours hours;
 
     const CriterionRun* Governing() const;
     // The first criterion that stopped, or nullptr.

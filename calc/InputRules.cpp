@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/AnnualHeatLoss.h"
+
 namespace rezadiv {
 
 bool IsTemperature(const InputSpec& input) {
@@ -15,6 +17,10 @@ bool IsBelowAbsoluteZero(const InputSpec& input, double value) {
 std::optional<std::string_view> BrokenRule(const InputSpec& input, double value) {
     if (IsBelowAbsoluteZero(input, value)) {
         return BelowAbsoluteZeroRule;
+    }
+    const bool hoursOfYear = input.value != nullptr && input.value->rule == InputRule::HoursOfYear;
+    if (hoursOfYear && !(value > 0.0 && value <= HoursInYear)) {
+        return HeatingHoursRule;
     }
     return std::nullopt;
 }

@@ -21,6 +21,8 @@ inline constexpr std::string_view BelowAbsoluteZeroRule = "ниже абсолю
 inline constexpr std::string_view RegionChoiceRule = "нужен район из списка или число от 0 до 5";
 inline constexpr std::string_view CalculationChoiceRule = "нужен расчет из списка";
 inline constexpr std::string_view AlwaysIndoorsRule = "этот расчет всегда ведется в помещении";
+// The hours of a heating period given for a pipe: above 0, at most a year.
+inline constexpr std::string_view HeatingHoursRule = "нужно число часов больше 0, не более 8760";
 
 // "нужно «в помещении» или «на открытом воздухе»": a choice's two captions.
 std::string ChoiceRule(std::string_view set, std::string_view clear);

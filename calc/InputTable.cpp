@@ -219,6 +219,30 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .captions = {"", "Температура воздуха против замерзания", ""},
      .readers = ReadByAll,
      .rule = InputRule::Temperature},
+    // The medium the norms take where it is not the maximum: for a water
+    // heat network the mean over the year. The surface temperature, the
+    // vapour barrier and the product's range keep the coolant, the maximum.
+    {.id = InputId::CoolantNorms,
+     .name = "coolant-norms",
+     .fileKey = "coolant_norms",
+     .toolUnit = "°C",
+     .unit = "°C",
+     .meaning = "coolant temperature of the norms (of a water network: the mean of the year)",
+     .captions = {"", "Температура теплоносителя для норм", ""},
+     .readers = ReadByAll,
+     .rule = InputRule::Temperature},
+    // The hours of the heating period of a pipe working only then; they
+    // choose the table of the norms and count in the annual loss. No record
+    // field holds them: the screens keep their hours option.
+    {.id = InputId::HeatingHours,
+     .name = "heating-hours",
+     .fileKey = "heating_hours",
+     .toolUnit = "h",
+     .unit = "ч",
+     .meaning = "hours of the heating period, for a pipe working only then",
+     .captions = {"", "Продолжительность отопительного периода", ""},
+     .readers = ReadByType(1) | ReadByType(5) | ReadByAll,
+     .rule = InputRule::HoursOfYear},
 }};
 
 static_assert(InIdOrder(std::span<const InputRow>(Rows)),
@@ -263,7 +287,7 @@ const InputCaptions& CaptionsAt(const InputRow& row, int field) {
 std::vector<const InputRow*> InputsReadBy(int calcType) {
     std::vector<const InputRow*> inputs;
     for (const InputRow& row : Rows) {
-        if (IsReadBy(row, calcType)) {
+        if (IsReadBy(row, calcType) && (calcType == 0 || FieldOf(row, calcType) != 0)) {
             inputs.push_back(&row);
         }
     }

@@ -63,7 +63,7 @@ constexpr std::array<OptionRow, OptionIdCount> Rows{{
      .listCaption = "Период работы",
      .list = {"отопительный период", "круглый год"},
      .choice = &OptionChoices::heatingSeason,
-     .readers = ReadByType(1) | ReadByAll},
+     .readers = NormsAndChannel},
     {.id = OptionId::ServiceZone,
      .name = "service-zone",
      .fileKey = "service_zone",

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "calc/OperatingHours.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -99,6 +100,11 @@ OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
         inputs.over5000Hours.value_or(start.over5000Hours), inputs.region.value_or(start.region)};
     options.heatingSeason = inputs.heatingSeason.value_or(start.heatingSeason);
     options.serviceZone = inputs.serviceZone.value_or(start.serviceZone);
+    // The table of the norms follows the hours a year where the option is
+    // not given; where they are not known either, the run stops (HoursProblem).
+    if (IsReadBy(RowOf(OptionId::Hours), calcType)) {
+        options.over5000Hours = Over5000HoursOf(inputs, calcType).value_or(options.over5000Hours);
+    }
     return OptionsAsRead(calcType, options);
 }
 

@@ -93,6 +93,9 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
 PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site) {
     PipeInputs inputs = row.inputs;
     inputs.site = site;
+    if (row.heatingHours) {
+        inputs.values[InputId::HeatingHours] = *row.heatingHours;
+    }
     return inputs;
 }
 

@@ -41,8 +41,9 @@ struct PipeRow {
     double lengthM = 0.0;
     Calculation calculation = Calculation::AllCriteria;
     PipeInputs inputs;
-    // The hours of the heating period, for the annual heat loss of a pipe
-    // working only then; given or not, the calculation never reads it.
+    // The hours of the heating period of a pipe working only then: they
+    // choose the table of the norms (InputsAtSite hands them on) and count
+    // in its annual heat loss.
     std::optional<double> heatingHours;
 
     bool operator==(const PipeRow&) const = default;
@@ -122,12 +123,13 @@ std::string ValueKey(InputId input);
 // alike, and the designer reads that refusal; the input table's own order
 // would name another.
 inline constexpr std::array<InputId, InputIdCount> ValueCheckOrder{
-    InputId::Air,        InputId::AirFreezing, InputId::AirNorms,
-    InputId::AirSurface, InputId::Coolant,     InputId::Depth,
-    InputId::Diameter,   InputId::Ground,      InputId::GroundConductivity,
-    InputId::Height,     InputId::Humidity,    InputId::NoFlowHours,
-    InputId::Return,     InputId::Supply,      InputId::Surface,
-    InputId::Wall,       InputId::Water,       InputId::Width};
+    InputId::Air,          InputId::AirFreezing, InputId::AirNorms,
+    InputId::AirSurface,   InputId::Coolant,     InputId::CoolantNorms,
+    InputId::Depth,        InputId::Diameter,    InputId::Ground,
+    InputId::GroundConductivity, InputId::HeatingHours, InputId::Height,
+    InputId::Humidity,     InputId::NoFlowHours, InputId::Return,
+    InputId::Supply,       InputId::Surface,     InputId::Wall,
+    InputId::Water,        InputId::Width};
 
 // A refusal that names a field by its key in the project file:
 // "поле "length_m": нужна длина в метрах от 0 до 1000000".

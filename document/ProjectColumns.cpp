@@ -67,6 +67,7 @@ const std::vector<ProjectColumn>& Columns() {
         ValueColumn(InputId::AirNorms),
         ValueColumn(InputId::AirSurface),
         ValueColumn(InputId::AirFreezing),
+        ValueColumn(InputId::CoolantNorms),
         {K::CriterionAir, {}, "Воздух для норм", "°C", -1, false, Criterion::Norms},
         {K::CriterionAir, {}, "Воздух для поверхности", "°C", -1, false, Criterion::SurfaceTemp},
         {K::CriterionAir, {}, "Воздух против замерзания", "°C", -1, false, Criterion::Freezing},

@@ -31,7 +31,8 @@ inline constexpr std::string_view Description = "description";
 inline constexpr std::string_view Length = "length_m";
 inline constexpr std::string_view Calculation = "calculation";
 inline constexpr std::string_view Values = "values";
-// The hours of the heating period given for a pipe; version 2 only.
+// The hours of the heating period given for a pipe, beside its values (the
+// input table's key of them); version 2 only.
 inline constexpr std::string_view HeatingHours = "heating_hours";
 
 // The keys every pipe must have.
@@ -39,8 +40,8 @@ inline constexpr std::array<std::string_view, 3> RequiredPipeKeys{Mark, Length, 
 
 // The inputs of the input table that a version 1 file never holds: a row
 // given any of them is written as version 2.
-inline constexpr std::array<std::string_view, 5> SecondVersionInputs{
-    "air-norms", "air-surface", "air-freezing", "season", "service-zone"};
+inline constexpr std::array<std::string_view, 6> SecondVersionInputs{
+    "air-norms", "air-surface", "air-freezing", "season", "service-zone", "coolant-norms"};
 
 // True for an input of SecondVersionInputs.
 constexpr bool IsSecondVersionInput(std::string_view name) {

@@ -60,7 +60,8 @@ Error ReadValues(const Json& values, const RowErrors& where, PipeRow& row) {
     for (const auto& [fileKey, value] : values.items()) {
         const std::string field = std::string(key::Values) + "." + fileKey;
         const InputRow* input = FindInputOfFileKey(fileKey);
-        if (input == nullptr) {
+        // The hours of the heating period are a key of the pipe's own.
+        if (input == nullptr || input->id == InputId::HeatingHours) {
             return where.Field(field, "неизвестная величина");
         }
         const auto number = FiniteNumber(value);
@@ -119,7 +120,7 @@ Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors&
         row.lengthM = *length;
     } else if (name == key::Values) {
         return ReadValues(value, where, row);
-    } else if (name == key::HeatingHours) {
+    } else if (fileKey == key::HeatingHours) {
         const auto hours = FiniteNumber(value);
         if (!hours || !AreHeatingHours(*hours)) {
             return where.Field(name, HeatingHoursRule);

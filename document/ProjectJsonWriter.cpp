@@ -33,7 +33,8 @@ Json RowJson(const PipeRow& row) {
         TypeOf(row.calculation) ? Json(*TypeOf(row.calculation)) : Json(AllCriteriaToolName);
     Json values = Json::object();
     for (const InputRow& input : InputRows()) {
-        if (const auto value = row.inputs.Given(input.id)) {
+        const auto value = row.inputs.Given(input.id);
+        if (value && input.id != InputId::HeatingHours) {
             values[std::string(input.fileKey)] = Number(*value);
         }
     }

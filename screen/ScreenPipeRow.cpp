@@ -23,8 +23,11 @@ std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& b
         }
         switch (input.kind) {
             case InputKind::Value:
-                row.inputs.values[input.value->id] =
-                    ReadBoxNumber(boxes.Text(InputField(input, type)));
+                // An input without a box of the screen (the hours of the
+                // heating period) is not given by it.
+                if (const int field = InputField(input, type); field != 0) {
+                    row.inputs.values[input.value->id] = ReadBoxNumber(boxes.Text(field));
+                }
                 break;
             case InputKind::Choice:
                 // A choice older files lack goes in only when set away from
