@@ -134,6 +134,11 @@ Json CriterionJson(const CriterionRun& c) {
         object["reason"] = ApplicabilityReason(c.applicability);
     }
     AddAirJson(object, c.air);
+    if (c.Applies() && c.type == static_cast<int>(Criterion::Norms)) {
+        // The table and the medium the norms took.
+        object["hours"] = RowOf(OptionId::Hours).words.For(c.outcome.options.over5000Hours);
+        object["coolant_c"] = c.outcome.record[CoolantTemp];
+    }
     if (c.Applies()) {
         object["thickness_m"] = c.outcome.thickness;
         object["messages"] = MessagesJson(c.outcome.messages);

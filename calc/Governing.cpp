@@ -263,7 +263,7 @@ PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs, bo
     run.calculation = calculation;
     run.site = inputs.site;
     run.season = SeasonOf(OptionsOrStart(inputs, calculation));
-    run.hours = HoursOfInputs(inputs, NumberOf(calculation));
+    run.hours = HoursOfInputs(inputs);
     if (const auto type = TypeOf(calculation)) {
         RunType(run, inputs, *type, keepTrace);
     } else {

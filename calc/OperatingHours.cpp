@@ -43,9 +43,9 @@ WorkingHours HoursInSeason(Season season, std::optional<double> heatingHours,
     return {std::nullopt, HoursSource::Given};
 }
 
-WorkingHours HoursOfInputs(const PipeInputs& inputs, int calculation) {
+WorkingHours HoursOfInputs(const PipeInputs& inputs) {
     const std::optional<double> given = inputs.Given(InputId::HeatingHours);
-    if (!inputs.heatingSeason && !given && (inputs.over5000Hours || IsCalcType(calculation))) {
+    if (!inputs.heatingSeason && !given && inputs.over5000Hours) {
         return {std::nullopt, HoursSource::Given};
     }
     const bool heating = inputs.heatingSeason.value_or(given.has_value());
@@ -56,30 +56,32 @@ bool TakesOver5000Table(double hours) {
     return hours > UpperTableHours;
 }
 
-std::optional<bool> Over5000HoursOf(const PipeInputs& inputs, int calculation) {
+std::optional<bool> Over5000HoursOf(const PipeInputs& inputs) {
     if (inputs.over5000Hours) {
         return inputs.over5000Hours;
     }
-    const WorkingHours h = HoursOfInputs(inputs, calculation);
-    if (h.hours) {
-        return TakesOver5000Table(*h.hours);
+    const WorkingHours h = HoursOfInputs(inputs);
+    return h.hours ? std::optional(TakesOver5000Table(*h.hours)) : std::nullopt;
+}
+
+void GiveScreenStartHours(PipeInputs& inputs, int calcType) {
+    const bool told = inputs.over5000Hours || inputs.heatingSeason ||
+                      inputs.Given(InputId::HeatingHours);
+    if (IsCalcType(calcType) && IsReadBy(RowOf(OptionId::Hours), calcType) && !told) {
+        inputs.over5000Hours = StartOptions(calcType).over5000Hours;
     }
-    if (IsCalcType(calculation) && !inputs.heatingSeason) {
-        return StartOptions(calculation).over5000Hours;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string> HoursProblem(const PipeInputs& inputs, int calculation) {
     if (!IsReadBy(RowOf(OptionId::Hours), calculation)) {
         return std::nullopt;
     }
-    const WorkingHours h = HoursOfInputs(inputs, calculation);
+    const WorkingHours h = HoursOfInputs(inputs);
     if (inputs.over5000Hours && inputs.heatingSeason && h.hours &&
         TakesOver5000Table(*h.hours) != *inputs.over5000Hours) {
         return DisagreementText(*inputs.over5000Hours, *inputs.heatingSeason, *h.hours);
     }
-    if (!Over5000HoursOf(inputs, calculation)) {
+    if (!Over5000HoursOf(inputs)) {
         return std::string(HoursUnknown);
     }
     return std::nullopt;

@@ -33,21 +33,23 @@ struct WorkingHours {
 WorkingHours HoursInSeason(Season season, std::optional<double> heatingHours,
                            const ClimateStation* site);
 
-// The hours the inputs of a calculation (AllCriteria, 0, or a type) state:
-// those of their season, all year round by all criteria when none is given,
-// the heating period where only its hours are. An hours option given
-// without a season says which table and not how many hours, and so does a
-// type whose table is not given at all (it reads the start option of its
-// screen): the hours are then only those given for the pipe.
-WorkingHours HoursOfInputs(const PipeInputs& inputs, int calculation);
+// The hours the inputs state: those of their season, all year round when
+// none is given, the heating period where only its hours are. An hours
+// option given without a season says which table and not how many hours:
+// the hours are then only those given for the pipe.
+WorkingHours HoursOfInputs(const PipeInputs& inputs);
 
 // True for hours a year that take the table of over 5000 h.
 bool TakesOver5000Table(double hours);
 
-// The table the inputs choose: the hours option where given; a type given
-// neither its season nor its hours, the start option of its screen; else
-// the one the hours of the inputs take; none where they are not known.
-std::optional<bool> Over5000HoursOf(const PipeInputs& inputs, int calculation);
+// The table the inputs choose: the hours option where given, else the one
+// the hours of the inputs take; none where they are not known.
+std::optional<bool> Over5000HoursOf(const PipeInputs& inputs);
+
+// A type (1 or 5) told neither its hours option, its season nor its hours
+// is given the option its screen starts with, so that the tool and a
+// request of one type come to what the window shows.
+void GiveScreenStartHours(PipeInputs& inputs, int calcType);
 
 // Why a calculation that reads the hours option (the norms, the channel, all
 // criteria) cannot choose its table: the option given against the hours of

@@ -103,7 +103,7 @@ OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     // The table of the norms follows the hours a year where the option is
     // not given; where they are not known either, the run stops (HoursProblem).
     if (IsReadBy(RowOf(OptionId::Hours), calcType)) {
-        options.over5000Hours = Over5000HoursOf(inputs, calcType).value_or(options.over5000Hours);
+        options.over5000Hours = Over5000HoursOf(inputs).value_or(options.over5000Hours);
     }
     return OptionsAsRead(calcType, options);
 }

@@ -180,8 +180,8 @@ std::string OptionsText(const ProtocolPipe& pipe) {
 }
 
 // Where the hours a year come from, in words.
-std::string HoursSourceText(const AnnualLoss& loss, const PipeRun& run) {
-    switch (loss.hoursSource) {
+std::string HoursSourceText(HoursSource source, const PipeRun& run) {
+    switch (source) {
         case HoursSource::YearRound:
             return "круглый год";
         case HoursSource::Given:
@@ -194,6 +194,29 @@ std::string HoursSourceText(const AnnualLoss& loss, const PipeRun& run) {
                                              : std::string());
 }
 
+// The hours that chose the table of the norms, and the medium the norms
+// took where it is not the coolant; empty for a calculation without norms.
+std::string NormsBasisText(const ProtocolPipe& pipe) {
+    const PipeRun& run = pipe.result.run;
+    const CriterionRun* norms = run.criteria.empty() ? nullptr : &run.criteria.front();
+    const bool readsHours = IsReadBy(RowOf(OptionId::Hours), NumberOf(run.calculation));
+    if (!readsHours || norms == nullptr || !norms->Applies()) {
+        return {};
+    }
+    const bool over5000 = pipe.options.over5000Hours;
+    std::string text = "Таблица норм: " + std::string(RowOf(OptionId::Hours).report.For(over5000)) +
+                       " в год (" +
+                       (run.hours.hours ? ProtocolNumber(*run.hours.hours) + " ч в год, " +
+                                              HoursSourceText(run.hours.source, run)
+                                        : std::string("число часов работы задано")) +
+                       ")";
+    if (run.calculation == Calculation::AllCriteria) {
+        const double coolant = norms->outcome.record[CoolantTemp];
+        text += "; температура теплоносителя для норм " + ProtocolNumber(coolant) + " °C";
+    }
+    return text;
+}
+
 std::string LossLine(const ProtocolPipe& pipe) {
     const AnnualLoss& l = pipe.result.annualLoss;
     if (!l.mwh || !l.heatFlux || !l.hours) {
@@ -203,7 +226,7 @@ std::string LossLine(const ProtocolPipe& pipe) {
            ": Q = q·L·n·k / 10⁶ = " + ProtocolNumber(*l.heatFlux) + "·" +
            ProtocolNumber(l.lengthM) + "·" + ProtocolNumber(*l.hours) + "·" +
            ProtocolNumber(l.lossFactor) + " / 10⁶ = " + ProtocolNumber(*l.mwh) +
-           " МВт·ч (n: " + HoursSourceText(l, pipe.result.run) + ")";
+           " МВт·ч (n: " + HoursSourceText(l.hoursSource, pipe.result.run) + ")";
 }
 
 }  // namespace
@@ -224,6 +247,9 @@ void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
                 ProtocolNumber(pipe.diameterMm) + " мм" +
                 (pipe.lengthM ? "; длина " + ProtocolNumber(*pipe.lengthM) + " м" : std::string()));
     out.Add(Kind::Paragraph, OptionsText(pipe));
+    if (const std::string basis = NormsBasisText(pipe); !basis.empty()) {
+        out.Add(Kind::Paragraph, basis);
+    }
     for (std::size_t j = 0; j < run.criteria.size(); ++j) {
         AddCriterion(out, run.criteria[j], run, number + "." + std::to_string(j + 1) + ".");
     }
