@@ -6,7 +6,6 @@
 #include "api/CalcAnswer.h"
 #include "api/ToolRefusal.h"
 #include "calc/CriterionAir.h"
-#include "calc/OperatingHours.h"
 
 namespace rezadiv::api {
 
@@ -70,14 +69,8 @@ std::variant<Request, std::string> ReadRequestInOrder(Calculation calculation,
         }
         AddValue(request, std::get<RequestValue>(read));
     }
-    if (const auto type = TypeOf(calculation)) {
-        GiveScreenStartHours(request.inputs, *type);
-    }
-    // An hours option against the season given with it is refused before
-    // anything runs; hours not known stop the criterion that needs them.
-    const auto problem = HoursProblem(request.inputs, NumberOf(calculation));
-    if (problem && request.inputs.over5000Hours && request.inputs.heatingSeason) {
-        return *problem;
+    if (auto refused = SettleHours(request)) {
+        return std::move(*refused);
     }
     return request;
 }

@@ -137,7 +137,10 @@ Refusal ReadRequest(const Json& request, Request& out) {
     if (Refusal refused = ReadSite(request, out)) {
         return refused;
     }
-    return ReadValues(given, out);
+    if (Refusal refused = ReadValues(given, out)) {
+        return refused;
+    }
+    return SettleHours(out);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "calc/OperatingHours.h"
+
 namespace rezadiv::api {
 
 void AddValue(Request& request, const RequestValue& value) {
@@ -22,6 +24,16 @@ CalcInputs TypeInputs(const Request& request) {
         }
     }
     return inputs;
+}
+
+std::optional<std::string> SettleHours(Request& request) {
+    PipeInputs& inputs = request.inputs;
+    if (const auto type = TypeOf(request.calculation)) {
+        GiveScreenStartHours(inputs, *type);
+    }
+    // Hours not known stop the criterion that needs them, when it runs.
+    const auto problem = HoursProblem(inputs, NumberOf(request.calculation));
+    return problem && inputs.over5000Hours && inputs.heatingSeason ? problem : std::nullopt;
 }
 
 LackingInputs LackOf(const PipeInputs& inputs) {

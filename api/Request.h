@@ -29,6 +29,11 @@ void AddValue(Request& request, const RequestValue& value);
 // the formats of the values read from a text.
 CalcInputs TypeInputs(const Request& request);
 
+// Once every input is read: a type told nothing of its hours takes its
+// screen's start option (GiveScreenStartHours); an hours option against
+// the season given with it is refused, naming both.
+std::optional<std::string> SettleHours(Request& request);
+
 // What a calculation by all criteria lacks before it can run: no start value
 // stands in for the coolant, the diameter or the pipe's air; a site gives the
 // air outdoors only.

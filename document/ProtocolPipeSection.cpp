@@ -205,11 +205,10 @@ std::string NormsBasisText(const ProtocolPipe& pipe) {
     }
     const bool over5000 = pipe.options.over5000Hours;
     std::string text = "Таблица норм: " + std::string(RowOf(OptionId::Hours).report.For(over5000)) +
-                       " в год (" +
-                       (run.hours.hours ? ProtocolNumber(*run.hours.hours) + " ч в год, " +
-                                              HoursSourceText(run.hours.source, run)
-                                        : std::string("число часов работы задано")) +
-                       ")";
+                       " в год; число часов работы: " +
+                       (run.hours.hours ? ProtocolNumber(*run.hours.hours) + " ч в год (" +
+                                              HoursSourceText(run.hours.source, run) + ")"
+                                        : std::string("не задано"));
     if (run.calculation == Calculation::AllCriteria) {
         const double coolant = norms->outcome.record[CoolantTemp];
         text += "; температура теплоносителя для норм " + ProtocolNumber(coolant) + " °C";
