@@ -169,14 +169,29 @@ std::string Description(const InputSpec& input) {
 // Without it the air of a criterion is the site's figure or the pipe's air.
 constexpr const char* CriterionAirStart = "the site's figure outdoors, else --air";
 
+// What stands for a value that has no start of its own: the air of a
+// criterion, the norms' medium, the hours of a heating period.
+std::string NoStartText(const InputSpec& input) {
+    if (input.name == "coolant-norms") {
+        return "--coolant";
+    }
+    if (input.name == "heating-hours") {
+        return "the site's heating period, days × 24";
+    }
+    return CriterionAirStart;
+}
+
 // The start value, with the types whose start differs named apart:
 // "outdoors (type 2: indoors)".
 std::string StartValues(const InputSpec& input) {
     if (input.allCriteriaOnly) {
-        return input.kind == InputKind::Value ? CriterionAirStart
+        return input.kind == InputKind::Value ? NoStartText(input)
                                               : StartValue(input, Calculation::AllCriteria);
     }
     const auto types = TypesReading(input);
+    if (input.kind == InputKind::Value && !input.value->start) {
+        return NoStartText(input);
+    }
     const std::string common = StartValue(input, types.front());
     std::string text = common;
     for (const int type : types) {
@@ -263,7 +278,9 @@ std::string InputList(int type) {
         if (type == 0) {
             about += " " + Tied(ReadersText(input) + ";");
         }
-        about += " " + Tied("start " + (type == 0 ? StartValues(input) : StartValue(input, type)));
+        const bool noStart = input.kind == InputKind::Value && !input.value->start;
+        about += " " + Tied("start " + (type == 0 || noStart ? StartValues(input)
+                                                             : StartValue(input, type)));
         text += OptionLead(input) + Wrapped(about, OptionColumn);
         if (input.kind == InputKind::Region) {
             text += RegionLines().substr(1);
@@ -283,8 +300,12 @@ std::string AllCriteriaStart(const InputSpec& input) {
     if (input.name == "air") {
         return "needed unless --site outdoors";
     }
-    if (input.allCriteriaOnly && input.kind == InputKind::Value) {
+    if (input.allCriteriaOnly && input.kind == InputKind::Value &&
+        NoStartText(input) == CriterionAirStart) {
         return "not given: the site's figure outdoors or --air";
+    }
+    if (input.kind == InputKind::Value && !input.value->start) {
+        return "not given: " + NoStartText(input);
     }
     return "start " + (input.allCriteriaOnly ? StartValues(input)
                                              : StartValue(input, TypesReading(input).front()));

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Период работы",
                                  {"отопительный период", "круглый год"},
                                  {},
-                                 {0, 1}},
+                                 {0, 1, 5}},
                       OptionCase{O::ServiceZone,
                                  "service-zone",
                                  {"yes", "no"},

@@ -102,11 +102,13 @@ const std::vector<ReaderRow> Readers{
     {"air-norms", "6,4", {}, "only all"},
     {"air-surface", "25", {}, "only all"},
     {"air-freezing", "-25", {}, "only all"},
+    {"coolant-norms", "90", {}, "only all"},
+    {"heating-hours", "4000", {1, 5}, "types 1 and 5"},
     {"location", "indoors", {1, 2, 3}, "types 1–3"},
     {"cover", "metal", {1, 2, 3}, "types 1–3"},
     {"hours", "over-5000", {1, 5}, "types 1 and 5"},
     {"region", "Урал", {1, 5}, "types 1 and 5"},
-    {"season", "heating-season", {1}, "type 1"},
+    {"season", "heating-season", {1, 5}, "types 1 and 5"},
     {"service-zone", "no", {}, "only all"},
 };
 
