@@ -17,7 +17,8 @@ namespace {
 // The calculation by all criteria on random pipes at random sites, held to
 // the rule as a designer reads it in the norms and the climate code, written
 // out here on its own: which criteria apply, the air each takes, and the
-// single type each runs as at that air.
+// single type each runs as at that air, the medium of the norms and the
+// table their hours take.
 
 struct RandomPipe {
     PipeInputs inputs;
@@ -63,9 +64,16 @@ RandomPipe MakePipe(std::mt19937& random) {
     }
     in.indoors = Coin(random);
     in.metalCover = Coin(random);
-    in.over5000Hours = Coin(random);
+    if (Coin(random)) {
+        in.over5000Hours = Coin(random);
+    }
     in.region = std::uniform_int_distribution<int>(0, 5)(random);
-    in.heatingSeason = Coin(random);
+    if (std::bernoulli_distribution(0.7)(random)) {
+        in.heatingSeason = Coin(random);
+    }
+    if (std::bernoulli_distribution(0.3)(random)) {
+        in.values[InputId::CoolantNorms] = Pick<double>(random, {-5, 40, 70, 90, 120});
+    }
     in.serviceZone = std::bernoulli_distribution(0.8)(random);
     if (std::bernoulli_distribution(0.7)(random)) {
         pipe.site = &stations[std::uniform_int_distribution<std::size_t>(0, stations.size() - 1)(
@@ -90,7 +98,8 @@ double PrescribedAir(int type, const RandomPipe& pipe) {
     if (type != 2 && !*in.indoors && pipe.site != nullptr) {
         switch (type) {
             case 1:
-                return *in.heatingSeason ? pipe.site->meanTemp8 : pipe.site->yearMean;
+                return in.heatingSeason.value_or(false) ? pipe.site->meanTemp8
+                                                        : pipe.site->yearMean;
             case 3:
                 return pipe.site->warmestMonthMeanMax;
             default:
@@ -108,9 +117,44 @@ double RecommendedSurface(const PipeInputs& in) {
     return *in.metalCover ? 55 : 60;
 }
 
+// The medium the norms take: the one given for them, else the coolant.
+double NormsCoolant(const PipeInputs& in) {
+    return in.values.contains(InputId::CoolantNorms) ? Value(in, InputId::CoolantNorms)
+                                                     : Value(in, InputId::Coolant);
+}
+
+// The hours a year: 8760 all year round (also when no season is given, but
+// not where the hours option alone is); in the heating period the site's
+// days of it × 24; none when not known.
+std::optional<double> HoursAYear(const RandomPipe& pipe) {
+    const PipeInputs& in = pipe.inputs;
+    if (!in.heatingSeason) {
+        return in.over5000Hours ? std::nullopt : std::optional(8760.0);
+    }
+    if (!*in.heatingSeason) {
+        return 8760.0;
+    }
+    return pipe.site ? std::optional(pipe.site->days8 * 24.0) : std::nullopt;
+}
+
+// The table of over 5000 h (true) or of up to 5000 h; none where the hours
+// option disagrees with the hours of the season given with it, or neither
+// is known.
+std::optional<bool> NormsTable(const RandomPipe& pipe) {
+    const PipeInputs& in = pipe.inputs;
+    const std::optional<double> hours = HoursAYear(pipe);
+    if (in.over5000Hours) {
+        if (in.heatingSeason && hours && (*hours > 5000.0) != *in.over5000Hours) {
+            return std::nullopt;
+        }
+        return in.over5000Hours;
+    }
+    return hours ? std::optional(*hours > 5000.0) : std::nullopt;
+}
+
 bool Applies(int type, const RandomPipe& pipe) {
     const PipeInputs& in = pipe.inputs;
-    const double coolant = Value(in, InputId::Coolant);
+    const double coolant = type == 1 ? NormsCoolant(in) : Value(in, InputId::Coolant);
     const double air = PrescribedAir(type, pipe);
     switch (type) {
         case 1:
@@ -131,8 +175,9 @@ bool Applies(int type, const RandomPipe& pipe) {
 
 CalcOutcome RunAlone(int type, const RandomPipe& pipe) {
     const PipeInputs& in = pipe.inputs;
-    if (type == 1 && Value(in, InputId::Coolant) < 0) {
-        // The program has no norms for a medium below 0 °C: the criterion stops.
+    if (type == 1 && (NormsCoolant(in) < 0 || !NormsTable(pipe))) {
+        // The program has no norms for a medium below 0 °C, and no table
+        // without the hours: the criterion stops.
         CalcOutcome none;
         none.stopped = true;
         return none;
@@ -158,7 +203,8 @@ CalcOutcome RunAlone(int type, const RandomPipe& pipe) {
         alone.values[GivenSurfaceTemp] = RecommendedSurface(in);
     }
     if (type == 1) {
-        alone.options.over5000Hours = *in.over5000Hours;
+        alone.values[CoolantTemp] = NormsCoolant(in);
+        alone.options.over5000Hours = *NormsTable(pipe);
         alone.options.region = *in.region;
     }
     return RunCalculation(alone).outcome;

@@ -72,7 +72,9 @@ CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> sur
         in.options.metalCover = pipe.metalCover.value_or(false);
     }
     if (type == 1) {
-        in.options.over5000Hours = pipe.over5000Hours.value_or(false);
+        // The option where given; else all year round (8760 h) takes the
+        // table of over 5000 h.
+        in.options.over5000Hours = pipe.over5000Hours.value_or(!pipe.heatingSeason.value_or(false));
         in.options.region = pipe.region.value_or(0);
     }
     return RunCalculation(in).outcome;
@@ -361,14 +363,15 @@ TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiv
     const PipeRun norms = RunPipeCalculation(Calculation::NormFlux, pipe);
     ASSERT_EQ(norms.criteria.size(), 1u);
     EXPECT_EQ(norms.criteria[0].air, (DesignAir{6.4, FromSite}));
-    EXPECT_EQ(norms.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 48,1 мм");
+    // Working all year, 8760 h: the table of over 5000 h, 47,8 W/m at DN 200 and 95 °C.
+    EXPECT_EQ(norms.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 59,3 мм");
     EXPECT_EQ(norms.site, site);
 
     PipeInputs given = pipe;
     given.values[InputId::Air] = -25;
     const PipeRun typed = RunPipeCalculation(Calculation::NormFlux, given);
     EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
-    EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 70,5 мм");
+    EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 88,0 мм");
 
     const PipeRun condensation = RunPipeCalculation(Calculation::Condensation, pipe);
     EXPECT_EQ(condensation.criteria[0].air, (DesignAir{20, Start}));
@@ -444,7 +447,8 @@ TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
     }
     EXPECT_EQ(read, (std::vector<std::string_view>{
                         "air", "diameter", "coolant", "wall", "water", "no-flow-hours", "humidity",
-                        "air-norms", "air-surface", "air-freezing", "location", "cover", "hours",
+                        "air-norms", "air-surface", "air-freezing", "coolant-norms",
+                        "heating-hours", "location", "cover", "hours",
                         "region", "season", "service-zone"}));
 }
 
@@ -456,6 +460,8 @@ TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
     alone.type = 5;
     alone.values = {{PairDiameter, 159}, {SupplyTemp, 90}};
     alone.options.region = 2;
+    // Nothing said of its hours: it works all year, 8760 h, over 5000.
+    alone.options.over5000Hours = true;
     const CalcOutcome expected = RunCalculation(alone).outcome;
     ASSERT_EQ(run.criteria.size(), 1u);
     EXPECT_EQ(run.criteria[0].outcome.record, expected.record);

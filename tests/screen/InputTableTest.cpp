@@ -118,7 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "°C",
                 "",
                 {0},
-                true}),
+                true},
+        RowCase{I::CoolantNorms,
+                "coolant-norms",
+                "coolant_norms",
+                "Температура теплоносителя для норм",
+                "°C",
+                "",
+                {0},
+                true},
+        RowCase{I::HeatingHours,
+                "heating-hours",
+                "heating_hours",
+                "Продолжительность отопительного периода",
+                "ч",
+                "",
+                {0, 1, 5},
+                false}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -131,7 +147,7 @@ TEST(InputTableTest, HoldsEveryInputOnceUnderItsOwnName) {
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_EQ(FindInputRow(row.name), &row) << row.name;
     }
-    EXPECT_EQ(names.size(), 18U);
+    EXPECT_EQ(names.size(), 20U);
     EXPECT_EQ(FindInputRow("location"), nullptr);
 }
 
