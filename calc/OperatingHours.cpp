@@ -25,7 +25,8 @@ std::string DisagreementText(bool over5000, bool heatingSeason, double hours) {
 }
 
 constexpr std::string_view HoursUnknown =
-    "Число часов работы в год неизвестно: укажите продолжительность отопительного периода";
+    "Число часов работы в год неизвестно: укажите продолжительность отопительного периода "
+    "или пункт строительства";
 
 }  // namespace
 

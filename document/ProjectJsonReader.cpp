@@ -123,7 +123,7 @@ Error ReadRowKey(const std::string& fileKey, const Json& value, const RowErrors&
     } else if (fileKey == key::HeatingHours) {
         const auto hours = FiniteNumber(value);
         if (!hours || !AreHeatingHours(*hours)) {
-            return where.Field(name, HeatingHoursRule);
+            return where.Field(fileKey, HeatingHoursRule);
         }
         row.heatingHours = *hours;
     } else if (const OptionRow* option = FindOptionRow(name)) {

@@ -93,16 +93,17 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnnualLossTest,
     ::testing::Values(
-        // 108×50 outdoors at 5 °C: λ(75 °C) = 0,041, α = 29;
-        // q = 145 / (ln(0,208/0,108)/(2π·0,041) + 1/(29π·0,208)).
+        // 8760 h take the table of over 5000 h, 50 W/m, and 108×60 outdoors
+        // at 5 °C: λ(75 °C) = 0,041, α = 29;
+        // q = 145 / (ln(0,228/0,108)/(2π·0,041) + 1/(29π·0,228)).
         LossCase{"AllYearRound",
                  [] {
                      return Outdoors(Pipe(
                          Calculation::NormFlux,
                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
                  },
-                 Moscow, 1.15, 55.83479800498057, 8760.0, HoursSource::YearRound, 56.24797551021742,
-                 ""},
+                 Moscow, 1.15, 49.174230063900076, 8760.0, HoursSource::YearRound,
+                 49.53811936637293, ""},
         // The norms take the heating period's mean, −1,7 °C, and choose 108×60.
         LossCase{
             "HeatingPeriodAtTheSite",
@@ -120,23 +121,50 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  Moscow, 1.15, 51.446418625473385, 3000.0, HoursSource::Given, 17.749014425788317,
                  ""},
+        // The hours option says the table, 57 W/m and 108×50:
+        // q = 145 / (ln(0,208/0,108)/(2π·0,041) + 1/(29π·0,208)); not the hours.
         LossCase{"HeatingPeriodWithoutSiteOrHoursAsksForThem",
+                 [] {
+                     PipeRow row = InHeatingPeriod(Outdoors(Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})));
+                     row.inputs.over5000Hours = false;
+                     return row;
+                 },
+                 std::nullopt, 1.0, 55.83479800498057, std::nullopt, HoursSource::Given,
+                 std::nullopt, "укажите продолжительность отопительного периода"},
+        // Neither the table nor the hours are known: the norms stop.
+        LossCase{"HeatingPeriodWithoutHoursOrTableStops",
                  [] {
                      return InHeatingPeriod(Outdoors(Pipe(
                          Calculation::NormFlux,
                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})));
                  },
+                 std::nullopt, 1.0, std::nullopt, std::nullopt, HoursSource::Given, std::nullopt,
+                 "расчет не выполнен"},
+        // The option alone says the table, not the hours: 8760 are not assumed.
+        LossCase{"HoursOptionAloneAsksForTheHours",
+                 [] {
+                     PipeRow row = Outdoors(Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
+                     row.inputs.over5000Hours = false;
+                     return row;
+                 },
                  std::nullopt, 1.0, 55.83479800498057, std::nullopt, HoursSource::Given,
                  std::nullopt, "укажите продолжительность отопительного периода"},
-        // Supply 47,4574719857863 W/m and return 16,998876835951883 W/m through 219×40.
+        // A channel in the heating period of 4000 h, as any pipe: the table of
+        // up to 5000 h; supply 47,4574719857863 W/m and return
+        // 16,998876835951883 W/m through 219×40.
         LossCase{"ChannelSupplyAndReturnTogether",
                  [] {
-                     return Pipe(
-                         Calculation::Channel,
-                         {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
+                     return InHeatingPeriod(
+                         Pipe(Calculation::Channel,
+                              {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}}),
+                         4000.0);
                  },
-                 std::nullopt, 1.15, 64.456348821738183, 8760.0, HoursSource::YearRound,
-                 64.93332580301903, ""},
+                 std::nullopt, 1.15, 64.456348821738183, 4000.0, HoursSource::Given,
+                 29.649920457999567, ""},
         // The surface temperature governs with 57×40 where the norms would
         // take 57×30: the flux through 40 mm at the norms' λ(70 °C) = 0,0404
         // and α = 6, q = 75 / (ln(0,137/0,057)/(2π·0,0404) + 1/(6π·0,137)).
@@ -192,13 +220,13 @@ TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
                     {Pipe(Calculation::NormFlux,
                           {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
     const std::size_t computed = project.ComputeCount();
-    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 48.911283052362975, 1e-10);
+    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 43.07662553597647, 1e-10);
     ProjectHeader header = project.Header();
     header.lossFactor = 1.2;
     project.SetHeader(header);
     EXPECT_EQ(project.ComputeCount(), computed);
-    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 58.69353966283557, 1e-10);
-    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 58.69353966283557, 1e-10);
+    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 51.691950643171765, 1e-10);
+    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 51.691950643171765, 1e-10);
 }
 
 // The object's sum leaves out the rows without a figure.
@@ -209,10 +237,10 @@ TEST(AnnualLoss, TheObjectSumsTheRowsWithAFigure) {
              Pipe(Calculation::NormFlux, {{InputId::Air, 300}}),
              Pipe(Calculation::NormFlux,
                   {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
-    // 55,83479800498057 W/m over 100 m all year.
+    // 49,174230063900076 W/m (108×60 by the table of over 5000 h) over 100 m all year.
     const AnnualLossSum sum = TotalsOf(project).annualLoss;
-    EXPECT_NEAR(sum.mwh, 48.911283052362975, 1e-10);
-    EXPECT_NEAR(sum.gcal, 42.05613332103437, 1e-10);
+    EXPECT_NEAR(sum.mwh, 43.07662553597647, 1e-10);
+    EXPECT_NEAR(sum.gcal, 37.03923089937788, 1e-10);
 }
 
 struct RuleCase {

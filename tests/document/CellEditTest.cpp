@@ -9,6 +9,7 @@ namespace {
 
 using testing::Calculated;
 using testing::ChannelPipe;
+using testing::DryPipe;
 using testing::ColdWaterPipe;
 using testing::Column;
 using testing::OutdoorPipe;
@@ -112,11 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Продолжительность отопительного периода", "", "",
                  [](const PipeRow& r) { return !r.heatingHours.has_value(); }},
-        EditCase{"HeatingHoursOfAPipeWithoutSeason", ChannelPipe,
+        EditCase{"HeatingHoursOfAPipeWithoutSeason", DryPipe,
                  "Продолжительность отопительного периода", "4000",
-                 "Продолжительность отопительного периода: расчет «канальная прокладка» не "
+                 "Продолжительность отопительного периода: расчет «против конденсации» не "
                  "использует эту величину",
-                 nullptr}),
+                 nullptr},
+        // A channel works in its season as any pipe.
+        EditCase{"HeatingHoursOfAChannel", ChannelPipe,
+                 "Продолжительность отопительного периода", "4000", "",
+                 [](const PipeRow& r) { return r.heatingHours == 4000.0; }}),
     [](const auto& info) { return info.param.name; });
 
 // A row loses nothing when its calculation changes and changes back: the

@@ -30,12 +30,14 @@ inline PipeRow OutdoorPipe() {
     return row;
 }
 
+// A channel of at most 5000 h a year, and not said how many.
 inline PipeRow ChannelPipe() {
     PipeRow row;
     row.mark = "К1";
     row.lengthM = 3.6;
     row.calculation = Calculation::Channel;
     row.inputs.values = {{InputId::Width, 0.8}};
+    row.inputs.over5000Hours = false;
     return row;
 }
 

@@ -149,9 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"ThicknessOneDecimal", ChannelPipe, "Толщина изоляции", "30,8",
                  30.808011205527404},
         CellCase{"StoppedHasNoThickness", StoppedPipe, "Толщина изоляции", "", {}},
-        // (19,945981947717513 + 13,745598195864371) W/m · 3,6 m · 8760 h / 10⁶
-        CellCase{"AnnualLossOfTheChannelsTwoPipes", ChannelPipe, "Годовые теплопотери", "1,06",
-                 1.0624976714079986},
+        // The hours option alone says the table, not the hours.
+        CellCase{"AnnualLossOfAChannelAsksForItsHours", ChannelPipe, "Годовые теплопотери",
+                 "укажите продолжительность отопительного периода", {}},
+        // (19,945981947717513 + 13,745598195864371) W/m · 3,6 m · 4000 h / 10⁶
+        CellCase{"AnnualLossOfTheChannelsTwoPipes",
+                 [] {
+                     PipeRow row = ChannelPipe();
+                     row.heatingHours = 4000;
+                     return row;
+                 },
+                 "Годовые теплопотери", "0,49", 0.4851587540675792},
         CellCase{
             "NoAnnualLossSaysWhy", StoppedPipe, "Годовые теплопотери", "расчет не выполнен", {}},
         CellCase{"HeatingHoursGiven",
@@ -166,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Продолжительность отопительного периода",
                  "",
                  {}},
-        // The channel works all year: it has no season, nor its hours.
+        // Condensation reads no season, nor its hours.
         CellCase{"HeatingHoursWithoutASeason",
                  [] {
-                     PipeRow row = ChannelPipe();
+                     PipeRow row = DryPipe();
                      row.heatingHours = 4320.5;
                      return row;
                  },
@@ -388,10 +396,10 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     const Project plain({}, {OutdoorPipe(), ChannelPipe()});
     const auto before = captions(plain);
     // Nor do they hold the annual heat loss, which only the workbook adds.
-    EXPECT_EQ(before.size(), ProjectColumns().size() - 10);
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 11);
     for (const char* added :
          {"Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
-          "В зоне обслуживания", "Температура воздуха для норм",
+          "В зоне обслуживания", "Температура теплоносителя для норм", "Температура воздуха для норм",
           "Температура воздуха для поверхности", "Температура воздуха против замерзания",
           "Воздух для норм", "Воздух для поверхности", "Воздух против замерзания"}) {
         EXPECT_EQ(std::count(before.begin(), before.end(), added), 0) << added;
@@ -418,7 +426,7 @@ TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
     for (const ProjectColumn& column : FileColumns(Project(header, {OutdoorPipe()}))) {
         shown.push_back(column.caption);
     }
-    EXPECT_EQ(shown.size(), ProjectColumns().size() - 7);
+    EXPECT_EQ(shown.size(), ProjectColumns().size() - 8);
     const auto at = [&](std::string_view caption) {
         return std::find(shown.begin(), shown.end(), caption) - shown.begin();
     };

@@ -67,7 +67,8 @@ std::vector<std::vector<std::string>> SplitCsv(std::string_view text) {
     return records;
 }
 
-// The CSV file of SmallProject after its byte order mark: the column heads,
+// The CSV file of SmallProject after its byte order mark (its pipes work all
+// year, 8760 h: the norms of over 5000 h): the column heads,
 // a line per row, an empty line, the heads of the materials, a line per
 // cylinder size and the line of sums; lines end in CR LF.
 constexpr std::string_view SmallProjectCsv =
@@ -84,21 +85,21 @@ constexpr std::string_view SmallProjectCsv =
     "Определяющий критерий;Цилиндр, мм;Проверка;"
     "Количество цилиндров, шт.;Объем изоляции, м³;Сообщения\r\n"
     "1;Т1;\"подача; \"\"котельная\"\"\nэтаж 2\";12,5;по всем критериям;;;280;"
-    ";;;;;;;;;;;;;;;;61,4;по нормам теплового потока;108×70;"
-    "выполняется: q = 98,9 Вт/м (норма 108,0), tпов = 24,4 °C;11;"
-    "0,489;\r\n"
-    "2;Т2;;3,6;по всем критериям;;57;280;;;;;;;;;;;;;;;;;47,6;"
-    "по нормам теплового потока;57×50;"
-    "выполняется: q = 80,8 Вт/м (норма 83,2), tпов = 25,6 °C;3;"
-    "0,061;\r\n"
+    ";;;;;;;;;;;;;;;;72,8;по нормам теплового потока;108×80;"
+    "выполняется: q = 90,7 Вт/м (норма 96,4), tпов = 23,7 °C;11;"
+    "0,591;\r\n"
+    "2;Т2;;3,6;по всем критериям;;57;280;;;;;;;;;;;;;;;;;56,7;"
+    "по нормам теплового потока;57×60;"
+    "выполняется: q = 72,5 Вт/м (норма 75,0), tпов = 24,5 °C;3;"
+    "0,079;\r\n"
     "3;В1;;4;по всем критериям;;;20;;;;;;;;;;;;;;;;;не требуется;"
     "не требуется;изоляция по этим критериям не требуется;;;;\r\n"
     "\r\n"
     "Внутренний диаметр цилиндра, мм;Толщина цилиндра, мм;"
     "Количество, шт.;Объем, м³\r\n"
-    "57;50;3;0,061\r\n"
-    "108;70;11;0,489\r\n"
-    "Итого;;14;0,550\r\n";
+    "57;60;3;0,079\r\n"
+    "108;80;11;0,591\r\n"
+    "Итого;;14;0,670\r\n";
 
 TEST(ProjectCsv, ExcelsFormWithTheListThenTheMaterials) {
     const Project project = SmallProject();
@@ -142,12 +143,12 @@ TEST(ProjectCsv, AtASiteTheAirOfEachCriterionAfterTheInputs) {
                          "Район", "Воздух для норм, °C", "Воздух для поверхности, °C",
                          "Воздух против замерзания, °C", "Толщина изоляции, мм"}));
     const std::vector<std::string> first(records[1].begin() + 24, records[1].begin() + 28);
-    EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "66,4"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "79,0"}));
     // Water of 20 °C outdoors is warmer than Moscow's year: the norms apply
     // there, where the 20 °C air of the start value needed nothing; the
     // surface criterion does not.
     const std::vector<std::string> cold(records[3].begin() + 24, records[3].begin() + 29);
-    EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "18,3",
+    EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "20,9",
                                               "по нормам теплового потока"}));
 }
 
@@ -250,8 +251,8 @@ TEST_F(ProjectXlsx, AtASiteTheSiteUnderTheObjectAndTheAirOfEachCriterion) {
     const std::string& list = zip["xl/worksheets/sheet1.xml"];
     EXPECT_NE(list.find("<c r=\"A2\" t=\"s\""), std::string::npos);
     EXPECT_NE(list.find("<c r=\"Y4\" t=\"s\""), std::string::npos);  // the air of the norms
-    // Т2's thickness, 52,0 mm at the site where the 20 °C air gives 47,6.
-    EXPECT_TRUE(HasCell(list, "AB5", "51.96554104325382"));
+    // Т2's thickness, 62,1 mm at the site where the 20 °C air gives 56,7.
+    EXPECT_TRUE(HasCell(list, "AB5", "62.06606289844419"));
 
     const fs::path plain = dir / "plain.xlsx";
     ASSERT_EQ(SaveProjectXlsx(SmallProject(), plain.string()), std::nullopt);

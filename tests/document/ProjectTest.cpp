@@ -57,11 +57,12 @@ TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
     const PipeRow row = Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Coolant, 280}});
     const PipeResult r = ComputeRow(row);
     ASSERT_TRUE(r.product.cylinder.has_value());
-    EXPECT_EQ(*r.product.cylinder, (CylinderSize{108, 70}));
+    // All year round: the norms of over 5000 h, 96,4 W/m, ask for 72,8 mm.
+    EXPECT_EQ(*r.product.cylinder, (CylinderSize{108, 80}));
     EXPECT_EQ(r.governing, 1);
     EXPECT_EQ(r.cylinders, 11);
-    // A ring from 108 to 248 mm along the 12,5 m of the pipe.
-    EXPECT_DOUBLE_EQ(*r.volumeM3, 0.48930305579661026);
+    // A ring from 108 to 268 mm along the 12,5 m of the pipe.
+    EXPECT_DOUBLE_EQ(*r.volumeM3, 0.5906194188748812);
 }
 
 // The project's site calculates its rows, and changing it calculates them
@@ -74,13 +75,14 @@ TEST(Project, RowsAreCalculatedAtTheProjectsSiteAndKeepNoneOfTheirOwn) {
                                  {{InputId::Coolant, 95}, {InputId::Diameter, 219}})});
     EXPECT_EQ(project.Row(0).inputs.site, nullptr);
     EXPECT_EQ(project.Result(0).run.site, FindStation(Zherdevka));
+    // All year round: the norms of over 5000 h, 47,8 W/m at DN 200 and 95 °C.
     EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
-              "Толщина тепловой изоляции = 48,1 мм");
+              "Толщина тепловой изоляции = 59,3 мм");
 
     project.SetHeader(ProjectHeader{});
     EXPECT_EQ(project.Result(0).run.site, nullptr);
     EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
-              "Толщина тепловой изоляции = 39,3 мм");
+              "Толщина тепловой изоляции = 48,1 мм");
 }
 
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
@@ -212,10 +214,13 @@ TEST_F(ProjectEdits, SetHeaderReturnsTheOldHeader) {
 
 // The list below by size: 57×30 of rows 4 and 6 (a channel, both pipes),
 // 57×50 of row 2, 219×80 of rows 1 and 3; row 5 needs no insulation.
+// All year round the pipes by all criteria take the norms of over 5000 h;
+// the channel is one of at most 5000 h.
 const std::vector<CylinderTotal> ExpectedTotals{
-    {{57, 30}, 5 + 4, 0.080355656893519714},
-    {{57, 50}, 3, 0.06050707450813942},
-    {{219, 80}, 9 + 6, 1.2774972366557531},
+    {{57, 30}, 4, 0.03935787276417292},
+    {{57, 40}, 5, 0.06094689747964201},
+    {{57, 60}, 3, 0.07939432954152124},
+    {{219, 100}, 9 + 6, 1.7036856960417452},
 };
 
 TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
@@ -229,8 +234,10 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     project.Insert(3, Row("4", 5, Calculation::AllCriteria,
                           {{InputId::Diameter, 57}, {InputId::Coolant, 120}}));
     project.Insert(4, Row("5", 5, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
-    project.Insert(
-        5, Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Width, 0.8}}));
+    PipeRow channel =
+        Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Width, 0.8}});
+    channel.inputs.over5000Hours = false;
+    project.Insert(5, channel);
 
     const auto totals = TotalsOf(project).sizes;
     ASSERT_EQ(totals.size(), ExpectedTotals.size());
@@ -260,9 +267,9 @@ TEST(ObjectTotals, StoppedRowsCountedApartAndAnUncountedCylinderLeftOut) {
     EXPECT_EQ(totals.rows, 4u);
     EXPECT_EQ(totals.rowsWithoutResult, 1u);
     ASSERT_EQ(totals.sizes.size(), 1u);
-    EXPECT_EQ(totals.sizes[0].size, (CylinderSize{108, 70}));
+    EXPECT_EQ(totals.sizes[0].size, (CylinderSize{108, 80}));
     EXPECT_EQ(totals.sizes[0].cylinders, 22);
-    EXPECT_DOUBLE_EQ(totals.sizes[0].volumeM3, 2 * 0.48930305579661026);
+    EXPECT_DOUBLE_EQ(totals.sizes[0].volumeM3, 1.1812388377497625);
     EXPECT_EQ(totals.sum.cylinders, 22);
     EXPECT_EQ(totals.sum.size, CylinderSize{});
     EXPECT_EQ(totals.Lines().size(), 2u);

@@ -153,8 +153,10 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
 }
 
 TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
-    const PipeRow row =
+    PipeRow row =
         Row("", {{InputId::Air, -5.0}, {InputId::Diameter, 159.0}, {InputId::Coolant, 130.0}});
+    // All year round, 8760 h: the hours option alone would not say them.
+    row.inputs.heatingSeason = false;
     const ProtocolPipe pipe =
         ProtocolPipeOfRun(RunPipeCalculation(row.calculation, row.inputs, true), OptionChoices{});
     const ProtocolContent content = BuildProtocol({}, {pipe});
