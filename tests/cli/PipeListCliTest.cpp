@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "Расчет не завершен: по температуре поверхности: Температура на "
                               "поверхности ниже температуры среды Расчет невозможен\n",
                               1},
+                      // Working all year: the norms of over 5000 h, 96,4 W/m.
                       AllCase{"CylinderOfTheGoverning", "all --air 20 --coolant 280 --diameter 108",
-                              "Цилиндр 108×70 мм", 0},
+                              "Цилиндр 108×80 мм", 0},
                       // A medium below 0 °C: the norms apply and the program
                       // has no tables for it, so the calculation is never
                       // complete; nor is the medium water that may freeze.
@@ -236,12 +237,14 @@ protected:
     const std::filesystem::path dir_ = scratch_.Path();
 };
 
-// The coolant is the hottest the cylinders are made for.
+// The coolant is the hottest the cylinders are made for; the pipes work all
+// year (the norms of over 5000 h), the channel at most 5000 h.
 constexpr const char* ThreePipes =
     R"({"mark": "Т1", "length_m": 12.5, "calculation": "all", "values": {"coolant": 280}},
        {"mark": "Т2", "length_m": 3.6, "calculation": "all",
         "values": {"diameter": 108, "coolant": 280}},
-       {"mark": "К1", "length_m": 6, "calculation": 5, "values": {"width": 0.8}})";
+       {"mark": "К1", "length_m": 6, "calculation": 5, "hours": "up-to-5000",
+        "values": {"width": 0.8}})";
 
 TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
     const auto result = RunTool("--project '" + Project(ThreePipes) + "' --json");
@@ -261,14 +264,15 @@ TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
     ASSERT_EQ(totals.size(), 2u);
     EXPECT_EQ(totals[0]["thickness_mm"], 40);  // the channel's size first
     EXPECT_EQ(totals[0]["cylinders"], 10);
-    EXPECT_EQ(totals[1]["thickness_mm"], 70);
+    EXPECT_EQ(totals[1]["thickness_mm"], 80);
     EXPECT_EQ(totals[1]["cylinders"], 14);
     EXPECT_DOUBLE_EQ(totals[1]["volume_m3"].get<double>(),
                      lines[0]["volume_m3"].get<double>() + lines[1]["volume_m3"].get<double>());
 }
 
-// At Moscow with a factor of 1,15: Т1 works all year through 108×50 at the
-// 5 °C given, Т2 in the heating period (202 days, −1,7 °C) through 108×60;
+// At Moscow with a factor of 1,15: Т1 works all year (the norms of over
+// 5000 h) through 108×60 at the 5 °C given, Т2 in the heating period (202
+// days, 4848 h, −1,7 °C) through 108×60;
 // a calculation for the surface temperature has no annual loss.
 constexpr const char* AnnualLossProject = R"({"format": "rezadiv-project", "version": 2,
     "site": 282, "loss_factor": 1.15, "pipes": [
@@ -284,16 +288,16 @@ TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
-    // q · L · h · k / 10⁶ with q = 55,83479800498057 and 51,446418625473385 W/m.
-    EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 56.24797551021742, 1e-10);
+    // q · L · h · k / 10⁶ with q = 49,174230063900076 and 51,446418625473385 W/m.
+    EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 49.53811936637293, 1e-10);
     EXPECT_NEAR(lines[1]["annual_heat_loss_mwh"].get<double>(), 28.68240731207392, 1e-10);
     EXPECT_TRUE(lines[2]["annual_heat_loss_mwh"].is_null());
-    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 84.93038282229134, 1e-10);
-    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 73.02698436998395, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 78.22052667844684, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 67.25754658507897, 1e-10);
 
     const auto text = RunTool("--project '" + Write("annual.json", AnnualLossProject) + "'");
-    EXPECT_NE(text.out.find("\n  Итого: 252 шт., 6,453 м³\n"
-                            "Годовые теплопотери объекта: 84,93 МВт·ч (73,03 Гкал) в год\n"),
+    EXPECT_NE(text.out.find("\n  Итого: 252 шт., 7,138 м³\n"
+                            "Годовые теплопотери объекта: 78,22 МВт·ч (67,26 Гкал) в год\n"),
               std::string::npos)
         << text.out;
 }
@@ -305,8 +309,8 @@ TEST_F(ProjectCliTest, PlainListAndTheExportsAskedFor) {
                                 "' --csv '" + csv + "'");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
-              "1. Т1, 12,5 м, по всем критериям: 61,4 мм, по нормам теплового потока; "
-              "цилиндр 108×70 мм: 11 шт., 0,489 м³");
+              "1. Т1, 12,5 м, по всем критериям: 72,8 мм, по нормам теплового потока; "
+              "цилиндр 108×80 мм: 11 шт., 0,591 м³");
     EXPECT_NE(result.out.find("\nЦилиндры по размерам:\n  108×40 мм: 10 шт., "), std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("\n  Итого: 24 шт., "), std::string::npos);

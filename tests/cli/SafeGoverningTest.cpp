@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "all --air 5 --coolant 290 --diameter 108",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
-                  "Толщина тепловой изоляции = 68,4 мм\n"
+                  "Толщина тепловой изоляции = 81,2 мм\n"
                   "Подбор цилиндра:\n"
                   "цилиндры применяются при температуре среды от −60 до 280 °C\n"},
                  {"Цилиндр 108"}},
@@ -85,26 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {"против конденсации:\n  Изоляция по этому условию не требуется\n",
                   "Определяющий критерий: не требуется\n"},
                  {"= -"}},
-        // The norms take the mean of the year, freezing the coldest five days.
+        // The norms take the mean of the year, and for 8760 h a year their
+        // table of over 5000 h; freezing the coldest five days.
         SafeCase{"EachCriterionTheAirOfTheSite",
                  "all --site Жердевка --coolant 95 --diameter 219 --no-flow-hours 8",
                  0,
                  {"Пункт строительства: Жердевка (Тамбовская), СП 131.13330.2025\n",
                   "по нормам теплового потока:\n"
                   "  температура воздуха 6,4 °C — средняя годовая температура воздуха\n"
-                  "  Толщина тепловой изоляции = 48,1 мм\n",
+                  "  Толщина тепловой изоляции = 59,3 мм\n",
                   "против замерзания:\n"
                   "  температура воздуха −25 °C — температура наиболее холодной пятидневки "
                   "обеспеченностью 0,92\n",
                   "Определяющий критерий: по нормам теплового потока\n"
-                  "Толщина тепловой изоляции = 48,1 мм\n"},
-                 {"70,5 мм"}},
+                  "Толщина тепловой изоляции = 59,3 мм\n"},
+                 {"88,0 мм"}},
         SafeCase{"EachCriterionTheAirGivenForIt",
                  "all --air -25 --air-norms 6,4 --coolant 95 --diameter 219 --no-flow-hours 8",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
-                  "Толщина тепловой изоляции = 48,1 мм\n"},
-                 {"70,5 мм"}},
+                  "Толщина тепловой изоляции = 59,3 мм\n"},
+                 {"88,0 мм"}},
         // No start value stands in for the coolant, the diameter or the air.
         SafeCase{"NothingStandsInForThePipe",
                  "all --coolant 5",
