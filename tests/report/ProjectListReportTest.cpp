@@ -124,8 +124,8 @@ TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, ProjectListSheetsTest,
                          ::testing::Values(ListCase{"NoPipes", 0, 1, 1, "Итого 0 0,000"},
-                                           ListCase{"AFewPipes", 5, 1, 1, "Итого 39 0,617"},
-                                           ListCase{"SixtyPipes", 60, 2, 8, "Итого 472 10,143"}),
+                                           ListCase{"AFewPipes", 5, 1, 1, "Итого 39 0,641"},
+                                           ListCase{"SixtyPipes", 60, 2, 8, "Итого 472 10,656"}),
                          [](const auto& info) { return info.param.name; });
 
 // The sample list at Moscow.
@@ -158,10 +158,12 @@ TEST_F(ProjectListPdfTest, AtASiteEverySheetNamesItUnderTheObject) {
     }
 }
 
-// The materials of fourteen sample pipes: size, count and cubic metres.
+// The materials of fourteen sample pipes: size, count and cubic metres; the
+// pipe by all criteria works all year, 8760 h, and takes 108×60 by the
+// norms of over 5000 h.
 const QStringList FourteenPipesMaterials{
-    "57×40 16 0,210",  "76×50 18 0,390",  "89×20 20 0,152",  "108×50 11 0,303",
-    "159×20 13 0,165", "219×40 22 0,794", "Итого 100 2,014",
+    "57×40 16 0,210",  "76×50 18 0,390",  "89×20 20 0,152",  "108×60 11 0,386",
+    "159×20 13 0,165", "219×40 22 0,794", "Итого 100 2,097",
 };
 
 TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
@@ -172,13 +174,15 @@ TEST_F(ProjectListPdfTest, EachCylinderSizeWithItsCountAndVolume) {
     }
 }
 
-// A channel whose loss holds while the cylinders do not fit it.
+// A channel of at most 5000 h a year whose loss holds while the cylinders
+// do not fit it.
 Project NarrowAndLowChannel() {
     PipeRow channel;
     channel.mark = "К1";
     channel.lengthM = 12;
     channel.calculation = Calculation::Channel;
     channel.inputs.values = {{InputId::Height, 0.3}, {InputId::Width, 0.5}};
+    channel.inputs.over5000Hours = false;
     return Project({"Котельная", "", ""}, {channel});
 }
 

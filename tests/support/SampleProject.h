@@ -9,12 +9,14 @@
 namespace rezadiv::testing {
 
 // A list of `rows` pipes of every calculation in turn, one of which (every
-// seventh) stops with a message; marks "Т-1", "Т-2", … in order.
+// seventh) stops with a message; marks "Т-1", "Т-2", … in order. The pipes
+// work all year but the channel, of at most 5000 h a year.
 inline Project SampleProject(std::size_t rows) {
     struct Template {
         Calculation calculation;
         PipeInputs::Map values;
         std::optional<bool> indoors;
+        std::optional<bool> over5000Hours{};
     };
     const std::array<Template, 7> templates{{
         {Calculation::AllCriteria,
@@ -30,7 +32,8 @@ inline Project SampleProject(std::size_t rows) {
         {Calculation::Freezing, {{InputId::Air, -20}, {InputId::Diameter, 76}}, std::nullopt},
         {Calculation::Channel,
          {{InputId::Height, 0.6}, {InputId::Width, 0.7}, {InputId::Diameter, 219}},
-         std::nullopt},
+         std::nullopt,
+         false},
         {Calculation::NormFlux, {{InputId::Air, 300}}, std::nullopt},
     }};
     Project project;
@@ -44,6 +47,7 @@ inline Project SampleProject(std::size_t rows) {
         row.calculation = t.calculation;
         row.inputs.values = t.values;
         row.inputs.indoors = t.indoors;
+        row.inputs.over5000Hours = t.over5000Hours;
         project.Insert(project.RowCount(), std::move(row));
     }
     return project;
