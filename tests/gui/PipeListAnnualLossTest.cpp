@@ -40,19 +40,19 @@ protected:
     }
 };
 
-// The sample's first pipe, by all criteria outdoors at 5 °C, 3,6 m: the norms
-// govern with 108×50, 55,83479800498057 W/m all year.
+// The sample's first pipe, by all criteria outdoors at 5 °C, 3,6 m: working
+// all year, the norms of over 5000 h govern with 108×60, 49,174230063900076 W/m.
 TEST_F(PipeListAnnualLossTest, TheFactorMultipliesEveryLossAndIsUndone) {
     OpenSample(1);
     EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,0"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,76"));
-    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,76 МВт·ч (1,51 Гкал) в год"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,55"));
+    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,55 МВт·ч (1,33 Гкал) в год"));
     const std::size_t computed = GetProject().ComputeCount();
 
     TypeFactor(QStringLiteral("1,15"));
     EXPECT_EQ(GetProject().Header().lossFactor, 1.15);
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("2,02"));
-    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 2,02 МВт·ч (1,74 Гкал) в год"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,78"));
+    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,78 МВт·ч (1,53 Гкал) в год"));
     EXPECT_EQ(GetProject().ComputeCount(), computed);
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(window->UndoAction->text(),
@@ -60,11 +60,11 @@ TEST_F(PipeListAnnualLossTest, TheFactorMultipliesEveryLossAndIsUndone) {
 
     window->UndoAction->trigger();
     EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,0"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,76"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,55"));
     EXPECT_FALSE(window->IsModified());
     window->RedoAction->trigger();
     EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,15"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("2,02"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,78"));
 }
 
 TEST_F(PipeListAnnualLossTest, AFactorOutOfRangeIsRefusedNamingTheField) {
@@ -95,7 +95,8 @@ TEST_F(PipeListAnnualLossTest, TheHeatingPeriodAsksForItsHoursWithoutASite) {
     EXPECT_TRUE(editable(0, ColumnKind::HeatingHours));
     EXPECT_TRUE(editable(1, ColumnKind::HeatingHours));
     Edit(0, Column(ColumnKind::Choice, OptionId::Season), QStringLiteral("отопительный период"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("укажите продолжительность отопительного периода"));
+    // Nor the table of the norms is known: they stop until the hours are given.
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("расчет не выполнен"));
     // The second pipe, by the norms indoors, works all year.
     EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,01 МВт·ч (0,87 Гкал) в год"));
     Edit(0, Column(ColumnKind::HeatingHours), QStringLiteral("4000"));

@@ -139,15 +139,16 @@ TEST_F(PrintTest, CancelledDialogPrintsNothing) {
 
 using TotalsTest = PipeListFixture;
 
-// The totals of the seven sample pipes, size by size, then the whole.
+// The totals of the seven sample pipes, size by size, then the whole; the
+// first works all year and takes 108×60 by the norms of over 5000 h.
 const QStringList SampleTotals{
-    "57×40 | 6 | 0,074",   "76×50 | 12 | 0,269", "89×20 | 8 | 0,059",  "108×50 | 3 | 0,089",
-    "159×20 | 10 | 0,125", "219×40 | 6 | 0,234", "Итого | 45 | 0,851",
+    "57×40 | 6 | 0,074",   "76×50 | 12 | 0,269", "89×20 | 8 | 0,059",  "108×60 | 3 | 0,114",
+    "159×20 | 10 | 0,125", "219×40 | 6 | 0,234", "Итого | 45 | 0,876",
 };
-// The same when the first pipe, 108×50, is 120 m long.
+// The same when the first pipe, 108×60, is 120 m long.
 const QStringList SampleTotalsAfterTheEdit{
-    "57×40 | 6 | 0,074",   "76×50 | 12 | 0,269", "89×20 | 8 | 0,059",   "108×50 | 100 | 2,978",
-    "159×20 | 10 | 0,125", "219×40 | 6 | 0,234", "Итого | 142 | 3,740",
+    "57×40 | 6 | 0,074",   "76×50 | 12 | 0,269", "89×20 | 8 | 0,059",   "108×60 | 100 | 3,800",
+    "159×20 | 10 | 0,125", "219×40 | 6 | 0,234", "Итого | 142 | 4,562",
 };
 
 // One line per cylinder size and a line of the whole, following every edit.
@@ -169,13 +170,13 @@ TEST_F(TotalsTest, CylindersBySizeFollowTheList) {
     // The status line carries the whole too, in sight when the pane is small;
     // the row that stopped is counted apart: it has nothing in the totals.
     const QString sampleStatus =
-        "Строк: 7, без результата: 1   Цилиндров: 45 шт.   Объем изоляции: 0,851 м³";
+        "Строк: 7, без результата: 1   Цилиндров: 45 шт.   Объем изоляции: 0,876 м³";
     EXPECT_EQ(window->Summary()->text(), sampleStatus);
     Edit(0, Column(ColumnKind::Length), "120");
     EXPECT_EQ(shownTotals(), SampleTotalsAfterTheEdit);
     EXPECT_NE(shownTotals().last(), before);
     EXPECT_EQ(window->Summary()->text(),
-              "Строк: 7, без результата: 1   Цилиндров: 142 шт.   Объем изоляции: 3,740 м³");
+              "Строк: 7, без результата: 1   Цилиндров: 142 шт.   Объем изоляции: 4,562 м³");
     window->UndoAction->trigger();
     EXPECT_EQ(shownTotals().last(), before);
     EXPECT_EQ(window->Summary()->text(), sampleStatus);

@@ -52,7 +52,10 @@ void PipeListFixture::OpenSample(std::size_t rows, const QString& name) {
 int PipeListFixture::Column(ColumnKind kind, ColumnInput input) {
     const auto columns = ProjectColumns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].kind == kind && columns[c].input == input) {
+        // The heating period's hours have a column of their own kind.
+        const bool byKind =
+            kind == ColumnKind::HeatingHours && std::holds_alternative<std::monostate>(input);
+        if (columns[c].kind == kind && (byKind || columns[c].input == input)) {
             return static_cast<int>(c);
         }
     }

@@ -55,7 +55,8 @@ TEST_F(PipeListSiteTest, ASiteRecomputesEveryRowAndIsUndone) {
     OpenSample(5);
     ScriptedSiteChooser& chooser = Answer({SiteChoice{Moscow()}, std::nullopt});
     EXPECT_EQ(Site(), QStringLiteral("—"));
-    const std::string before0 = "5 (задано) | 5 (задано) |  | 48,6";
+    // All year round: the norms of over 5000 h.
+    const std::string before0 = "5 (задано) | 5 (задано) |  | 58,6";
     const std::string before3 = " | 20 (по умолчанию) |  | 15,3";
     EXPECT_EQ(Airs(0), before0);
     EXPECT_EQ(Airs(3), before3);
@@ -64,7 +65,7 @@ TEST_F(PipeListSiteTest, ASiteRecomputesEveryRowAndIsUndone) {
     EXPECT_EQ(chooser.asked, std::vector<const ClimateStation*>{nullptr});
     EXPECT_EQ(Site(), QStringLiteral("Москва (Московская)"));
     EXPECT_EQ(GetProject().Header().site, std::optional<int>(282));
-    EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 48,2");
+    EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 58,0");
     EXPECT_EQ(Airs(3), " | 24,8 (Москва) |  | 18,6");
     // The air typed into the box of a single type wins over the site.
     EXPECT_EQ(Airs(4), " |  | −20 (задано) | 43,5");
@@ -85,7 +86,7 @@ TEST_F(PipeListSiteTest, ASiteRecomputesEveryRowAndIsUndone) {
     EXPECT_FALSE(window->IsModified());
     window->RedoAction->trigger();
     EXPECT_EQ(Site(), QStringLiteral("Москва (Московская)"));
-    EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 48,2");
+    EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 58,0");
 }
 
 // The list saved at a site opens at it, its rows computed there.
@@ -99,7 +100,7 @@ TEST_F(PipeListSiteTest, AListSavedAtASiteOpensAtIt) {
     EXPECT_EQ(Site(), QStringLiteral("—"));
     ASSERT_TRUE(window->OpenFile(path));
     EXPECT_EQ(Site(), QStringLiteral("Москва (Московская)"));
-    EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 48,2");
+    EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 58,0");
     EXPECT_EQ(window->UndoStack().count(), 0);
 }
 
