@@ -46,10 +46,10 @@ WorkingHours HoursInSeason(Season season, std::optional<double> heatingHours,
 
 WorkingHours HoursOfInputs(const PipeInputs& inputs) {
     const std::optional<double> given = inputs.Given(InputId::HeatingHours);
-    if (!inputs.heatingSeason && !given && inputs.over5000Hours) {
-        return {std::nullopt, HoursSource::Given};
+    if (!inputs.heatingSeason && inputs.over5000Hours) {
+        return {given, HoursSource::Given};
     }
-    const bool heating = inputs.heatingSeason.value_or(given.has_value());
+    const bool heating = inputs.heatingSeason.value_or(false);
     return HoursInSeason(heating ? Season::HeatingSeason : Season::YearRound, given, inputs.site);
 }
 

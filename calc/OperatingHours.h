@@ -34,9 +34,8 @@ WorkingHours HoursInSeason(Season season, std::optional<double> heatingHours,
                            const ClimateStation* site);
 
 // The hours the inputs state: those of their season, all year round when
-// none is given, the heating period where only its hours are. An hours
-// option given without a season says which table and not how many hours:
-// the hours are then only those given for the pipe.
+// none is given. An hours option given without a season says which table
+// and not how many hours: the hours are then only those given for the pipe.
 WorkingHours HoursOfInputs(const PipeInputs& inputs);
 
 // True for hours a year that take the table of over 5000 h.

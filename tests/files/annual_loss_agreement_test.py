@@ -14,7 +14,10 @@ outdoors, 11 indoors, 6 indoors under a metal cover; t_e the norms' air: given
 for the norms, else outdoors the site's mean of the year (of the heating
 period for a pipe working only then), else the pipe's air (20 °C when not
 given). h: 8760 all year; in the heating period the hours given for the pipe,
-else the site's days of 8 °C or below times 24, else no figure.
+else the site's days of 8 °C or below times 24, else no figure; an hours
+option given without a season says no hours, only those given for the pipe.
+Over 5000 h take the norms of over 5000 h: an hours option against the hours
+of the season given with it, or no table known, leaves the pipe no figure.
 
 Usage: annual_loss_agreement_test.py REZADIV_CALC STATIONS.csv
 """
@@ -30,7 +33,7 @@ import unittest
 
 TOOL = ""
 STATIONS = []
-PROJECTS = 40
+PROJECTS = 120
 PIPES_PER_PROJECT = 8
 RELATIVE = 1e-9
 
@@ -75,6 +78,7 @@ def random_pipe(rng, number):
         values["return"] = rng.choice([40, 50, 70])
         values["width"] = rng.choice([0.8, 1.2, 1.5])
         values["height"] = rng.choice([0.6, 0.8])
+        random_hours(rng, pipe)
         return pipe
     indoors = rng.random() < 0.5
     pipe["location"] = "indoors" if indoors else "outdoors"
@@ -103,15 +107,22 @@ def random_pipe(rng, number):
         values["air"] = -20
         values["wall"] = 4
     if calculation in ("all", 1):
-        if rng.random() < 0.5:
-            pipe["season"] = "heating-season"
-        elif rng.random() < 0.5:
-            pipe["season"] = "year-round"
-        if rng.random() < 0.3:
-            pipe["heating_hours"] = rng.choice([1200, 3000.5, 4848, 8760])
+        random_hours(rng, pipe)
         if calculation == "all" and rng.random() < 0.3:
             pipe["service_zone"] = "no"
     return pipe
+
+
+def random_hours(rng, pipe):
+    """The season, the hours of the heating period and the hours option, or not."""
+    if rng.random() < 0.5:
+        pipe["season"] = "heating-season"
+    elif rng.random() < 0.5:
+        pipe["season"] = "year-round"
+    if rng.random() < 0.3:
+        pipe["heating_hours"] = rng.choice([1200, 3000.5, 4848, 8760])
+    if rng.random() < 0.2:
+        pipe["hours"] = rng.choice(["over-5000", "up-to-5000"])
 
 
 def random_project(rng):
@@ -142,6 +153,8 @@ def norms_air(pipe, site):
 
 
 def hours(pipe, site):
+    if "season" not in pipe and "hours" in pipe:
+        return pipe.get("heating_hours")
     if pipe.get("season") != "heating-season":
         return HOURS_IN_YEAR
     if "heating_hours" in pipe:
@@ -149,6 +162,17 @@ def hours(pipe, site):
     if site is not None:
         return site["days_8"] * 24
     return None
+
+
+def table_known(pipe, site):
+    """False where the norms stop: the hours option against the hours of the
+    season given with it, or neither the option nor the hours known."""
+    h = hours(pipe, site)
+    if "hours" not in pipe:
+        return h is not None
+    if "season" in pipe and h is not None:
+        return (h > 5000) == (pipe["hours"] == "over-5000")
+    return True
 
 
 def norms_flux(pipe, site, cylinder):
@@ -171,19 +195,24 @@ def expected_loss(pipe, site, factor, line):
     cylinder = line["cylinder"]
     if calculation in (2, 3, 4) or cylinder is None:
         return None, "no figure"
+    if not table_known(pipe, site):
+        return None, "no table"
+    h = hours(pipe, site)
+    if h is None:
+        return None, "no hours"
     if calculation == 5:
         # The channel's flux comes from its own heat balance with the soil,
         # which the norms' formula above does not describe: the model takes
         # the two fluxes the tool printed and checks the rest of the chain.
         check = line["check"]
         q = check["supply_heat_flux_w_m"] + check["return_heat_flux_w_m"]
-        return q * pipe["length_m"] * HOURS_IN_YEAR * factor / 1e6, "channel"
+        return q * pipe["length_m"] * h * factor / 1e6, f"channel, h={h}"
     t_e = norms_air(pipe, site)
-    if calculation == "all" and pipe["values"]["coolant"] <= t_e:
+    coolant = pipe["values"]["coolant"]
+    # By all criteria the norms start at 50 °C indoors and 20 °C outdoors.
+    least = 50 if pipe.get("location") == "indoors" else 20
+    if calculation == "all" and (coolant <= t_e or coolant < least):
         return None, "cold pipe"
-    h = hours(pipe, site)
-    if h is None:
-        return None, "no hours"
     q = norms_flux(pipe, site, cylinder)
     return q * pipe["length_m"] * h * factor / 1e6, f"q={q}, h={h}"
 
