@@ -8,6 +8,7 @@
 
 #include "api/CalcRequest.h"
 #include "api/PageRefusal.h"
+#include "calc/OperatingHours.h"
 
 namespace rezadiv::api {
 
@@ -139,6 +140,13 @@ Refusal ReadRequest(const Json& request, Request& out) {
     }
     if (Refusal refused = ReadValues(given, out)) {
         return refused;
+    }
+    // A type on the page is its window's screen: told nothing of its hours it
+    // takes the screen's start option, and its hours option stays the
+    // designer's whatever its season.
+    if (const auto type = TypeOf(out.calculation)) {
+        GiveScreenStartHours(out.inputs, *type);
+        return std::nullopt;
     }
     return SettleHours(out);
 }

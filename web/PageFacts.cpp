@@ -62,11 +62,23 @@ std::string StartText(const InputSpec& input, Calculation calculation) {
     return CellText(*InputColumn(input.value->id), {0, row, none});
 }
 
+// The options a calculation starts from: a type's those of its screen; by all
+// criteria the hours a year choose the table (from the season, the site or the
+// hours given), so the page offers no hours option of its own there.
 Json OptionStarts(Calculation calculation) {
-    const OptionChoices start = OptionsOrStart(PipeInputs{}, calculation);
+    PipeInputs none;
+    if (const auto type = TypeOf(calculation)) {
+        GiveScreenStartHours(none, *type);
+    }
+    const OptionChoices start = OptionsOrStart(none, calculation);
     Json options = Json::object();
     for (const InputSpec& input : InputTable()) {
         if (input.kind == InputKind::Value || !CalculationReads(calculation, input)) {
+            continue;
+        }
+        const bool tableOfTheHours =
+            calculation == Calculation::AllCriteria && input.option == &RowOf(OptionId::Hours);
+        if (tableOfTheHours) {
             continue;
         }
         if (input.kind == InputKind::Region) {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "api/PageRequest.h"
+#include "document/ProjectFileKeys.h"
 
 namespace rezadiv::web {
 
@@ -17,6 +18,19 @@ CellEdit ScreenRow(std::string_view requestJson) {
     row.inputs = request.inputs;
     // The list's rows are calculated at the project's site, never their own.
     row.inputs.site = nullptr;
+    // As the window adds its screen: a choice older files lack goes in only
+    // when set away from its start, so that the hours option of the screen
+    // stays alone unless the season was chosen.
+    if (const auto type = TypeOf(row.calculation)) {
+        const OptionChoices start = StartOptions(*type);
+        for (const OptionRow& option : OptionRows()) {
+            std::optional<bool>* flag = ChoiceFlag(row.inputs, option.id);
+            if (flag != nullptr && *flag && projectkeys::IsSecondVersionInput(option.name) &&
+                **flag == start.*option.choice) {
+                flag->reset();
+            }
+        }
+    }
     return {std::move(row), {}};
 }
 
