@@ -24,6 +24,7 @@
 #include "screen/CalcScreen.h"
 #include "screen/CalculateCommand.h"
 #include "screen/ScreenPipeRow.h"
+#include "screen/SeasonHint.h"
 #include "screen/ScreenProtocol.h"
 #include "text/SiteText.h"
 
@@ -339,6 +340,14 @@ void TForm1::TimeLabClick() {
     const int over5000 = state_.TimeFlag[state_.CurCalcType] == 1 ? 0 : 1;
     state_.TimeFlag[state_.CurCalcType] = over5000;
     TimeLab->SetCaption(Q(rezadiv::TimeCaption(over5000)));
+    ShowSeasonHint();
+}
+
+void TForm1::ShowSeasonHint() {
+    const QString hint =
+        Q(rezadiv::SeasonHoursHint(state_.CurrentOptions(), state_.Site.site));
+    Season_Pan->SetHint(hint);
+    Season_Pan->SetShowHint(!hint.isEmpty());
 }
 
 void TForm1::Edit4KeyUp() {
@@ -387,6 +396,7 @@ void TForm1::FollowSiteInAirBox() {
     Season_Pan->setVisible(season);
     if (season) {
         Season_Lab->SetCaption(Q(rezadiv::SeasonCaption(state_.SeasonFlag[t])));
+        ShowSeasonHint();
     }
     const rezadiv::OptionChoices options = state_.CurrentOptions();
     if (const auto text =

@@ -247,6 +247,9 @@ private:
     // The air box of the type on the screen after the site, the location or
     // the season changed, with its hint; the season's panel with it.
     void FollowSiteInAirBox();
+    // The season row's hint where its hours take the other table than the
+    // hours option; the option stays the designer's.
+    void ShowSeasonHint();
     double Edit4Temperature() const;
     void OpenDiaList(int field);
     void PlacePicker(QComboBox& picker, std::span<const std::string_view> items, int field);
