@@ -269,7 +269,8 @@ TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
 
 // At Moscow with a factor of 1,15: Т1 works all year through 108×50 at the
 // 5 °C given, Т2 in the heating period (202 days, −1,7 °C) through 108×60;
-// a calculation for the surface temperature has no annual loss.
+// Т3, calculated for the surface temperature alone, all year through its
+// 108×20 at the norms' air of the site (5,9 °C, the year's mean).
 constexpr const char* AnnualLossProject = R"({"format": "rezadiv-project", "version": 2,
     "site": 282, "loss_factor": 1.15, "pipes": [
     {"mark": "Т1", "length_m": 100, "calculation": 1, "location": "outdoors",
@@ -284,16 +285,17 @@ TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
-    // q · L · h · k / 10⁶ with q = 55,83479800498057 and 51,446418625473385 W/m.
+    // q · L · h · k / 10⁶ with q = 55,83479800498057, 51,446418625473385 and
+    // 144,1 / (ln(0,148/0,108)/(2π·0,041) + 1/(29π·0,148)) = 111,08079707753467 W/m.
     EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 56.24797551021742, 1e-10);
     EXPECT_NEAR(lines[1]["annual_heat_loss_mwh"].get<double>(), 28.68240731207392, 1e-10);
-    EXPECT_TRUE(lines[2]["annual_heat_loss_mwh"].is_null());
-    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 84.93038282229134, 1e-10);
-    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 73.02698436998395, 1e-10);
+    EXPECT_NEAR(lines[2]["annual_heat_loss_mwh"].get<double>(), 111.9027949759084, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 196.83317779819976, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 169.24606861410123, 1e-10);
 
     const auto text = RunTool("--project '" + Write("annual.json", AnnualLossProject) + "'");
     EXPECT_NE(text.out.find("\n  Итого: 252 шт., 6,453 м³\n"
-                            "Годовые теплопотери объекта: 84,93 МВт·ч (73,03 Гкал) в год\n"),
+                            "Годовые теплопотери объекта: 196,83 МВт·ч (169,25 Гкал) в год\n"),
               std::string::npos)
         << text.out;
 }
