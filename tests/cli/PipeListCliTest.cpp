@@ -383,6 +383,31 @@ TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
     EXPECT_TRUE(lines.back().contains("totals"));
 }
 
+// A row of one calculation names every other criterion its cylinder fails:
+// П-1, steam insulated for its surface alone, the norms (51,0003 mm by hand
+// at 72,6 W/m); a row by all criteria carries no such list. П-1 loses
+// 84,85384175850017 W/m through its 133×40 over 15,6 m all year.
+TEST(ExampleProject, RowsOfOneCalculationNameTheCriteriaTheirCylinderFails) {
+    const auto result = RunTool(std::string("--project '") + REZADIV_EXAMPLE_PROJECT + "' --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = JsonLines(result.out);
+    ASSERT_EQ(lines.size(), 9u);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const Json& pipe = lines[i];
+        if (pipe["type"] == "all") {
+            EXPECT_FALSE(pipe.contains("unmet_criteria")) << pipe["mark"];
+        } else if (pipe["mark"] != "П-1") {
+            EXPECT_EQ(pipe["unmet_criteria"], Json::array()) << pipe["mark"];
+        }
+    }
+    const Json& steam = lines[6];
+    ASSERT_EQ(steam["mark"], "П-1");
+    ASSERT_EQ(steam["unmet_criteria"].size(), 1u);
+    EXPECT_EQ(steam["unmet_criteria"][0]["type"], 1);
+    EXPECT_NEAR(steam["unmet_criteria"][0]["thickness_m"].get<double>(), 0.0510003, 1e-5);
+    EXPECT_NEAR(steam["annual_heat_loss_mwh"].get<double>(), 11.5957865993496, 1e-10);
+}
+
 TEST(BatchCli, RowsOfAllCriteriaBesideSingleTypes) {
     const auto result = RunTool("--batch - --json",
                                 "type,air,coolant,diameter,no-flow-hours,surface\n"
