@@ -367,12 +367,18 @@ TEST_F(ProjectCliTest, AnExportThatCannotBeWrittenLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-// The example object shipped with the program computes every pipe, and the
-// cylinder proposed for each passes its check.
-TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
+// The JSON lines of the example object shipped with the program, which
+// computes without a usage error.
+std::vector<Json> ExampleLines() {
     const auto result = RunTool(std::string("--project '") + REZADIV_EXAMPLE_PROJECT + "' --json");
-    ASSERT_EQ(result.status, 0) << result.err;
-    const auto lines = JsonLines(result.out);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return JsonLines(result.out);
+}
+
+// The example object computes every pipe, and the cylinder proposed for
+// each passes its check.
+TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
+    const auto lines = ExampleLines();
     ASSERT_GT(lines.size(), 1u);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const Json& pipe = lines[i];
@@ -388,9 +394,7 @@ TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
 // at 72,6 W/m); a row by all criteria carries no such list. П-1 loses
 // 84,85384175850017 W/m through its 133×40 over 15,6 m all year.
 TEST(ExampleProject, RowsOfOneCalculationNameTheCriteriaTheirCylinderFails) {
-    const auto result = RunTool(std::string("--project '") + REZADIV_EXAMPLE_PROJECT + "' --json");
-    ASSERT_EQ(result.status, 0) << result.err;
-    const auto lines = JsonLines(result.out);
+    const auto lines = ExampleLines();
     ASSERT_EQ(lines.size(), 9u);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const Json& pipe = lines[i];

@@ -17,6 +17,7 @@ using testing::ColdWaterPipe;
 using testing::Column;
 using testing::DryPipe;
 using testing::OutdoorPipe;
+using testing::SteamPipe;
 using testing::StoppedPipe;
 
 TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
@@ -79,21 +80,6 @@ struct CellCase {
     std::string text;
     std::optional<double> number;
 };
-
-// The example object's П-1, calculated by its surface temperature alone.
-PipeRow SteamPipe() {
-    PipeRow row;
-    row.mark = "П-1";
-    row.lengthM = 15.6;
-    row.calculation = Calculation::SurfaceTemp;
-    row.inputs.values = {{InputId::Air, 20},
-                         {InputId::Diameter, 133},
-                         {InputId::Coolant, 180},
-                         {InputId::Surface, 45}};
-    row.inputs.indoors = true;
-    row.inputs.metalCover = true;
-    return row;
-}
 
 class CellTest : public ::testing::TestWithParam<CellCase> {};
 
