@@ -410,6 +410,12 @@ TEST(ExampleProject, RowsOfOneCalculationNameTheCriteriaTheirCylinderFails) {
     EXPECT_EQ(steam["unmet_criteria"][0]["type"], 1);
     EXPECT_NEAR(steam["unmet_criteria"][0]["thickness_m"].get<double>(), 0.0510003, 1e-5);
     EXPECT_NEAR(steam["annual_heat_loss_mwh"].get<double>(), 11.5957865993496, 1e-10);
+
+    const auto text = RunTool(std::string("--project '") + REZADIV_EXAMPLE_PROJECT + "'");
+    EXPECT_NE(text.out.find("цилиндр 133×40 мм: 13 шт., 0,339 м³\n"
+                            "  не выполняется по нормам теплового потока: требуется 51,0 мм\n"),
+              std::string::npos)
+        << text.out;
 }
 
 TEST(BatchCli, RowsOfAllCriteriaBesideSingleTypes) {
