@@ -2,6 +2,7 @@
 
 #include "calc/CalcTypes.h"
 #include "engine/Criterion.h"
+#include "engine/ProductSelection.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -24,8 +25,8 @@ bool CheckFailsAtCylinder(const CriterionRun& criterion, const CylinderProposal&
         return false;
     }
     const double outer = proposal.pipeDiameterM + 2.0 * proposal.cylinder->thicknessMm / 1000.0;
-    const auto check = CheckInsulation(criterion.type, criterion.outcome.record,
-                                       criterion.outcome.values, outer);
+    const auto check =
+        CheckInsulation(criterion.type, criterion.outcome.record, criterion.outcome.values, outer);
     return check && !Holds(*check);
 }
 
@@ -84,6 +85,7 @@ OtherCriteria CheckOtherCriteria(const PipeRun& run, const PipeInputs& inputs) {
         if (c.type == type || !c.Applies()) {
             continue;
         }
+        others.checked.push_back(c.type);
         if (c.outcome.stopped) {
             others.unmet.push_back({c.type, std::nullopt, StopMessage(c.outcome)});
         } else if (Fails(c, run)) {
@@ -98,8 +100,8 @@ std::string UnmetNote(const UnmetCriterion& unmet) {
     if (!unmet.thickness) {
         return "не проверено " + criterion + ": " + unmet.stop;
     }
-    return "не выполняется " + criterion + ": требуется " + DecimalText(*unmet.thickness * 1000.0, 1) +
-           " мм";
+    return "не выполняется " + criterion + ": требуется " +
+           DecimalText(*unmet.thickness * 1000.0, 1) + " мм";
 }
 
 std::string UnmetNotes(const std::vector<UnmetCriterion>& unmet) {

@@ -31,8 +31,10 @@ struct OtherCriteria {
     // for it; no criteria for a pipe by all criteria, for the channel, whose
     // pipes lie in the ground rather than in air, and for a run that stopped.
     PipeRun criteria;
-    // In the order of the criteria: those the insulation fails or that could
-    // not be calculated.
+    // In the order of the criteria: every other one that applies to the
+    // pipe, and of them those the insulation fails or that could not be
+    // calculated.
+    std::vector<int> checked;
     std::vector<UnmetCriterion> unmet;
 };
 

@@ -71,8 +71,7 @@ AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFact
     return AnnualLossOf(run, {row.lengthM, lossFactor, row.heatingHours, criteria});
 }
 
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor,
-                        OtherCriteria others) {
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor, OtherCriteria others) {
     PipeResult result;
     result.thicknessM = run.thickness;
     if (const CriterionRun* governing = run.Governing()) {
@@ -122,9 +121,8 @@ ProjectHeader Project::SetHeader(ProjectHeader header) {
         }
     } else if (header_.lossFactor != header.lossFactor) {
         for (Entry& entry : rows_) {
-            entry.result.annualLoss =
-                RowAnnualLoss(entry.row, entry.result.run, header_.lossFactor,
-                              &entry.result.others.criteria);
+            entry.result.annualLoss = RowAnnualLoss(entry.row, entry.result.run, header_.lossFactor,
+                                                    &entry.result.others.criteria);
         }
     }
     return header;

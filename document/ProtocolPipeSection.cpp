@@ -162,13 +162,10 @@ void AddProduct(Blocks& out, const ProtocolPipe& pipe) {
 // A pipe of one calculation: the other criteria that apply to it, whether
 // its insulation meets them, and what each one it fails needs.
 void AddOtherCriteria(Blocks& out, const ProtocolPipe& pipe) {
-    const PipeRun& run = pipe.result.run;
     const OtherCriteria& others = pipe.result.others;
     std::string names;
-    for (const CriterionRun& c : others.criteria.criteria) {
-        if (c.Applies() && NumberOf(run.calculation) != c.type) {
-            names += (names.empty() ? "" : ", ") + CriterionName(c.type);
-        }
+    for (const int type : others.checked) {
+        names += (names.empty() ? "" : ", ") + CriterionName(type);
     }
     if (names.empty()) {
         return;

@@ -23,9 +23,10 @@ struct OtherCase {
     PipeInputs::Map values;
     std::optional<bool> indoors;
     std::optional<bool> metalCover;
+    std::vector<int> checked;
     std::vector<Expected> unmet;
     const char* notes;
-    bool checked = true;  // the same pipe was run by all criteria
+    bool ran = true;  // the same pipe was run by all criteria
 };
 
 void PrintTo(const OtherCase& c, std::ostream* os) {
@@ -47,7 +48,8 @@ TEST_P(OtherCriteriaTest, NamesEveryCriterionTheInsulationFails) {
     const PipeRun run = RunPipeCalculation(c.calculation, inputs);
     const OtherCriteria others = CheckOtherCriteria(run, inputs);
 
-    EXPECT_EQ(!others.criteria.criteria.empty(), c.checked);
+    EXPECT_EQ(!others.criteria.criteria.empty(), c.ran);
+    EXPECT_EQ(others.checked, c.checked);
     ASSERT_EQ(others.unmet.size(), c.unmet.size());
     for (std::size_t i = 0; i < c.unmet.size(); ++i) {
         const UnmetCriterion& actual = others.unmet[i];
@@ -75,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {InputId::Surface, 45}},
                   true,
                   true,
+                  {1},
                   {{1, 0.0510003}},
                   "не выполняется по нормам теплового потока: требуется 51,0 мм"},
         // At 250 °C under metal in a room of 25 °C the surface may reach 45 °C:
@@ -85,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{InputId::Air, 25}, {InputId::Diameter, 108}, {InputId::Coolant, 250}},
                   true,
                   true,
+                  {3},
                   {{3, 0.0626103}},
                   "не выполняется по температуре поверхности: требуется 62,6 мм"},
         // Outdoors the surface criterion applies too and needs far less.
@@ -93,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{InputId::Air, 5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}},
                   false,
                   std::nullopt,
+                  {3},
                   {},
                   ""},
         // The bare pipe holds its water for the hour, so freezing needs no
@@ -109,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {InputId::NoFlowHours, 1}},
                   false,
                   std::nullopt,
+                  {1, 3},
                   {{1, 0.0569959}, {3, 0.0016186}},
                   "не выполняется по нормам теплового потока: требуется 57,0 мм; "
                   "не выполняется по температуре поверхности: требуется 1,6 мм"},
@@ -121,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {InputId::Surface, 45}},
                   true,
                   false,
+                  {1},
                   {{1, std::nullopt, "Температура теплоносителя должна быть от 50C до 300C"}},
                   "не проверено по нормам теплового потока: Температура теплоносителя должна "
                   "быть от 50C до 300C"},
@@ -134,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   std::nullopt,
                   {},
+                  {},
                   ""},
         // The channel's pipes lie in the ground, which the criteria of pipes in
         // air do not describe; a row by all criteria has met them already; a
@@ -144,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   std::nullopt,
                   {},
+                  {},
                   "",
                   false},
         OtherCase{"AllCriteriaAreNotCheckedAgain",
@@ -151,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{InputId::Air, 20}, {InputId::Diameter, 133}, {InputId::Coolant, 180}},
                   true,
                   true,
+                  {},
                   {},
                   "",
                   false},
@@ -162,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {InputId::Surface, 60}},
                   true,
                   false,
+                  {},
                   {},
                   "",
                   false}),

@@ -83,9 +83,9 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     EXPECT_EQ(loss.lengthM, 100.0);
     EXPECT_EQ(loss.lossFactor, c.factor);
     // The protocol's call on the run gives the same figures.
-    const AnnualLoss again =
-        AnnualLossOf(project.Result(0).run, {100.0, c.factor, project.Row(0).heatingHours,
-                                             &project.Result(0).others.criteria});
+    const AnnualLoss again = AnnualLossOf(
+        project.Result(0).run,
+        {100.0, c.factor, project.Row(0).heatingHours, &project.Result(0).others.criteria});
     EXPECT_EQ(again.mwh, loss.mwh);
     EXPECT_EQ(again.reason, loss.reason);
     ExpectClose(loss.Gcal(), c.mwh ? std::optional(*c.mwh / 1.163) : std::nullopt, "Gcal");

@@ -217,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"NoCheckWithoutACylinder", DryPipe, "Проверка", "", {}},
         // The example object's П-1: steam insulated for its surface alone
         // loses more than the norms allow, as its check says after its own.
-        CellCase{"CheckNamesTheCriterionTheCylinderFails", SteamPipe, "Проверка",
+        CellCase{"CheckNamesTheCriterionTheCylinderFails",
+                 SteamPipe,
+                 "Проверка",
                  "выполняется: tпов = 41,3 °C (задано 45,0 °C), q = 85,6 Вт/м; не выполняется "
                  "по нормам теплового потока: требуется 51,0 мм",
                  {}},
