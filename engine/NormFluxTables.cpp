@@ -19,8 +19,8 @@ constexpr CodeCell CodeCells[] = {
 
 // The rows by nominal bore, mm: the code's, and DN 32, 175 and 1200, which
 // the code leaves out between them.
-constexpr std::array<int, 26> BoresMm{15,  20,  25,  32,  40,  50,  65,  80,  100,
-                                      125, 150, 175, 200, 250, 300, 350, 400, 450,
+constexpr std::array<int, 26> BoresMm{15,  20,  25,  32,  40,  50,   65,   80,  100,
+                                      125, 150, 175, 200, 250, 300,  350,  400, 450,
                                       500, 600, 700, 800, 900, 1000, 1200, 1400};
 
 // The columns by the medium's temperature, °C. The code goes on to 600 °C;
@@ -29,8 +29,9 @@ constexpr std::array<int, 26> BoresMm{15,  20,  25,  32,  40,  50,  65,  80,  10
 constexpr std::array<int, 7> OutdoorMediaC{20, 50, 100, 150, 200, 250, 300};
 constexpr std::array<int, 6> IndoorMediaC{50, 100, 150, 200, 250, 300};
 
-// The program's own norms of DN 32, interpolated once between DN 25 and 40
-// and kept as they were computed, so that a pipe of 42 mm keeps its norms.
+// The program's own norms of DN 32, which the code leaves out, lying between
+// those of DN 25 and 40: kept as the program has always carried them, so that
+// a pipe of 42 mm keeps its norms.
 // clang-format off
 constexpr std::array<double, 7> OutdoorOver5000Dn32{5.0,  11.5, 21.4, 32.9, 44.3, 56.8, 70.7};
 constexpr std::array<double, 7> OutdoorUpTo5000Dn32{5.5,  12.9, 24.4, 36.3, 48.8, 62.7, 77.2};

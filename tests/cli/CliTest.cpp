@@ -162,10 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EverySteelPipe, SingleRunTest,
     ::testing::Values(
-        SingleRunCase{"SeamlessPipeOf168IsDn150", "1 --air 5 --coolant 150 --diameter 168",
-                      "Толщина тепловой изоляции = 57,8 мм\nЦилиндр 168×60 мм: условие выполняется\n"
-                      "q = 68,1 Вт/м (норма 70,0), tпов = 7,6 °C\n",
-                      0},
+        SingleRunCase{
+            "SeamlessPipeOf168IsDn150", "1 --air 5 --coolant 150 --diameter 168",
+            "Толщина тепловой изоляции = 57,8 мм\nЦилиндр 168×60 мм: условие выполняется\n"
+            "q = 68,1 Вт/м (норма 70,0), tпов = 7,6 °C\n",
+            0},
         SingleRunCase{"SeamlessPipeOf32IsDn25", "1 --air 5 --coolant 150 --diameter 32",
                       "Толщина тепловой изоляции = 30,6 мм\nПодбор цилиндра:\n"
                       "нет цилиндров для диаметра 32 мм\n",

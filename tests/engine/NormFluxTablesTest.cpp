@@ -167,12 +167,11 @@ TEST(NormFluxTablesTest, KeepEveryFigureOfTheProgramsTables) {
 
 // The rows by bore: the code's 23 and DN 32, 175 and 1200 between them.
 TEST(NormFluxTablesTest, RowsRunFromDn15To1400) {
-    constexpr std::array<double, 26> bores{0.015, 0.02, 0.025, 0.032, 0.04, 0.05, 0.065,
-                                           0.08,  0.1,  0.125, 0.15,  0.175, 0.2, 0.25,
-                                           0.3,   0.35, 0.4,   0.45,  0.5,  0.6,  0.7,
-                                           0.8,   0.9,  1.0,   1.2,   1.4};
-    for (const NormTable* table : {&NormOutdoorOver5000, &NormOutdoorUpTo5000,
-                                   &NormIndoorOver5000, &NormIndoorUpTo5000}) {
+    constexpr std::array<double, 26> bores{0.015, 0.02, 0.025, 0.032, 0.04, 0.05, 0.065, 0.08, 0.1,
+                                           0.125, 0.15, 0.175, 0.2,   0.25, 0.3,  0.35,  0.4,  0.45,
+                                           0.5,   0.6,  0.7,   0.8,   0.9,  1.0,  1.2,   1.4};
+    for (const NormTable* table :
+         {&NormOutdoorOver5000, &NormOutdoorUpTo5000, &NormIndoorOver5000, &NormIndoorUpTo5000}) {
         ASSERT_EQ(table->rows, 27);
         for (int i = 1; i < table->rows; ++i) {
             EXPECT_EQ(table->At(i, 0), bores[static_cast<std::size_t>(i - 1)]) << i;

@@ -47,21 +47,17 @@ TEST_P(NominalBoreCaseTest, MapsAnOuterDiameterToItsBore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pipes, NominalBoreCaseTest,
-    ::testing::Values(BoreCase{"SeamlessOf168IsDn150", 0.168, 0.15},
-                      BoreCase{"SeamlessOf32IsDn25", 0.032, 0.025},
-                      BoreCase{"WaterAndGasOf21_3IsDn15", 0.0213, 0.015},
-                      BoreCase{"WaterAndGasOf88_5IsDn80", 0.0885, 0.08},
-                      BoreCase{"Of377IsDn350", 0.377, 0.35},
-                      BoreCase{"Of530IsDn500", 0.53, 0.5},
-                      BoreCase{"Of1020IsDn1000", 1.02, 1.0},
-                      BoreCase{"Of1220IsDn1200", 1.22, 1.2},
-                      BoreCase{"Of1420IsDn1400", 1.42, 1.4},
-                      BoreCase{"WithinOneMillimetre", 0.1689, 0.15},
-                      BoreCase{"MoreThanOneMillimetreOff", 0.1009, NonStandardBore},
-                      BoreCase{"Of100IsNoPipe", 0.1, NonStandardBore},
-                      BoreCase{"AboveTheLargest", 1.5, NonStandardBore},
-                      BoreCase{"Zero", 0.0, NonStandardBore},
-                      BoreCase{"Negative", -0.108, NonStandardBore}),
+    ::testing::Values(
+        BoreCase{"SeamlessOf168IsDn150", 0.168, 0.15}, BoreCase{"SeamlessOf32IsDn25", 0.032, 0.025},
+        BoreCase{"WaterAndGasOf21_3IsDn15", 0.0213, 0.015},
+        BoreCase{"WaterAndGasOf88_5IsDn80", 0.0885, 0.08}, BoreCase{"Of377IsDn350", 0.377, 0.35},
+        BoreCase{"Of530IsDn500", 0.53, 0.5}, BoreCase{"Of1020IsDn1000", 1.02, 1.0},
+        BoreCase{"Of1220IsDn1200", 1.22, 1.2}, BoreCase{"Of1420IsDn1400", 1.42, 1.4},
+        BoreCase{"WithinOneMillimetre", 0.1689, 0.15},
+        BoreCase{"MoreThanOneMillimetreOff", 0.1009, NonStandardBore},
+        BoreCase{"Of100IsNoPipe", 0.1, NonStandardBore},
+        BoreCase{"AboveTheLargest", 1.5, NonStandardBore}, BoreCase{"Zero", 0.0, NonStandardBore},
+        BoreCase{"Negative", -0.108, NonStandardBore}),
     [](const auto& info) { return info.param.name; });
 
 // Of two pipes within 1 mm of the diameter, the nearer one is taken.
@@ -87,13 +83,13 @@ TEST_P(PipesAroundTest, NamesThePipesOnEitherSide) {
     EXPECT_EQ(around.above ? std::optional(around.above->outerMm) : std::nullopt, c.aboveMm);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Diameters, PipesAroundTest,
-    ::testing::Values(AroundCase{"Of100", 0.1, 89.0, 102.0},
-                      AroundCase{"Of1100", 1.1, 1020.0, 1220.0},
-                      AroundCase{"BelowTheSmallest", 0.01, std::nullopt, 15.0},
-                      AroundCase{"AboveTheLargest", 1.5, 1420.0, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Diameters, PipesAroundTest,
+                         ::testing::Values(AroundCase{"Of100", 0.1, 89.0, 102.0},
+                                           AroundCase{"Of1100", 1.1, 1020.0, 1220.0},
+                                           AroundCase{"BelowTheSmallest", 0.01, std::nullopt, 15.0},
+                                           AroundCase{"AboveTheLargest", 1.5, 1420.0,
+                                                      std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv
