@@ -418,6 +418,36 @@ TEST(ExampleProject, RowsOfOneCalculationNameTheCriteriaTheirCylinderFails) {
         << text.out;
 }
 
+// The CSV for a Russian Excel holds the notes of the other criteria in the
+// check's cell, quoted for the "; " between them: a pipe that needs no
+// insulation against freezing yet is normed, one whose norms could not be
+// calculated, one that fails the surface temperature.
+TEST(OtherCriteriaProject, TheCsvCellsNameTheCriteriaNotMet) {
+    const testing::ScratchFolder scratch{"other-criteria"};
+    const std::string csv = (scratch.Path() / "list.csv").string();
+    const auto result = RunTool(std::string("--project '") + REZADIV_OTHER_CRITERIA_PROJECT +
+                                "' --csv '" + csv + "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::istringstream file(testing::ReadFileBytes(csv));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 4u);
+    const auto holds = [&](std::size_t row, const std::string& cell) {
+        EXPECT_NE(lines[row].find(";" + cell + ";"), std::string::npos) << lines[row];
+    };
+    holds(1,
+          "\"не выполняется по нормам теплового потока: требуется 57,0 мм; не выполняется по "
+          "температуре поверхности: требуется 1,6 мм\"");
+    holds(2,
+          "не проверено по нормам теплового потока: Температура теплоносителя должна быть от 50C "
+          "до 300C");
+    holds(3,
+          "\"выполняется: q = 89,5 Вт/м (норма 93,0), tпов = 45,8 °C; не выполняется по "
+          "температуре поверхности: требуется 62,6 мм\"");
+}
+
 TEST(BatchCli, RowsOfAllCriteriaBesideSingleTypes) {
     const auto result = RunTool("--batch - --json",
                                 "type,air,coolant,diameter,no-flow-hours,surface\n"
