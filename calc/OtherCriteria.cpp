@@ -9,9 +9,9 @@ namespace rezadiv {
 
 namespace {
 
-// The thickness the pipe's insulation holds, m: its cylinder's, else the
-// calculation's own (0 when it needs none), which no cylinder of the range
-// could take.
+// The thickness the pipe's insulation holds, m: its cylinder's; where no
+// cylinder was proposed, the calculation's own thickness (0 when it needs
+// none).
 double HeldThickness(const PipeRun& run) {
     const CylinderProposal& proposal = run.proposal;
     return proposal.cylinder ? proposal.cylinder->thicknessMm / 1000.0 : run.thickness;
