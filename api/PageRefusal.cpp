@@ -82,6 +82,8 @@ std::string PageRefusal(const InputRefused& refused, Calculation calculation) {
             return NamedRefusal(*input, NeedsNumberRule);
         case InputFault::BelowAbsoluteZero:
             return NamedRefusal(*input, BelowAbsoluteZeroRule);
+        case InputFault::OutsideAYear:
+            return NamedRefusal(*input, HeatingHoursRule);
         case InputFault::BadChoice:
             return NamedRefusal(*input, ChoiceRuleOf(*input));
         case InputFault::BadRegion:

@@ -23,6 +23,9 @@ ReadValue NumberOf(const InputSpec& input, double number, std::string given,
     if (IsBelowAbsoluteZero(input, number)) {
         return Refused(InputFault::BelowAbsoluteZero, input, std::move(given));
     }
+    if (BrokenRule(input, number)) {
+        return Refused(InputFault::OutsideAYear, input, std::move(given));
+    }
     return RequestValue{&input, number, typed};
 }
 

@@ -28,6 +28,7 @@ enum class InputFault {
     NotRead,            // the calculation does not read it
     NeedsNumber,        // a value that is not a number
     BelowAbsoluteZero,  // a temperature below absolute zero
+    OutsideAYear,       // hours of a heating period not above 0 or above 8760
     BadChoice,          // neither word of the choice
     BadRegion,          // neither an item 0 to 5 nor a region's exact name
     AlwaysIndoors,      // a location outdoors for a type always calculated indoors

@@ -78,6 +78,8 @@ std::string ToolRefusal(const InputRefused& refused, Calculation calculation) {
         case InputFault::BelowAbsoluteZero:
             return option + " needs a temperature not below " + FormatFixed(AbsoluteZeroC, 0, 2) +
                    " °C, not '" + refused.given + "'";
+        case InputFault::OutsideAYear:
+            return option + " needs hours above 0 and at most 8760, not '" + refused.given + "'";
         case InputFault::BadChoice:
             return option + " takes " + std::string(input->setWord) + " or " +
                    std::string(input->clearWord) + ", not '" + refused.given + "'";

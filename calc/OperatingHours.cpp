@@ -66,8 +66,8 @@ std::optional<bool> Over5000HoursOf(const PipeInputs& inputs) {
 }
 
 void GiveScreenStartHours(PipeInputs& inputs, int calcType) {
-    const bool told = inputs.over5000Hours || inputs.heatingSeason ||
-                      inputs.Given(InputId::HeatingHours);
+    // The hours of a heating period say nothing without the season.
+    const bool told = inputs.over5000Hours || inputs.heatingSeason;
     if (IsCalcType(calcType) && IsReadBy(RowOf(OptionId::Hours), calcType) && !told) {
         inputs.over5000Hours = StartOptions(calcType).over5000Hours;
     }

@@ -45,9 +45,9 @@ bool TakesOver5000Table(double hours);
 // the hours of the inputs take; none where they are not known.
 std::optional<bool> Over5000HoursOf(const PipeInputs& inputs);
 
-// A type (1 or 5) told neither its hours option, its season nor its hours
-// is given the option its screen starts with, so that the tool and a
-// request of one type come to what the window shows.
+// A type (1 or 5) told neither its hours option nor its season is given the
+// option its screen starts with, so that the tool and a request of one type
+// come to what the window shows.
 void GiveScreenStartHours(PipeInputs& inputs, int calcType);
 
 // Why a calculation that reads the hours option (the norms, the channel, all

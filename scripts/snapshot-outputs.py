@@ -86,6 +86,15 @@ CASES = [
     ["1", "--coolant", "150", "--diameter", "100"],
     ["1", "--air", "5", "--coolant", "150", "--diameter", "1020"],
     ["5", "--diameter", "377"],
+    # the hours choose the table; the norms take their own medium
+    ["all", "--site", "Якутск", "--coolant", "150", "--diameter", "108", "--season", "heating-season"],
+    ["all", "--site", "Москва", "--coolant", "150", "--coolant-norms", "90", "--diameter", "219",
+     "--json"],
+    ["all", "--site", "Москва", "--coolant", "150", "--diameter", "108", "--season",
+     "heating-season", "--hours", "over-5000"],
+    ["all", "--air", "5", "--coolant", "150", "--diameter", "108", "--season", "heating-season"],
+    ["5", "--season", "heating-season", "--heating-hours", "6000"],
+    ["1", "--heating-hours", "0"],
 ]
 
 

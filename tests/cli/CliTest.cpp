@@ -219,6 +219,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "--return needs a temperature not below -273.15 °C, not '-273,16'"},
         UsageErrorCase{"AllCriteriaAirBelowAbsoluteZero", "all --air -1e3",
                        "--air needs a temperature not below -273.15 °C"},
+        UsageErrorCase{"NoHoursOfAHeatingPeriod", "5 --heating-hours 0",
+                       "--heating-hours needs hours above 0 and at most 8760, not '0'"},
+        UsageErrorCase{"MoreHoursThanAYear", "all --air 5 --coolant 90 --heating-hours 8761",
+                       "--heating-hours needs hours above 0 and at most 8760, not '8761'"},
+        // Москва's heating period, 202 days × 24 = 4848 h, is at most 5000.
+        UsageErrorCase{"HoursOptionAgainstItsSeason",
+                       "all --site Москва --coolant 150 --diameter 108 --season heating-season "
+                       "--hours over-5000",
+                       "«Часов работы в год: свыше 5000» не согласуется с «Период работы: "
+                       "отопительный период»: 4848 ч в год"},
+        UsageErrorCase{"ChannelHoursOptionAgainstItsHours",
+                       "5 --season heating-season --heating-hours 6000 --hours up-to-5000",
+                       "«Часов работы в год: не более 5000» не согласуется с «Период работы: "
+                       "отопительный период»: 6000 ч в год"},
         UsageErrorCase{"ValueTheTypeDoesNotUse", "4 --coolant 90",
                        "--coolant is not read by type 4 (types 1–3 read it)"},
         UsageErrorCase{"OptionTheTypeDoesNotUse", "3 --hours over-5000",

@@ -173,6 +173,30 @@ TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
     EXPECT_TRUE(all["check"].contains("holds"));
 }
 
+// The norms' criterion names the table its hours chose and the medium it
+// took: a water main of 150 °C, 90 °C the mean of the year, all year at
+// Москва (45,6 W/m at DN 200 over 5000 h: 58,495 mm by hand); in Москва's
+// heating period of 4848 h the table of up to 5000 h at the coolant.
+TEST(AllCriteriaCli, JsonNamesTheTableAndTheMediumOfTheNorms) {
+    const auto main = RunTool(
+        "all --site Москва --coolant 150 --coolant-norms 90 --diameter 219 --json");
+    ASSERT_EQ(main.status, 0) << main.err;
+    const Json all = Json::parse(main.out);
+    const Json& norms = all["criteria"][0];
+    EXPECT_EQ(norms["hours"], "over-5000");
+    EXPECT_EQ(norms["coolant_c"], 90.0);
+    EXPECT_NEAR(norms["thickness_m"].get<double>(), 0.058495, 1e-6);
+    EXPECT_FALSE(all["criteria"][1].contains("hours"));
+    EXPECT_EQ(all["cylinder"]["thickness_mm"], 60);
+
+    const auto season = RunTool(
+        "all --site Москва --season heating-season --coolant 150 --diameter 108 --json");
+    ASSERT_EQ(season.status, 0) << season.err;
+    const Json heating = Json::parse(season.out)["criteria"][0];
+    EXPECT_EQ(heating["hours"], "up-to-5000");
+    EXPECT_EQ(heating["coolant_c"], 150.0);
+}
+
 TEST(AllCriteriaCli, ASingleTypesJsonCarriesItsProposal) {
     const Json computed = Json::parse(RunTool("1 --coolant 280 --json").out);
     EXPECT_EQ(computed["cylinder"], (Json{{"inner_diameter_mm", 108}, {"thickness_mm", 70}}));
