@@ -53,6 +53,30 @@ TEST_F(SiteWindowTest, ASiteFillsTheAirOfEachTypeOutdoorsAndNamesItsSource) {
     EXPECT_EQ(AirHint(), QString());
 }
 
+// The hours option stays the designer's; the season row's hint says where
+// the hours of the season take the other table. Москва's heating period is
+// 202 days × 24 = 4848 h.
+TEST_F(SiteWindowTest, TheSeasonRowsHintNamesTheTableOfItsHours) {
+    Answer({SiteChoice{Moscow()}});
+    ChooseType(1);
+    const rezadiv::OptionChoices start = form->State().CurrentOptions();
+    EXPECT_EQ(form->Season_Pan->HintText(),
+              QStringLiteral("Работает круглый год: 8760 ч в год, по нормам свыше 5000 часов; "
+                             "выбрано не более 5000 часов"));
+    EXPECT_TRUE(form->Season_Pan->ShowHint());
+    ClickSite();
+    QTest::mouseClick(form->Season_Lab, Qt::LeftButton);
+    EXPECT_EQ(form->Season_Pan->HintText(), QString());
+    EXPECT_FALSE(form->Season_Pan->ShowHint());
+    QTest::mouseClick(form->TimeLab, Qt::LeftButton);
+    EXPECT_EQ(form->Season_Pan->HintText(),
+              QStringLiteral("Работает в отопительный период: 4848 ч в год, по нормам не более "
+                             "5000 часов; выбрано свыше 5000 часов"));
+    // The option is the designer's: the hint changes nothing of it.
+    EXPECT_TRUE(form->State().CurrentOptions().over5000Hours);
+    EXPECT_FALSE(start.over5000Hours);
+}
+
 TEST_F(SiteWindowTest, AValueTypedOverTheFigureWinsAndTheHintSaysSo) {
     Answer({SiteChoice{Moscow()}});
     ChooseType(4);
