@@ -58,13 +58,25 @@ std::string CheckText(const PipeResult& result) {
     return text;
 }
 
-std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
+// The options as the row's calculation read them: the table of the norms as
+// its run took it at the project's site.
+OptionChoices OptionsRead(const ProjectCell& cell) {
+    OptionChoices options = OptionsOrStart(cell.row.inputs, cell.row.calculation);
+    const auto& criteria = cell.result.run.criteria;
+    if (!criteria.empty() && IsReadBy(RowOf(OptionId::Hours), criteria.front().type)) {
+        options.over5000Hours = criteria.front().outcome.options.over5000Hours;
+    }
+    return options;
+}
+
+std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeRow& row = cell.row;
     const OptionId option = *OptionOf(column);
     const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
     if (!CellApplies(column, row) || (!startShown && !IsOptionGiven(row.inputs, option))) {
         return {};
     }
-    const OptionChoices options = OptionsOrStart(row.inputs, row.calculation);
+    const OptionChoices options = OptionsRead(cell);
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
@@ -98,7 +110,7 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return std::string(CalculationCaption(cell.row.calculation));
         case K::Choice:
         case K::Region:
-            return OptionText(column, cell.row);
+            return OptionText(column, cell);
         case K::Governing:
             return GoverningText(r);
         case K::Cylinder:

@@ -213,16 +213,17 @@ std::string HoursSourceText(HoursSource source, const PipeRun& run) {
                                              : std::string());
 }
 
-// The hours that chose the table of the norms, and the medium the norms
-// took where it is not the coolant; empty for a calculation without norms.
+// The table of the norms and the hours that chose it, and by all criteria
+// the medium the norms took; empty for a calculation without norms.
 std::string NormsBasisText(const ProtocolPipe& pipe) {
     const PipeRun& run = pipe.result.run;
     const CriterionRun* norms = run.criteria.empty() ? nullptr : &run.criteria.front();
     const bool readsHours = IsReadBy(RowOf(OptionId::Hours), NumberOf(run.calculation));
-    if (!readsHours || norms == nullptr || !norms->Applies()) {
+    // A run that stopped may not know its table: its stop says why.
+    if (!readsHours || norms == nullptr || !norms->Applies() || norms->outcome.stopped) {
         return {};
     }
-    const bool over5000 = pipe.options.over5000Hours;
+    const bool over5000 = norms->outcome.options.over5000Hours;
     std::string text = "Таблица норм: " + std::string(RowOf(OptionId::Hours).report.For(over5000)) +
                        " в год; число часов работы: " +
                        (run.hours.hours ? ProtocolNumber(*run.hours.hours) + " ч в год (" +

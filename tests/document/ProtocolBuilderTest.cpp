@@ -232,6 +232,41 @@ TEST(BuildProtocolTest, APipeOfOneCalculationStatesTheOtherCriteria) {
                              "84,8538·15,6·8760·1 / 10⁶ = 11,5958 МВт·ч"));
 }
 
+// The protocol states the table of the norms, the hours that chose it and
+// the medium the norms took: Якутск's heating period is 249 days × 24 =
+// 5976 h, over 5000; a water main takes the norms at its mean of 90 °C; a
+// pipe whose table is not known states none.
+TEST(BuildProtocolTest, StatesTheTableTheHoursAndTheMediumOfTheNorms) {
+    PipeRow yakutsk = Row("Т1", {{InputId::Diameter, 108.0}, {InputId::Coolant, 150.0}});
+    yakutsk.inputs.over5000Hours.reset();
+    yakutsk.inputs.heatingSeason = true;
+    PipeRow main = Row("Т2", {{InputId::Air, 5.0},
+                              {InputId::Diameter, 219.0},
+                              {InputId::Coolant, 150.0},
+                              {InputId::CoolantNorms, 90.0}});
+    main.inputs.over5000Hours.reset();
+    PipeRow unknown = Row("Т3", {{InputId::Air, 5.0}, {InputId::Diameter, 108.0},
+                                 {InputId::Coolant, 150.0}});
+    unknown.inputs.over5000Hours.reset();
+    unknown.inputs.heatingSeason = true;
+    const ProtocolContent content = BuildProtocol(
+        {"Котельная", "", "", "19.12.2026", FindStation(424), 1.0},
+        {ProtocolPipeOf(yakutsk, FindStation(424), 1.0), ProtocolPipeOf(main, nullptr, 1.0),
+         ProtocolPipeOf(unknown, nullptr, 1.0)});
+    EXPECT_TRUE(AnyTextHolds(content,
+                             "Таблица норм: свыше 5000 часов в год; число часов работы: 5976 ч в "
+                             "год (отопительный период, Якутск: 249 сут × 24); температура "
+                             "теплоносителя для норм 150 °C"));
+    EXPECT_TRUE(AnyTextHolds(content,
+                             "Таблица норм: свыше 5000 часов в год; число часов работы: 8760 ч в "
+                             "год (круглый год); температура теплоносителя для норм 90 °C"));
+    EXPECT_EQ(std::count_if(content.blocks.begin(), content.blocks.end(),
+                            [](const ProtocolBlock& b) {
+                                return b.text.starts_with("Таблица норм:");
+                            }),
+              2);
+}
+
 TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
     const PipeRow row =
         Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});
