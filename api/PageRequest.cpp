@@ -116,6 +116,9 @@ Refusal ReadValues(const GivenJson& given, Request& out) {
         }
         AddValue(out, std::get<RequestValue>(read));
     }
+    if (const auto refused = RefuseBounds(out)) {
+        return PageRefusal(*refused, out.calculation);
+    }
     return std::nullopt;
 }
 
@@ -148,6 +151,8 @@ std::variant<Request, std::string> ReadPageRequest(std::string_view json) {
         return NotARequestRefusal();
     }
     Request out;
+    // The page calculates only from the values it holds, as the list does.
+    out.startValuesStandIn = false;
     if (Refusal refused = ReadRequest(request, out)) {
         return *refused;
     }

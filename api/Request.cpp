@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "text/TextFormat.h"
+
 namespace rezadiv::api {
 
 void AddValue(Request& request, const RequestValue& value) {
@@ -11,9 +13,22 @@ void AddValue(Request& request, const RequestValue& value) {
     }
 }
 
+std::optional<InputRefused> RefuseBounds(const Request& request) {
+    const ValueBound* broken =
+        BrokenBound(request.inputs, request.calculation, request.startValuesStandIn);
+    if (broken == nullptr) {
+        return std::nullopt;
+    }
+    const InputRow& row = RowOf(broken->input);
+    const std::optional<double> given = request.inputs.Given(broken->input);
+    return InputRefused{InputFault::OutOfBounds, std::string(row.name),
+                        given ? FormatShortest(*given) : StartTextOf(row), broken};
+}
+
 CalcInputs TypeInputs(const Request& request) {
     const int type = TypeOf(request.calculation).value_or(0);
     CalcInputs inputs = InputsForType(request.inputs, type);
+    inputs.startValuesStandIn = request.startValuesStandIn;
     // A value read from a text is stated with the decimals it was typed with.
     for (const auto& [id, format] : request.typed) {
         const InputRow& row = RowOf(id);
@@ -22,23 +37,6 @@ CalcInputs TypeInputs(const Request& request) {
         }
     }
     return inputs;
-}
-
-LackingInputs LackOf(const PipeInputs& inputs) {
-    LackingInputs lacking;
-    for (const std::string_view name : {"coolant", "diameter"}) {
-        if (!inputs.Given(name)) {
-            lacking.values.push_back(FindInput(name));
-        }
-    }
-    if (!inputs.Given("air")) {
-        if (inputs.indoors.value_or(false)) {
-            lacking.air = AirLack::IndoorAir;
-        } else if (inputs.site == nullptr) {
-            lacking.air = AirLack::AirOrSite;
-        }
-    }
-    return lacking;
 }
 
 }  // namespace rezadiv::api

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/BlankInputs.h"
 #include "calc/CalcRecorder.h"
 #include "calc/CriterionAir.h"
 #include "calc/InputRules.h"
@@ -53,6 +54,19 @@ std::optional<std::string> RefuseValues(const CalcInputs& inputs) {
             return refusal;
         }
     }
+    const ValueBound* broken =
+        BrokenBound(*CalculationOfType(inputs.type), [&](InputId id) -> std::optional<double> {
+            const InputRow& row = RowOf(id);
+            if (const auto given = inputs.values.find(FieldOf(row, inputs.type));
+                given != inputs.values.end()) {
+                return given->second;
+            }
+            return inputs.startValuesStandIn && row.start ? std::optional(row.start->value)
+                                                          : std::nullopt;
+        });
+    if (broken != nullptr) {
+        return InputRefusal(InputOf(broken->input), broken->rule);
+    }
     return std::nullopt;
 }
 
@@ -83,6 +97,9 @@ CalcOutcome CalculateInputs(const CalcInputs& inputs, MethodTrace* trace) {
     CalcRecorder recorder;
     if (const auto refusal = RefuseValues(inputs)) {
         return RefuseCalculation(inputs.type, *refusal, recorder);
+    }
+    if (const std::vector<InputId> blanks = BlankInputs(inputs); !blanks.empty()) {
+        return StopBeforeMethod(inputs, NotGivenText(blanks));
     }
     CalcRecord record{};
     FieldFormats formats{};
@@ -117,7 +134,7 @@ CalcRun RunCalculation(const CalcInputs& inputs) {
         // The site's figure in the air box.
         atSite.values[AirTemp] = run.air->value;
     }
-    run.calculated = !RefuseValues(atSite).has_value();
+    run.calculated = !RefuseValues(atSite).has_value() && BlankInputs(atSite).empty();
     run.outcome = CalculateInputs(atSite, &run.trace);
     return run;
 }

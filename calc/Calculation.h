@@ -33,6 +33,10 @@ struct CalcInputs {
     const ClimateStation* site = nullptr;
     // Keep every step the method works, for a protocol.
     bool keepTrace = false;
+    // A field not given holds the start value of its box, as in the window
+    // and the tool; else the calculation names the required inputs not given
+    // and stops before its method (BlankInputs), as the list and the page do.
+    bool startValuesStandIn = true;
 };
 
 // A calculation of typed inputs and what it came to, for its answer and its
@@ -56,8 +60,10 @@ struct CalcRun {
 // checked by the rules of its input and refused as its box would be
 // ("Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"; a value
 // that is not a finite number: "нужно число"), the first from the top of the
-// type's screen; then every input the type reads goes into the record, given
-// or at its start value, and the method runs as the window's button runs it.
+// type's screen, then by the bounds of the values together; a required input
+// not given stops it where no start value stands in ("не задано: толщина
+// стенки"); then every input the type reads goes into the record, given or
+// at its start value, and the method runs as the window's button runs it.
 // The outcome holds every message, the result line, the record, the formats
 // of the inputs and the cylinder. Outdoors a type whose criterion takes a
 // figure of the site's climate calculates with it when no air is given.

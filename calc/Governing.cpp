@@ -45,9 +45,13 @@ Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, d
 // The criterion's type with the pipe's inputs and the air of the criterion;
 // the surface temperature at the one recommended, the standing water from
 // its own temperature or the coolant's.
-CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, double air) {
+CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, const DesignAir& air) {
     CalcInputs in = InputsForType(pipe.inputs, static_cast<int>(criterion));
-    in.values[AirTemp] = air;
+    // No start value stands in for a criterion: it names what it lacks.
+    in.startValuesStandIn = false;
+    if (air.source != AirSource::Start) {
+        in.values[AirTemp] = air.value;
+    }
     if (criterion == Criterion::SurfaceTemp) {
         in.values[GivenSurfaceTemp] =
             RecommendedSurfaceTemp(pipe.options.indoors, pipe.options.metalCover, pipe.coolant);
@@ -61,7 +65,7 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, doub
 // the program has no tables for, stop as a method that cannot calculate
 // does, so that the pipe's calculation is not complete rather than need no
 // insulation.
-CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, double air,
+CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, const DesignAir& air,
                          bool keepTrace, MethodTrace* trace) {
     CalcInputs in = CriterionInputs(criterion, pipe, air);
     if (criterion == Criterion::Norms && NormsForColdMedium(pipe.coolant)) {
@@ -72,6 +76,10 @@ CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, double
 }
 
 void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
+    run.lacking = LackOf(inputs);
+    if (run.lacking.Any()) {
+        return;
+    }
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria),
                               ValueOrStart(inputs, InputId::Coolant)};
     run.criteria.reserve(CriteriaInOrder.size());
@@ -82,7 +90,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
         c.air = air;
         c.applicability = ApplicabilityOf(criterion, pipe, air.value);
         if (c.Applies()) {
-            c.outcome = RunCriterion(criterion, pipe, air.value, keepTrace, &c.trace);
+            c.outcome = RunCriterion(criterion, pipe, air, keepTrace, &c.trace);
         }
         run.criteria.push_back(std::move(c));
     }
@@ -98,9 +106,11 @@ CriterionRun CriterionOfType(CalcRun ran) {
     return c;
 }
 
+// A row of the list calculates only from the values it holds.
 void RunType(PipeRun& run, const PipeInputs& inputs, int type, bool keepTrace) {
     CalcInputs in = InputsForType(inputs, type);
     in.keepTrace = keepTrace;
+    in.startValuesStandIn = false;
     run.criteria.push_back(CriterionOfType(RunCalculation(in)));
 }
 
@@ -173,8 +183,14 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
 }
 
 std::string IncompleteNote(const PipeRun& run) {
+    if (run.calculation != Calculation::AllCriteria) {
+        return {};
+    }
+    if (run.lacking.Any()) {
+        return std::string(IncompleteCalculation) + ": " + NotGivenText(run.lacking);
+    }
     const CriterionRun* stopped = run.FirstStopped();
-    if (run.calculation != Calculation::AllCriteria || stopped == nullptr) {
+    if (stopped == nullptr) {
         return {};
     }
     return std::string(IncompleteCalculation) + ": " +
@@ -190,10 +206,7 @@ std::optional<double> ValueAsRead(Calculation calculation, const PipeInputs& inp
     if (!CalculationReads(calculation, input)) {
         return std::nullopt;
     }
-    if (!ShowsStartValues(calculation)) {
-        return inputs.Given(input.name);
-    }
-    return ValueOrStart(inputs, input);
+    return inputs.Given(input.name);
 }
 
 const CriterionRun* PipeRun::Governing() const {
@@ -202,6 +215,9 @@ const CriterionRun* PipeRun::Governing() const {
 
 std::vector<CalcMessage> PipeRun::Messages() const {
     std::vector<CalcMessage> all;
+    if (lacking.Any()) {
+        all.push_back({NotGivenText(lacking), MessageSeverity::Stop});
+    }
     for (const CriterionRun& c : criteria) {
         all.insert(all.end(), c.outcome.messages.begin(), c.outcome.messages.end());
     }
@@ -209,7 +225,7 @@ std::vector<CalcMessage> PipeRun::Messages() const {
 }
 
 bool PipeRun::AnyStopped() const {
-    return FirstStopped() != nullptr;
+    return lacking.Any() || FirstStopped() != nullptr;
 }
 
 const CriterionRun* PipeRun::FirstStopped() const {

@@ -92,6 +92,19 @@ double ValueOrStart(const PipeInputs& inputs, InputId id) {
     return inputs.Given(id).value_or(row.start ? row.start->value : 0.0);
 }
 
+const ValueBound* BrokenBound(const PipeInputs& inputs, Calculation calculation,
+                              bool startValuesStandIn) {
+    const bool starts = startValuesStandIn && calculation != Calculation::AllCriteria;
+    return BrokenBound(calculation, [&](InputId id) -> std::optional<double> {
+        const InputRow& row = RowOf(id);
+        if (!IsReadBy(row, NumberOf(calculation))) {
+            return std::nullopt;
+        }
+        const std::optional<double> given = inputs.Given(id);
+        return given || !starts || !row.start ? given : std::optional(row.start->value);
+    });
+}
+
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     const OptionChoices start = StartOptions(calcType);
     OptionChoices options{

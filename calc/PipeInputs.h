@@ -9,6 +9,7 @@
 #include "calc/CalcFrontend.h"
 #include "calc/CalcTypes.h"
 #include "calc/Calculation.h"
+#include "calc/InputRules.h"
 #include "calc/OptionTable.h"
 #include "engine/ClimateStations.h"
 #include "text/NumberRules.h"
@@ -58,6 +59,12 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 // text of its first box.
 double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
 double ValueOrStart(const PipeInputs& inputs, InputId id);
+
+// The first bound the inputs break for the calculation, each value as it
+// reads it: the one given, or for a single type where start values stand in
+// the start value; nothing when every bound holds.
+const ValueBound* BrokenBound(const PipeInputs& inputs, Calculation calculation,
+                              bool startValuesStandIn);
 
 // The options as a calculation (or a type 1 to 5) reads them: those given,
 // the start options of the window for the others.

@@ -95,7 +95,8 @@ TEST(PageRequestTest, ARefusalNamesTheInputAsTheListDoes) {
     const std::vector<RefusalRow> rows{
         {R"({"type": 1, "values": {"air": "abc"}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": "20 градусов"}})", "Температура воздуха: нужно число"},
-        {R"({"type": 1, "values": {"air": " 20"}})", "Температура воздуха: нужно число"},
+        {R"({"type": 1, "values": {"air": "1O"}})", "Температура воздуха: нужно число"},
+        {R"j({"type": 1, "values": {"air": "1O (задано)"}})j", "Температура воздуха: нужно число"},
         // The box rules know the ASCII minus only.
         {R"({"type": 1, "values": {"air": "−5"}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": null}})", "Температура воздуха: нужно число"},

@@ -90,7 +90,7 @@ TEST_F(CalculateCommandTest, TypeOneShowsTheNormFoundInItsOwnFormat) {
 }
 
 TEST_F(CalculateCommandTest, TypeOneWritesBackInTheFormatsOfWhatWasTyped) {
-    boxes.SetText(AirTemp, "1,5,7");
+    boxes.SetText(AirTemp, "1,500");
     boxes.SetText(HeatLossNorm, "0,00");
     Calculate(1);
     EXPECT_EQ(boxes.Text(AirTemp), "1,500");
@@ -246,9 +246,9 @@ struct AcceptedBoxCase {
 class AcceptedBoxTest : public CalculateCommandTest,
                         public ::testing::WithParamInterface<AcceptedBoxCase> {};
 
-// What the boxes accepted before stays accepted: a leading number with text
-// after it, absolute zero itself, and the box of type 1 that the calculation
-// fills in.
+// What the boxes accepted before stays accepted: a number with a note in
+// brackets after it, absolute zero itself, and the box of type 1 that the
+// calculation fills in.
 TEST_P(AcceptedBoxTest, Calculates) {
     const auto& c = GetParam();
     boxes.SetText(c.field, c.text);
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Толщина тепловой изоляции = 64,8 мм"},
                       AcceptedBoxCase{"PickedPairDiameter", 5, PairDiameter, "108 (Ду100)",
                                       "Толщина тепловой изоляции = 29,7 мм"},
-                      AcceptedBoxCase{"TrailingUnit", 1, CoolantTemp, "300 °C",
+                      AcceptedBoxCase{"UnitInBrackets", 1, CoolantTemp, "300 (°C)",
                                       "Толщина тепловой изоляции = 64,8 мм"},
                       AcceptedBoxCase{"NormBoxInWords", 1, HeatLossNorm, "норма",
                                       "Толщина тепловой изоляции = 64,8 мм"}),
