@@ -35,11 +35,13 @@ LackingInputs LackOf(const PipeInputs& inputs) {
 
 std::vector<InputId> BlankInputs(const CalcInputs& inputs) {
     std::vector<InputId> blanks;
-    if (inputs.startValuesStandIn) {
+    if (!inputs.namesBlanksAs) {
         return blanks;
     }
+    const int rule = NumberOf(*inputs.namesBlanksAs);
     for (const InputRow* row : InputsReadBy(inputs.type)) {
-        if (row->required && !inputs.values.contains(FieldOf(*row, inputs.type))) {
+        if ((row->required & ReadByType(rule)) != 0 &&
+            !inputs.values.contains(FieldOf(*row, inputs.type))) {
             blanks.push_back(row->id);
         }
     }

@@ -34,9 +34,9 @@ struct LackingInputs {
 };
 LackingInputs LackOf(const PipeInputs& inputs);
 
-// The inputs the type of the inputs reads that are required and have no
-// value in its record's fields, in the order of its screen; none where the
-// start values stand in.
+// The inputs the type of the inputs reads that the rule it keeps requires
+// and that have no value in its record's fields, in the order of its
+// screen; none where the start values stand in.
 std::vector<InputId> BlankInputs(const CalcInputs& inputs);
 
 // "не задано: температура теплоносителя, диаметр трубы и толщина стенки".

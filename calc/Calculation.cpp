@@ -61,8 +61,8 @@ std::optional<std::string> RefuseValues(const CalcInputs& inputs) {
                 given != inputs.values.end()) {
                 return given->second;
             }
-            return inputs.startValuesStandIn && row.start ? std::optional(row.start->value)
-                                                          : std::nullopt;
+            return !inputs.namesBlanksAs && row.start ? std::optional(row.start->value)
+                                                      : std::nullopt;
         });
     if (broken != nullptr) {
         return InputRefusal(InputOf(broken->input), broken->rule);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/CalcOutcome.h"
+#include "calc/CalcTypes.h"
 #include "engine/ClimateStations.h"
 #include "engine/DesignAir.h"
 #include "engine/MethodTrace.h"
@@ -33,10 +34,12 @@ struct CalcInputs {
     const ClimateStation* site = nullptr;
     // Keep every step the method works, for a protocol.
     bool keepTrace = false;
-    // A field not given holds the start value of its box, as in the window
-    // and the tool; else the calculation names the required inputs not given
-    // and stops before its method (BlankInputs), as the list and the page do.
-    bool startValuesStandIn = true;
+    // Without it, a field not given holds the start value of its box, as in
+    // the window and the tool. With it, the calculation whose rule it keeps
+    // (a type alone, or all criteria for one of their criteria) names the
+    // inputs that rule requires and were not given, and stops before its
+    // method (BlankInputs), as the list and the page do.
+    std::optional<Calculation> namesBlanksAs;
 };
 
 // A calculation of typed inputs and what it came to, for its answer and its

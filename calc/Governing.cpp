@@ -47,8 +47,8 @@ Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, d
 // its own temperature or the coolant's.
 CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, const DesignAir& air) {
     CalcInputs in = InputsForType(pipe.inputs, static_cast<int>(criterion));
-    // No start value stands in for a criterion: it names what it lacks.
-    in.startValuesStandIn = false;
+    // A criterion names what it lacks where no other value stands in.
+    in.namesBlanksAs = Calculation::AllCriteria;
     if (air.source != AirSource::Start) {
         in.values[AirTemp] = air.value;
     }
@@ -110,7 +110,7 @@ CriterionRun CriterionOfType(CalcRun ran) {
 void RunType(PipeRun& run, const PipeInputs& inputs, int type, bool keepTrace) {
     CalcInputs in = InputsForType(inputs, type);
     in.keepTrace = keepTrace;
-    in.startValuesStandIn = false;
+    in.namesBlanksAs = CalculationOfType(type);
     run.criteria.push_back(CriterionOfType(RunCalculation(in)));
 }
 
