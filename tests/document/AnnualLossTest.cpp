@@ -133,7 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      return Pipe(
                          Calculation::Channel,
-                         {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
+                         {{InputId::Diameter, 219},
+                          {InputId::Supply, 90},
+                          {InputId::Return, 50},
+                          {InputId::Ground, 5},
+                          {InputId::GroundConductivity, 1.8},
+                          {InputId::Depth, 2},
+                          {InputId::Height, 0.555},
+                          {InputId::Width, 0.555}});
                  },
                  std::nullopt, 1.15, 64.456348821738183, 8760.0, HoursSource::YearRound,
                  64.93332580301903, ""},
@@ -159,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "не нормируется"},
         LossCase{"StoppedRow",
                  [] {
-                     return Pipe(Calculation::NormFlux, {{InputId::Air, 300}});
+                     return Pipe(Calculation::NormFlux, {{InputId::Air, 300},
+                                                         {InputId::Coolant, 300},
+                                                         {InputId::Diameter, 108}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
@@ -167,20 +176,27 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"StoppedByAllCriteria",
                  [] {
                      return Pipe(Calculation::AllCriteria,
-                                 {{InputId::Coolant, 150}, {InputId::Diameter, 1500}});
+                                 {{InputId::Air, 20},
+                                  {InputId::Coolant, 150},
+                                  {InputId::Diameter, 1500}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
         LossCase{"NoCylinderAboveTheirRange",
                  [] {
-                     return Pipe(Calculation::NormFlux, {{InputId::Coolant, 300}});
+                     return Pipe(Calculation::NormFlux, {{InputId::Air, 20},
+                                                         {InputId::Coolant, 300},
+                                                         {InputId::Diameter, 108}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "нет цилиндра"},
         LossCase{"SurfaceTemperatureAloneHasNone",
                  [] {
                      return Pipe(Calculation::SurfaceTemp,
-                                 {{InputId::Coolant, 150}, {InputId::Surface, 45}});
+                                 {{InputId::Air, 20},
+                                  {InputId::Coolant, 150},
+                                  {InputId::Surface, 45},
+                                  {InputId::Diameter, 108}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "только по нормам теплового потока и для канала"}),

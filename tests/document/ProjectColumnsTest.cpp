@@ -103,22 +103,32 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"LengthWithComma", OutdoorPipe, "Длина", "12,5", 12.5},
         CellCase{"CalculationCaption", ChannelPipe, "Расчет", "канальная прокладка", {}},
         CellCase{"GivenValue", OutdoorPipe, "Температура воздуха", "-5,5", -5.5},
-        CellCase{"StartValueWhereNotGiven",
-                 [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
-                 "Температура теплоносителя", "300", 300.0},
+        // The list calculates with no start value, and shows none.
+        CellCase{"NoStartValueWhereNotGiven",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::NormFlux);
+                     row.inputs.values.erase(InputId::Coolant);
+                     return row;
+                 },
+                 "Температура теплоносителя", "", {}},
         CellCase{"NoFlowHoursByAllCriteriaOnlyWhenGiven",
                  OutdoorPipe,
                  "Время без движения воды",
                  "",
                  {}},
-        CellCase{
-            "CoolantByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура теплоносителя", "", {}},
+        CellCase{"CoolantByAllCriteriaOnlyWhenGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.inputs.values.erase(InputId::Coolant);
+                     return row;
+                 },
+                 "Температура теплоносителя", "", {}},
         CellCase{"HumidityByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Влажность воздуха", "", {}},
         CellCase{"WallByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Толщина стенки", "", {}},
         CellCase{"WaterByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура воды", "", {}},
-        CellCase{"NoFlowHoursOfFreezingAtStart",
+        CellCase{"NoFlowHoursOfFreezingBlankWhereNotGiven",
                  [] { return Calculated(OutdoorPipe(), Calculation::Freezing); },
-                 "Время без движения воды", "20", 20.0},
+                 "Время без движения воды", "", {}},
         CellCase{"KeptInputTheCalculationDoesNotRead",
                  [] { return Calculated(ColdWaterPipe(), Calculation::NormFlux); },
                  "Влажность воздуха",
@@ -136,7 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         CellCase{"InputTheCalculationDoesNotRead", OutdoorPipe, "Температура поверхности", "", {}},
         CellCase{"ChannelReadsItsPairDiameter", ChannelPipe, "Диаметр трубы", "108", 108.0},
-        CellCase{"ChannelStartValue", ChannelPipe, "Высота канала", "0,555", 0.555},
+        CellCase{"ChannelBlankWhereNotGiven",
+                 [] {
+                     PipeRow row = ChannelPipe();
+                     row.inputs.values.erase(InputId::Height);
+                     return row;
+                 },
+                 "Высота канала", "", {}},
         CellCase{"LocationAtStart",
                  [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
                  "Расположение",
@@ -328,13 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
                 Moscow, "Воздух для норм", "6,4 (задано)"},
         AirCase{"WithoutASiteThePipesAirGiven", OutdoorPipe, NoSite, "Воздух для норм",
                 "−5,5 (задано)"},
-        AirCase{"WithoutAnyAirTheStartValue",
+        AirCase{"WithoutAnyAirNoneIsTaken",
                 [] {
                     PipeRow row = OutdoorPipe();
                     row.inputs.values.erase(InputId::Air);
                     return row;
                 },
-                NoSite, "Воздух для норм", "20 (по умолчанию)"},
+                NoSite, "Воздух для норм", ""},
         AirCase{"SurfaceAtTheSiteTakesTheWarmestMonth", OutdoorPipe, Moscow,
                 "Воздух для поверхности", "24,8 (Москва)"},
         AirCase{"SurfaceOutsideTheServiceZoneDoesNotApply",
@@ -442,7 +458,11 @@ TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
 // check says both.
 TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
     PipeRow row = ChannelPipe();
-    row.inputs.values.clear();  // the start channel, 0,555 m wide
+    // The channel of the start screen, 0,555 m wide.
+    row.inputs.values = {{InputId::Diameter, 108}, {InputId::Ground, 5},
+                         {InputId::GroundConductivity, 1.8}, {InputId::Depth, 2},
+                         {InputId::Height, 0.555}, {InputId::Width, 0.555},
+                         {InputId::Supply, 65}, {InputId::Return, 50}};
     EXPECT_EQ(CellText(Column("Проверка"), {0, row, ComputeRow(row)}),
               "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
 }

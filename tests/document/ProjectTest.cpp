@@ -54,7 +54,7 @@ PipeRow Row(std::string mark, double length, Calculation calculation, PipeInputs
 
 TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
     // The hottest coolant the cylinders are made for.
-    const PipeRow row = Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Coolant, 280}});
+    const PipeRow row = Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}});
     const PipeResult r = ComputeRow(row);
     ASSERT_TRUE(r.product.cylinder.has_value());
     EXPECT_EQ(*r.product.cylinder, (CylinderSize{108, 70}));
@@ -77,15 +77,17 @@ TEST(Project, RowsAreCalculatedAtTheProjectsSiteAndKeepNoneOfTheirOwn) {
     EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
               "Толщина тепловой изоляции = 48,1 мм");
 
+    // Without a site no air stands in for the one not given.
     project.SetHeader(ProjectHeader{});
     EXPECT_EQ(project.Result(0).run.site, nullptr);
-    EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
-              "Толщина тепловой изоляции = 39,3 мм");
+    EXPECT_EQ(project.Result(0).run.criteria[0].outcome.MessageTexts(),
+              std::vector<std::string>{"не задано: температура воздуха"});
+    EXPECT_TRUE(project.Result(0).stopped);
 }
 
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     const PipeResult none =
-        ComputeRow(Row("В1", 10, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
+        ComputeRow(Row("В1", 10, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
     EXPECT_FALSE(none.product.cylinder.has_value());
     EXPECT_EQ(none.product.note, "изоляция по этим критериям не требуется");
     EXPECT_FALSE(none.cylinders.has_value());
@@ -94,7 +96,7 @@ TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     EXPECT_FALSE(none.governing.has_value());
 
     const PipeResult stopped =
-        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(stopped.cylinders.has_value());
     EXPECT_EQ(stopped.messages.size(), 1u);
@@ -133,10 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
 class ProjectEdits : public ::testing::Test {
 protected:
     void SetUp() override {
-        project.Insert(0, Row("Т1", 10, Calculation::AllCriteria, {{InputId::Coolant, 280}}));
+        project.Insert(0, Row("Т1", 10, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
         project.Insert(1, Row("Т2", 20, Calculation::NormFlux,
-                              {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
-        project.Insert(2, Row("К1", 30, Calculation::Channel, {{InputId::Width, 0.8}}));
+                              {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+        project.Insert(2, Row("К1", 30, Calculation::Channel, {{InputId::Diameter, 108}, {InputId::Ground, 5}, {InputId::GroundConductivity, 1.8},
+                           {InputId::Depth, 2}, {InputId::Height, 0.555}, {InputId::Width, 0.8},
+                           {InputId::Supply, 65}, {InputId::Return, 50}}));
     }
     std::vector<std::string> Marks() const {
         std::vector<std::string> marks;
@@ -221,16 +225,18 @@ const std::vector<CylinderTotal> ExpectedTotals{
 TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     Project project;
     project.Insert(0, Row("1", 10, Calculation::AllCriteria,
-                          {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+                          {{InputId::Air, 20}, {InputId::Diameter, 219}, {InputId::Coolant, 280}}));
     project.Insert(1, Row("2", 3.6, Calculation::AllCriteria,
-                          {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+                          {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}}));
     project.Insert(2, Row("3", 7, Calculation::AllCriteria,
-                          {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+                          {{InputId::Air, 20}, {InputId::Diameter, 219}, {InputId::Coolant, 280}}));
     project.Insert(3, Row("4", 5, Calculation::AllCriteria,
-                          {{InputId::Diameter, 57}, {InputId::Coolant, 120}}));
-    project.Insert(4, Row("5", 5, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
+                          {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 120}}));
+    project.Insert(4, Row("5", 5, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
     project.Insert(
-        5, Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Width, 0.8}}));
+        5, Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Ground, 5}, {InputId::GroundConductivity, 1.8},
+                           {InputId::Depth, 2}, {InputId::Height, 0.555}, {InputId::Width, 0.8},
+                           {InputId::Supply, 65}, {InputId::Return, 50}}));
 
     const auto totals = TotalsOf(project).sizes;
     ASSERT_EQ(totals.size(), ExpectedTotals.size());
@@ -249,9 +255,9 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
 // without a count (a calculation of its own, without a length) orders none.
 TEST(ObjectTotals, StoppedRowsCountedApartAndAnUncountedCylinderLeftOut) {
     const PipeResult counted =
-        ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Coolant, 280}}));
+        ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
     const PipeResult stopped =
-        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
     PipeResult uncounted = counted;
     uncounted.cylinders.reset();
     uncounted.volumeM3.reset();

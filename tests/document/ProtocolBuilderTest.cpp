@@ -200,7 +200,10 @@ TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
 
 TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
     const PipeRow row =
-        Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});
+        Row("Т2", {{InputId::Air, 20.0},
+                   {InputId::Diameter, 57.0},
+                   {InputId::Coolant, 5.0},
+                   {InputId::Humidity, 20.0}});
     PipeRow indoors = row;
     indoors.inputs.indoors = true;
     const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr, 1.0);
