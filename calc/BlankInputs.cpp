@@ -33,15 +33,15 @@ LackingInputs LackOf(const PipeInputs& inputs) {
     return lacking;
 }
 
+bool IsRequired(const CalcInputs& inputs, const InputRow& row) {
+    return inputs.namesBlanksAs &&
+           (row.required & ReadByType(NumberOf(*inputs.namesBlanksAs))) != 0;
+}
+
 std::vector<InputId> BlankInputs(const CalcInputs& inputs) {
     std::vector<InputId> blanks;
-    if (!inputs.namesBlanksAs) {
-        return blanks;
-    }
-    const int rule = NumberOf(*inputs.namesBlanksAs);
     for (const InputRow* row : InputsReadBy(inputs.type)) {
-        if ((row->required & ReadByType(rule)) != 0 &&
-            !inputs.values.contains(FieldOf(*row, inputs.type))) {
+        if (IsRequired(inputs, *row) && !inputs.values.contains(FieldOf(*row, inputs.type))) {
             blanks.push_back(row->id);
         }
     }

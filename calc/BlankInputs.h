@@ -39,6 +39,10 @@ LackingInputs LackOf(const PipeInputs& inputs);
 // screen; none where the start values stand in.
 std::vector<InputId> BlankInputs(const CalcInputs& inputs);
 
+// True when the rule the inputs keep requires the input: no start value
+// stands in for it.
+bool IsRequired(const CalcInputs& inputs, const InputRow& row);
+
 // "не задано: температура теплоносителя, диаметр трубы и толщина стенки".
 std::string NotGivenText(std::span<const InputId> blanks);
 

@@ -32,12 +32,15 @@ StatedValue StartOfText(std::string_view text) {
 
 // The value given for the input in its field, with the format it was typed
 // in or its shortest plain text; else the input's start value, stated as its
-// box starts.
+// box starts, unless the inputs require it: a blank then stays empty.
 StatedValue ValueOfInput(const CalcInputs& inputs, const InputRow& row, int field) {
     if (const auto given = inputs.values.find(field); given != inputs.values.end()) {
         const auto typed = inputs.formats.find(field);
         return {given->second,
                 typed != inputs.formats.end() ? typed->second : PlainNumberFormat(given->second)};
+    }
+    if (IsRequired(inputs, row)) {
+        return {};
     }
     return {row.start ? row.start->value : 0.0, StartOfText(StartTextOf(row)).format};
 }
@@ -61,8 +64,8 @@ std::optional<std::string> RefuseValues(const CalcInputs& inputs) {
                 given != inputs.values.end()) {
                 return given->second;
             }
-            return !inputs.namesBlanksAs && row.start ? std::optional(row.start->value)
-                                                      : std::nullopt;
+            return !IsRequired(inputs, row) && row.start ? std::optional(row.start->value)
+                                                         : std::nullopt;
         });
     if (broken != nullptr) {
         return InputRefusal(InputOf(broken->input), broken->rule);
@@ -129,6 +132,11 @@ CalcRun RunCalculation(const CalcInputs& inputs) {
     }
     run.options = OptionsAsRead(inputs.type, inputs.options);
     run.air = TypeAir(inputs);
+    // No start value stands in where the air is required: the run names it.
+    if (run.air && run.air->source == AirSource::Start &&
+        IsRequired(inputs, RowOf(InputId::Air))) {
+        run.air.reset();
+    }
     CalcInputs atSite = inputs;
     if (run.air && run.air->source == AirSource::Site) {
         // The site's figure in the air box.

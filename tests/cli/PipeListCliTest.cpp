@@ -361,14 +361,19 @@ TEST_F(ProjectCliTest, ARowOfBlankCellsNamesWhatItLacks) {
     EXPECT_EQ(result.status, 1);
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0]["thickness_mm"], nullptr);
+    EXPECT_EQ(lines[0]["thickness_m"], 0.0);
+    EXPECT_EQ(lines[0]["governing"], nullptr);
     EXPECT_EQ(lines[0]["cylinder"], nullptr);
+    EXPECT_EQ(lines[0]["annual_heat_loss_mwh"], nullptr);
     EXPECT_EQ(lines[0]["messages"],
               Json::array({"не задано: температура теплоносителя, диаметр трубы и температура "
                            "воздуха или пункт строительства"}));
     EXPECT_EQ(lines[1]["messages"],
               Json::array({"не задано: толщина стенки, температура воды и время без движения "
                            "воды"}));
+    // A blank stays empty in the record: 0, not the start screen's 5 mm wall.
+    EXPECT_EQ(lines[1]["values"]["8"], 0.0);
+    EXPECT_EQ(lines[1]["cylinder"], nullptr);
     EXPECT_EQ(lines[2]["totals"], Json::array());
 }
 

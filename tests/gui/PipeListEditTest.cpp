@@ -121,15 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "(норма 57,0), tпов = 7,9 °C | 6 | 0,179 | 3,52 | "},
         EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, InputId::Coolant, "150",
                  "150", true,
-                 "2 | 20 (по умолчанию) |  |  | 36,6 | по нормам теплового потока | 57×40 | "
+                 "2 | 20 (задано) |  |  | 36,6 | по нормам теплового потока | 57×40 | "
                  "выполняется: q = 37,9 Вт/м "
                  "(норма 40,0), tпов = 28,0 °C | 6 | 0,074 | 2,03 | "},
-        // The start value of 300 °C is hotter than the cylinders are made for.
-        EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, InputId::Coolant, "",
-                 "300", true,
-                 "2 | 20 (по умолчанию) |  |  | 57,1 | по нормам теплового потока | цилиндры "
-                 "применяются при температуре "
-                 "среды от −60 до 280 °C |  |  |  | нет цилиндра | "},
+        // No start value stands in for an emptied cell: the row names it.
+        EditCase{"EmptyInputIsNamedAndLeavesNoResult", 1, ColumnKind::Value, InputId::Coolant, "",
+                 "", true,
+                 "2 | 20 (задано) |  |  |  | расчет не выполнен |  |  |  |  | расчет не выполнен | "
+                 "не задано: температура теплоносителя"},
         EditCase{"ChosenCalculation",
                  0,
                  ColumnKind::Calculation,
@@ -138,9 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "против замерзания",
                  true,
                  "1 |  |  | 5 (задано) |  | расчет не выполнен |  |  |  |  | только по нормам "
-                 "теплового потока и для канала | При заданных условиях замерзание исключено"},
+                 "теплового потока и для канала | не задано: толщина стенки, температура воды и "
+                 "время без движения воды"},
         EditCase{"ChosenRegion", 1, ColumnKind::Region, OptionId::Region, "Урал", "Урал", true,
-                 "2 | 20 (по умолчанию) |  |  | 31,5 | по нормам теплового потока | 57×40 | "
+                 "2 | 20 (задано) |  |  | 31,5 | по нормам теплового потока | 57×40 | "
                  "выполняется: q = 18,8 Вт/м "
                  "(норма 21,8), tпов = 24,0 °C | 6 | 0,074 | 1,01 | "},
         EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, {}, "-3", "длина", false},
