@@ -151,8 +151,6 @@ std::variant<Request, std::string> ReadPageRequest(std::string_view json) {
         return NotARequestRefusal();
     }
     Request out;
-    // The page calculates only from the values it holds, as the list does.
-    out.startValuesStandIn = false;
     if (Refusal refused = ReadRequest(request, out)) {
         return *refused;
     }

@@ -15,7 +15,7 @@ void AddValue(Request& request, const RequestValue& value) {
 
 std::optional<InputRefused> RefuseBounds(const Request& request) {
     const ValueBound* broken =
-        BrokenBound(request.inputs, request.calculation, request.startValuesStandIn);
+        BrokenBound(request.inputs, request.calculation, true);
     if (broken == nullptr) {
         return std::nullopt;
     }
@@ -28,9 +28,6 @@ std::optional<InputRefused> RefuseBounds(const Request& request) {
 CalcInputs TypeInputs(const Request& request) {
     const int type = TypeOf(request.calculation).value_or(0);
     CalcInputs inputs = InputsForType(request.inputs, type);
-    if (!request.startValuesStandIn) {
-        inputs.namesBlanksAs = request.calculation;
-    }
     // A value read from a text is stated with the decimals it was typed with.
     for (const auto& [id, format] : request.typed) {
         const InputRow& row = RowOf(id);

@@ -20,9 +20,6 @@ struct Request {
     Calculation calculation = Calculation::AllCriteria;
     PipeInputs inputs;
     std::map<InputId, FieldNumberFormat> typed;
-    // A single type takes the start value of a box not given, as the tool
-    // does; the page calculates only from the values it holds.
-    bool startValuesStandIn = true;
 };
 
 // Puts one read value into the request: its number or option, and the
@@ -31,7 +28,7 @@ void AddValue(Request& request, const RequestValue& value);
 
 // The first bound the request's values break, as the refusal of its input,
 // the value as the calculation reads it (given, or a single type's start
-// value where it stands in); nothing when every bound holds.
+// value); nothing when every bound holds.
 std::optional<InputRefused> RefuseBounds(const Request& request);
 
 // The request's inputs for its single type, as its record takes them, with

@@ -79,7 +79,7 @@
       const s = state();
       const values = {};
       for (const [name, text] of Object.entries(s.values)) {
-        // An empty box reads the start value, as an empty cell of the list does.
+        // An empty box reads the start value, as an input not given to the tool does.
         if (text.trim() !== "") {
           values[name] = text.trim();
         }

@@ -75,6 +75,10 @@ def random_pipe(rng, number):
         values["return"] = rng.choice([40, 50, 70])
         values["width"] = rng.choice([0.8, 1.2, 1.5])
         values["height"] = rng.choice([0.6, 0.8])
+        # The list takes no start value: the ground of the window's start screen.
+        values["ground"] = 5
+        values["ground-conductivity"] = 1.8
+        values["depth"] = 2
         return pipe
     indoors = rng.random() < 0.5
     pipe["location"] = "indoors" if indoors else "outdoors"

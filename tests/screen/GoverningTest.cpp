@@ -383,8 +383,11 @@ TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiv
     EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
     EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 70,5 мм");
 
+    // Condensation takes no air from a site, and in the list none stands in.
     const PipeRun condensation = RunPipeCalculation(Calculation::Condensation, pipe);
-    EXPECT_EQ(condensation.criteria[0].air, (DesignAir{20, Start}));
+    EXPECT_EQ(condensation.criteria[0].air, std::nullopt);
+    EXPECT_EQ(condensation.criteria[0].outcome.MessageTexts(),
+              std::vector<std::string>{"не задано: температура воздуха и влажность воздуха"});
     EXPECT_EQ(RunPipeCalculation(Calculation::Channel, pipe).criteria[0].air, std::nullopt);
 }
 
