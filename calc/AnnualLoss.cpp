@@ -28,6 +28,10 @@ const CriterionRun* NormsRun(const PipeRun& run) {
 // By all criteria the cylinder may come from another criterion, so its flux
 // is found again with the norms' record and values.
 AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
+    // A pipe lacking what decides its criteria ran none of them.
+    if (run.lacking.Any()) {
+        return NoFlux(annualloss::Stopped);
+    }
     const CriterionRun* norms = NormsRun(run);
     if (norms == nullptr) {
         return NoFlux(annualloss::NotByNorms);

@@ -172,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
+        // A new row of blank cells ran no criterion.
+        LossCase{"BlankRowByAllCriteria",
+                 [] { return Pipe(Calculation::AllCriteria, {}); },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 "расчет не выполнен"},
         // The norms stop on a pipe wider than their tables.
         LossCase{"StoppedByAllCriteria",
                  [] {
