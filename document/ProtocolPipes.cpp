@@ -31,8 +31,7 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.lengthM = row.lengthM;
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
     pipe.options = OptionsOrStart(row.inputs, row.calculation);
-    pipe.result = SummarizeRow(
-        row, RunPipeCalculation(row.calculation, InputsAtSite(row, site), true), lossFactor);
+    pipe.result = ComputeRow(row, site, lossFactor, true);
     return pipe;
 }
 
