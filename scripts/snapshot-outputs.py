@@ -86,6 +86,11 @@ CASES = [
     ["1", "--coolant", "150", "--diameter", "100"],
     ["1", "--air", "5", "--coolant", "150", "--diameter", "1020"],
     ["5", "--diameter", "377"],
+    # values nobody gave, and values no pipe can have
+    ["all", "--air", "25", "--coolant", "10", "--diameter", "57", "--location", "indoors"],
+    ["all", "--air", "25", "--coolant", "10", "--diameter", "57", "--location", "indoors",
+     "--humidity", "60"],
+    ["4", "--wall", "-3"], ["4", "--wall", "54"], ["4", "--water", "-1"], ["1", "--air", "1O"],
 ]
 
 
