@@ -14,8 +14,7 @@ void AddValue(Request& request, const RequestValue& value) {
 }
 
 std::optional<InputRefused> RefuseBounds(const Request& request) {
-    const ValueBound* broken =
-        BrokenBound(request.inputs, request.calculation, true);
+    const ValueBound* broken = BrokenBound(request.inputs, request.calculation, true);
     if (broken == nullptr) {
         return std::nullopt;
     }

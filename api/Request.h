@@ -35,5 +35,4 @@ std::optional<InputRefused> RefuseBounds(const Request& request);
 // the formats of the values read from a text.
 CalcInputs TypeInputs(const Request& request);
 
-
 }  // namespace rezadiv::api

@@ -37,8 +37,8 @@ enum class InputFault {
 
 struct InputRefused {
     InputFault fault;
-    std::string name;   // the input as the request named it
-    std::string given;  // the value as it was given, for the tool's words
+    std::string name;                   // the input as the request named it
+    std::string given;                  // the value as it was given, for the tool's words
     const ValueBound* bound = nullptr;  // the bound it breaks
 };
 

@@ -133,8 +133,7 @@ CalcRun RunCalculation(const CalcInputs& inputs) {
     run.options = OptionsAsRead(inputs.type, inputs.options);
     run.air = TypeAir(inputs);
     // No start value stands in where the air is required: the run names it.
-    if (run.air && run.air->source == AirSource::Start &&
-        IsRequired(inputs, RowOf(InputId::Air))) {
+    if (run.air && run.air->source == AirSource::Start && IsRequired(inputs, RowOf(InputId::Air))) {
         run.air.reset();
     }
     CalcInputs atSite = inputs;

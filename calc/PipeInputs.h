@@ -18,8 +18,9 @@ namespace rezadiv {
 
 // The inputs of one pipe as numbers, options and the building site: what the
 // window, the tool, the page and the pipe list all build, and every
-// calculation of a pipe takes. An input not given keeps the start value of
-// the window, as on the command line.
+// calculation of a pipe takes. A single type of the tool takes the start
+// value of the window for an input not given; the list and every criterion
+// by all criteria take none, and name it (BlankInputs).
 struct PipeInputs {
     using Map = std::map<InputId, double>;
     Map values;  // InputId::Air -> 5, InputId::Diameter -> 108

@@ -69,6 +69,7 @@ std::string AllCriteriaAbout() {
            "; when the coolant is warmer than that and the\n"
            "     pipe lies in a working or service zone (--service-zone, yes unless no);\n"
            "  2  condensation (type 2), when the coolant is colder than the air indoors;\n"
+           "     it needs --humidity, else the calculation is not complete;\n"
            "  4  freezing (type 4), when its air is below 0 °C, the water it starts from\n"
            "     (--water, else the coolant) is above 0 °C, so water, and\n"
            "     --no-flow-hours is given.\n"

@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"AllCriteriaAirBelowAbsoluteZero", "all --air -1e3",
                        "--air needs a temperature not below -273.15 °C"},
         UsageErrorCase{"LetterOForZero", "1 --air 1O", "--air needs a number, not '1O'"},
-        UsageErrorCase{"NegativeWall", "4 --wall -3", "--wall needs a thickness above 0 mm, not '-3'"},
+        UsageErrorCase{"NegativeWall", "4 --wall -3",
+                       "--wall needs a thickness above 0 mm, not '-3'"},
         UsageErrorCase{"WallOfAllCriteria", "all --wall 0 --coolant 95 --diameter 108 --air -5",
                        "--wall needs a thickness above 0 mm, not '0'"},
         // Against the start pipe of 108 mm.

@@ -34,18 +34,14 @@ struct ValueRow {
 
 TEST(PageRequestTest, ANumberIsTheValueAndATextIsReadByTheBoxRules) {
     const std::vector<ValueRow> rows{
-        {"20.5", 20.5, nullptr},
-        {"\"20,5\"", 20.5, "%3.1f"},
-        {"\"20.50\"", 20.5, "%4.2f"},
-        {"-5", -5, nullptr},
-        {"\"-5\"", -5, "%1.0f"},
-        {"0.1", 0.1, nullptr},
-        {"1e-7", 1e-7, nullptr},
-        {"123456789.123456789", 123456789.123456789, nullptr},
+        {"20.5", 20.5, nullptr},      {"\"20,5\"", 20.5, "%3.1f"},
+        {"\"20.50\"", 20.5, "%4.2f"}, {"-5", -5, nullptr},
+        {"\"-5\"", -5, "%1.0f"},      {"0.1", 0.1, nullptr},
+        {"1e-7", 1e-7, nullptr},      {"123456789.123456789", 123456789.123456789, nullptr},
     };
     for (const ValueRow& row : rows) {
-        const Request request = Read(std::string(R"({"type": 1, "values": {"air": )") + row.json +
-                                     "}}");
+        const Request request =
+            Read(std::string(R"({"type": 1, "values": {"air": )") + row.json + "}}");
         EXPECT_EQ(request.inputs.values, (PipeInputs::Map{{InputId::Air, row.value}})) << row.json;
         const auto typed = request.typed.find(InputId::Air);
         if (row.typed == nullptr) {

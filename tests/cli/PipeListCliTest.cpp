@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "Подбор цилиндра: изоляция по этим критериям не требуется\n",
                               0},
                       AllCase{"EveryCriterionStopped",
-                              "all --air 80 --coolant 60 --location indoors --diameter 108 --humidity 20",
+                              "all --air 80 --coolant 60 --location indoors --diameter 108 "
+                              "--humidity 20",
                               "против конденсации:\n"
                               "  Диапазон температуры воздуха\n"
                               "   от -40С до +50С\n"
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "отрицательных температур в программе отсутствуют\n",
                               1},
                       AllCase{"ColdMediumIndoors",
-                              "all --air 20 --coolant -40 --location indoors --diameter 57 --humidity 20",
+                              "all --air 20 --coolant -40 --location indoors --diameter 57 "
+                              "--humidity 20",
                               "по нормам теплового потока:\n"
                               "  нормы для отрицательных температур в программе отсутствуют\n"
                               "  Толщина тепловой изоляции = 0,0 мм\n"
@@ -344,8 +346,7 @@ TEST_F(ProjectCliTest, APipeThatNeedsNoInsulationSaysSo) {
 
 TEST_F(ProjectCliTest, AStoppedPipeMakesTheStatusOne) {
     const auto result =
-        RunTool("--project '" +
-                Project(R"({"mark": "X", "length_m": 1, "calculation": 1,
+        RunTool("--project '" + Project(R"({"mark": "X", "length_m": 1, "calculation": 1,
                             "values": {"air": 300, "diameter": 108, "coolant": 300}})") +
                 "'");
     EXPECT_EQ(result.status, 1);

@@ -35,10 +35,10 @@ inline PipeRow ChannelPipe() {
     row.mark = "К1";
     row.lengthM = 3.6;
     row.calculation = Calculation::Channel;
-    row.inputs.values = {{InputId::Diameter, 108}, {InputId::Ground, 5},
-                         {InputId::GroundConductivity, 1.8}, {InputId::Depth, 2},
-                         {InputId::Height, 0.555}, {InputId::Width, 0.8},
-                         {InputId::Supply, 65}, {InputId::Return, 50}};
+    row.inputs.values = {
+        {InputId::Diameter, 108}, {InputId::Ground, 5},     {InputId::GroundConductivity, 1.8},
+        {InputId::Depth, 2},      {InputId::Height, 0.555}, {InputId::Width, 0.8},
+        {InputId::Supply, 65},    {InputId::Return, 50}};
     return row;
 }
 

@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                      row.inputs.values.erase(InputId::Coolant);
                      return row;
                  },
-                 "Температура теплоносителя", "", {}},
+                 "Температура теплоносителя",
+                 "",
+                 {}},
         CellCase{"NoFlowHoursByAllCriteriaOnlyWhenGiven",
                  OutdoorPipe,
                  "Время без движения воды",
@@ -123,13 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                      row.inputs.values.erase(InputId::Coolant);
                      return row;
                  },
-                 "Температура теплоносителя", "", {}},
+                 "Температура теплоносителя",
+                 "",
+                 {}},
         CellCase{"HumidityByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Влажность воздуха", "", {}},
         CellCase{"WallByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Толщина стенки", "", {}},
         CellCase{"WaterByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура воды", "", {}},
         CellCase{"NoFlowHoursOfFreezingBlankWhereNotGiven",
                  [] { return Calculated(OutdoorPipe(), Calculation::Freezing); },
-                 "Время без движения воды", "", {}},
+                 "Время без движения воды",
+                 "",
+                 {}},
         CellCase{"KeptInputTheCalculationDoesNotRead",
                  [] { return Calculated(ColdWaterPipe(), Calculation::NormFlux); },
                  "Влажность воздуха",
@@ -153,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                      row.inputs.values.erase(InputId::Height);
                      return row;
                  },
-                 "Высота канала", "", {}},
+                 "Высота канала",
+                 "",
+                 {}},
         CellCase{"LocationAtStart",
                  [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
                  "Расположение",
@@ -485,10 +493,10 @@ TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
 TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
     PipeRow row = ChannelPipe();
     // The channel of the start screen, 0,555 m wide.
-    row.inputs.values = {{InputId::Diameter, 108}, {InputId::Ground, 5},
-                         {InputId::GroundConductivity, 1.8}, {InputId::Depth, 2},
-                         {InputId::Height, 0.555}, {InputId::Width, 0.555},
-                         {InputId::Supply, 65}, {InputId::Return, 50}};
+    row.inputs.values = {
+        {InputId::Diameter, 108}, {InputId::Ground, 5},     {InputId::GroundConductivity, 1.8},
+        {InputId::Depth, 2},      {InputId::Height, 0.555}, {InputId::Width, 0.555},
+        {InputId::Supply, 65},    {InputId::Return, 50}};
     EXPECT_EQ(CellText(Column("Проверка"), {0, row, ComputeRow(row)}),
               "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
 }

@@ -182,7 +182,7 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_TRUE(HasCell(list, "D4", "12.5"));  // the length
     EXPECT_TRUE(HasCell(list, "G5", "57"));    // the diameter given
     EXPECT_TRUE(HasCell(list, "F5", "20"));    // the air given
-    EXPECT_TRUE(HasCell(list, "AC5", "3"));  // cylinders of 3.6 m
+    EXPECT_TRUE(HasCell(list, "AC5", "3"));    // cylinders of 3.6 m
     // Printed from Excel: A4 landscape, one page wide, the heads repeated;
     // the heads carry a filter.
     EXPECT_NE(list.find("<pageSetup paperSize=\"9\""), std::string::npos);

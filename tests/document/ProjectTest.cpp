@@ -54,7 +54,9 @@ PipeRow Row(std::string mark, double length, Calculation calculation, PipeInputs
 
 TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
     // The hottest coolant the cylinders are made for.
-    const PipeRow row = Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}});
+    const PipeRow row =
+        Row("Т1", 12.5, Calculation::AllCriteria,
+            {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}});
     const PipeResult r = ComputeRow(row);
     ASSERT_TRUE(r.product.cylinder.has_value());
     EXPECT_EQ(*r.product.cylinder, (CylinderSize{108, 70}));
@@ -87,7 +89,8 @@ TEST(Project, RowsAreCalculatedAtTheProjectsSiteAndKeepNoneOfTheirOwn) {
 
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     const PipeResult none =
-        ComputeRow(Row("В1", 10, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
+        ComputeRow(Row("В1", 10, Calculation::AllCriteria,
+                       {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
     EXPECT_FALSE(none.product.cylinder.has_value());
     EXPECT_EQ(none.product.note, "изоляция по этим критериям не требуется");
     EXPECT_FALSE(none.cylinders.has_value());
@@ -96,7 +99,8 @@ TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     EXPECT_FALSE(none.governing.has_value());
 
     const PipeResult stopped =
-        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux,
+                       {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(stopped.cylinders.has_value());
     EXPECT_EQ(stopped.messages.size(), 1u);
@@ -135,12 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
 class ProjectEdits : public ::testing::Test {
 protected:
     void SetUp() override {
-        project.Insert(0, Row("Т1", 10, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
-        project.Insert(1, Row("Т2", 20, Calculation::NormFlux,
-                              {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}}));
-        project.Insert(2, Row("К1", 30, Calculation::Channel, {{InputId::Diameter, 108}, {InputId::Ground, 5}, {InputId::GroundConductivity, 1.8},
-                           {InputId::Depth, 2}, {InputId::Height, 0.555}, {InputId::Width, 0.8},
-                           {InputId::Supply, 65}, {InputId::Return, 50}}));
+        project.Insert(
+            0, Row("Т1", 10, Calculation::AllCriteria,
+                   {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
+        project.Insert(1,
+                       Row("Т2", 20, Calculation::NormFlux,
+                           {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+        project.Insert(2, Row("К1", 30, Calculation::Channel,
+                              {{InputId::Diameter, 108},
+                               {InputId::Ground, 5},
+                               {InputId::GroundConductivity, 1.8},
+                               {InputId::Depth, 2},
+                               {InputId::Height, 0.555},
+                               {InputId::Width, 0.8},
+                               {InputId::Supply, 65},
+                               {InputId::Return, 50}}));
     }
     std::vector<std::string> Marks() const {
         std::vector<std::string> marks;
@@ -232,11 +245,17 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
                           {{InputId::Air, 20}, {InputId::Diameter, 219}, {InputId::Coolant, 280}}));
     project.Insert(3, Row("4", 5, Calculation::AllCriteria,
                           {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 120}}));
-    project.Insert(4, Row("5", 5, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
-    project.Insert(
-        5, Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Ground, 5}, {InputId::GroundConductivity, 1.8},
-                           {InputId::Depth, 2}, {InputId::Height, 0.555}, {InputId::Width, 0.8},
-                           {InputId::Supply, 65}, {InputId::Return, 50}}));
+    project.Insert(4, Row("5", 5, Calculation::AllCriteria,
+                          {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
+    project.Insert(5, Row("6", 2.4, Calculation::Channel,
+                          {{InputId::Diameter, 57},
+                           {InputId::Ground, 5},
+                           {InputId::GroundConductivity, 1.8},
+                           {InputId::Depth, 2},
+                           {InputId::Height, 0.555},
+                           {InputId::Width, 0.8},
+                           {InputId::Supply, 65},
+                           {InputId::Return, 50}}));
 
     const auto totals = TotalsOf(project).sizes;
     ASSERT_EQ(totals.size(), ExpectedTotals.size());
@@ -255,9 +274,11 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
 // without a count (a calculation of its own, without a length) orders none.
 TEST(ObjectTotals, StoppedRowsCountedApartAndAnUncountedCylinderLeftOut) {
     const PipeResult counted =
-        ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
+        ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria,
+                       {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
     const PipeResult stopped =
-        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux,
+                       {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
     PipeResult uncounted = counted;
     uncounted.cylinders.reset();
     uncounted.volumeM3.reset();

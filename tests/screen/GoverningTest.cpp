@@ -477,8 +477,8 @@ TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
     const PipeRun run = RunPipeCalculation(Calculation::Channel, pipe);
     CalcInputs alone;
     alone.type = 5;
-    alone.values = {{PairDiameter, 159}, {SupplyTemp, 90},  {ReturnTemp, 50},
-                    {GroundTemp, 5},     {GroundConductivity, 1.8}, {ChannelDepth, 2},
+    alone.values = {{PairDiameter, 159},    {SupplyTemp, 90},          {ReturnTemp, 50},
+                    {GroundTemp, 5},        {GroundConductivity, 1.8}, {ChannelDepth, 2},
                     {ChannelHeight, 0.555}, {ChannelWidth, 0.555}};
     alone.options.region = 2;
     const CalcOutcome expected = RunCalculation(alone).outcome;
@@ -493,8 +493,8 @@ TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
 // A row of the list calculates only from the values it holds: a blank its
 // type needs is named, top down on its screen, and the row has no result.
 TEST(RunPipeCalculation, ASingleTypeNamesTheBlanksItNeedsAndGivesNoResult) {
-    const PipeRun run = RunPipeCalculation(
-        Calculation::Freezing, Pipe({{InputId::Air, -20}, {InputId::Diameter, 57}}));
+    const PipeRun run = RunPipeCalculation(Calculation::Freezing,
+                                           Pipe({{InputId::Air, -20}, {InputId::Diameter, 57}}));
     ASSERT_EQ(run.criteria.size(), 1u);
     EXPECT_EQ(run.criteria[0].outcome.MessageTexts(),
               std::vector<std::string>{
@@ -541,8 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Pipe({{InputId::Coolant, 150}, {InputId::Diameter, 108}}, true), 0,
                   "Расчет не завершен: не задано: температура воздуха в помещении"},
         BlankCase{"ColdWaterIndoorsWithoutHumidity",
-                  Pipe({{InputId::Air, 20}, {InputId::Coolant, 5}, {InputId::Diameter, 57}},
-                       true),
+                  Pipe({{InputId::Air, 20}, {InputId::Coolant, 5}, {InputId::Diameter, 57}}, true),
                   4, "Расчет не завершен: против конденсации: не задано: влажность воздуха"}),
     [](const auto& info) { return info.param.name; });
 
