@@ -43,6 +43,18 @@ TEST(InsulationVolume, RingAreaTimesLengthTwiceForAChannel) {
     EXPECT_EQ(InsulationVolume(0.108, 30, 0.0, Calculation::NormFlux), 0.0);
 }
 
+// The channel of the start screen, 0,8 m wide, about a pipe of this diameter.
+PipeInputs::Map ChannelOf(double diameterMm) {
+    return {{InputId::Diameter, diameterMm},
+            {InputId::Ground, 5},
+            {InputId::GroundConductivity, 1.8},
+            {InputId::Depth, 2},
+            {InputId::Height, 0.555},
+            {InputId::Width, 0.8},
+            {InputId::Supply, 65},
+            {InputId::Return, 50}};
+}
+
 PipeRow Row(std::string mark, double length, Calculation calculation, PipeInputs::Map values = {}) {
     PipeRow row;
     row.mark = std::move(mark);
@@ -145,15 +157,7 @@ protected:
         project.Insert(1,
                        Row("Т2", 20, Calculation::NormFlux,
                            {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}}));
-        project.Insert(2, Row("К1", 30, Calculation::Channel,
-                              {{InputId::Diameter, 108},
-                               {InputId::Ground, 5},
-                               {InputId::GroundConductivity, 1.8},
-                               {InputId::Depth, 2},
-                               {InputId::Height, 0.555},
-                               {InputId::Width, 0.8},
-                               {InputId::Supply, 65},
-                               {InputId::Return, 50}}));
+        project.Insert(2, Row("К1", 30, Calculation::Channel, ChannelOf(108)));
     }
     std::vector<std::string> Marks() const {
         std::vector<std::string> marks;
@@ -247,15 +251,7 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
                           {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 120}}));
     project.Insert(4, Row("5", 5, Calculation::AllCriteria,
                           {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
-    project.Insert(5, Row("6", 2.4, Calculation::Channel,
-                          {{InputId::Diameter, 57},
-                           {InputId::Ground, 5},
-                           {InputId::GroundConductivity, 1.8},
-                           {InputId::Depth, 2},
-                           {InputId::Height, 0.555},
-                           {InputId::Width, 0.8},
-                           {InputId::Supply, 65},
-                           {InputId::Return, 50}}));
+    project.Insert(5, Row("6", 2.4, Calculation::Channel, ChannelOf(57)));
 
     const auto totals = TotalsOf(project).sizes;
     ASSERT_EQ(totals.size(), ExpectedTotals.size());
