@@ -60,7 +60,8 @@ double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
 double ValueOrStart(const PipeInputs& inputs, InputId id);
 
 // The options as a calculation (or a type 1 to 5) reads them: those given,
-// the start options of the window for the others.
+// the region of the site's subject when none is given (SiteRegion), the
+// start options of the window for the others.
 OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation);
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType);
 
