@@ -65,4 +65,8 @@ double ValueOrStart(const PipeInputs& inputs, InputId id);
 OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation);
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType);
 
+// True when the calculation (its number, 1 to 5 or all) reads a region and
+// the one it reads came from the site's subject, none being given.
+bool ReadsSiteRegion(const PipeInputs& inputs, int calculation);
+
 }  // namespace rezadiv

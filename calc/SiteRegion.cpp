@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view FromSiteNote = "по субъекту пункта строительства";
 
+constexpr std::string_view FromSiteShortNote = "по субъекту РФ";
+
 constexpr std::string_view FarNorthNote =
     "Районы Крайнего Севера и приравненные к ним местности по субъекту не определить: "
     "их выбирает проектировщик.";
@@ -39,17 +41,20 @@ std::string RegionText(int region, bool fromSite) {
     return RegionName(region) + (fromSite ? " (" + std::string(FromSiteNote) + ")" : "");
 }
 
+std::string RegionShortText(int region, bool fromSite) {
+    return RegionName(region) + (fromSite ? " (" + std::string(FromSiteShortNote) + ")" : "");
+}
+
 std::string RegionHint(const ClimateStation* site, int region) {
     const std::optional<int> proposed = SiteRegion(site);
     if (!proposed) {
         return {};
     }
     const std::string subject = " (" + std::string(site->subject) + ")";
-    const std::string first =
-        region == *proposed
-            ? "Район " + std::string(FromSiteNote) + subject + "."
-            : "Район выбран проектировщиком; " + std::string(FromSiteNote) + subject + " — " +
-                  RegionName(*proposed) + ".";
+    const std::string first = region == *proposed
+                                  ? "Район " + std::string(FromSiteNote) + subject + "."
+                                  : "Район выбран проектировщиком; " + std::string(FromSiteNote) +
+                                        subject + " — " + RegionName(*proposed) + ".";
     return first + "\n" + std::string(FarNorthNote);
 }
 

@@ -24,9 +24,13 @@ int RegionOrSite(std::optional<int> given, const ClimateStation* site, int start
 // proposes one.
 bool RegionFromSite(std::optional<int> given, const ClimateStation* site);
 
-// The region as a report or a protocol names it: "Восточная Сибирь", with
-// "(по субъекту пункта строительства)" when it came from the site.
+// The region as a protocol names it: "Восточная Сибирь", with "(по
+// субъекту пункта строительства)" when it came from the site.
 std::string RegionText(int region, bool fromSite);
+
+// The same in the one line the report's field has room for: "Восточная
+// Сибирь (по субъекту РФ)"; the report's site line names the subject.
+std::string RegionShortText(int region, bool fromSite);
 
 // The hint of a region list beside a site: whether the region shown is the
 // one of the site's subject, and that the regions of the Far North are the

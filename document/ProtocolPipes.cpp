@@ -30,9 +30,10 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.description = row.description;
     pipe.lengthM = row.lengthM;
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
-    pipe.options = OptionsOrStart(row.inputs, row.calculation);
-    pipe.result = SummarizeRow(
-        row, RunPipeCalculation(row.calculation, InputsAtSite(row, site), true), lossFactor);
+    // At the site, whose subject gives the region of a row without its own.
+    const PipeInputs atSite = InputsAtSite(row, site);
+    pipe.options = OptionsOrStart(atSite, row.calculation);
+    pipe.result = SummarizeRow(row, RunPipeCalculation(row.calculation, atSite, true), lossFactor);
     return pipe;
 }
 

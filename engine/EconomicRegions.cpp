@@ -18,8 +18,9 @@ std::span<const SubjectRegion> SubjectRegions() {
 }
 
 std::optional<int> RegionOfSubject(std::string_view subject) {
-    const auto* found = std::find_if(std::begin(Subjects), std::end(Subjects),
-                                     [subject](const SubjectRegion& s) { return s.subject == subject; });
+    const auto* found =
+        std::find_if(std::begin(Subjects), std::end(Subjects),
+                     [subject](const SubjectRegion& s) { return s.subject == subject; });
     return found != std::end(Subjects) ? std::optional<int>(found->region) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 
 #include "calc/InputTable.h"
 #include "calc/OptionTable.h"
+#include "calc/SiteRegion.h"
 #include "platform/QtText.h"
 #include "screen/CalcScreen.h"
 #include "text/CylinderText.h"
@@ -94,7 +95,6 @@ const std::array<ResultRow, 3> ResultRows{{
      {},
      ValueRow("Тепловые потери обратного трубопровода (Вт/м)", ReturnLoss)},
 }};
-
 
 void SetField(ReportPage& page, const char* name, std::string_view text) {
     page.SetText(QString::fromUtf8(name), Q(text));
@@ -232,7 +232,7 @@ ReportCalculation ReportCalculationOf(const CalcRun& run) {
     ReportCalculation calc;
     calc.type = type;
     calc.options = run.options;
-    calc.regionText = RegionItems[static_cast<std::size_t>(run.options.region)];
+    calc.regionText = RegionShortText(run.options.region, run.regionFromSite);
     calc.siteLine = SiteLineOf(run, calc.options);
     if (run.calculated) {
         calc.outcome = run.outcome;

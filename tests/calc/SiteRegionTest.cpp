@@ -44,11 +44,8 @@ TEST(SiteRegionTest, AGivenRegionWinsOverTheSite) {
         int region;
         bool fromSite;
     } cases[] = {
-        {std::nullopt, turukhansk, 3, true},
-        {5, turukhansk, 5, false},
-        {0, turukhansk, 0, false},
-        {std::nullopt, nullptr, 2, false},
-        {1, nullptr, 1, false},
+        {std::nullopt, turukhansk, 3, true}, {5, turukhansk, 5, false}, {0, turukhansk, 0, false},
+        {std::nullopt, nullptr, 2, false},   {1, nullptr, 1, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RegionOrSite(c.given, c.site, 2), c.region) << c.given.value_or(-1);
@@ -75,6 +72,8 @@ TEST(SiteRegionTest, TheTextSaysWhenTheRegionCameFromTheSite) {
     EXPECT_EQ(RegionText(3, true), "Восточная Сибирь (по субъекту пункта строительства)");
     EXPECT_EQ(RegionText(3, false), "Восточная Сибирь");
     EXPECT_EQ(RegionText(5, false), "Районы Крайнего Севера");
+    EXPECT_EQ(RegionShortText(0, true), "Европейские районы (по субъекту РФ)");
+    EXPECT_EQ(RegionShortText(4, false), "Дальний Восток");
 }
 
 TEST(SiteRegionTest, TheHintLeavesTheFarNorthToTheDesigner) {

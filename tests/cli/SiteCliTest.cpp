@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Толщина тепловой изоляции = 55,4 мм\n"
                     "Цилиндр 108×60 мм: условие выполняется\n"
                     "q = 52,8 Вт/м (норма 55,9), tпов = -3,3 °C\n"},
-        SiteRunCase{"ARegionGivenWinsOverTheSite",
-                    "1 --site Туруханск --coolant 150 --region 0", 0,
+        SiteRunCase{"ARegionGivenWinsOverTheSite", "1 --site Туруханск --coolant 150 --region 0", 0,
                     "Пункт строительства: Туруханск (Красноярский), СП 131.13330.2025; "
                     "температура воздуха −5,8 °C — средняя годовая температура воздуха\n"
                     "Толщина тепловой изоляции = 53,8 мм\n"
@@ -133,7 +132,8 @@ TEST(SiteCli, AllCriteriaTakeTheRegionOfTheSitesSubject) {
         ASSERT_EQ(norms["type"], 1) << c.arguments;
         double k = 0.0;
         for (const Json& step : norms["steps"]) {
-            if (step["symbol"] == "K" && step["caption"] == "Коэффициент, учитывающий район строительства") {
+            if (step["symbol"] == "K" &&
+                step["caption"] == "Коэффициент, учитывающий район строительства") {
                 k = step["value"].get<double>();
             }
         }

@@ -61,9 +61,8 @@ TEST(EconomicRegionsTest, RegionOfSubject) {
         std::string_view subject;
         std::optional<int> region;
     } cases[] = {
-        {"Московская", 0},   {"Башкортостан", 1}, {"Новосибирская", 2}, {"Красноярский", 3},
-        {"Приморский", 4},   {"Саха (Якутия)", 4}, {"Красноярск", std::nullopt},
-        {"", std::nullopt},
+        {"Московская", 0}, {"Башкортостан", 1},  {"Новосибирская", 2},         {"Красноярский", 3},
+        {"Приморский", 4}, {"Саха (Якутия)", 4}, {"Красноярск", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RegionOfSubject(c.subject), c.region) << c.subject;
