@@ -37,6 +37,10 @@ bool RegionFromSite(std::optional<int> given, const ClimateStation* site) {
     return !given && SiteRegion(site).has_value();
 }
 
+bool IsSiteRegion(const ClimateStation* site, int region) {
+    return SiteRegion(site) == region;
+}
+
 std::string RegionText(int region, bool fromSite) {
     return RegionName(region) + (fromSite ? " (" + std::string(FromSiteNote) + ")" : "");
 }

@@ -24,6 +24,11 @@ int RegionOrSite(std::optional<int> given, const ClimateStation* site, int start
 // proposes one.
 bool RegionFromSite(std::optional<int> given, const ClimateStation* site);
 
+// True when the region is the one the site's subject proposes: in the
+// window, whose list always shows a region, that is when it came from the
+// site.
+bool IsSiteRegion(const ClimateStation* site, int region);
+
 // The region as a protocol names it: "Восточная Сибирь", with "(по
 // субъекту пункта строительства)" when it came from the site.
 std::string RegionText(int region, bool fromSite);
