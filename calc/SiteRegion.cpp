@@ -62,4 +62,14 @@ std::string RegionHint(const ClimateStation* site, int region) {
     return first + "\n" + std::string(FarNorthNote);
 }
 
+std::string SiteRegionNote(const ClimateStation* site) {
+    const std::optional<int> proposed = SiteRegion(site);
+    if (!proposed) {
+        return {};
+    }
+    return "Район " + std::string(FromSiteNote) + " (" + std::string(site->subject) +
+           "): " + RegionName(*proposed) + " — для строк без своего района.\n" +
+           std::string(FarNorthNote);
+}
+
 }  // namespace rezadiv

@@ -42,4 +42,8 @@ std::string RegionShortText(int region, bool fromSite);
 // designer's to choose; empty without a site or a region of its subject.
 std::string RegionHint(const ClimateStation* site, int region);
 
+// The same beside a list's site, for its rows without a region of their own;
+// empty without a site or a region of its subject.
+std::string SiteRegionNote(const ClimateStation* site);
+
 }  // namespace rezadiv

@@ -88,6 +88,12 @@ TEST(SiteRegionTest, TheHintLeavesTheFarNorthToTheDesigner) {
               "Районы Крайнего Севера и приравненные к ним местности по субъекту не определить: "
               "их выбирает проектировщик.");
     EXPECT_EQ(RegionHint(nullptr, 0), "");
+    EXPECT_EQ(SiteRegionNote(turukhansk),
+              "Район по субъекту пункта строительства (Красноярский): Восточная Сибирь — для "
+              "строк без своего района.\n"
+              "Районы Крайнего Севера и приравненные к ним местности по субъекту не определить: "
+              "их выбирает проектировщик.");
+    EXPECT_EQ(SiteRegionNote(nullptr), "");
 }
 
 // The names of the table kept with the program are the program's region
