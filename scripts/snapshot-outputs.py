@@ -79,6 +79,10 @@ CASES = [
     # help
     ["--help"], ["help", "all"], ["help", "1"], ["help", "5"], ["5", "--help"], ["--version"],
     ["sites", "Нижний"], ["sites", "Нижний", "--json"], ["sites", "Октябрь"],
+    # the region of the site's subject, and one the designer gives over it
+    ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108"],
+    ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108", "--region", "5"],
+    ["all", "--site", "Туруханск", "--coolant", "150", "--diameter", "108"],
 ]
 
 
@@ -162,6 +166,11 @@ def files():
             run(case + ["--protocol", at("q%d.odt" % i)], "protocol-%d.odt.txt" % i)
             if os.path.exists(at("q%d.odt" % i)):
                 write("protocol-%d.odt.xml" % i, odt_content(at("q%d.odt" % i)))
+        for i, case in enumerate(CASES[-3:-1]):
+            run(case + ["--report", at("rr%d.pdf" % i), "--protocol", at("rq%d.pdf" % i)],
+                "region-%d.txt" % i)
+            write("report-region-%d.pdf.txt" % i, pdf_text(at("rr%d.pdf" % i)))
+            write("protocol-region-%d.pdf.txt" % i, pdf_text(at("rq%d.pdf" % i)))
 
 
 def web_request(case):
