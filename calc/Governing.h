@@ -93,7 +93,7 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
 std::string StopMessage(const CalcOutcome& outcome);
 
 // By all criteria after a criterion stopped: "Расчет не завершен: по нормам
-// теплового потока: Диаметр трубы должен быть от 0.015м до 0.300м"; empty
+// теплового потока: Температура теплоносителя должна быть от 20C до 300C"; empty
 // for a run that did not stop, or of a single type.
 std::string IncompleteNote(const PipeRun& run);
 

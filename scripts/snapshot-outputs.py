@@ -79,6 +79,10 @@ CASES = [
     # help
     ["--help"], ["help", "all"], ["help", "1"], ["help", "5"], ["5", "--help"], ["--version"],
     ["sites", "Нижний"], ["sites", "Нижний", "--json"], ["sites", "Октябрь"],
+    # steel pipes by their bores
+    ["1", "--coolant", "150", "--diameter", "100"],
+    ["1", "--air", "5", "--coolant", "150", "--diameter", "1020"],
+    ["5", "--diameter", "377"],
     # the region of the site's subject, and one the designer gives over it
     ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108"],
     ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108", "--region", "5"],

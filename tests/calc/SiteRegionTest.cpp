@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "calc/CalcTypes.h"
 #include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
+#include "support/CsvCells.h"
 
 namespace rezadiv {
 namespace {
@@ -99,22 +99,15 @@ TEST(SiteRegionTest, TheHintLeavesTheFarNorthToTheDesigner) {
 // The names of the table kept with the program are the program's region
 // list, item for item.
 TEST(SiteRegionTest, TheTablesNamesAreTheRegionList) {
-    std::ifstream csv(REZADIV_PROJECT_REGIONS_CSV);
-    ASSERT_TRUE(csv) << REZADIV_PROJECT_REGIONS_CSV;
-    std::string line;
-    std::getline(csv, line);
-    int rows = 0;
-    while (std::getline(csv, line)) {
-        const std::size_t first = line.find(',');
-        const std::size_t second = line.find(',', first + 1);
-        ASSERT_NE(second, std::string::npos) << line;
-        const int region = std::stoi(line.substr(first + 1, second - first - 1));
-        ASSERT_GE(region, 0) << line;
-        ASSERT_LT(region, 5) << line;
-        EXPECT_EQ(line.substr(second + 1), RegionItems[static_cast<std::size_t>(region)]) << line;
-        ++rows;
+    const auto rows = testing::CsvRows(REZADIV_PROJECT_REGIONS_CSV);
+    ASSERT_FALSE(rows.empty()) << REZADIV_PROJECT_REGIONS_CSV;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 3u) << row[0];
+        const int region = std::stoi(row[1]);
+        ASSERT_GE(region, 0) << row[0];
+        ASSERT_LT(region, 5) << row[0];
+        EXPECT_EQ(row[2], RegionItems[static_cast<std::size_t>(region)]) << row[0];
     }
-    EXPECT_GT(rows, 0);
 }
 
 }  // namespace

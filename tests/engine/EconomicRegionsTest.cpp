@@ -2,50 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/ClimateStations.h"
+#include "support/CsvCells.h"
 
 namespace rezadiv {
 namespace {
 
-std::string Contents(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using testing::CsvRows;
 
 // The table compiled into the engine is the project's table, row for row:
 // subject and region index in the same order.
 TEST(EconomicRegionsTest, HoldsEverySubjectOfTheProjectTable) {
-    std::ifstream csv(REZADIV_PROJECT_REGIONS_CSV);
-    ASSERT_TRUE(csv) << REZADIV_PROJECT_REGIONS_CSV;
-    std::string line;
-    std::getline(csv, line);
-    EXPECT_EQ(line, "subject,region_index,region");
-    std::size_t row = 0;
-    while (std::getline(csv, line)) {
-        const std::size_t first = line.find(',');
-        ASSERT_NE(first, std::string::npos) << line;
-        ASSERT_LT(row, SubjectRegions().size()) << line;
-        EXPECT_EQ(SubjectRegions()[row].subject, line.substr(0, first));
-        EXPECT_EQ(SubjectRegions()[row].region, line[first + 1] - '0') << line;
-        ++row;
+    const auto rows = CsvRows(REZADIV_PROJECT_REGIONS_CSV);
+    ASSERT_EQ(rows.size(), 86u) << REZADIV_PROJECT_REGIONS_CSV;
+    ASSERT_EQ(SubjectRegions().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 3u) << i;
+        EXPECT_EQ(SubjectRegions()[i].subject, rows[i][0]);
+        EXPECT_EQ(SubjectRegions()[i].region, std::stoi(rows[i][1])) << rows[i][0];
     }
-    EXPECT_EQ(row, SubjectRegions().size());
-    EXPECT_EQ(row, 86u);
 }
 
 TEST(EconomicRegionsTest, ProjectTableIsTheSharedTable) {
-    if (!std::filesystem::exists(REZADIV_SHARED_REGIONS_CSV)) {
-        GTEST_SKIP() << "no " << REZADIV_SHARED_REGIONS_CSV << " on this machine";
-    }
-    const std::string shared = Contents(REZADIV_SHARED_REGIONS_CSV);
-    ASSERT_FALSE(shared.empty());
-    EXPECT_TRUE(Contents(REZADIV_PROJECT_REGIONS_CSV) == shared)
-        << REZADIV_PROJECT_REGIONS_CSV << " differs from " << REZADIV_SHARED_REGIONS_CSV;
+    testing::ExpectCopyOfSharedFile(REZADIV_PROJECT_REGIONS_CSV, REZADIV_SHARED_REGIONS_CSV);
 }
 
 // A site can propose a region only when its subject is in the table.
