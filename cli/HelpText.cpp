@@ -106,7 +106,9 @@ constexpr const char* Output = R"(Output:
   --project FILE     compute a pipe list saved by the window, then the cylinders
                      by size and the object's annual heat loss (MWh and Gcal);
                      with --json one object per pipe (row, mark, the fields of
-                     its calculation, cylinders, volume_m3,
+                     its calculation, for a row of one type unmet_criteria
+                     (the other criteria its cylinder fails: type,
+                     thickness_m), cylinders, volume_m3,
                      annual_heat_loss_mwh or null), then {"totals": [...]} by
                      size with annual_heat_loss_mwh and annual_heat_loss_gcal
   --xlsx OUT.xlsx    with --project: the list and its materials for Excel

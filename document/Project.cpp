@@ -66,11 +66,12 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
     return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);
 }
 
-AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor) {
-    return AnnualLossOf(run, {row.lengthM, lossFactor, row.heatingHours});
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor,
+                         const PipeRun* criteria) {
+    return AnnualLossOf(run, {row.lengthM, lossFactor, row.heatingHours, criteria});
 }
 
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor, OtherCriteria others) {
     PipeResult result;
     result.thicknessM = run.thickness;
     if (const CriterionRun* governing = run.Governing()) {
@@ -85,8 +86,9 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
         result.volumeM3 = InsulationVolume(result.product.pipeDiameterM, cylinder->thicknessMm,
                                            row.lengthM, row.calculation);
     }
-    result.annualLoss = RowAnnualLoss(row, run, lossFactor);
+    result.annualLoss = RowAnnualLoss(row, run, lossFactor, &others.criteria);
     result.run = std::move(run);
+    result.others = std::move(others);
     return result;
 }
 
@@ -96,9 +98,12 @@ PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site) {
     return inputs;
 }
 
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, double lossFactor) {
-    return SummarizeRow(row, RunPipeCalculation(row.calculation, InputsAtSite(row, site)),
-                        lossFactor);
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, double lossFactor,
+                      bool keepTrace) {
+    const PipeInputs inputs = InputsAtSite(row, site);
+    PipeRun run = RunPipeCalculation(row.calculation, inputs, keepTrace);
+    OtherCriteria others = CheckOtherCriteria(run, inputs);
+    return SummarizeRow(row, std::move(run), lossFactor, std::move(others));
 }
 
 Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {
@@ -116,8 +121,8 @@ ProjectHeader Project::SetHeader(ProjectHeader header) {
         }
     } else if (header_.lossFactor != header.lossFactor) {
         for (Entry& entry : rows_) {
-            entry.result.annualLoss =
-                RowAnnualLoss(entry.row, entry.result.run, header_.lossFactor);
+            entry.result.annualLoss = RowAnnualLoss(entry.row, entry.result.run, header_.lossFactor,
+                                                    &entry.result.others.criteria);
         }
     }
     return header;

@@ -42,11 +42,16 @@ std::string GoverningText(const PipeResult& result) {
     return result.stopped ? "расчет не выполнен" : std::string(NotNeededCell);
 }
 
-// The check of the cylinder, then whether the insulation needs a vapour barrier.
-std::string CheckText(const PipeProduct& product) {
+// The check of the cylinder, the other criteria it does not meet, then
+// whether the insulation needs a vapour barrier.
+std::string CheckText(const PipeResult& result) {
+    const PipeProduct& product = result.product;
     std::string text;
     if (product.checkHolds) {
         text = product.checkVerdict + ": " + product.checkLine;
+    }
+    if (const std::string unmet = UnmetNotes(result.others.unmet); !unmet.empty()) {
+        text += (text.empty() ? "" : "; ") + unmet;
     }
     if (product.vapourBarrier) {
         text += (text.empty() ? "" : ". ") + std::string(VapourBarrierNote);
@@ -112,7 +117,7 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
         case K::Cylinder:
             return r.product.cylinder ? CylinderSizeText(*r.product.cylinder) : r.product.note;
         case K::Check:
-            return CheckText(r.product);
+            return CheckText(r);
         case K::Messages:
             return JoinMessages(r.messages);
         case K::CriterionAir: {

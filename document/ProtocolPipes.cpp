@@ -31,9 +31,8 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.lengthM = row.lengthM;
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
     // At the site, whose subject gives the region of a row without its own.
-    const PipeInputs atSite = InputsAtSite(row, site);
-    pipe.options = OptionsOrStart(atSite, row.calculation);
-    pipe.result = SummarizeRow(row, RunPipeCalculation(row.calculation, atSite, true), lossFactor);
+    pipe.options = OptionsOrStart(InputsAtSite(row, site), row.calculation);
+    pipe.result = ComputeRow(row, site, lossFactor, true);
     return pipe;
 }
 

@@ -18,6 +18,7 @@ using testing::ColdWaterPipe;
 using testing::Column;
 using testing::DryPipe;
 using testing::OutdoorPipe;
+using testing::SteamPipe;
 using testing::StoppedPipe;
 
 TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
@@ -215,6 +216,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "изоляция по этому условию не требуется",
                  {}},
         CellCase{"NoCheckWithoutACylinder", DryPipe, "Проверка", "", {}},
+        // The example object's П-1: steam insulated for its surface alone
+        // loses more than the norms allow, as its check says after its own.
+        CellCase{"CheckNamesTheCriterionTheCylinderFails",
+                 SteamPipe,
+                 "Проверка",
+                 "выполняется: tпов = 41,3 °C (задано 45,0 °C), q = 85,6 Вт/м; не выполняется "
+                 "по нормам теплового потока: требуется 51,0 мм",
+                 {}},
+        // The bare pipe holds its water for the hour, the norms still ask for
+        // insulation: the row never reads as needing none.
+        CellCase{"CheckNamesTheCriteriaWithoutACylinder",
+                 [] {
+                     PipeRow row;
+                     row.calculation = Calculation::Freezing;
+                     row.inputs.values = {{InputId::Air, -20},
+                                          {InputId::Diameter, 108},
+                                          {InputId::Wall, 4},
+                                          {InputId::Water, 95},
+                                          {InputId::NoFlowHours, 1}};
+                     return row;
+                 },
+                 "Проверка",
+                 "не выполняется по нормам теплового потока: требуется 57,0 мм; не выполняется "
+                 "по температуре поверхности: требуется 1,6 мм",
+                 {}},
         CellCase{"ChannelCountsBothPipes", ChannelPipe, "Количество цилиндров", "6", 6.0},
         CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
                  0.13390724526661135},
