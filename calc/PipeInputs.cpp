@@ -96,10 +96,10 @@ double ValueOrStart(const PipeInputs& inputs, InputId id) {
 
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     const OptionChoices start = StartOptions(calcType);
-    OptionChoices options{inputs.indoors.value_or(start.indoors),
-                          inputs.metalCover.value_or(start.metalCover),
-                          inputs.over5000Hours.value_or(start.over5000Hours),
-                          RegionOrSite(inputs.region, inputs.site, start.region)};
+    OptionChoices options{
+        inputs.indoors.value_or(start.indoors), inputs.metalCover.value_or(start.metalCover),
+        inputs.over5000Hours.value_or(start.over5000Hours),
+        RegionOrSite(inputs.region, inputs.site, start.region)};
     options.heatingSeason = inputs.heatingSeason.value_or(start.heatingSeason);
     options.serviceZone = inputs.serviceZone.value_or(start.serviceZone);
     return OptionsAsRead(calcType, options);

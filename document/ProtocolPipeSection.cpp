@@ -187,9 +187,10 @@ std::string OptionsText(const ProtocolPipe& pipe) {
     std::string text = "Расположение: " + words(OptionId::Location, o.indoors) +
                        "; покрытие: " + words(OptionId::Cover, o.metalCover);
     if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
-        text += "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) +
-                "; район: " + RegionText(o.region, pipe.result.run.regionFromSite) +
-                "; период работы: " + words(OptionId::Season, o.heatingSeason);
+        text +=
+            "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) + "; район: " +
+            RegionText(o.region, pipe.result.run.regionFromSite) +
+            "; период работы: " + words(OptionId::Season, o.heatingSeason);
     }
     if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
         text += "; в зоне обслуживания: " + words(OptionId::ServiceZone, o.serviceZone);

@@ -96,6 +96,7 @@ const std::array<ResultRow, 3> ResultRows{{
      ValueRow("Тепловые потери обратного трубопровода (Вт/м)", ReturnLoss)},
 }};
 
+
 void SetField(ReportPage& page, const char* name, std::string_view text) {
     page.SetText(QString::fromUtf8(name), Q(text));
 }
