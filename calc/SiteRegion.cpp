@@ -72,4 +72,12 @@ std::string SiteRegionNote(const ClimateStation* site) {
            std::string(FarNorthNote);
 }
 
+std::optional<StationFigure> SiteRegionFigure(const ClimateStation* site) {
+    const std::optional<int> proposed = SiteRegion(site);
+    if (!proposed) {
+        return std::nullopt;
+    }
+    return StationFigure{"Район по субъекту", RegionName(*proposed)};
+}
+
 }  // namespace rezadiv

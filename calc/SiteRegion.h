@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ClimateStations.h"
+#include "text/SiteText.h"
 
 namespace rezadiv {
 
@@ -41,6 +42,11 @@ std::string RegionShortText(int region, bool fromSite);
 // one of the site's subject, and that the regions of the Far North are the
 // designer's to choose; empty without a site or a region of its subject.
 std::string RegionHint(const ClimateStation* site, int region);
+
+// The region the site proposes as a figure of its station in the site's
+// dialog: "Район по субъекту" and "Восточная Сибирь"; none without a region
+// of its subject.
+std::optional<StationFigure> SiteRegionFigure(const ClimateStation* site);
 
 // The same beside a list's site, for its rows without a region of their own;
 // empty without a site or a region of its subject.

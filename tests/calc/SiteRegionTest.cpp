@@ -94,6 +94,11 @@ TEST(SiteRegionTest, TheHintLeavesTheFarNorthToTheDesigner) {
               "Районы Крайнего Севера и приравненные к ним местности по субъекту не определить: "
               "их выбирает проектировщик.");
     EXPECT_EQ(SiteRegionNote(nullptr), "");
+    const auto figure = SiteRegionFigure(turukhansk);
+    ASSERT_TRUE(figure.has_value());
+    EXPECT_EQ(figure->caption, "Район по субъекту");
+    EXPECT_EQ(figure->value, "Восточная Сибирь");
+    EXPECT_FALSE(SiteRegionFigure(nullptr).has_value());
 }
 
 // The names of the table kept with the program are the program's region
