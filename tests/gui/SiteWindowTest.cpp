@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "app/SiteDialog.h"
 #include "report/ReportContent.h"
+#include "screen/ScreenProtocol.h"
 
 namespace rezadiv::testing {
 namespace {
@@ -121,6 +122,10 @@ TEST_F(SiteWindowTest, ASiteProposesTheRegionOfItsSubject) {
     // 116 by the table at the window's 300 °C and 108 mm, 0,98 of it in
     // Восточная Сибирь outdoors.
     EXPECT_NEAR(form->State().CalcRecords[1][HeatLossNorm], 113.68, 1e-9);
+    // The protocol of the window's calculation says where the region came from.
+    const auto protocol = ScreenProtocolPipe(form->State(), *form);
+    ASSERT_TRUE(std::holds_alternative<ProtocolPipe>(protocol));
+    EXPECT_TRUE(std::get<ProtocolPipe>(protocol).result.run.regionFromSite);
     // The regions of the Far North are the designer's.
     form->RegK_List->setCurrentIndex(5);
     emit form->RegK_List->activated(5);
