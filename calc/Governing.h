@@ -74,6 +74,9 @@ struct PipeRun {
     // chosen for; the front ends name the figure a criterion took.
     const ClimateStation* site = nullptr;
     Season season = Season::YearRound;
+    // The calculation reads a region, none was given, and the site's subject
+    // gave it: the protocol says so.
+    bool regionFromSite = false;
 
     const CriterionRun* Governing() const;
     // The first criterion that stopped, or nullptr.

@@ -38,8 +38,11 @@ constexpr const char* Site = R"(The building site:
                      the heating period with --season heating-season), of the
                      surface temperature (the mean maximum of the warmest
                      month) and against freezing (the coldest five days,
-                     0.92), where no air is given for them. Types 1, 3, 4 and
-                     all read it.
+                     0.92), where no air is given for them. Its subject of
+                     the Federation gives the region of the norms where no
+                     --region is given; the regions of the Far North, which
+                     no subject tells, only by --region 5. Types 1, 3, 4
+                     and all read it.
   sites [TEXT]       the stations whose name holds TEXT, or all of them: id,
                      name, subject and those four figures (tabs, decimal
                      commas)

@@ -4,6 +4,7 @@
 
 #include "calc/CalcTypes.h"
 #include "calc/Governing.h"
+#include "calc/SiteRegion.h"
 #include "document/ColumnChoices.h"
 #include "engine/PipeNotes.h"
 #include "text/CylinderNotes.h"
@@ -58,13 +59,25 @@ std::string CheckText(const PipeResult& result) {
     return text;
 }
 
-std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
+// The row's inputs at the site its calculation ran at, whose subject gives
+// the region of a row without its own.
+PipeInputs InputsAsRun(const ProjectCell& cell) {
+    PipeInputs inputs = cell.row.inputs;
+    inputs.site = cell.result.run.site;
+    return inputs;
+}
+
+std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeRow& row = cell.row;
     const OptionId option = *OptionOf(column);
+    const PipeInputs inputs = InputsAsRun(cell);
     const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
-    if (!CellApplies(column, row) || (!startShown && !IsOptionGiven(row.inputs, option))) {
+    const bool known = IsOptionGiven(row.inputs, option) ||
+                       (column.kind == K::Region && RegionFromSite(row.inputs.region, inputs.site));
+    if (!CellApplies(column, row) || (!startShown && !known)) {
         return {};
     }
-    const OptionChoices options = OptionsOrStart(row.inputs, row.calculation);
+    const OptionChoices options = OptionsOrStart(inputs, row.calculation);
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
@@ -98,7 +111,7 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return std::string(CalculationCaption(cell.row.calculation));
         case K::Choice:
         case K::Region:
-            return OptionText(column, cell.row);
+            return OptionText(column, cell);
         case K::Governing:
             return GoverningText(r);
         case K::Cylinder:
@@ -127,6 +140,15 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return column.decimals < 0 ? Decimal(*number) : DecimalText(*number, column.decimals);
         }
     }
+}
+
+std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeInputs inputs = InputsAsRun(cell);
+    if (column.kind != K::Region || !CellApplies(column, cell.row) ||
+        !RegionFromSite(inputs.region, inputs.site)) {
+        return {};
+    }
+    return RegionHint(inputs.site, OptionsOrStart(inputs, cell.row.calculation).region);
 }
 
 std::optional<DesignAir> CellAir(const ProjectColumn& column, const ProjectCell& cell) {

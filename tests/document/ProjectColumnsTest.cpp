@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ListRows.h"
+#include "document/ProtocolPipes.h"
 
 namespace rezadiv {
 namespace {
@@ -517,6 +518,62 @@ TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
     EXPECT_EQ(ComputeRow(outdoors).thicknessM, ComputeRow(ColdWaterPipe()).thicknessM);
     EXPECT_DOUBLE_EQ(ComputeRow(outdoors).thicknessM, 0.0042170648460123639);
 }
+
+// A pipe of the norms outdoors at the window's 150 °C and 108 mm, its air
+// and region left to the site.
+PipeRow NormsPipe(std::optional<int> region) {
+    PipeRow row;
+    row.calculation = Calculation::NormFlux;
+    row.inputs.values = {{InputId::Coolant, 150}, {InputId::Diameter, 108}};
+    row.inputs.region = region;
+    return row;
+}
+
+struct RegionCase {
+    const char* name;
+    std::optional<int> region;
+    const char* site;  // none without a site
+    const char* cell;
+    int read;               // the region item the calculation reads
+    const char* thickness;  // none where the region leaves it as it was
+    bool fromSite;
+};
+
+class RegionCellTest : public ::testing::TestWithParam<RegionCase> {};
+
+// A row without a region of its own takes that of the site's subject
+// (Туруханск: Красноярский, Восточная Сибирь, 0,98 of the norm 57,0; the
+// Far North 0,96); a row's own region wins; without a site the start region
+// and the start air of 20 °C stand.
+TEST_P(RegionCellTest, ARowWithoutItsOwnTakesTheSitesRegion) {
+    const auto& c = GetParam();
+    const ClimateStation* site = c.site ? StationsNamed(c.site).front() : nullptr;
+    const PipeRow row = NormsPipe(c.region);
+    const PipeResult result = ComputeRow(row, site);
+    const ProjectCell cell{0, row, result};
+    EXPECT_EQ(CellText(Column("Район"), cell), c.cell);
+    if (c.thickness != nullptr) {
+        EXPECT_EQ(CellText(Column("Толщина изоляции"), cell), c.thickness);
+    }
+    EXPECT_EQ(!RegionCellHint(Column("Район"), cell).empty(), c.fromSite);
+    EXPECT_EQ(RegionCellHint(Column("Толщина изоляции"), cell), "");
+    const ProtocolPipe pipe = ProtocolPipeOf(row, site, 1.0);
+    EXPECT_EQ(pipe.options.region, c.read);
+    EXPECT_EQ(pipe.result.run.regionFromSite, c.fromSite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RegionCellTest,
+                         ::testing::Values(RegionCase{"TheSitesSubject", std::nullopt, "Туруханск",
+                                                      "Восточная Сибирь", 3, "55,4", true},
+                                           RegionCase{"TheRowsOwn", 0, "Туруханск",
+                                                      "Европейские районы", 0, "53,8", false},
+                                           RegionCase{"TheFarNorthGiven", 5, "Туруханск",
+                                                      "Районы Крайнего Севера", 5, "57,0", false},
+                                           RegionCase{"MoscowStaysEuropean", std::nullopt, "Москва",
+                                                      "Европейские районы", 0, nullptr, true},
+                                           RegionCase{"NoSite", std::nullopt, nullptr,
+                                                      "Европейские районы", 0, "41,8", false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv
