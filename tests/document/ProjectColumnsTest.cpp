@@ -544,7 +544,7 @@ class RegionCellTest : public ::testing::TestWithParam<RegionCase> {};
 // A row without a region of its own takes that of the site's subject
 // (Туруханск: Красноярский, Восточная Сибирь, 0,98 of the norm 57,0; the
 // Far North 0,96); a row's own region wins; without a site the start region
-// and the start air of 20 °C stand.
+// stands, and the air not given leaves the row without a thickness.
 TEST_P(RegionCellTest, ARowWithoutItsOwnTakesTheSitesRegion) {
     const auto& c = GetParam();
     const ClimateStation* site = c.site ? StationsNamed(c.site).front() : nullptr;
@@ -572,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RegionCellTest,
                                            RegionCase{"MoscowStaysEuropean", std::nullopt, "Москва",
                                                       "Европейские районы", 0, nullptr, true},
                                            RegionCase{"NoSite", std::nullopt, nullptr,
-                                                      "Европейские районы", 0, "41,8", false}),
+                                                      "Европейские районы", 0, "", false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
