@@ -69,6 +69,9 @@ std::variant<Request, std::string> ReadRequestInOrder(Calculation calculation,
         }
         AddValue(request, std::get<RequestValue>(read));
     }
+    if (const auto refused = RefuseBounds(request)) {
+        return ToolRefusal(*refused, calculation);
+    }
     if (auto refused = SettleHours(request)) {
         return std::move(*refused);
     }

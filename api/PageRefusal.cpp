@@ -4,6 +4,7 @@
 
 #include "calc/InputRules.h"
 #include "document/ProjectColumns.h"
+#include "text/ListText.h"
 
 namespace rezadiv::api {
 
@@ -59,11 +60,7 @@ std::string LackingList(const LackingInputs& lacking) {
     } else if (lacking.air == AirLack::AirOrSite) {
         items.push_back(air + " или пункт строительства");
     }
-    std::string list;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        list += (i == 0 ? "" : i + 1 == items.size() ? " и " : ", ") + items[i];
-    }
-    return list;
+    return JoinedList(items);
 }
 
 }  // namespace
@@ -92,6 +89,8 @@ std::string PageRefusal(const InputRefused& refused, Calculation calculation) {
             return NamedRefusal(*input, AlwaysIndoorsRule);
         case InputFault::GivenTwice:
             return NamedRefusal(*input, "задано дважды");
+        case InputFault::OutOfBounds:
+            return NamedRefusal(*input, refused.bound->rule);
     }
     return UnknownInput(refused.name);
 }

@@ -117,6 +117,9 @@ Refusal ReadValues(const GivenJson& given, Request& out) {
         }
         AddValue(out, std::get<RequestValue>(read));
     }
+    if (const auto refused = RefuseBounds(out)) {
+        return PageRefusal(*refused, out.calculation);
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/OperatingHours.h"
+#include "text/TextFormat.h"
 
 namespace rezadiv::api {
 
@@ -11,6 +12,17 @@ void AddValue(Request& request, const RequestValue& value) {
     if (value.typed && value.input->value != nullptr) {
         request.typed.insert_or_assign(value.input->value->id, *value.typed);
     }
+}
+
+std::optional<InputRefused> RefuseBounds(const Request& request) {
+    const ValueBound* broken = BrokenBound(request.inputs, request.calculation, true);
+    if (broken == nullptr) {
+        return std::nullopt;
+    }
+    const InputRow& row = RowOf(broken->input);
+    const std::optional<double> given = request.inputs.Given(broken->input);
+    return InputRefused{InputFault::OutOfBounds, std::string(row.name),
+                        given ? FormatShortest(*given) : StartTextOf(row), broken};
 }
 
 CalcInputs TypeInputs(const Request& request) {
@@ -34,23 +46,6 @@ std::optional<std::string> SettleHours(Request& request) {
     // Hours not known stop the criterion that needs them, when it runs.
     const auto problem = HoursProblem(inputs, NumberOf(request.calculation));
     return problem && inputs.over5000Hours && inputs.heatingSeason ? problem : std::nullopt;
-}
-
-LackingInputs LackOf(const PipeInputs& inputs) {
-    LackingInputs lacking;
-    for (const std::string_view name : {"coolant", "diameter"}) {
-        if (!inputs.Given(name)) {
-            lacking.values.push_back(FindInput(name));
-        }
-    }
-    if (!inputs.Given("air")) {
-        if (inputs.indoors.value_or(false)) {
-            lacking.air = AirLack::IndoorAir;
-        } else if (inputs.site == nullptr) {
-            lacking.air = AirLack::AirOrSite;
-        }
-    }
-    return lacking;
 }
 
 }  // namespace rezadiv::api

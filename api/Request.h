@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/RequestValue.h"
+#include "calc/BlankInputs.h"
 #include "calc/Calculation.h"
 #include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
@@ -25,6 +26,11 @@ struct Request {
 // format it was typed with.
 void AddValue(Request& request, const RequestValue& value);
 
+// The first bound the request's values break, as the refusal of its input,
+// the value as the calculation reads it (given, or a single type's start
+// value); nothing when every bound holds.
+std::optional<InputRefused> RefuseBounds(const Request& request);
+
 // The request's inputs for its single type, as its record takes them, with
 // the formats of the values read from a text.
 CalcInputs TypeInputs(const Request& request);
@@ -33,21 +39,5 @@ CalcInputs TypeInputs(const Request& request);
 // screen's start option (GiveScreenStartHours); an hours option against
 // the season given with it is refused, naming both.
 std::optional<std::string> SettleHours(Request& request);
-
-// What a calculation by all criteria lacks before it can run: no start value
-// stands in for the coolant, the diameter or the pipe's air; a site gives the
-// air outdoors only.
-enum class AirLack {
-    None,
-    IndoorAir,    // indoors: the room's air, which no site gives
-    AirOrSite,    // outdoors: the air or a site
-};
-struct LackingInputs {
-    std::vector<const InputSpec*> values;  // the coolant, the diameter
-    AirLack air = AirLack::None;
-
-    bool Any() const { return !values.empty() || air != AirLack::None; }
-};
-LackingInputs LackOf(const PipeInputs& inputs);
 
 }  // namespace rezadiv::api

@@ -71,11 +71,11 @@ ReadValue ReadTextValue(Calculation calculation, const InputSpec& input, std::st
         case InputKind::Value:
             break;
     }
-    if (!IsWholeDecimalNumber(text)) {
+    const std::optional<double> number = ReadWholeNumber(text);
+    if (!number) {
         return Refused(InputFault::NeedsNumber, input, std::move(given));
     }
-    return NumberOf(input, ReadBoxNumber(text), std::move(given),
-                    MakeFieldFormat(PrepareBoxText(text)));
+    return NumberOf(input, *number, std::move(given), MakeFieldFormat(PrepareBoxText(text)));
 }
 
 ReadValue ReadNumberValue(Calculation calculation, const InputSpec& input, double number) {

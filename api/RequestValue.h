@@ -33,12 +33,14 @@ enum class InputFault {
     BadRegion,          // neither an item 0 to 5 nor a region's exact name
     AlwaysIndoors,      // a location outdoors for a type always calculated indoors
     GivenTwice,         // the same input given in two places of one request
+    OutOfBounds,        // a value that breaks a bound of the calculation (ValueBound)
 };
 
 struct InputRefused {
     InputFault fault;
-    std::string name;   // the input as the request named it
-    std::string given;  // the value as it was given, for the tool's words
+    std::string name;                   // the input as the request named it
+    std::string given;                  // the value as it was given, for the tool's words
+    const ValueBound* bound = nullptr;  // the bound it breaks
 };
 
 using ReadValue = std::variant<RequestValue, InputRefused>;

@@ -2,6 +2,7 @@
 
 #include "calc/CriterionAir.h"
 #include "calc/InputRules.h"
+#include "text/ListText.h"
 #include "text/TextFormat.h"
 
 namespace rezadiv::api {
@@ -26,11 +27,7 @@ std::string NotRead(const InputSpec& input, Calculation calculation) {
 
 // "--coolant, --diameter and --air or --site".
 std::string Listed(const std::vector<std::string>& items) {
-    std::string list;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
-    }
-    return list;
+    return JoinedList(items, EnglishLastJoin);
 }
 
 // "all needs --coolant, --diameter and --air or --site".
@@ -88,6 +85,9 @@ std::string ToolRefusal(const InputRefused& refused, Calculation calculation) {
                    "'";
         case InputFault::AlwaysIndoors:
             return CalculationLabel(calculation) + " is always calculated indoors";
+        case InputFault::OutOfBounds:
+            return option + " needs " + std::string(refused.bound->toolRule) + ", not '" +
+                   refused.given + "'";
         case InputFault::GivenTwice:
             break;
     }

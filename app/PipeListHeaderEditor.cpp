@@ -14,6 +14,7 @@
 
 #include "app/PipeCommands.h"
 #include "calc/AnnualLoss.h"
+#include "calc/SiteRegion.h"
 #include "platform/QtText.h"
 #include "text/SiteText.h"
 
@@ -157,6 +158,9 @@ void PipeListHeaderEditor::ShowHeader() {
         figures << Q(SiteLineText(*site));
         for (const StationFigure& figure : StationFigures(*site)) {
             figures << Q(figure.caption + ": " + figure.value);
+        }
+        if (const std::string region = SiteRegionNote(site); !region.empty()) {
+            figures << Q(region);
         }
     }
     site_->setToolTip(figures.join('\n'));

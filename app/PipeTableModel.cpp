@@ -104,6 +104,10 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             if (!result.messages.empty() || !result.others.unmet.empty()) {
                 return MessagesText(result);
             }
+            if (const std::string hint = RegionCellHint(column, ProjectCell{r, row, result});
+                !hint.empty()) {
+                return Q(hint);
+            }
             if (HoldsLongText(column)) {
                 const QString text = Q(CellText(column, ProjectCell{r, row, result}));
                 return text.isEmpty() ? QVariant() : QVariant(text);

@@ -29,6 +29,10 @@ const CriterionRun* NormsRun(const PipeRun& run) {
 // again with the norms' record and values of `criteria`, a run by all
 // criteria: the cylinder may come from another criterion.
 AnnualHeatFlux NormsFluxAt(const PipeRun& criteria, const CylinderProposal& proposal) {
+    // A pipe lacking what decides its criteria ran none of them.
+    if (criteria.lacking.Any()) {
+        return NoFlux(annualloss::Stopped);
+    }
     const CriterionRun* norms = NormsRun(criteria);
     if (norms == nullptr) {
         return NoFlux(annualloss::NotByNorms);

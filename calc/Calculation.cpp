@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/BlankInputs.h"
 #include "calc/CalcRecorder.h"
 #include "calc/CriterionAir.h"
 #include "calc/InputRules.h"
@@ -31,12 +32,15 @@ StatedValue StartOfText(std::string_view text) {
 
 // The value given for the input in its field, with the format it was typed
 // in or its shortest plain text; else the input's start value, stated as its
-// box starts.
+// box starts, unless the inputs require it: a blank then stays empty.
 StatedValue ValueOfInput(const CalcInputs& inputs, const InputRow& row, int field) {
     if (const auto given = inputs.values.find(field); given != inputs.values.end()) {
         const auto typed = inputs.formats.find(field);
         return {given->second,
                 typed != inputs.formats.end() ? typed->second : PlainNumberFormat(given->second)};
+    }
+    if (IsRequired(inputs, row)) {
+        return {};
     }
     return {row.start ? row.start->value : 0.0, StartOfText(StartTextOf(row)).format};
 }
@@ -52,6 +56,19 @@ std::optional<std::string> RefuseValues(const CalcInputs& inputs) {
         if (auto refusal = RefuseValue(InputOf(row->id), given->second)) {
             return refusal;
         }
+    }
+    const ValueBound* broken =
+        BrokenBound(*CalculationOfType(inputs.type), [&](InputId id) -> std::optional<double> {
+            const InputRow& row = RowOf(id);
+            if (const auto given = inputs.values.find(FieldOf(row, inputs.type));
+                given != inputs.values.end()) {
+                return given->second;
+            }
+            return !IsRequired(inputs, row) && row.start ? std::optional(row.start->value)
+                                                         : std::nullopt;
+        });
+    if (broken != nullptr) {
+        return InputRefusal(InputOf(broken->input), broken->rule);
     }
     return std::nullopt;
 }
@@ -84,6 +101,9 @@ CalcOutcome CalculateInputs(const CalcInputs& inputs, MethodTrace* trace) {
     if (const auto refusal = RefuseValues(inputs)) {
         return RefuseCalculation(inputs.type, *refusal, recorder);
     }
+    if (const std::vector<InputId> blanks = BlankInputs(inputs); !blanks.empty()) {
+        return StopBeforeMethod(inputs, NotGivenText(blanks));
+    }
     CalcRecord record{};
     FieldFormats formats{};
     FillRecord(inputs, record, formats);
@@ -107,17 +127,22 @@ CalcRun RunCalculation(const CalcInputs& inputs) {
     CalcRun run;
     run.outcome.type = inputs.type;
     run.site = inputs.site;
+    run.regionFromSite = inputs.regionFromSite;
     if (!IsCalcType(inputs.type)) {
         return run;
     }
     run.options = OptionsAsRead(inputs.type, inputs.options);
     run.air = TypeAir(inputs);
+    // No start value stands in where the air is required: the run names it.
+    if (run.air && run.air->source == AirSource::Start && IsRequired(inputs, RowOf(InputId::Air))) {
+        run.air.reset();
+    }
     CalcInputs atSite = inputs;
     if (run.air && run.air->source == AirSource::Site) {
         // The site's figure in the air box.
         atSite.values[AirTemp] = run.air->value;
     }
-    run.calculated = !RefuseValues(atSite).has_value();
+    run.calculated = !RefuseValues(atSite).has_value() && BlankInputs(atSite).empty();
     run.outcome = CalculateInputs(atSite, &run.trace);
     return run;
 }

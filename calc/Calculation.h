@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/CalcOutcome.h"
+#include "calc/CalcTypes.h"
 #include "engine/ClimateStations.h"
 #include "engine/DesignAir.h"
 #include "engine/MethodTrace.h"
@@ -31,8 +32,17 @@ struct CalcInputs {
     // figure of the site's climate (norms, surface temperature, freezing)
     // calculates with that figure when no air is given (TypeAir).
     const ClimateStation* site = nullptr;
+    // The region came from the site's subject, none being given: the report
+    // says so.
+    bool regionFromSite = false;
     // Keep every step the method works, for a protocol.
     bool keepTrace = false;
+    // Without it, a field not given holds the start value of its box, as in
+    // the window and the tool. With it, the calculation whose rule it keeps
+    // (a type alone, or all criteria for one of their criteria) names the
+    // inputs that rule requires and were not given, and stops before its
+    // method (BlankInputs), as the list and the page do.
+    std::optional<Calculation> namesBlanksAs;
 };
 
 // A calculation of typed inputs and what it came to, for its answer and its
@@ -45,6 +55,8 @@ struct CalcRun {
     bool calculated = false;
     // The building site asked for, or none.
     const ClimateStation* site = nullptr;
+    // The region came from the site's subject (CalcInputs).
+    bool regionFromSite = false;
     // The air the calculation took and where from; none for a type without
     // an air box (the channel).
     std::optional<DesignAir> air;
@@ -56,8 +68,10 @@ struct CalcRun {
 // checked by the rules of its input and refused as its box would be
 // ("Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"; a value
 // that is not a finite number: "нужно число"), the first from the top of the
-// type's screen; then every input the type reads goes into the record, given
-// or at its start value, and the method runs as the window's button runs it.
+// type's screen, then by the bounds of the values together; a required input
+// not given stops it where no start value stands in ("не задано: толщина
+// стенки"); then every input the type reads goes into the record, given or
+// at its start value, and the method runs as the window's button runs it.
 // The outcome holds every message, the result line, the record, the formats
 // of the inputs and the cylinder. Outdoors a type whose criterion takes a
 // figure of the site's climate calculates with it when no air is given.

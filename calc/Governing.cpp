@@ -48,9 +48,13 @@ Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, d
 // The criterion's type with the pipe's inputs and the air of the criterion;
 // the surface temperature at the one recommended, the standing water from
 // its own temperature or the coolant's.
-CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, double air) {
+CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, const DesignAir& air) {
     CalcInputs in = InputsForType(pipe.inputs, static_cast<int>(criterion));
-    in.values[AirTemp] = air;
+    // A criterion names what it lacks where no other value stands in.
+    in.namesBlanksAs = Calculation::AllCriteria;
+    if (air.source != AirSource::Start) {
+        in.values[AirTemp] = air.value;
+    }
     if (criterion == Criterion::Norms) {
         in.values[CoolantTemp] = pipe.normsCoolant;
     } else if (criterion == Criterion::SurfaceTemp) {
@@ -82,7 +86,7 @@ void ProposeAtMaximum(CalcOutcome& outcome, double coolant) {
 // the program has no tables for, stop as a method that cannot calculate
 // does, so that the pipe's calculation is not complete rather than need no
 // insulation.
-CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, double air,
+CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, const DesignAir& air,
                          bool keepTrace, MethodTrace* trace) {
     CalcInputs in = CriterionInputs(criterion, pipe, air);
     if (criterion == Criterion::Norms && NormsForColdMedium(pipe.normsCoolant)) {
@@ -102,6 +106,10 @@ CalcOutcome RunCriterion(Criterion criterion, const PipeConditions& pipe, double
 }
 
 void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
+    run.lacking = LackOf(inputs);
+    if (run.lacking.Any()) {
+        return;
+    }
     const double coolant = ValueOrStart(inputs, InputId::Coolant);
     const PipeConditions pipe{inputs, OptionsOrStart(inputs, Calculation::AllCriteria), coolant,
                               inputs.Given(InputId::CoolantNorms).value_or(coolant)};
@@ -113,7 +121,7 @@ void RunAll(PipeRun& run, const PipeInputs& inputs, bool keepTrace) {
         c.air = air;
         c.applicability = ApplicabilityOf(criterion, pipe, air.value);
         if (c.Applies()) {
-            c.outcome = RunCriterion(criterion, pipe, air.value, keepTrace, &c.trace);
+            c.outcome = RunCriterion(criterion, pipe, air, keepTrace, &c.trace);
         }
         run.criteria.push_back(std::move(c));
     }
@@ -129,9 +137,11 @@ CriterionRun CriterionOfType(CalcRun ran) {
     return c;
 }
 
+// A row of the list calculates only from the values it holds.
 void RunType(PipeRun& run, const PipeInputs& inputs, int type, bool keepTrace) {
     CalcInputs in = InputsForType(inputs, type);
     in.keepTrace = keepTrace;
+    in.namesBlanksAs = CalculationOfType(type);
     if (const auto problem = HoursProblem(inputs, type)) {
         CalcRun stopped;
         stopped.outcome = StopBeforeMethod(in, *problem);
@@ -213,8 +223,14 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
 }
 
 std::string IncompleteNote(const PipeRun& run) {
+    if (run.calculation != Calculation::AllCriteria) {
+        return {};
+    }
+    if (run.lacking.Any()) {
+        return std::string(IncompleteCalculation) + ": " + NotGivenText(run.lacking);
+    }
     const CriterionRun* stopped = run.FirstStopped();
-    if (run.calculation != Calculation::AllCriteria || stopped == nullptr) {
+    if (stopped == nullptr) {
         return {};
     }
     return std::string(IncompleteCalculation) + ": " +
@@ -230,10 +246,7 @@ std::optional<double> ValueAsRead(Calculation calculation, const PipeInputs& inp
     if (!CalculationReads(calculation, input)) {
         return std::nullopt;
     }
-    if (!ShowsStartValues(calculation)) {
-        return inputs.Given(input.name);
-    }
-    return ValueOrStart(inputs, input);
+    return inputs.Given(input.name);
 }
 
 const CriterionRun* PipeRun::Governing() const {
@@ -242,6 +255,9 @@ const CriterionRun* PipeRun::Governing() const {
 
 std::vector<CalcMessage> PipeRun::Messages() const {
     std::vector<CalcMessage> all;
+    if (lacking.Any()) {
+        all.push_back({NotGivenText(lacking), MessageSeverity::Stop});
+    }
     for (const CriterionRun& c : criteria) {
         all.insert(all.end(), c.outcome.messages.begin(), c.outcome.messages.end());
     }
@@ -249,7 +265,7 @@ std::vector<CalcMessage> PipeRun::Messages() const {
 }
 
 bool PipeRun::AnyStopped() const {
-    return FirstStopped() != nullptr;
+    return lacking.Any() || FirstStopped() != nullptr;
 }
 
 const CriterionRun* PipeRun::FirstStopped() const {
@@ -264,6 +280,7 @@ PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs, bo
     run.site = inputs.site;
     run.season = SeasonOf(OptionsOrStart(inputs, calculation));
     run.hours = HoursOfInputs(inputs);
+    run.regionFromSite = ReadsSiteRegion(inputs, NumberOf(calculation));
     if (const auto type = TypeOf(calculation)) {
         RunType(run, inputs, *type, keepTrace);
     } else {
@@ -280,6 +297,7 @@ PipeRun PipeRunOfType(CalcRun ran) {
     run.site = ran.site;
     run.season = SeasonOf(ran.options);
     run.hours = HoursInSeason(run.season, std::nullopt, ran.site);
+    run.regionFromSite = ran.regionFromSite;
     run.criteria.push_back(CriterionOfType(std::move(ran)));
     Conclude(run);
     return run;

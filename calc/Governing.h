@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/BlankInputs.h"
 #include "calc/CalcOutcome.h"
 #include "calc/CalcTypes.h"
 #include "calc/OperatingHours.h"
@@ -17,15 +18,15 @@
 
 namespace rezadiv {
 
-// True when an input the row was not given stands in the list as the start
-// value its calculation reads. A single calculation always reads it; by all
-// criteria whether a criterion reads it depends on the others (humidity only
-// for condensation, the wall and the water only for freezing), so an input
+// True when an option the row was not given stands in the list as the start
+// option its calculation reads. A single calculation always reads it; by all
+// criteria whether a criterion reads it depends on the others, so an option
 // not given stays blank there rather than look as if it were given.
 bool ShowsStartValues(Calculation calculation);
 
-// The value the list shows for an input: the one given, else the start value
-// where ShowsStartValues; none when the calculation does not read the input.
+// The value the list shows for an input: the one given, since the list
+// calculates with no start value; none when the calculation does not read
+// the input.
 std::optional<double> ValueAsRead(Calculation calculation, const PipeInputs& inputs,
                                   const InputSpec& input);
 
@@ -66,17 +67,25 @@ struct PipeRun {
     // thickness, the note that no criterion asks for insulation, unless a
     // criterion stopped.
     CylinderProposal proposal;
+    // By all criteria, what the pipe lacks before any criterion can be
+    // decided (the coolant, the diameter, the pipe's air): then no criterion
+    // runs, and the pipe's calculation stops with the note that names them.
+    LackingInputs lacking;
     // The building site the airs were chosen at, and the season they were
     // chosen for; the front ends name the figure a criterion took.
     const ClimateStation* site = nullptr;
     Season season = Season::YearRound;
     // The hours a year its inputs state (HoursOfInputs).
     WorkingHours hours;
+    // The calculation reads a region, none was given, and the site's subject
+    // gave it: the protocol says so.
+    bool regionFromSite = false;
 
     const CriterionRun* Governing() const;
     // The first criterion that stopped, or nullptr.
     const CriterionRun* FirstStopped() const;
-    // Every message of every criterion, in order.
+    // Every message of every criterion, in order; first the note on what
+    // the pipe lacks, if anything.
     std::vector<CalcMessage> Messages() const;
     // True when any criterion stopped with a message.
     bool AnyStopped() const;
@@ -93,8 +102,9 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
 std::string StopMessage(const CalcOutcome& outcome);
 
 // By all criteria after a criterion stopped: "Расчет не завершен: по нормам
-// теплового потока: Температура теплоносителя должна быть от 20C до 300C"; empty
-// for a run that did not stop, or of a single type.
+// теплового потока: Температура теплоносителя должна быть от 20C до 300C",
+// or before any ran: "Расчет не завершен: не задано: температура
+// теплоносителя"; empty for a run that did not stop, or of a single type.
 std::string IncompleteNote(const PipeRun& run);
 
 // The run of a single type as the pipe's calculation: its one criterion, at

@@ -1,10 +1,66 @@
 #include "calc/InputRules.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/AnnualHeatLoss.h"
 
 namespace rezadiv {
+
+namespace {
+
+constexpr Readers ReadByFreezing = ReadByType(static_cast<int>(Calculation::Freezing));
+
+// A pipe has a wall, and a wall thinner than the pipe's radius; the water of
+// the freezing method is liquid when it starts.
+constexpr std::array<ValueBound, 3> Bounds{{
+    {.input = InputId::Wall,
+     .readers = ReadByFreezing | ReadByAll,
+     .above = 0.0,
+     .rule = "нужно больше 0",
+     .toolRule = "a thickness above 0 mm"},
+    {.input = InputId::Wall,
+     .readers = ReadByFreezing | ReadByAll,
+     .belowShareOf = InputId::Diameter,
+     .share = 0.5,
+     .rule = "нужно меньше половины диаметра трубы",
+     .toolRule = "a thickness below half the diameter"},
+    {.input = InputId::Water,
+     .readers = ReadByFreezing,
+     .above = 0.0,
+     .rule = "нужно выше 0 °C",
+     .toolRule = "water above 0 °C"},
+}};
+
+bool Holds(const ValueBound& bound, double value, const ValueReader& valueOf) {
+    if (bound.above && !(value > *bound.above)) {
+        return false;
+    }
+    if (bound.belowShareOf) {
+        const std::optional<double> other = valueOf(*bound.belowShareOf);
+        return !other || value < bound.share * *other;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const ValueBound> ValueBounds() {
+    return Bounds;
+}
+
+const ValueBound* BrokenBound(Calculation calculation, const ValueReader& valueOf) {
+    for (const ValueBound& bound : Bounds) {
+        if (!RowIsReadBy(bound, NumberOf(calculation))) {
+            continue;
+        }
+        const std::optional<double> value = valueOf(bound.input);
+        if (value && !Holds(bound, *value, valueOf)) {
+            return &bound;
+        }
+    }
+    return nullptr;
+}
 
 bool IsTemperature(const InputSpec& input) {
     return input.value != nullptr && input.value->rule == InputRule::Temperature;

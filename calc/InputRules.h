@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,33 @@ inline constexpr std::string_view CalculationChoiceRule = "нужен расче
 inline constexpr std::string_view AlwaysIndoorsRule = "этот расчет всегда ведется в помещении";
 // The hours of a heating period given for a pipe: above 0, at most a year.
 inline constexpr std::string_view HeatingHoursRule = "нужно число часов больше 0, не более 8760";
+
+// A bound a value keeps in the calculations that read it so, besides being
+// a finite number (and a temperature not below absolute zero): above a
+// figure, or below a share of another input's value as the calculation reads
+// it. The rule as a Russian refusal states it after the field's name, and in
+// the tool's words after "--wall needs ".
+struct ValueBound {
+    InputId input;
+    Readers readers;  // the calculations it holds in
+    std::optional<double> above{};
+    // Below `share` of this input's value.
+    std::optional<InputId> belowShareOf{};
+    double share = 1.0;
+    std::string_view rule{};
+    std::string_view toolRule{};
+};
+
+// The bounds, in the order they are checked.
+std::span<const ValueBound> ValueBounds();
+
+// A value of the inputs as the calculation reads it, or none for a blank.
+using ValueReader = std::function<std::optional<double>(InputId)>;
+
+// The first bound the values of a calculation break, each value read by
+// `valueOf`; a bound on a blank, or on a share of a blank, cannot be broken.
+// Nothing when every bound holds.
+const ValueBound* BrokenBound(Calculation calculation, const ValueReader& valueOf);
 
 // "нужно «в помещении» или «на открытом воздухе»": a choice's two captions.
 std::string ChoiceRule(std::string_view set, std::string_view clear);

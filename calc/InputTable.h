@@ -80,6 +80,10 @@ struct InputRow {
     std::optional<InputStart> start{};  // none: the input has no box of its own
     Readers readers = 0;
     InputRule rule = InputRule::Any;
+    // The calculations that take no other value in its place: where no start
+    // value stands in (the list, the page, every criterion by all criteria)
+    // a blank is named and the calculation gives no result.
+    Readers required = 0;
 };
 
 // Every input in the order of the help.

@@ -17,6 +17,7 @@ constexpr Readers ReadByAll = 1U << 0;
 constexpr Readers ReadByType(int type) {
     return 1U << type;
 }
+constexpr Readers ReadByEvery = ~Readers{0};
 
 template <typename Row>
 constexpr bool InIdOrder(std::span<const Row> rows) {

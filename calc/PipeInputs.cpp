@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "calc/OperatingHours.h"
+#include "calc/SiteRegion.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -81,6 +82,7 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
         }
     }
     out.options = OptionsAsRead(calcType, out.options);
+    out.regionFromSite = ReadsSiteRegion(inputs, calcType);
     return out;
 }
 
@@ -93,11 +95,25 @@ double ValueOrStart(const PipeInputs& inputs, InputId id) {
     return inputs.Given(id).value_or(row.start ? row.start->value : 0.0);
 }
 
+const ValueBound* BrokenBound(const PipeInputs& inputs, Calculation calculation,
+                              bool startValuesStandIn) {
+    const bool starts = startValuesStandIn && calculation != Calculation::AllCriteria;
+    return BrokenBound(calculation, [&](InputId id) -> std::optional<double> {
+        const InputRow& row = RowOf(id);
+        if (!IsReadBy(row, NumberOf(calculation))) {
+            return std::nullopt;
+        }
+        const std::optional<double> given = inputs.Given(id);
+        return given || !starts || !row.start ? given : std::optional(row.start->value);
+    });
+}
+
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     const OptionChoices start = StartOptions(calcType);
     OptionChoices options{
         inputs.indoors.value_or(start.indoors), inputs.metalCover.value_or(start.metalCover),
-        inputs.over5000Hours.value_or(start.over5000Hours), inputs.region.value_or(start.region)};
+        inputs.over5000Hours.value_or(start.over5000Hours),
+        RegionOrSite(inputs.region, inputs.site, start.region)};
     options.heatingSeason = inputs.heatingSeason.value_or(start.heatingSeason);
     options.serviceZone = inputs.serviceZone.value_or(start.serviceZone);
     // The table of the norms follows the hours a year where the option is
@@ -106,6 +122,11 @@ OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
         options.over5000Hours = Over5000HoursOf(inputs).value_or(options.over5000Hours);
     }
     return OptionsAsRead(calcType, options);
+}
+
+bool ReadsSiteRegion(const PipeInputs& inputs, int calculation) {
+    return RegionFromSite(inputs.region, inputs.site) &&
+           IsReadBy(RowOf(OptionId::Region), calculation);
 }
 
 OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation) {

@@ -9,6 +9,7 @@
 #include "calc/CalcFrontend.h"
 #include "calc/CalcTypes.h"
 #include "calc/Calculation.h"
+#include "calc/InputRules.h"
 #include "calc/OptionTable.h"
 #include "engine/ClimateStations.h"
 #include "text/NumberRules.h"
@@ -17,8 +18,9 @@ namespace rezadiv {
 
 // The inputs of one pipe as numbers, options and the building site: what the
 // window, the tool, the page and the pipe list all build, and every
-// calculation of a pipe takes. An input not given keeps the start value of
-// the window, as on the command line.
+// calculation of a pipe takes. A single type of the tool takes the start
+// value of the window for an input not given; the list and every criterion
+// by all criteria take none, and name it (BlankInputs).
 struct PipeInputs {
     using Map = std::map<InputId, double>;
     Map values;  // InputId::Air -> 5, InputId::Diameter -> 108
@@ -59,9 +61,20 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
 double ValueOrStart(const PipeInputs& inputs, InputId id);
 
+// The first bound the inputs break for the calculation, each value as it
+// reads it: the one given, or for a single type where start values stand in
+// the start value; nothing when every bound holds.
+const ValueBound* BrokenBound(const PipeInputs& inputs, Calculation calculation,
+                              bool startValuesStandIn);
+
 // The options as a calculation (or a type 1 to 5) reads them: those given,
-// the start options of the window for the others.
+// the region of the site's subject when none is given (SiteRegion), the
+// start options of the window for the others.
 OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation);
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType);
+
+// True when the calculation (its number, 1 to 5 or all) reads a region and
+// the one it reads came from the site's subject, none being given.
+bool ReadsSiteRegion(const PipeInputs& inputs, int calculation);
 
 }  // namespace rezadiv

@@ -38,8 +38,11 @@ constexpr const char* Site = R"(The building site:
                      the heating period with --season heating-season), of the
                      surface temperature (the mean maximum of the warmest
                      month) and against freezing (the coldest five days,
-                     0.92), where no air is given for them. Types 1, 3, 4 and
-                     all read it.
+                     0.92), where no air is given for them. Its subject of
+                     the Federation gives the region of the norms where no
+                     --region is given; the regions of the Far North, which
+                     no subject tells, only by --region 5. Types 1, 3, 4
+                     and all read it.
   sites [TEXT]       the stations whose name holds TEXT, or all of them: id,
                      name, subject and those four figures (tabs, decimal
                      commas)
@@ -69,6 +72,7 @@ std::string AllCriteriaAbout() {
            "; when the coolant is warmer than that and the\n"
            "     pipe lies in a working or service zone (--service-zone, yes unless no);\n"
            "  2  condensation (type 2), when the coolant is colder than the air indoors;\n"
+           "     it needs --humidity, else the calculation is not complete;\n"
            "  4  freezing (type 4), when its air is below 0 °C, the water it starts from\n"
            "     (--water, else the coolant) is above 0 °C, so water, and\n"
            "     --no-flow-hours is given.\n"

@@ -138,6 +138,10 @@ CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_v
     if (auto bad = EditRow(column, edited, text)) {
         return Refused(std::string(column.caption) + ": " + *bad);
     }
+    // The list names the value a bound holds on, whichever cell broke it.
+    if (const ValueBound* broken = BrokenBound(edited.inputs, edited.calculation, false)) {
+        return Refused(InputRefusal(InputOf(broken->input), broken->rule));
+    }
     if (auto bad = CheckPipeRow(edited)) {
         return Refused(*bad);
     }

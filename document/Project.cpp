@@ -44,6 +44,9 @@ std::optional<std::string> CheckPipeRow(const PipeRow& row) {
             return FieldRefusal(ValueKey(id), *broken);
         }
     }
+    if (const ValueBound* broken = BrokenBound(row.inputs, row.calculation, false)) {
+        return FieldRefusal(ValueKey(broken->input), broken->rule);
+    }
     if (row.heatingHours && !AreHeatingHours(*row.heatingHours)) {
         return FieldRefusal(projectkeys::HeatingHours, HeatingHoursRule);
     }

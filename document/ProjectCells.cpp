@@ -4,6 +4,7 @@
 
 #include "calc/CalcTypes.h"
 #include "calc/Governing.h"
+#include "calc/SiteRegion.h"
 #include "document/ColumnChoices.h"
 #include "engine/PipeNotes.h"
 #include "text/CylinderNotes.h"
@@ -58,25 +59,24 @@ std::string CheckText(const PipeResult& result) {
     return text;
 }
 
-// The options as the row's calculation read them: the table of the norms as
-// its run took it at the project's site.
-OptionChoices OptionsRead(const ProjectCell& cell) {
-    OptionChoices options = OptionsOrStart(cell.row.inputs, cell.row.calculation);
-    const auto& criteria = cell.result.run.criteria;
-    if (!criteria.empty() && IsReadBy(RowOf(OptionId::Hours), criteria.front().type)) {
-        options.over5000Hours = criteria.front().outcome.options.over5000Hours;
-    }
-    return options;
+// The row's inputs at the site its calculation ran at, whose subject gives
+// the region of a row without its own, and with the hours of its heating
+// period, which choose its table of the norms.
+PipeInputs InputsAsRun(const ProjectCell& cell) {
+    return InputsAtSite(cell.row, cell.result.run.site);
 }
 
 std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
     const PipeRow& row = cell.row;
     const OptionId option = *OptionOf(column);
+    const PipeInputs inputs = InputsAsRun(cell);
     const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
-    if (!CellApplies(column, row) || (!startShown && !IsOptionGiven(row.inputs, option))) {
+    const bool known = IsOptionGiven(row.inputs, option) ||
+                       (column.kind == K::Region && RegionFromSite(row.inputs.region, inputs.site));
+    if (!CellApplies(column, row) || (!startShown && !known)) {
         return {};
     }
-    const OptionChoices options = OptionsRead(cell);
+    const OptionChoices options = OptionsOrStart(inputs, row.calculation);
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
@@ -139,6 +139,15 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return column.decimals < 0 ? Decimal(*number) : DecimalText(*number, column.decimals);
         }
     }
+}
+
+std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeInputs inputs = InputsAsRun(cell);
+    if (column.kind != K::Region || !CellApplies(column, cell.row) ||
+        !RegionFromSite(inputs.region, inputs.site)) {
+        return {};
+    }
+    return RegionHint(inputs.site, OptionsOrStart(inputs, cell.row.calculation).region);
 }
 
 std::optional<DesignAir> CellAir(const ProjectColumn& column, const ProjectCell& cell) {

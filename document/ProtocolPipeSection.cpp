@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/CalcTypes.h"
+#include "calc/SiteRegion.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
 #include "document/ProtocolText.h"
@@ -188,8 +189,7 @@ std::string OptionsText(const ProtocolPipe& pipe) {
     if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
         text +=
             "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) + "; район: " +
-            std::string(RegionItems[static_cast<std::size_t>(
-                o.region >= 0 && o.region < static_cast<int>(RegionItems.size()) ? o.region : 0)]) +
+            RegionText(o.region, pipe.result.run.regionFromSite) +
             "; период работы: " + words(OptionId::Season, o.heatingSeason);
     }
     if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {

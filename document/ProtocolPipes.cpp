@@ -30,6 +30,7 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.description = row.description;
     pipe.lengthM = row.lengthM;
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
+    // At the site, whose subject gives the region of a row without its own.
     pipe.options = OptionsOrStart(InputsAtSite(row, site), row.calculation);
     pipe.result = ComputeRow(row, site, lossFactor, true);
     return pipe;

@@ -7,9 +7,20 @@ namespace rezadiv {
 
 std::optional<std::string> RefuseBoxes(int calcType, const InputBoxes& boxes) {
     for (const int k : InputFieldsOnScreen(calcType)) {
-        if (auto refusal = RefuseValue(*InputOfField(k), FindBoxNumber(boxes.Text(k)))) {
+        if (auto refusal = RefuseValue(*InputOfField(k), ReadWholeNumber(boxes.Text(k)))) {
             return refusal;
         }
+    }
+    const auto calculation = CalculationOfType(calcType);
+    if (!calculation) {
+        return std::nullopt;
+    }
+    const ValueBound* broken = BrokenBound(*calculation, [&](InputId id) -> std::optional<double> {
+        const int field = InputField(InputOf(id), calcType);
+        return field != 0 ? ReadWholeNumber(boxes.Text(field)) : std::nullopt;
+    });
+    if (broken != nullptr) {
+        return InputRefusal(InputOf(broken->input), broken->rule);
     }
     return std::nullopt;
 }

@@ -57,7 +57,7 @@ void NoteAirTyped(SiteAirBoxes& boxes, int calcType, const OptionChoices& option
     }
     const auto t = static_cast<std::size_t>(calcType);
     const auto figure = SiteAirOfType(boxes.site, calcType, options);
-    if (!figure || FindBoxNumber(boxText) != figure) {
+    if (!figure || ReadWholeNumber(boxText) != figure) {
         boxes.filled[t] = false;
         boxes.typedOver[t] = true;
     }

@@ -86,6 +86,15 @@ CASES = [
     ["1", "--coolant", "150", "--diameter", "100"],
     ["1", "--air", "5", "--coolant", "150", "--diameter", "1020"],
     ["5", "--diameter", "377"],
+    # the region of the site's subject, and one the designer gives over it
+    ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108"],
+    ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108", "--region", "5"],
+    ["all", "--site", "Туруханск", "--coolant", "150", "--diameter", "108"],
+    # values nobody gave, and values no pipe can have
+    ["all", "--air", "25", "--coolant", "10", "--diameter", "57", "--location", "indoors"],
+    ["all", "--air", "25", "--coolant", "10", "--diameter", "57", "--location", "indoors",
+     "--humidity", "60"],
+    ["4", "--wall", "-3"], ["4", "--wall", "54"], ["4", "--water", "-1"], ["1", "--air", "1O"],
     # the hours choose the table; the norms take their own medium
     ["all", "--site", "Якутск", "--coolant", "150", "--diameter", "108", "--season", "heating-season"],
     ["all", "--site", "Москва", "--coolant", "150", "--coolant-norms", "90", "--diameter", "219",
@@ -183,6 +192,11 @@ def files():
             run(case + ["--protocol", at("q%d.odt" % i)], "protocol-%d.odt.txt" % i)
             if os.path.exists(at("q%d.odt" % i)):
                 write("protocol-%d.odt.xml" % i, odt_content(at("q%d.odt" % i)))
+        for i, case in enumerate(CASES[-3:-1]):
+            run(case + ["--report", at("rr%d.pdf" % i), "--protocol", at("rq%d.pdf" % i)],
+                "region-%d.txt" % i)
+            write("report-region-%d.pdf.txt" % i, pdf_text(at("rr%d.pdf" % i)))
+            write("protocol-region-%d.pdf.txt" % i, pdf_text(at("rq%d.pdf" % i)))
 
 
 def web_request(case):

@@ -107,21 +107,19 @@ double ReadBoxNumber(std::string_view text) {
     return ReadLeadingNumber(PrepareBoxText(text));
 }
 
-std::optional<double> FindBoxNumber(std::string_view text) {
-    return FindLeadingNumber(PrepareBoxText(text));
-}
-
 std::optional<double> ReadWholeNumber(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
+    const std::string prepared = PrepareBoxText(text);
+    std::string_view number = prepared;
+    while (!number.empty() && IsBlank(number.front())) {
+        number.remove_prefix(1);
     }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
+    while (!number.empty() && IsBlank(number.back())) {
+        number.remove_suffix(1);
     }
-    if (!IsWholeDecimalNumber(text)) {
+    if (!IsWholeDecimalNumber(number)) {
         return std::nullopt;
     }
-    return ReadBoxNumber(text);
+    return ReadLeadingNumber(number);
 }
 
 FieldNumberFormat MakeFieldFormat(std::string_view preparedText) {

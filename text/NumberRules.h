@@ -37,13 +37,12 @@ bool IsWholeDecimalNumber(std::string_view text);
 // The value of a box text: PrepareBoxText, then ReadLeadingNumber.
 double ReadBoxNumber(std::string_view text);
 
-// The value of a box text as a calculation accepts it: PrepareBoxText, then
-// FindLeadingNumber. "108 (Ду100)" reads 108; an empty box or "abc", nothing.
-std::optional<double> FindBoxNumber(std::string_view text);
-
-// The value of a text that is one whole decimal number, blanks around it
-// allowed, read as a box reads it; nothing for any other text. For cells
-// edited in place, where a stray character must not read as 0.
+// The value of a text as every front end takes a number from it: a box of
+// the window or the page, a cell of the list, an argument of the tool. The
+// text before any "(" (where a picker or the list puts a note: "108 (Ду100)")
+// must be one whole decimal number, blanks around it allowed, read as a box
+// reads it; nothing for any other text, so that a stray character reads as
+// no number rather than as a part of one ("1O" is not 1).
 std::optional<double> ReadWholeNumber(std::string_view text);
 
 // The write-back format of a prepared box text: "%1.0f" without a point,

@@ -194,29 +194,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberTest,
                                            WholeNumberCase{"BeyondADouble", "1e400", DBL_MAX}),
                          [](const auto& info) { return info.param.name; });
 
-class FindBoxNumberTest : public ::testing::TestWithParam<WholeNumberCase> {};
+class BoxNumberTest : public ::testing::TestWithParam<WholeNumberCase> {};
 
-// What a calculation accepts from a box: a leading number, whatever follows.
-TEST_P(FindBoxNumberTest, FindsALeadingNumberOrNothing) {
-    EXPECT_EQ(FindBoxNumber(GetParam().text), GetParam().value);
+// What a calculation accepts from a box: the number before any note in
+// brackets, and nothing from a text that is not a number as a whole.
+TEST_P(BoxNumberTest, ReadsTheNumberBeforeANoteOrNothing) {
+    EXPECT_EQ(ReadWholeNumber(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, FindBoxNumberTest,
-                         ::testing::Values(WholeNumberCase{"Whole", "20", 20.0},
-                                           WholeNumberCase{"Comma", "0,555", 0.555},
-                                           WholeNumberCase{"PickerText", "108 (Ду100)", 108.0},
-                                           WholeNumberCase{"TrailingLetters", "12abc", 12.0},
-                                           WholeNumberCase{"BarePointFraction", "-,5", -0.5},
-                                           WholeNumberCase{"Zero", "0", 0.0},
-                                           WholeNumberCase{"Empty", "", std::nullopt},
-                                           WholeNumberCase{"Blanks", "  ", std::nullopt},
-                                           WholeNumberCase{"Word", "abc", std::nullopt},
-                                           WholeNumberCase{"RussianWord", "абв", std::nullopt},
-                                           WholeNumberCase{"LonePoint", ",", std::nullopt},
-                                           WholeNumberCase{"LoneMinus", "-", std::nullopt},
-                                           WholeNumberCase{"Infinity", "inf", std::nullopt},
-                                           WholeNumberCase{"OnlyABracket", "(108)", std::nullopt}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxNumberTest,
+    ::testing::Values(WholeNumberCase{"Whole", "20", 20.0},
+                      WholeNumberCase{"Comma", "0,555", 0.555},
+                      WholeNumberCase{"PickerText", "108 (Ду100)", 108.0},
+                      WholeNumberCase{"TrailingLetters", "12abc", std::nullopt},
+                      WholeNumberCase{"LetterOForZero", "1O", std::nullopt},
+                      WholeNumberCase{"ListNote", "-26 (задано)", -26.0},
+                      WholeNumberCase{"TextBeforeANote", "1O (задано)", std::nullopt},
+                      WholeNumberCase{"BarePointFraction", "-,5", -0.5},
+                      WholeNumberCase{"Zero", "0", 0.0}, WholeNumberCase{"Empty", "", std::nullopt},
+                      WholeNumberCase{"Blanks", "  ", std::nullopt},
+                      WholeNumberCase{"Word", "abc", std::nullopt},
+                      WholeNumberCase{"RussianWord", "абв", std::nullopt},
+                      WholeNumberCase{"LonePoint", ",", std::nullopt},
+                      WholeNumberCase{"LoneMinus", "-", std::nullopt},
+                      WholeNumberCase{"Infinity", "inf", std::nullopt},
+                      WholeNumberCase{"OnlyABracket", "(108)", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 struct NumberCase {
     const char* name;

@@ -41,6 +41,7 @@ PipeInputs InputsOf(const HoursCase& c) {
     inputs.site = c.site ? FindStation(*c.site) : nullptr;
     inputs.heatingSeason = c.heatingSeason;
     inputs.over5000Hours = c.over5000Hours;
+    inputs.region = 0;  // the regional coefficient 1, whatever the site's subject
     return inputs;
 }
 
@@ -67,6 +68,13 @@ TEST_P(HoursTableTest, TheHoursChooseTheTableOrTheNormsStop) {
 }
 
 using I = InputId;
+
+// The window's start channel, every value given, with the hours of its heating period.
+PipeInputs::Map ChannelOf(double heatingHours) {
+    return {{I::Diameter, 108}, {I::Ground, 5},     {I::GroundConductivity, 1.8},
+            {I::Depth, 2},      {I::Height, 0.555}, {I::Width, 0.555},
+            {I::Supply, 65},    {I::Return, 50},    {I::HeatingHours, heatingHours}};
+}
 
 // q of the table, λ at the layer's mean, α = 29 outdoors:
 // ln D = ln d + 2πλ(t_w − t_e)/q − 2λ/(αD).
@@ -101,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                   "укажите продолжительность отопительного периода"},
         // A channel takes the season and the hours as any pipe.
-        HoursCase{"ChannelInItsHeatingSeason", Calculation::Channel, {{I::HeatingHours, 6000}},
+        HoursCase{"ChannelInItsHeatingSeason", Calculation::Channel, ChannelOf(6000),
                   std::nullopt, true, std::nullopt, 6000.0, true, std::nullopt},
-        HoursCase{"ChannelOptionAgainstItsSeasonStops", Calculation::Channel,
-                  {{I::HeatingHours, 6000}}, std::nullopt, true, false, 6000.0, false,
+        HoursCase{"ChannelOptionAgainstItsSeasonStops", Calculation::Channel, ChannelOf(6000),
+                  std::nullopt, true, false, 6000.0, false,
                   std::nullopt, "«Часов работы в год: не более 5000» не согласуется"}),
     [](const auto& info) { return info.param.name; });
 

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CliReportTest, AProjectPrintsItsListBesideItsTextAndAFailureLeavesNothing) {
     const auto project = dir_ / "object.json";
     std::ofstream(project) << R"({"format": "rezadiv-project", "version": 1, "object": "Котельная",
-        "pipes": [{"mark": "Т1", "length_m": 12.5, "calculation": "all"}]})";
+        "pipes": [{"mark": "Т1", "length_m": 12.5, "calculation": "all",
+                   "values": {"air": 20, "diameter": 108, "coolant": 300}}]})";
     const auto pdf = dir_ / "list.pdf";
     const auto written =
         RunTool("--project '" + project.string() + "' --report '" + pdf.string() + "'");

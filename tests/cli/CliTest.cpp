@@ -233,6 +233,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "5 --season heating-season --heating-hours 6000 --hours up-to-5000",
                        "«Часов работы в год: не более 5000» не согласуется с «Период работы: "
                        "отопительный период»: 6000 ч в год"},
+        UsageErrorCase{"LetterOForZero", "1 --air 1O", "--air needs a number, not '1O'"},
+        UsageErrorCase{"NegativeWall", "4 --wall -3",
+                       "--wall needs a thickness above 0 mm, not '-3'"},
+        UsageErrorCase{"WallOfAllCriteria", "all --wall 0 --coolant 95 --diameter 108 --air -5",
+                       "--wall needs a thickness above 0 mm, not '0'"},
+        // Against the start pipe of 108 mm.
+        UsageErrorCase{"WallOfHalfTheStartDiameter", "4 --wall 54",
+                       "--wall needs a thickness below half the diameter, not '54'"},
+        UsageErrorCase{"StartWallInANarrowPipe", "4 --diameter 10",
+                       "--wall needs a thickness below half the diameter, not '5,0'"},
+        UsageErrorCase{"FrozenWater", "4 --water -1", "--water needs water above 0 °C, not '-1'"},
         UsageErrorCase{"ValueTheTypeDoesNotUse", "4 --coolant 90",
                        "--coolant is not read by type 4 (types 1–3 read it)"},
         UsageErrorCase{"OptionTheTypeDoesNotUse", "3 --hours over-5000",

@@ -34,18 +34,14 @@ struct ValueRow {
 
 TEST(PageRequestTest, ANumberIsTheValueAndATextIsReadByTheBoxRules) {
     const std::vector<ValueRow> rows{
-        {"20.5", 20.5, nullptr},
-        {"\"20,5\"", 20.5, "%3.1f"},
-        {"\"20.50\"", 20.5, "%4.2f"},
-        {"-5", -5, nullptr},
-        {"\"-5\"", -5, "%1.0f"},
-        {"0.1", 0.1, nullptr},
-        {"1e-7", 1e-7, nullptr},
-        {"123456789.123456789", 123456789.123456789, nullptr},
+        {"20.5", 20.5, nullptr},      {"\"20,5\"", 20.5, "%3.1f"},
+        {"\"20.50\"", 20.5, "%4.2f"}, {"-5", -5, nullptr},
+        {"\"-5\"", -5, "%1.0f"},      {"0.1", 0.1, nullptr},
+        {"1e-7", 1e-7, nullptr},      {"123456789.123456789", 123456789.123456789, nullptr},
     };
     for (const ValueRow& row : rows) {
-        const Request request = Read(std::string(R"({"type": 1, "values": {"air": )") + row.json +
-                                     "}}");
+        const Request request =
+            Read(std::string(R"({"type": 1, "values": {"air": )") + row.json + "}}");
         EXPECT_EQ(request.inputs.values, (PipeInputs::Map{{InputId::Air, row.value}})) << row.json;
         const auto typed = request.typed.find(InputId::Air);
         if (row.typed == nullptr) {
@@ -95,11 +91,16 @@ TEST(PageRequestTest, ARefusalNamesTheInputAsTheListDoes) {
     const std::vector<RefusalRow> rows{
         {R"({"type": 1, "values": {"air": "abc"}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": "20 градусов"}})", "Температура воздуха: нужно число"},
-        {R"({"type": 1, "values": {"air": " 20"}})", "Температура воздуха: нужно число"},
+        {R"({"type": 1, "values": {"air": "1O"}})", "Температура воздуха: нужно число"},
+        {R"j({"type": 1, "values": {"air": "1O (задано)"}})j", "Температура воздуха: нужно число"},
         // The box rules know the ASCII minus only.
         {R"({"type": 1, "values": {"air": "−5"}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": null}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": [20]}})", "Температура воздуха: нужно число"},
+        {R"({"type": 4, "values": {"wall": -3}})", "Толщина стенки: нужно больше 0"},
+        {R"({"type": 4, "values": {"wall": 30, "diameter": 57}})",
+         "Толщина стенки: нужно меньше половины диаметра трубы"},
+        {R"({"type": 4, "values": {"water": "-1"}})", "Температура воды: нужно выше 0 °C"},
         {R"({"type": 1, "values": {"coolant": -300}})",
          "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"},
         {R"({"type": 1, "values": {"coolant": "-273,16"}})",

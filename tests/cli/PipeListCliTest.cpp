@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "Подбор цилиндра: изоляция по этим критериям не требуется\n",
                               0},
                       AllCase{"EveryCriterionStopped",
-                              "all --air 80 --coolant 60 --location indoors --diameter 108",
+                              "all --air 80 --coolant 60 --location indoors --diameter 108 "
+                              "--humidity 20",
                               "против конденсации:\n"
                               "  Диапазон температуры воздуха\n"
                               "   от -40С до +50С\n"
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "отрицательных температур в программе отсутствуют\n",
                               1},
                       AllCase{"ColdMediumIndoors",
-                              "all --air 20 --coolant -40 --location indoors --diameter 57",
+                              "all --air 20 --coolant -40 --location indoors --diameter 57 "
+                              "--humidity 20",
                               "по нормам теплового потока:\n"
                               "  нормы для отрицательных температур в программе отсутствуют\n"
                               "  Толщина тепловой изоляции = 0,0 мм\n"
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                               1},
                       AllCase{"ColdMediumInAFreezingRoomWithANoFlowTime",
                               "all --air -5 --coolant -40 --location indoors --no-flow-hours 5 "
-                              "--diameter 57",
+                              "--diameter 57 --humidity 20",
                               "против конденсации:\n"
                               "  Толщина тепловой изоляции = 5,2 мм\n"
                               "против замерзания: среда не выше 0 °C: не вода\n"
@@ -130,13 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                               0},
                       AllCase{"WaterGivenBelowZeroIsNotWater",
                               "all --air -20 --coolant 5 --water -2 --no-flow-hours 5 "
-                              "--diameter 57",
+                              "--diameter 57 --humidity 20",
                               "против замерзания: среда не выше 0 °C: не вода\n"
                               "Определяющий критерий: не требуется\n",
                               0},
                       AllCase{"ColdCoolantWithWarmWaterGivenFreezes",
                               "all --air -20 --coolant -40 --water 10 --no-flow-hours 5 "
-                              "--diameter 57",
+                              "--diameter 57 --humidity 20",
                               "против замерзания:\n"
                               "  Толщина тепловой изоляции = 15,1 мм\n"
                               "Расчет не завершен: по нормам теплового потока: нормы для "
@@ -264,11 +266,13 @@ protected:
 // The coolant is the hottest the cylinders are made for; the pipes work all
 // year (the norms of over 5000 h), the channel at most 5000 h.
 constexpr const char* ThreePipes =
-    R"({"mark": "Т1", "length_m": 12.5, "calculation": "all", "values": {"coolant": 280}},
+    R"({"mark": "Т1", "length_m": 12.5, "calculation": "all",
+        "values": {"air": 20, "diameter": 108, "coolant": 280}},
        {"mark": "Т2", "length_m": 3.6, "calculation": "all",
-        "values": {"diameter": 108, "coolant": 280}},
+        "values": {"air": 20, "diameter": 108, "coolant": 280}},
        {"mark": "К1", "length_m": 6, "calculation": 5, "hours": "up-to-5000",
-        "values": {"width": 0.8}})";
+        "values": {"diameter": 108, "ground": 5, "ground-conductivity": 1.8, "depth": 2,
+                   "height": 0.555, "width": 0.8, "supply": 65, "return": 50}})";
 
 TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
     const auto result = RunTool("--project '" + Project(ThreePipes) + "' --json");
@@ -305,7 +309,8 @@ constexpr const char* AnnualLossProject = R"({"format": "rezadiv-project", "vers
      "values": {"air": 5, "coolant": 150, "diameter": 108}},
     {"mark": "Т2", "length_m": 100, "calculation": 1, "location": "outdoors",
      "season": "heating-season", "values": {"coolant": 150, "diameter": 108}},
-    {"mark": "Т3", "length_m": 100, "calculation": 3, "values": {"coolant": 150, "surface": 45}}]})";
+    {"mark": "Т3", "length_m": 100, "calculation": 3,
+     "values": {"coolant": 150, "surface": 45, "diameter": 108}}]})";
 
 TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
     const auto result =
@@ -354,8 +359,9 @@ TEST_F(ProjectCliTest, PlainListAndTheExportsAskedFor) {
 TEST_F(ProjectCliTest, APipeThatNeedsNoInsulationSaysSo) {
     const auto result = RunTool("--project '" + Project(R"(
         {"mark": "В1", "length_m": 2, "calculation": 2,
-         "values": {"air": 20, "coolant": 8, "humidity": 20}},
-        {"mark": "В2", "length_m": 3, "calculation": "all", "values": {"coolant": 20}})") +
+         "values": {"air": 20, "coolant": 8, "humidity": 20, "diameter": 108}},
+        {"mark": "В2", "length_m": 3, "calculation": "all",
+         "values": {"coolant": 20, "air": 20, "diameter": 108}})") +
                                 "'");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find("Цилиндры")),
@@ -368,11 +374,37 @@ TEST_F(ProjectCliTest, APipeThatNeedsNoInsulationSaysSo) {
 TEST_F(ProjectCliTest, AStoppedPipeMakesTheStatusOne) {
     const auto result =
         RunTool("--project '" + Project(R"({"mark": "X", "length_m": 1, "calculation": 1,
-                                            "values": {"air": 300}})") +
+                            "values": {"air": 300, "diameter": 108, "coolant": 300}})") +
                 "'");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.out.find("расчет не выполнен\n  При заданных условиях"), std::string::npos)
         << result.out;
+}
+
+// A row computes only from the values it holds: a new row of blank cells
+// names what it lacks instead of a thickness at the window's start values.
+TEST_F(ProjectCliTest, ARowOfBlankCellsNamesWhatItLacks) {
+    const auto result = RunTool("--project '" + Project(R"(
+        {"mark": "Н1", "length_m": 1, "calculation": "all"},
+        {"mark": "Н2", "length_m": 1, "calculation": 4, "values": {"air": -20, "diameter": 57}})") +
+                                "' --json");
+    EXPECT_EQ(result.status, 1);
+    const auto lines = JsonLines(result.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["thickness_m"], 0.0);
+    EXPECT_EQ(lines[0]["governing"], nullptr);
+    EXPECT_EQ(lines[0]["cylinder"], nullptr);
+    EXPECT_EQ(lines[0]["annual_heat_loss_mwh"], nullptr);
+    EXPECT_EQ(lines[0]["messages"],
+              Json::array({"не задано: температура теплоносителя, диаметр трубы и температура "
+                           "воздуха или пункт строительства"}));
+    EXPECT_EQ(lines[1]["messages"],
+              Json::array({"не задано: толщина стенки, температура воды и время без движения "
+                           "воды"}));
+    // A blank stays empty in the record: 0, not the start screen's 5 mm wall.
+    EXPECT_EQ(lines[1]["values"]["8"], 0.0);
+    EXPECT_EQ(lines[1]["cylinder"], nullptr);
+    EXPECT_EQ(lines[2]["totals"], Json::array());
 }
 
 TEST_F(ProjectCliTest, ABadRowIsRefusedBeforeAnythingIsComputed) {

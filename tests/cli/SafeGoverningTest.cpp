@@ -81,11 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "до замерзания без движения 8,5 ч (задано 8,0 ч)\n"},
                  {"должна быть от 20C до 300C", "28,1 мм", "57×30"}},
         SafeCase{"ColdWaterIndoorsNeedsNoInsulationAgainstCondensation",
-                 "all --air 25 --coolant 10 --diameter 57 --location indoors",
+                 "all --air 25 --coolant 10 --diameter 57 --location indoors --humidity 20",
                  0,
                  {"против конденсации:\n  Изоляция по этому условию не требуется\n",
                   "Определяющий критерий: не требуется\n"},
                  {"= -"}},
+        // No humidity is assumed where nobody gave one.
+        SafeCase{"ColdWaterIndoorsWithoutHumidityIsIncomplete",
+                 "all --air 25 --coolant 10 --diameter 57 --location indoors",
+                 1,
+                 {"против конденсации:\n  не задано: влажность воздуха\n",
+                  "Расчет не завершен: против конденсации: не задано: влажность воздуха\n"},
+                 {"не требуется", "Определяющий критерий"}},
         // The norms take the mean of the year, and for 8760 h a year their
         // table of over 5000 h; freezing the coldest five days.
         SafeCase{"EachCriterionTheAirOfTheSite",

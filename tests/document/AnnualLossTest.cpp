@@ -159,10 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
         // 16,998876835951883 W/m through 219×40.
         LossCase{"ChannelSupplyAndReturnTogether",
                  [] {
-                     return InHeatingPeriod(
-                         Pipe(Calculation::Channel,
-                              {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}}),
-                         4000.0);
+                     return InHeatingPeriod(Pipe(Calculation::Channel,
+                                                 {{InputId::Diameter, 219},
+                                                  {InputId::Supply, 90},
+                                                  {InputId::Return, 50},
+                                                  {InputId::Ground, 5},
+                                                  {InputId::GroundConductivity, 1.8},
+                                                  {InputId::Depth, 2},
+                                                  {InputId::Height, 0.555},
+                                                  {InputId::Width, 0.555}}),
+                                            4000.0);
                  },
                  std::nullopt, 1.15, 64.456348821738183, 4000.0, HoursSource::Given,
                  29.649920457999567, ""},
@@ -188,21 +194,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "не нормируется"},
         LossCase{"StoppedRow",
                  [] {
-                     return Pipe(Calculation::NormFlux, {{InputId::Air, 300}});
+                     return Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 300}, {InputId::Coolant, 300}, {InputId::Diameter, 108}});
                  },
+                 std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
+                 "расчет не выполнен"},
+        // A new row of blank cells ran no criterion.
+        LossCase{"BlankRowByAllCriteria", [] { return Pipe(Calculation::AllCriteria, {}); },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
         // The norms stop on a pipe wider than their tables.
         LossCase{"StoppedByAllCriteria",
                  [] {
-                     return Pipe(Calculation::AllCriteria,
-                                 {{InputId::Coolant, 150}, {InputId::Diameter, 1500}});
+                     return Pipe(
+                         Calculation::AllCriteria,
+                         {{InputId::Air, 20}, {InputId::Coolant, 150}, {InputId::Diameter, 1500}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "расчет не выполнен"},
         LossCase{"NoCylinderAboveTheirRange",
                  [] {
-                     return Pipe(Calculation::NormFlux, {{InputId::Coolant, 300}});
+                     return Pipe(
+                         Calculation::NormFlux,
+                         {{InputId::Air, 20}, {InputId::Coolant, 300}, {InputId::Diameter, 108}});
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "нет цилиндра"},
@@ -211,8 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
         // q = 130 / (ln(0,148/0,108)/(2π·0,041) + 1/(29π·0,148)).
         LossCase{"SurfaceTemperatureThroughTheNormsOfTheSamePipe",
                  [] {
-                     return Pipe(Calculation::SurfaceTemp,
-                                 {{InputId::Coolant, 150}, {InputId::Surface, 45}});
+                     return Pipe(Calculation::SurfaceTemp, {{InputId::Air, 20},
+                                                            {InputId::Coolant, 150},
+                                                            {InputId::Surface, 45},
+                                                            {InputId::Diameter, 108}});
                  },
                  std::nullopt, 1.0, 100.21168369243239, 8760.0, HoursSource::YearRound,
                  87.78543491457076, ""},

@@ -51,6 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EditCase{"ValueWithText", OutdoorPipe, "Диаметр трубы", "57 мм",
                  "Диаметр трубы: нужно число", nullptr},
+        EditCase{"LetterOForZero", OutdoorPipe, "Диаметр трубы", "1O",
+                 "Диаметр трубы: нужно число", nullptr},
+        EditCase{"NumberBeforeANote", OutdoorPipe, "Диаметр трубы", "76 (задано)", "",
+                 [](const PipeRow& r) { return r.inputs.Given("diameter") == 76.0; }},
+        // A wall and the water of freezing keep their bounds, named by the
+        // value the bound holds on whichever cell broke it.
+        EditCase{"WallNotAboveZero", OutdoorPipe, "Толщина стенки", "0",
+                 "Толщина стенки: нужно больше 0", nullptr},
+        EditCase{"WallOfHalfTheDiameter", OutdoorPipe, "Толщина стенки", "28,5",
+                 "Толщина стенки: нужно меньше половины диаметра трубы", nullptr},
+        EditCase{"WallJustBelowHalfTheDiameter", OutdoorPipe, "Толщина стенки", "28,4", "",
+                 [](const PipeRow& r) { return r.inputs.Given("wall") == 28.4; }},
+        EditCase{"DiameterNarrowerThanTheWall",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.inputs.values[InputId::Wall] = 10;
+                     return row;
+                 },
+                 "Диаметр трубы", "20", "Толщина стенки: нужно меньше половины диаметра трубы",
+                 nullptr},
+        EditCase{"FreezingWaterNotAboveZero",
+                 [] { return Calculated(OutdoorPipe(), Calculation::Freezing); },
+                 "Температура воды", "-1", "Температура воды: нужно выше 0 °C", nullptr},
+        EditCase{"WaterOfAllCriteriaMayBeCold", OutdoorPipe, "Температура воды", "-1", "",
+                 [](const PipeRow& r) { return r.inputs.Given("water") == -1.0; }},
         EditCase{"CoolantBelowAbsoluteZero", OutdoorPipe, "Температура теплоносителя", "-300",
                  "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)", nullptr},
         EditCase{"GroundBelowAbsoluteZero", ChannelPipe, "Температура грунта", "-273,2",

@@ -24,7 +24,7 @@ inline PipeRow OutdoorPipe() {
     row.mark = "Т1-3";
     row.description = "Подача";
     row.lengthM = 12.5;
-    row.inputs.values = {{InputId::Air, -5.5}, {InputId::Diameter, 57}};
+    row.inputs.values = {{InputId::Air, -5.5}, {InputId::Diameter, 57}, {InputId::Coolant, 300}};
     row.inputs.metalCover = true;
     row.inputs.region = 3;
     return row;
@@ -36,7 +36,10 @@ inline PipeRow ChannelPipe() {
     row.mark = "К1";
     row.lengthM = 3.6;
     row.calculation = Calculation::Channel;
-    row.inputs.values = {{InputId::Width, 0.8}};
+    row.inputs.values = {
+        {InputId::Diameter, 108}, {InputId::Ground, 5},     {InputId::GroundConductivity, 1.8},
+        {InputId::Depth, 2},      {InputId::Height, 0.555}, {InputId::Width, 0.8},
+        {InputId::Supply, 65},    {InputId::Return, 50}};
     row.inputs.over5000Hours = false;
     return row;
 }
@@ -46,7 +49,7 @@ inline PipeRow StoppedPipe() {
     row.mark = "Х";
     row.lengthM = 1;
     row.calculation = Calculation::NormFlux;
-    row.inputs.values = {{InputId::Air, 300}};
+    row.inputs.values = {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}};
     return row;
 }
 
@@ -90,7 +93,10 @@ inline PipeRow SteamPipe() {
 inline PipeRow DryPipe() {
     PipeRow row;
     row.calculation = Calculation::Condensation;
-    row.inputs.values = {{InputId::Air, 25}, {InputId::Coolant, 10}};
+    row.inputs.values = {{InputId::Air, 25},
+                         {InputId::Diameter, 108},
+                         {InputId::Coolant, 10},
+                         {InputId::Humidity, 20}};
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ListRows.h"
+#include "document/ProtocolPipes.h"
 
 namespace rezadiv {
 namespace {
@@ -104,22 +105,38 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"LengthWithComma", OutdoorPipe, "Длина", "12,5", 12.5},
         CellCase{"CalculationCaption", ChannelPipe, "Расчет", "канальная прокладка", {}},
         CellCase{"GivenValue", OutdoorPipe, "Температура воздуха", "-5,5", -5.5},
-        CellCase{"StartValueWhereNotGiven",
-                 [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
-                 "Температура теплоносителя", "300", 300.0},
+        // The list calculates with no start value, and shows none.
+        CellCase{"NoStartValueWhereNotGiven",
+                 [] {
+                     PipeRow row = Calculated(OutdoorPipe(), Calculation::NormFlux);
+                     row.inputs.values.erase(InputId::Coolant);
+                     return row;
+                 },
+                 "Температура теплоносителя",
+                 "",
+                 {}},
         CellCase{"NoFlowHoursByAllCriteriaOnlyWhenGiven",
                  OutdoorPipe,
                  "Время без движения воды",
                  "",
                  {}},
-        CellCase{
-            "CoolantByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура теплоносителя", "", {}},
+        CellCase{"CoolantByAllCriteriaOnlyWhenGiven",
+                 [] {
+                     PipeRow row = OutdoorPipe();
+                     row.inputs.values.erase(InputId::Coolant);
+                     return row;
+                 },
+                 "Температура теплоносителя",
+                 "",
+                 {}},
         CellCase{"HumidityByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Влажность воздуха", "", {}},
         CellCase{"WallByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Толщина стенки", "", {}},
         CellCase{"WaterByAllCriteriaOnlyWhenGiven", OutdoorPipe, "Температура воды", "", {}},
-        CellCase{"NoFlowHoursOfFreezingAtStart",
+        CellCase{"NoFlowHoursOfFreezingBlankWhereNotGiven",
                  [] { return Calculated(OutdoorPipe(), Calculation::Freezing); },
-                 "Время без движения воды", "20", 20.0},
+                 "Время без движения воды",
+                 "",
+                 {}},
         CellCase{"KeptInputTheCalculationDoesNotRead",
                  [] { return Calculated(ColdWaterPipe(), Calculation::NormFlux); },
                  "Влажность воздуха",
@@ -137,7 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         CellCase{"InputTheCalculationDoesNotRead", OutdoorPipe, "Температура поверхности", "", {}},
         CellCase{"ChannelReadsItsPairDiameter", ChannelPipe, "Диаметр трубы", "108", 108.0},
-        CellCase{"ChannelStartValue", ChannelPipe, "Высота канала", "0,555", 0.555},
+        CellCase{"ChannelBlankWhereNotGiven",
+                 [] {
+                     PipeRow row = ChannelPipe();
+                     row.inputs.values.erase(InputId::Height);
+                     return row;
+                 },
+                 "Высота канала",
+                 "",
+                 {}},
         CellCase{"LocationAtStart",
                  [] { return Calculated(OutdoorPipe(), Calculation::NormFlux); },
                  "Расположение",
@@ -363,13 +388,13 @@ INSTANTIATE_TEST_SUITE_P(
                 Moscow, "Воздух для норм", "6,4 (задано)"},
         AirCase{"WithoutASiteThePipesAirGiven", OutdoorPipe, NoSite, "Воздух для норм",
                 "−5,5 (задано)"},
-        AirCase{"WithoutAnyAirTheStartValue",
+        AirCase{"WithoutAnyAirNoneIsTaken",
                 [] {
                     PipeRow row = OutdoorPipe();
                     row.inputs.values.erase(InputId::Air);
                     return row;
                 },
-                NoSite, "Воздух для норм", "20 (по умолчанию)"},
+                NoSite, "Воздух для норм", ""},
         AirCase{"SurfaceAtTheSiteTakesTheWarmestMonth", OutdoorPipe, Moscow,
                 "Воздух для поверхности", "24,8 (Москва)"},
         AirCase{"SurfaceOutsideTheServiceZoneDoesNotApply",
@@ -477,7 +502,11 @@ TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
 // check says both.
 TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
     PipeRow row = ChannelPipe();
-    row.inputs.values.clear();  // the start channel, 0,555 m wide
+    // The channel of the start screen, 0,555 m wide.
+    row.inputs.values = {
+        {InputId::Diameter, 108}, {InputId::Ground, 5},     {InputId::GroundConductivity, 1.8},
+        {InputId::Depth, 2},      {InputId::Height, 0.555}, {InputId::Width, 0.555},
+        {InputId::Supply, 65},    {InputId::Return, 50}};
     EXPECT_EQ(CellText(Column("Проверка"), {0, row, ComputeRow(row)}),
               "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
 }
@@ -498,6 +527,63 @@ TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
     EXPECT_EQ(ComputeRow(outdoors).thicknessM, ComputeRow(ColdWaterPipe()).thicknessM);
     EXPECT_DOUBLE_EQ(ComputeRow(outdoors).thicknessM, 0.0042170648460123639);
 }
+
+// A pipe of the norms outdoors at the window's 150 °C and 108 mm, its air
+// and region left to the site.
+PipeRow NormsPipe(std::optional<int> region) {
+    PipeRow row;
+    row.calculation = Calculation::NormFlux;
+    row.inputs.values = {{InputId::Coolant, 150}, {InputId::Diameter, 108}};
+    row.inputs.region = region;
+    return row;
+}
+
+struct RegionCase {
+    const char* name;
+    std::optional<int> region;
+    const char* site;  // none without a site
+    const char* cell;
+    int read;               // the region item the calculation reads
+    const char* thickness;  // none where the region leaves it as it was
+    bool fromSite;
+};
+
+class RegionCellTest : public ::testing::TestWithParam<RegionCase> {};
+
+// A row without a region of its own takes that of the site's subject
+// (Туруханск: Красноярский, Восточная Сибирь, 0,98 of the norm 50,0 of over
+// 5000 h, as the pipe works all year; the Far North 0,96); a row's own
+// region wins; without a site the start region
+// stands, and the air not given leaves the row without a thickness.
+TEST_P(RegionCellTest, ARowWithoutItsOwnTakesTheSitesRegion) {
+    const auto& c = GetParam();
+    const ClimateStation* site = c.site ? StationsNamed(c.site).front() : nullptr;
+    const PipeRow row = NormsPipe(c.region);
+    const PipeResult result = ComputeRow(row, site);
+    const ProjectCell cell{0, row, result};
+    EXPECT_EQ(CellText(Column("Район"), cell), c.cell);
+    if (c.thickness != nullptr) {
+        EXPECT_EQ(CellText(Column("Толщина изоляции"), cell), c.thickness);
+    }
+    EXPECT_EQ(!RegionCellHint(Column("Район"), cell).empty(), c.fromSite);
+    EXPECT_EQ(RegionCellHint(Column("Толщина изоляции"), cell), "");
+    const ProtocolPipe pipe = ProtocolPipeOf(row, site, 1.0);
+    EXPECT_EQ(pipe.options.region, c.read);
+    EXPECT_EQ(pipe.result.run.regionFromSite, c.fromSite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RegionCellTest,
+                         ::testing::Values(RegionCase{"TheSitesSubject", std::nullopt, "Туруханск",
+                                                      "Восточная Сибирь", 3, "67,1", true},
+                                           RegionCase{"TheRowsOwn", 0, "Туруханск",
+                                                      "Европейские районы", 0, "65,1", false},
+                                           RegionCase{"TheFarNorthGiven", 5, "Туруханск",
+                                                      "Районы Крайнего Севера", 5, "69,2", false},
+                                           RegionCase{"MoscowStaysEuropean", std::nullopt, "Москва",
+                                                      "Европейские районы", 0, nullptr, true},
+                                           RegionCase{"NoSite", std::nullopt, nullptr,
+                                                      "Европейские районы", 0, "", false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv

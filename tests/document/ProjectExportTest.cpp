@@ -25,15 +25,15 @@ Project SmallProject() {
     a.mark = "Т1";
     a.description = "подача; \"котельная\"\nэтаж 2";
     a.lengthM = 12.5;
-    a.inputs.values = {{InputId::Coolant, 280}};
+    a.inputs.values = {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}};
     PipeRow b;
     b.mark = "Т2";
     b.lengthM = 3.6;
-    b.inputs.values = {{InputId::Diameter, 57}, {InputId::Coolant, 280}};
+    b.inputs.values = {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}};
     PipeRow c;
     c.mark = "В1";
     c.lengthM = 4;
-    c.inputs.values = {{InputId::Coolant, 20}};
+    c.inputs.values = {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}};
     return Project({"Котельная", "Иванов", "Петров"}, {a, b, c});
 }
 
@@ -84,15 +84,15 @@ constexpr std::string_view SmallProjectCsv =
     "Часов работы в год;Район;Толщина изоляции, мм;"
     "Определяющий критерий;Цилиндр, мм;Проверка;"
     "Количество цилиндров, шт.;Объем изоляции, м³;Сообщения\r\n"
-    "1;Т1;\"подача; \"\"котельная\"\"\nэтаж 2\";12,5;по всем критериям;;;280;"
+    "1;Т1;\"подача; \"\"котельная\"\"\nэтаж 2\";12,5;по всем критериям;20;108;280;"
     ";;;;;;;;;;;;;;;;72,8;по нормам теплового потока;108×80;"
     "выполняется: q = 90,7 Вт/м (норма 96,4), tпов = 23,7 °C;11;"
     "0,591;\r\n"
-    "2;Т2;;3,6;по всем критериям;;57;280;;;;;;;;;;;;;;;;;56,7;"
+    "2;Т2;;3,6;по всем критериям;20;57;280;;;;;;;;;;;;;;;;;56,7;"
     "по нормам теплового потока;57×60;"
     "выполняется: q = 72,5 Вт/м (норма 75,0), tпов = 24,5 °C;3;"
     "0,079;\r\n"
-    "3;В1;;4;по всем критериям;;;20;;;;;;;;;;;;;;;;;не требуется;"
+    "3;В1;;4;по всем критериям;20;108;20;;;;;;;;;;;;;;;;;не требуется;"
     "не требуется;изоляция по этим критериям не требуется;;;;\r\n"
     "\r\n"
     "Внутренний диаметр цилиндра, мм;Толщина цилиндра, мм;"
@@ -182,9 +182,8 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_TRUE(HasCell(list, "A4", "1"));     // the row number
     EXPECT_TRUE(HasCell(list, "D4", "12.5"));  // the length
     EXPECT_TRUE(HasCell(list, "G5", "57"));    // the diameter given
-    // By all criteria the air not given is no start value, but blank.
-    EXPECT_EQ(list.find("<c r=\"F5\""), std::string::npos);
-    EXPECT_TRUE(HasCell(list, "AC5", "3"));  // cylinders of 3.6 m
+    EXPECT_TRUE(HasCell(list, "F5", "20"));    // the air given
+    EXPECT_TRUE(HasCell(list, "AC5", "3"));    // cylinders of 3.6 m
     // Printed from Excel: A4 landscape, one page wide, the heads repeated;
     // the heads carry a filter.
     EXPECT_NE(list.find("<pageSetup paperSize=\"9\""), std::string::npos);

@@ -43,6 +43,18 @@ TEST(InsulationVolume, RingAreaTimesLengthTwiceForAChannel) {
     EXPECT_EQ(InsulationVolume(0.108, 30, 0.0, Calculation::NormFlux), 0.0);
 }
 
+// The channel of the start screen, 0,8 m wide, about a pipe of this diameter.
+PipeInputs::Map ChannelOf(double diameterMm) {
+    return {{InputId::Diameter, diameterMm},
+            {InputId::Ground, 5},
+            {InputId::GroundConductivity, 1.8},
+            {InputId::Depth, 2},
+            {InputId::Height, 0.555},
+            {InputId::Width, 0.8},
+            {InputId::Supply, 65},
+            {InputId::Return, 50}};
+}
+
 PipeRow Row(std::string mark, double length, Calculation calculation, PipeInputs::Map values = {}) {
     PipeRow row;
     row.mark = std::move(mark);
@@ -54,7 +66,9 @@ PipeRow Row(std::string mark, double length, Calculation calculation, PipeInputs
 
 TEST(ComputeRow, CylinderCountAndVolumeFollowTheProposedCylinder) {
     // The hottest coolant the cylinders are made for.
-    const PipeRow row = Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Coolant, 280}});
+    const PipeRow row =
+        Row("Т1", 12.5, Calculation::AllCriteria,
+            {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}});
     const PipeResult r = ComputeRow(row);
     ASSERT_TRUE(r.product.cylinder.has_value());
     // All year round: the norms of over 5000 h, 96,4 W/m, ask for 72,8 mm.
@@ -79,15 +93,18 @@ TEST(Project, RowsAreCalculatedAtTheProjectsSiteAndKeepNoneOfTheirOwn) {
     EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
               "Толщина тепловой изоляции = 59,3 мм");
 
+    // Without a site no air stands in for the one not given.
     project.SetHeader(ProjectHeader{});
     EXPECT_EQ(project.Result(0).run.site, nullptr);
-    EXPECT_EQ(project.Result(0).run.criteria[0].outcome.resultLine,
-              "Толщина тепловой изоляции = 48,1 мм");
+    EXPECT_EQ(project.Result(0).run.criteria[0].outcome.MessageTexts(),
+              std::vector<std::string>{"не задано: температура воздуха"});
+    EXPECT_TRUE(project.Result(0).stopped);
 }
 
 TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     const PipeResult none =
-        ComputeRow(Row("В1", 10, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
+        ComputeRow(Row("В1", 10, Calculation::AllCriteria,
+                       {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
     EXPECT_FALSE(none.product.cylinder.has_value());
     EXPECT_EQ(none.product.note, "изоляция по этим критериям не требуется");
     EXPECT_FALSE(none.cylinders.has_value());
@@ -96,7 +113,8 @@ TEST(ComputeRow, NothingToOrderWithoutACylinder) {
     EXPECT_FALSE(none.governing.has_value());
 
     const PipeResult stopped =
-        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux,
+                       {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
     EXPECT_TRUE(stopped.stopped);
     EXPECT_FALSE(stopped.cylinders.has_value());
     EXPECT_EQ(stopped.messages.size(), 1u);
@@ -135,10 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
 class ProjectEdits : public ::testing::Test {
 protected:
     void SetUp() override {
-        project.Insert(0, Row("Т1", 10, Calculation::AllCriteria, {{InputId::Coolant, 280}}));
-        project.Insert(1, Row("Т2", 20, Calculation::NormFlux,
-                              {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
-        project.Insert(2, Row("К1", 30, Calculation::Channel, {{InputId::Width, 0.8}}));
+        project.Insert(
+            0, Row("Т1", 10, Calculation::AllCriteria,
+                   {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
+        project.Insert(1,
+                       Row("Т2", 20, Calculation::NormFlux,
+                           {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+        project.Insert(2, Row("К1", 30, Calculation::Channel, ChannelOf(108)));
     }
     std::vector<std::string> Marks() const {
         std::vector<std::string> marks;
@@ -226,16 +247,16 @@ const std::vector<CylinderTotal> ExpectedTotals{
 TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
     Project project;
     project.Insert(0, Row("1", 10, Calculation::AllCriteria,
-                          {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+                          {{InputId::Air, 20}, {InputId::Diameter, 219}, {InputId::Coolant, 280}}));
     project.Insert(1, Row("2", 3.6, Calculation::AllCriteria,
-                          {{InputId::Diameter, 57}, {InputId::Coolant, 280}}));
+                          {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 280}}));
     project.Insert(2, Row("3", 7, Calculation::AllCriteria,
-                          {{InputId::Diameter, 219}, {InputId::Coolant, 280}}));
+                          {{InputId::Air, 20}, {InputId::Diameter, 219}, {InputId::Coolant, 280}}));
     project.Insert(3, Row("4", 5, Calculation::AllCriteria,
-                          {{InputId::Diameter, 57}, {InputId::Coolant, 120}}));
-    project.Insert(4, Row("5", 5, Calculation::AllCriteria, {{InputId::Coolant, 20}}));
-    PipeRow channel =
-        Row("6", 2.4, Calculation::Channel, {{InputId::Diameter, 57}, {InputId::Width, 0.8}});
+                          {{InputId::Air, 20}, {InputId::Diameter, 57}, {InputId::Coolant, 120}}));
+    project.Insert(4, Row("5", 5, Calculation::AllCriteria,
+                          {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 20}}));
+    PipeRow channel = Row("6", 2.4, Calculation::Channel, ChannelOf(57));
     channel.inputs.over5000Hours = false;
     project.Insert(5, channel);
 
@@ -256,9 +277,11 @@ TEST(ProjectTotals, OneLinePerSizeSortedByDiameterThenThickness) {
 // without a count (a calculation of its own, without a length) orders none.
 TEST(ObjectTotals, StoppedRowsCountedApartAndAnUncountedCylinderLeftOut) {
     const PipeResult counted =
-        ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria, {{InputId::Coolant, 280}}));
+        ComputeRow(Row("Т1", 12.5, Calculation::AllCriteria,
+                       {{InputId::Air, 20}, {InputId::Diameter, 108}, {InputId::Coolant, 280}}));
     const PipeResult stopped =
-        ComputeRow(Row("Т2", 10, Calculation::NormFlux, {{InputId::Air, 300}}));
+        ComputeRow(Row("Т2", 10, Calculation::NormFlux,
+                       {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}}));
     PipeResult uncounted = counted;
     uncounted.cylinders.reset();
     uncounted.volumeM3.reset();

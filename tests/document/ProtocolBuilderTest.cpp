@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"SmallResidual", 0.00000616039, "0,00000616039"},
                       NumberCase{"RoundsUpADigit", 0.99999951, "1"},
                       NumberCase{"NegativeSmall", -0.0001234567, "−0,000123457"},
-                      NumberCase{"Negligible", 1e-13, "0"},
-                      NumberCase{"NegativeZero", -0.0, "0"},
+                      NumberCase{"Negligible", 1e-13, "0"}, NumberCase{"NegativeZero", -0.0, "0"},
                       NumberCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "—"}),
     [](const auto& info) { return info.param.name; });
 
@@ -113,8 +112,8 @@ ProtocolContent ProtocolOf(const std::vector<PipeRow>& rows) {
     for (const PipeRow& row : rows) {
         pipes.push_back(ProtocolPipeOf(row, nullptr, 1.0));
     }
-    const ProtocolHeading heading{"Котельная", "Иванов И. И.", "Петров П. П.", "19.12.2026", nullptr,
-                                  1.0};
+    const ProtocolHeading heading{"Котельная",  "Иванов И. И.", "Петров П. П.",
+                                  "19.12.2026", nullptr,        1.0};
     return BuildProtocol(heading, pipes);
 }
 
@@ -127,19 +126,20 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
               std::vector<std::string>{"Расчет толщины тепловой изоляции трубопроводов"});
     const std::vector<std::string> headings = TextsOf(content, ProtocolBlockKind::Heading);
     const std::vector<std::string> expected{
-        "1. Нормативная база",         "2. Теплоизоляционный материал",
-        "3. Расчет",                   "3.1. Трубопровод Т1",
-        "4. Сводная таблица трубопроводов", "5. Сводка материалов",
+        "1. Нормативная база",   "2. Теплоизоляционный материал",    "3. Расчет",
+        "3.1. Трубопровод Т1",   "4. Сводная таблица трубопроводов", "5. Сводка материалов",
         "6. Годовые теплопотери"};
     EXPECT_EQ(headings, expected);
     EXPECT_TRUE(AnyTextHolds(
         content, "Расчет: по всем критериям; наружный диаметр трубы 159 мм; длина 48 м"));
     EXPECT_TRUE(AnyTextHolds(content, "СНиП 41-03-2003"));
     EXPECT_TRUE(AnyTextHolds(content, "СП 131.13330.2025"));
-    EXPECT_TRUE(AnyTextHolds(content, "Средняя температура слоя изоляции: t_m = t_w / 2 = 130 / 2 = 65 °C"));
+    EXPECT_TRUE(AnyTextHolds(content,
+                             "Средняя температура слоя изоляции: t_m = t_w / 2 = 130 / 2 = 65 °C"));
     EXPECT_TRUE(AnyTextHolds(
         content, "λ = λ_0 + k·(t_m − t_0) = 0,038 + 0,00012·(65 − 50) = 0,0398 Вт/(м·°C)"));
-    EXPECT_TRUE(AnyTextHolds(content, "Норма плотности теплового потока: q_н = K·q_т = 1·53,4 = 53,4 Вт/м"));
+    EXPECT_TRUE(AnyTextHolds(content,
+                             "Норма плотности теплового потока: q_н = K·q_т = 1·53,4 = 53,4 Вт/м"));
     EXPECT_TRUE(AnyTextHolds(content, "Определяющий критерий: по нормам теплового потока"));
     EXPECT_TRUE(AnyTextHolds(content, "Критерий не применяется: трубопровод не в помещении"));
     EXPECT_TRUE(AnyTextHolds(content, "Принят цилиндр 159×70 мм"));
@@ -147,9 +147,8 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
     EXPECT_FALSE(AnyTextHolds(content, "не завершен"));
     const ProtocolTable& summary = SummaryTable(content);
     ASSERT_EQ(summary.rows.size(), 1u);
-    EXPECT_EQ(summary.rows[0],
-              (std::vector<std::string>{"Т1", "по нормам теплового потока", "68,7234", "159×70", "40",
-                                        "2,41727"}));
+    EXPECT_EQ(summary.rows[0], (std::vector<std::string>{"Т1", "по нормам теплового потока",
+                                                         "68,7234", "159×70", "40", "2,41727"}));
 }
 
 TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
@@ -161,8 +160,8 @@ TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
         ProtocolPipeOfRun(RunPipeCalculation(row.calculation, row.inputs, true), OptionChoices{});
     const ProtocolContent content = BuildProtocol({}, {pipe});
     EXPECT_TRUE(AnyTextHolds(content, "Принят цилиндр 159×70 мм"));
-    EXPECT_TRUE(AnyTextHolds(content,
-                             "Количество цилиндров не определено: длина трубопровода не задана."));
+    EXPECT_TRUE(
+        AnyTextHolds(content, "Количество цилиндров не определено: длина трубопровода не задана."));
     EXPECT_TRUE(AnyTextHolds(content, "Годовые теплопотери на 1 м трубопровода"));
 }
 
@@ -180,7 +179,8 @@ TEST(BuildProtocolTest, AnIncompleteCalculationNeverReadsAsAResult) {
     EXPECT_FALSE(AnyTextHolds(content, "Принят цилиндр"));
     const ProtocolTable& summary = SummaryTable(content);
     ASSERT_EQ(summary.rows.size(), 1u);
-    EXPECT_EQ(summary.rows[0], (std::vector<std::string>{"Т9", "Расчет не завершен", "—", "—", "—", "—"}));
+    EXPECT_EQ(summary.rows[0],
+              (std::vector<std::string>{"Т9", "Расчет не завершен", "—", "—", "—", "—"}));
 }
 
 // Two pipes of one size make one line of the materials; a pipe whose
@@ -268,8 +268,10 @@ TEST(BuildProtocolTest, StatesTheTableTheHoursAndTheMediumOfTheNorms) {
 }
 
 TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
-    const PipeRow row =
-        Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});
+    const PipeRow row = Row("Т2", {{InputId::Air, 20.0},
+                                   {InputId::Diameter, 57.0},
+                                   {InputId::Coolant, 5.0},
+                                   {InputId::Humidity, 20.0}});
     PipeRow indoors = row;
     indoors.inputs.indoors = true;
     const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr, 1.0);

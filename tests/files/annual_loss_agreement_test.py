@@ -37,7 +37,7 @@ import unittest
 
 TOOL = ""
 STATIONS = []
-PROJECTS = 120
+PROJECTS = 200
 PIPES_PER_PROJECT = 8
 RELATIVE = 1e-9
 
@@ -85,6 +85,10 @@ def random_pipe(rng, number):
         values["return"] = rng.choice([40, 50, 70])
         values["width"] = rng.choice([0.8, 1.2, 1.5])
         values["height"] = rng.choice([0.6, 0.8])
+        # The list takes no start value: the ground of the window's start screen.
+        values["ground"] = 5
+        values["ground-conductivity"] = 1.8
+        values["depth"] = 2
         random_hours(rng, pipe)
         return pipe
     indoors = rng.random() < 0.5
@@ -113,6 +117,7 @@ def random_pipe(rng, number):
         values["no-flow-hours"] = 2
         values["air"] = -20
         values["wall"] = 4
+        values["water"] = 20
     if calculation in ("all", 1):
         random_hours(rng, pipe)
         if calculation == "all" and rng.random() < 0.3:

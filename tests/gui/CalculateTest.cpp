@@ -162,7 +162,7 @@ TEST_F(CalculateTest, ARefusedNormFluxLeavesZeroAfterAnEarlierResult) {
 
 TEST_F(CalculateTest, PressingTwiceGivesTheSameResultAndTexts) {
     ChooseType(1);
-    Type(form->Edit1, "1,5,7");
+    Type(form->Edit1, "1,500");
     Calculate();
     const QString result = form->Res_Lab->Caption();
     QStringList texts;
@@ -180,11 +180,11 @@ TEST_F(CalculateTest, OtherTypesLeaveTheirBoxesAsTyped) {
     ChooseType(2);
     Type(form->Edit1, "20.0");
     Type(form->Edit4, "5");
-    Type(form->Edit32, "60abc");
+    Type(form->Edit32, "60 (задано)");
     Calculate();
     EXPECT_TRUE(boxes.Empty());
     EXPECT_EQ(form->Edit1->text(), "20.0");
-    EXPECT_EQ(form->Edit32->text(), "60abc");
+    EXPECT_EQ(form->Edit32->text(), "60 (задано)");
     EXPECT_EQ(form->State().CalcRecords[2][Humidity], 60.0);
     EXPECT_NE(form->Res_Lab->Caption(), "Толщина тепловой изоляции = 0,0 мм");
 }

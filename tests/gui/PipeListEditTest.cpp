@@ -122,15 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "(норма 50,0), tпов = 7,4 °C | 6 | 0,228 | 3,10 | "},
         EditCase{"CoolantRecomputesTheThickness", 1, ColumnKind::Value, InputId::Coolant, "150",
                  "150", true,
-                 "2 | 20 (по умолчанию) |  |  | 43,7 | по нормам теплового потока | 57×50 | "
+                 "2 | 20 (задано) |  |  | 43,7 | по нормам теплового потока | 57×50 | "
                  "выполняется: q = 33,3 Вт/м "
                  "(норма 36,0), tпов = 26,1 °C | 6 | 0,103 | 1,78 | "},
-        // The start value of 300 °C is hotter than the cylinders are made for.
-        EditCase{"EmptyInputGoesBackToItsStartValue", 1, ColumnKind::Value, InputId::Coolant, "",
-                 "300", true,
-                 "2 | 20 (по умолчанию) |  |  | 66,8 | по нормам теплового потока | цилиндры "
-                 "применяются при температуре "
-                 "среды от −60 до 280 °C |  |  |  | нет цилиндра | "},
+        // No start value stands in for an emptied cell: the row names it.
+        EditCase{"EmptyInputIsNamedAndLeavesNoResult", 1, ColumnKind::Value, InputId::Coolant, "",
+                 "", true,
+                 "2 | 20 (задано) |  |  |  | расчет не выполнен |  |  |  |  | расчет не выполнен | "
+                 "не задано: температура теплоносителя"},
         EditCase{"ChosenCalculation",
                  0,
                  ColumnKind::Calculation,
@@ -139,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "против замерзания",
                  true,
                  "1 |  |  | 5 (задано) |  | расчет не выполнен |  |  |  |  | расчет не выполнен | "
-                 "При заданных условиях замерзание исключено"},
+                 "не задано: толщина стенки, температура воды и время без движения воды"},
         EditCase{"ChosenRegion", 1, ColumnKind::Region, OptionId::Region, "Урал", "Урал", true,
-                 "2 | 20 (по умолчанию) |  |  | 36,2 | по нормам теплового потока | 57×40 | "
+                 "2 | 20 (задано) |  |  | 36,2 | по нормам теплового потока | 57×40 | "
                  "выполняется: q = 18,8 Вт/м "
                  "(норма 20,0), tпов = 24,0 °C | 6 | 0,074 | 1,01 | "},
         EditCase{"NegativeLengthIsRefused", 0, ColumnKind::Length, {}, "-3", "длина", false},

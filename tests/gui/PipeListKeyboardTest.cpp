@@ -214,7 +214,8 @@ TEST_F(PipeListKeyboardTest, DeleteEmptiesTheSelectedCellsAsOneStep) {
     EXPECT_EQ(after.mark, "");
     EXPECT_EQ(after.lengthM, before.lengthM);
     EXPECT_EQ(after.calculation, Calculation::Condensation);
-    EXPECT_EQ(Cell(2, humidity), "20");
+    // An emptied cell stays empty: the list takes no start value.
+    EXPECT_EQ(Cell(2, humidity), "");
     EXPECT_EQ(window->UndoStack().count(), 1);
     EXPECT_EQ(window->UndoAction->text(), "Отменить удаление содержимого ячеек");
 

@@ -49,15 +49,15 @@ protected:
 };
 
 // The sample's first pipe lies outdoors at 5 °C given; its fourth is of the
-// surface temperature outdoors with no air given; its fifth is of freezing
-// with -20 °C typed into its box.
+// surface temperature outdoors at 20 °C given; its fifth is of freezing with
+// -20 °C typed into its box.
 TEST_F(PipeListSiteTest, ASiteRecomputesEveryRowAndIsUndone) {
     OpenSample(5);
     ScriptedSiteChooser& chooser = Answer({SiteChoice{Moscow()}, std::nullopt});
     EXPECT_EQ(Site(), QStringLiteral("—"));
     // All year round: the norms of over 5000 h.
     const std::string before0 = "5 (задано) | 5 (задано) |  | 58,6";
-    const std::string before3 = " | 20 (по умолчанию) |  | 15,3";
+    const std::string before3 = " | 20 (задано) |  | 15,3";
     EXPECT_EQ(Airs(0), before0);
     EXPECT_EQ(Airs(3), before3);
 
@@ -66,8 +66,8 @@ TEST_F(PipeListSiteTest, ASiteRecomputesEveryRowAndIsUndone) {
     EXPECT_EQ(Site(), QStringLiteral("Москва (Московская)"));
     EXPECT_EQ(GetProject().Header().site, std::optional<int>(282));
     EXPECT_EQ(Airs(0), "5,9 (Москва) | 24,8 (Москва) |  | 58,0");
-    EXPECT_EQ(Airs(3), " | 24,8 (Москва) |  | 18,6");
     // The air typed into the box of a single type wins over the site.
+    EXPECT_EQ(Airs(3), before3);
     EXPECT_EQ(Airs(4), " |  | −20 (задано) | 43,5");
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(window->UndoAction->text(),

@@ -90,7 +90,7 @@ TEST_F(CalculateCommandTest, TypeOneShowsTheNormFoundInItsOwnFormat) {
 }
 
 TEST_F(CalculateCommandTest, TypeOneWritesBackInTheFormatsOfWhatWasTyped) {
-    boxes.SetText(AirTemp, "1,5,7");
+    boxes.SetText(AirTemp, "1,500");
     boxes.SetText(HeatLossNorm, "0,00");
     Calculate(1);
     EXPECT_EQ(boxes.Text(AirTemp), "1,500");
@@ -211,6 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
         BoxRefusalCase{"HumidityInWords", 2, Humidity, "высокая", "Влажность воздуха: нужно число"},
         BoxRefusalCase{"WallWithoutNumber", 4, WallThickness, "(5)", "Толщина стенки: нужно число"},
         BoxRefusalCase{"ChannelWidthLonePoint", 5, ChannelWidth, ",", "Ширина канала: нужно число"},
+        BoxRefusalCase{"LetterOForZero", 1, CoolantTemp, "1O",
+                       "Температура теплоносителя: нужно число"},
+        BoxRefusalCase{"NegativeWall", 4, WallThickness, "-3", "Толщина стенки: нужно больше 0"},
+        BoxRefusalCase{"ZeroWall", 4, WallThickness, "0", "Толщина стенки: нужно больше 0"},
+        // The start pipe is 108 mm wide.
+        BoxRefusalCase{"WallOfHalfTheDiameter", 4, WallThickness, "54",
+                       "Толщина стенки: нужно меньше половины диаметра трубы"},
+        BoxRefusalCase{"DiameterNarrowerThanTwoWalls", 4, PipeDiameter, "10",
+                       "Толщина стенки: нужно меньше половины диаметра трубы"},
+        BoxRefusalCase{"WaterAtZero", 4, WaterTemp, "0", "Температура воды: нужно выше 0 °C"},
+        BoxRefusalCase{"WaterBelowZero", 4, WaterTemp, "-1", "Температура воды: нужно выше 0 °C"},
         BoxRefusalCase{"CoolantBelowAbsoluteZero", 1, CoolantTemp, "-300",
                        "Температура теплоносителя: ниже абсолютного нуля (-273,15 °C)"},
         BoxRefusalCase{"AirJustBelowAbsoluteZero", 3, AirTemp, "-273,16",
@@ -246,9 +257,9 @@ struct AcceptedBoxCase {
 class AcceptedBoxTest : public CalculateCommandTest,
                         public ::testing::WithParamInterface<AcceptedBoxCase> {};
 
-// What the boxes accepted before stays accepted: a leading number with text
-// after it, absolute zero itself, and the box of type 1 that the calculation
-// fills in.
+// What the boxes accepted before stays accepted: a number with a note in
+// brackets after it, absolute zero itself, and the box of type 1 that the
+// calculation fills in.
 TEST_P(AcceptedBoxTest, Calculates) {
     const auto& c = GetParam();
     boxes.SetText(c.field, c.text);
@@ -263,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Толщина тепловой изоляции = 64,8 мм"},
                       AcceptedBoxCase{"PickedPairDiameter", 5, PairDiameter, "108 (Ду100)",
                                       "Толщина тепловой изоляции = 29,7 мм"},
-                      AcceptedBoxCase{"TrailingUnit", 1, CoolantTemp, "300 °C",
+                      AcceptedBoxCase{"UnitInBrackets", 1, CoolantTemp, "300 (°C)",
                                       "Толщина тепловой изоляции = 64,8 мм"},
                       AcceptedBoxCase{"NormBoxInWords", 1, HeatLossNorm, "норма",
                                       "Толщина тепловой изоляции = 64,8 мм"}),

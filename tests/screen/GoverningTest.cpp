@@ -35,6 +35,21 @@ const std::map<InputId, int> CriterionFields{
     {InputId::NoFlowHours, NoFlowHours},
 };
 
+// A case names only the values it is about; by all criteria no start value
+// stands in, so the others are given as the window's start screen holds them.
+PipeInputs WithStartScreen(PipeInputs pipe, bool air = true) {
+    const Values start{{InputId::Coolant, 300},
+                       {InputId::Diameter, 108},
+                       {InputId::Air, 20},
+                       {InputId::Humidity, 20}};
+    for (const auto& [id, value] : start) {
+        if (air || id != InputId::Air) {
+            pipe.values.emplace(id, value);
+        }
+    }
+    return pipe;
+}
+
 std::string Text(double v) {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -93,7 +108,8 @@ class AllCriteriaTest : public ::testing::TestWithParam<AllCase> {};
 
 TEST_P(AllCriteriaTest, RunsEachCriterionThatAppliesAsItsTypeRuns) {
     const auto& c = GetParam();
-    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, c.pipe);
+    const PipeInputs pipe = WithStartScreen(c.pipe);
+    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe);
     ASSERT_EQ(run.criteria.size(), 4u);
     std::vector<int> order;
     std::vector<int> applied;
@@ -107,7 +123,7 @@ TEST_P(AllCriteriaTest, RunsEachCriterionThatAppliesAsItsTypeRuns) {
             continue;
         }
         applied.push_back(got.type);
-        const CalcOutcome alone = RunAlone(got.type, c.pipe, c.surface, got.air->value);
+        const CalcOutcome alone = RunAlone(got.type, pipe, c.surface, got.air->value);
         EXPECT_EQ(got.outcome.thickness, alone.thickness) << got.type;
         EXPECT_EQ(got.outcome.messages, alone.messages) << got.type;
         EXPECT_EQ(got.outcome.record, alone.record) << got.type;
@@ -245,6 +261,7 @@ TEST(AllCriteriaColdMedium, StopsAtTheNormsAndDoesNotFreeze) {
         RunPipeCalculation(Calculation::AllCriteria, Pipe({{InputId::Air, -5},
                                                            {InputId::Coolant, -40},
                                                            {InputId::Diameter, 57},
+                                                           {InputId::Humidity, 20},
                                                            {InputId::NoFlowHours, 5}},
                                                           true));
     ASSERT_EQ(run.criteria.size(), 4u);
@@ -297,7 +314,7 @@ class CriterionAirTest : public ::testing::TestWithParam<AirCase> {};
 
 TEST_P(CriterionAirTest, EachCriterionTakesTheFirstAirThatApplies) {
     const auto& c = GetParam();
-    PipeInputs pipe = c.pipe;
+    PipeInputs pipe = WithStartScreen(c.pipe, false);
     pipe.site = c.site ? FindStation(c.site) : nullptr;
     const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, pipe);
     std::vector<DesignAir> airs;
@@ -327,10 +344,6 @@ INSTANTIATE_TEST_SUITE_P(
                               Pipe({{InputId::Air, -5}}),
                               0,
                               {{-5, Given}, {-5, Given}, {-5, Given}, {-5, Given}}},
-                      AirCase{"TheStartValueWhereNoAirIsGiven",
-                              Pipe({}),
-                              0,
-                              {{20, Start}, {20, Start}, {20, Start}, {20, Start}}},
                       AirCase{"EachCriterionItsOwnAirOverThePipes",
                               Pipe({{InputId::Air, -5},
                                     {InputId::AirNorms, 6.4},
@@ -373,8 +386,11 @@ TEST(RunPipeCalculation, ASingleTypeOutdoorsTakesTheSitesFigureUnlessItsAirIsGiv
     EXPECT_EQ(typed.criteria[0].air, (DesignAir{-25, Given}));
     EXPECT_EQ(typed.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 88,0 мм");
 
+    // Condensation takes no air from a site, and in the list none stands in.
     const PipeRun condensation = RunPipeCalculation(Calculation::Condensation, pipe);
-    EXPECT_EQ(condensation.criteria[0].air, (DesignAir{20, Start}));
+    EXPECT_EQ(condensation.criteria[0].air, std::nullopt);
+    EXPECT_EQ(condensation.criteria[0].outcome.MessageTexts(),
+              std::vector<std::string>{"не задано: температура воздуха и влажность воздуха"});
     EXPECT_EQ(RunPipeCalculation(Calculation::Channel, pipe).criteria[0].air, std::nullopt);
 }
 
@@ -453,12 +469,21 @@ TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
 }
 
 TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
-    PipeInputs pipe = Pipe({{InputId::Diameter, 159}, {InputId::Supply, 90}});
+    PipeInputs pipe = Pipe({{InputId::Diameter, 159},
+                            {InputId::Supply, 90},
+                            {InputId::Return, 50},
+                            {InputId::Ground, 5},
+                            {InputId::GroundConductivity, 1.8},
+                            {InputId::Depth, 2},
+                            {InputId::Height, 0.555},
+                            {InputId::Width, 0.555}});
     pipe.region = 2;
     const PipeRun run = RunPipeCalculation(Calculation::Channel, pipe);
     CalcInputs alone;
     alone.type = 5;
-    alone.values = {{PairDiameter, 159}, {SupplyTemp, 90}};
+    alone.values = {{PairDiameter, 159},    {SupplyTemp, 90},          {ReturnTemp, 50},
+                    {GroundTemp, 5},        {GroundConductivity, 1.8}, {ChannelDepth, 2},
+                    {ChannelHeight, 0.555}, {ChannelWidth, 0.555}};
     alone.options.region = 2;
     // Nothing said of its hours: it works all year, 8760 h, over 5000.
     alone.options.over5000Hours = true;
@@ -470,6 +495,61 @@ TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {
     ASSERT_NE(run.Governing(), nullptr);
     EXPECT_EQ(run.Governing()->type, 5);
 }
+
+// A row of the list calculates only from the values it holds: a blank its
+// type needs is named, top down on its screen, and the row has no result.
+TEST(RunPipeCalculation, ASingleTypeNamesTheBlanksItNeedsAndGivesNoResult) {
+    const PipeRun run = RunPipeCalculation(Calculation::Freezing,
+                                           Pipe({{InputId::Air, -20}, {InputId::Diameter, 57}}));
+    ASSERT_EQ(run.criteria.size(), 1u);
+    EXPECT_EQ(run.criteria[0].outcome.MessageTexts(),
+              std::vector<std::string>{
+                  "не задано: толщина стенки, температура воды и время без движения воды"});
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(run.Governing(), nullptr);
+    EXPECT_EQ(run.thickness, 0.0);
+    EXPECT_FALSE(run.proposal.cylinder);
+    EXPECT_EQ(run.criteria[0].outcome.resultLine, "Толщина тепловой изоляции = 0,0 мм");
+}
+
+struct BlankCase {
+    const char* name;
+    PipeInputs pipe;
+    std::size_t criteria;  // how many ran
+    const char* note;
+};
+
+class AllCriteriaBlankTest : public ::testing::TestWithParam<BlankCase> {};
+
+// By all criteria no start value stands in: a blank that decides whether a
+// criterion applies stops the pipe before any, one that a criterion reads
+// stops that criterion, and the pipe is incomplete, never "not needed".
+TEST_P(AllCriteriaBlankTest, NamesTheBlankAndIsIncomplete) {
+    const auto& c = GetParam();
+    const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, c.pipe);
+    EXPECT_EQ(run.criteria.size(), c.criteria);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_TRUE(run.AnyStopped());
+    EXPECT_EQ(run.Governing(), nullptr);
+    EXPECT_EQ(run.thickness, 0.0);
+    EXPECT_FALSE(run.proposal.cylinder);
+    EXPECT_FALSE(run.proposal.none);
+    EXPECT_EQ(IncompleteNote(run), c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllCriteriaBlankTest,
+    ::testing::Values(
+        BlankCase{"ANewRowOfBlankCells", Pipe({}), 0,
+                  "Расчет не завершен: не задано: температура теплоносителя, диаметр трубы и "
+                  "температура воздуха или пункт строительства"},
+        BlankCase{"IndoorsTheRoomsAir",
+                  Pipe({{InputId::Coolant, 150}, {InputId::Diameter, 108}}, true), 0,
+                  "Расчет не завершен: не задано: температура воздуха в помещении"},
+        BlankCase{"ColdWaterIndoorsWithoutHumidity",
+                  Pipe({{InputId::Air, 20}, {InputId::Coolant, 5}, {InputId::Diameter, 57}}, true),
+                  4, "Расчет не завершен: против конденсации: не задано: влажность воздуха"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv
