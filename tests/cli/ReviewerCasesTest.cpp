@@ -6,34 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "cli/ToolRunner.h"
+#include "cli/OutputCase.h"
 
 namespace rezadiv {
 namespace {
 
-using testing::RunTool;
-
-struct ReviewerCase {
-    const char* name;
-    std::string arguments;
-    int status;
-    std::vector<const char*> shown;   // parts of the output, standard error after it
-    std::vector<const char*> absent;  // never in it
-};
+using ReviewerCase = testing::OutputCase;
 
 class ReviewerCasesTest : public ::testing::TestWithParam<ReviewerCase> {};
 
 TEST_P(ReviewerCasesTest, GiveWhatTheCodesGive) {
-    const auto& c = GetParam();
-    const auto result = RunTool(c.arguments);
-    const std::string text = result.out + result.err;
-    EXPECT_EQ(result.status, c.status) << text;
-    for (const char* part : c.shown) {
-        EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
-    }
-    for (const char* part : c.absent) {
-        EXPECT_EQ(text.find(part), std::string::npos) << part << "\nin:\n" << text;
-    }
+    testing::ExpectOutput(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
