@@ -48,6 +48,9 @@ Applicability ApplicabilityOf(Criterion criterion, const PipeConditions& pipe, d
 CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, double air) {
     CalcInputs in = InputsForType(pipe.inputs, static_cast<int>(criterion));
     in.values[AirTemp] = air;
+    // The norms take the pipe's K by the rule of all criteria, not the
+    // screen's start of type 1.
+    in.options.lossFactor = pipe.options.lossFactor;
     if (criterion == Criterion::SurfaceTemp) {
         in.values[GivenSurfaceTemp] =
             RecommendedSurfaceTemp(pipe.options.indoors, pipe.options.metalCover, pipe.coolant);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/AnnualLoss.h"
+
 namespace rezadiv {
 
 bool IsTemperature(const InputSpec& input) {
@@ -15,6 +17,10 @@ bool IsBelowAbsoluteZero(const InputSpec& input, double value) {
 std::optional<std::string_view> BrokenRule(const InputSpec& input, double value) {
     if (IsBelowAbsoluteZero(input, value)) {
         return BelowAbsoluteZeroRule;
+    }
+    if (input.value != nullptr && input.value->rule == InputRule::LossFactor &&
+        !IsLossFactor(value)) {
+        return LossFactorRule;
     }
     return std::nullopt;
 }

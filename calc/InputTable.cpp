@@ -219,6 +219,17 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .captions = {"", "Температура воздуха против замерзания", ""},
      .readers = ReadByAll,
      .rule = InputRule::Temperature},
+    // K of the additional losses through the supports and fittings, over the
+    // K of the pipe's supports; no screen has a box for it.
+    {.id = InputId::LossK,
+     .name = "loss-k",
+     .fileKey = "loss_k",
+     .toolUnit = "",
+     .unit = "",
+     .meaning = "factor K of additional losses through supports (over --supports)",
+     .captions = {"", "Коэффициент дополнительных потерь", ""},
+     .readers = ReadByType(1) | ReadByType(5) | ReadByAll,
+     .rule = InputRule::LossFactor},
 }};
 
 static_assert(InIdOrder(std::span<const InputRow>(Rows)),
@@ -263,7 +274,7 @@ const InputCaptions& CaptionsAt(const InputRow& row, int field) {
 std::vector<const InputRow*> InputsReadBy(int calcType) {
     std::vector<const InputRow*> inputs;
     for (const InputRow& row : Rows) {
-        if (IsReadBy(row, calcType)) {
+        if (IsReadBy(row, calcType) && (calcType == 0 || FieldOf(row, calcType) != 0)) {
             inputs.push_back(&row);
         }
     }

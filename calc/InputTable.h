@@ -33,14 +33,16 @@ enum class InputId {
     AirNorms,
     AirSurface,
     AirFreezing,
+    LossK,
 };
 
-inline constexpr int InputIdCount = 18;
+inline constexpr int InputIdCount = 19;
 
 // What a value must be besides a finite number.
 enum class InputRule {
     Any,
     Temperature,  // in °C, not below absolute zero
+    LossFactor,   // K of additional losses, 1 to 3
 };
 
 // How one input is captioned where it is shown. The window's label and the
@@ -101,7 +103,9 @@ const InputCaptions& CaptionsAt(const InputRow& row, int field);
 
 // The inputs a calculation reads. A type reads them in the order of its
 // record's fields: the order in which they are checked, top to bottom on its
-// window. The calculation by all criteria reads them in the table's order.
+// window; one that no field of the type keeps (K, which goes with the
+// options) is not among them. The calculation by all criteria reads them in
+// the table's order.
 std::vector<const InputRow*> InputsReadBy(int calcType);
 
 // The start value as its box shows it: "0,555", "108"; empty without one.

@@ -10,6 +10,7 @@
 #include "calc/CalcTypes.h"
 #include "calc/Calculation.h"
 #include "calc/OptionTable.h"
+#include "engine/AdditionalLoss.h"
 #include "engine/ClimateStations.h"
 #include "text/NumberRules.h"
 
@@ -28,6 +29,9 @@ struct PipeInputs {
     std::optional<int> region;
     std::optional<bool> heatingSeason;
     std::optional<bool> serviceZone;
+    // How the pipe is held, for K of its additional losses; a K given
+    // (InputId::LossK) stands over it.
+    std::optional<Supports> supports;
     // The building site, or none. A pipe of the list keeps none of its own:
     // it is calculated at the project's site (InputsAtSite).
     const ClimateStation* site = nullptr;
@@ -58,6 +62,12 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType);
 // text of its first box.
 double ValueOrStart(const PipeInputs& inputs, const InputSpec& input);
 double ValueOrStart(const PipeInputs& inputs, InputId id);
+
+// K of the pipe's additional losses: the one given, else that of its
+// supports by its nominal bore; without either, the types 1 and 5 take 1 (no
+// supports, as their screens start) and the calculation by all criteria a
+// steel pipe on movable supports.
+double LossFactorOf(const PipeInputs& inputs, int calcType);
 
 // The options as a calculation (or a type 1 to 5) reads them: those given,
 // the start options of the window for the others.

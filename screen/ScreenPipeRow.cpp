@@ -23,8 +23,10 @@ std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& b
         }
         switch (input.kind) {
             case InputKind::Value:
-                row.inputs.values[input.value->id] =
-                    ReadBoxNumber(boxes.Text(InputField(input, type)));
+                // K has no box: the supports below give it.
+                if (const int field = InputField(input, type); field != 0) {
+                    row.inputs.values[input.value->id] = ReadBoxNumber(boxes.Text(field));
+                }
                 break;
             case InputKind::Choice:
                 // A choice older files lack goes in only when set away from
@@ -36,6 +38,15 @@ std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& b
                 break;
             case InputKind::Region:
                 row.inputs.region = options.region;
+                break;
+            case InputKind::Supports:
+                // Without the supports the screen computes at K = 1, which the
+                // list would not start at: the row is given that K.
+                if (const auto supports = state.SupportsOf(type)) {
+                    row.inputs.supports = *supports;
+                } else {
+                    row.inputs.values[InputId::LossK] = options.lossFactor;
+                }
                 break;
         }
     }

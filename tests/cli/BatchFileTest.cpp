@@ -160,6 +160,8 @@ std::string SampleValue(const InputSpec& input) {
             return std::string(input.setWord);
         case InputKind::Region:
             return "Урал";
+        case InputKind::Supports:
+            return "hangers";
         case InputKind::Value:
             break;
     }
