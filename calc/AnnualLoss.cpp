@@ -45,7 +45,7 @@ AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
     const double outer = proposal.pipeDiameterM + 2.0 * proposal.cylinder->thicknessMm / 1000.0;
     const auto check =
         CheckInsulation(NormsType, norms->outcome.record, norms->outcome.values, outer);
-    return {std::get<HeatLossCheck>(*check).heatFlux, {}};
+    return {std::get<HeatLossCheck>(*check).heatFlux, {}, norms->outcome.values.lossFactor};
 }
 
 // A single type: the check of the cylinder it proposed.
@@ -61,9 +61,10 @@ AnnualHeatFlux SingleTypeFlux(const PipeRun& run) {
         return NoFlux(annualloss::NoCylinder);
     }
     if (const auto* channel = std::get_if<ChannelCheck>(&*proposal.check)) {
-        return {channel->supplyHeatFlux + channel->returnHeatFlux, {}};
+        return {channel->supplyHeatFlux + channel->returnHeatFlux, {}, channel->lossFactor};
     }
-    return {std::get<HeatLossCheck>(*proposal.check).heatFlux, {}};
+    const auto& check = std::get<HeatLossCheck>(*proposal.check);
+    return {check.heatFlux, {}, check.lossFactor};
 }
 
 }  // namespace
@@ -113,8 +114,8 @@ WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHou
 AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {
     AnnualLoss loss;
     loss.lengthM = inputs.lengthM;
-    loss.lossFactor = inputs.lossFactor;
     const AnnualHeatFlux flux = AnnualHeatFluxOf(run);
+    loss.lossFactor = flux.lossFactor;
     const WorkingHours hours = WorkingHoursOf(run, inputs.heatingHours);
     loss.heatFlux = flux.heatFlux;
     loss.hours = hours.hours;
@@ -125,7 +126,7 @@ AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {
         loss.reason = annualloss::HoursMissing;
     } else {
         loss.mwh =
-            AnnualHeatLossMWh(*flux.heatFlux, inputs.lengthM, *hours.hours, inputs.lossFactor);
+            AnnualHeatLossMWh(*flux.heatFlux, inputs.lengthM, *hours.hours, flux.lossFactor);
     }
     return loss;
 }

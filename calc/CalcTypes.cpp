@@ -197,6 +197,10 @@ std::string StartValue(const InputSpec& input, Calculation calculation) {
     const OptionChoices start = StartOptions(NumberOf(calculation));
     switch (input.kind) {
         case InputKind::Value:
+            if (input.value->id == InputId::LossK) {
+                // K has no start of its own: the supports give it.
+                return "that of --supports";
+            }
             return calculation == Calculation::AllCriteria ? std::string()
                                                            : StartTextOf(*input.value);
         case InputKind::Choice:

@@ -224,7 +224,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
     {.id = InputId::LossK,
      .name = "loss-k",
      .fileKey = "loss_k",
-     .toolUnit = "",
+     .toolUnit = "1 to 3",
      .unit = "",
      .meaning = "factor K of additional losses through supports (over --supports)",
      .captions = {"", "Коэффициент дополнительных потерь", ""},

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/InputRules.h"
+#include "calc/SupportsChoice.h"
 #include "document/ProjectFileKeys.h"
 #include "engine/NormFluxTables.h"
 
@@ -66,11 +67,11 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
     return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);
 }
 
-AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor) {
-    return AnnualLossOf(run, {row.lengthM, lossFactor, row.heatingHours});
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run) {
+    return AnnualLossOf(run, {row.lengthM, row.heatingHours});
 }
 
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run) {
     PipeResult result;
     result.thicknessM = run.thickness;
     if (const CriterionRun* governing = run.Governing()) {
@@ -85,7 +86,7 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
         result.volumeM3 = InsulationVolume(result.product.pipeDiameterM, cylinder->thicknessMm,
                                            row.lengthM, row.calculation);
     }
-    result.annualLoss = RowAnnualLoss(row, run, lossFactor);
+    result.annualLoss = RowAnnualLoss(row, run);
     result.run = std::move(run);
     return result;
 }
@@ -93,12 +94,14 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor) {
 PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site) {
     PipeInputs inputs = row.inputs;
     inputs.site = site;
+    if (!inputs.Given(InputId::LossK) && !inputs.supports) {
+        inputs.supports = StartSupports;
+    }
     return inputs;
 }
 
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, double lossFactor) {
-    return SummarizeRow(row, RunPipeCalculation(row.calculation, InputsAtSite(row, site)),
-                        lossFactor);
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site) {
+    return SummarizeRow(row, RunPipeCalculation(row.calculation, InputsAtSite(row, site)));
 }
 
 Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {
@@ -114,11 +117,6 @@ ProjectHeader Project::SetHeader(ProjectHeader header) {
         for (Entry& entry : rows_) {
             entry = Computed(std::move(entry.row));
         }
-    } else if (header_.lossFactor != header.lossFactor) {
-        for (Entry& entry : rows_) {
-            entry.result.annualLoss =
-                RowAnnualLoss(entry.row, entry.result.run, header_.lossFactor);
-        }
     }
     return header;
 }
@@ -129,7 +127,7 @@ const ClimateStation* Project::Site() const {
 
 Project::Entry Project::Computed(PipeRow row) {
     ++computeCount_;
-    PipeResult result = ComputeRow(row, Site(), header_.lossFactor);
+    PipeResult result = ComputeRow(row, Site());
     return {std::move(row), std::move(result)};
 }
 

@@ -25,9 +25,6 @@ struct ProjectHeader {
     std::string checker;   // "Проверил"
     // The building site: the id of a climate station, or none.
     std::optional<int> site{};
-    // The factor of the additional losses through supports and fittings
-    // that every pipe's annual heat loss is multiplied by; 1 to 3.
-    double lossFactor = StartLossFactor;
 
     bool operator==(const ProjectHeader&) const = default;
 };
@@ -90,17 +87,18 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
                         Calculation calculation);
 
 // The row's inputs at the project's building site, or none: a row keeps no
-// site of its own, since the project holds one for the whole object.
+// site of its own, since the project holds one for the whole object. A row
+// given neither K nor its supports is a steel pipe on movable supports,
+// whatever its calculation: the list starts at the supports' rule.
 PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site);
 
 // Computes a row on its own, at the building site when one is given, its
-// annual heat loss with the project's factor of additional losses.
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr,
-                      double lossFactor = StartLossFactor);
+// annual heat loss with the pipe's K of additional losses.
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr);
 // The result of a row whose calculation has already run; it keeps the run.
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor = StartLossFactor);
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run);
 // The annual heat loss of a row whose calculation came to this run.
-AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor);
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run);
 
 // What a field of a pipe must hold, as a refusal says it.
 inline constexpr std::string_view LengthRule = "нужна длина в метрах от 0 до 1000000";
@@ -147,8 +145,7 @@ public:
     Project(ProjectHeader header, std::vector<PipeRow> rows);
 
     const ProjectHeader& Header() const { return header_; }
-    // Returns the header it replaced. Another site recomputes every row;
-    // another factor of additional losses, every row's annual heat loss.
+    // Returns the header it replaced. Another site recomputes every row.
     ProjectHeader SetHeader(ProjectHeader header);
     // The station of the header's site; nullptr without one.
     const ClimateStation* Site() const;

@@ -4,6 +4,7 @@
 
 #include "calc/CalcTypes.h"
 #include "calc/Governing.h"
+#include "calc/SupportsChoice.h"
 #include "document/ColumnChoices.h"
 #include "engine/PipeNotes.h"
 #include "text/CylinderNotes.h"
@@ -63,6 +64,9 @@ std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
+    if (column.kind == K::Supports) {
+        return std::string(ItemOf(row.inputs.supports.value_or(StartSupports)).caption);
+    }
     return std::string(ChoiceWordsOf(option).For(options.*(RowOf(option).choice)));
 }
 
@@ -93,6 +97,7 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return std::string(CalculationCaption(cell.row.calculation));
         case K::Choice:
         case K::Region:
+        case K::Supports:
             return OptionText(column, cell.row);
         case K::Governing:
             return GoverningText(r);

@@ -202,8 +202,8 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
         refused += json.contains("error") ? 1 : 0;
     }
     EXPECT_EQ(row, expected.size());
-    // 24 inputs read by 35 pairs of input and type; the rest are refused.
-    EXPECT_EQ(refused, expected.size() - 35);
+    // 26 inputs read by 39 pairs of input and type; the rest are refused.
+    EXPECT_EQ(refused, expected.size() - 39);
 }
 
 // A row's cells are read as the tool reads its arguments, and a row with

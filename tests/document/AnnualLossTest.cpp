@@ -72,8 +72,11 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     const auto& c = GetParam();
     ProjectHeader header;
     header.site = c.site;
-    header.lossFactor = c.factor;
-    const Project project(header, {c.row()});
+    PipeRow row = c.row();
+    if (IsReadBy(RowOf(InputId::LossK), NumberOf(row.calculation))) {
+        row.inputs.values[InputId::LossK] = c.factor;
+    }
+    const Project project(header, {row});
     const AnnualLoss& loss = project.Result(0).annualLoss;
     ExpectClose(loss.heatFlux, c.heatFlux, "q");
     ExpectClose(loss.hours, c.hours, "h");
@@ -84,7 +87,7 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     EXPECT_EQ(loss.lossFactor, c.factor);
     // The protocol's call on the run gives the same figures.
     const AnnualLoss again =
-        AnnualLossOf(project.Result(0).run, {100.0, c.factor, project.Row(0).heatingHours});
+        AnnualLossOf(project.Result(0).run, {100.0, project.Row(0).heatingHours});
     EXPECT_EQ(again.mwh, loss.mwh);
     EXPECT_EQ(again.reason, loss.reason);
     ExpectClose(loss.Gcal(), c.mwh ? std::optional(*c.mwh / 1.163) : std::nullopt, "Gcal");
@@ -101,16 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                          Calculation::NormFlux,
                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
                  },
-                 Moscow, 1.15, 55.83479800498057, 8760.0, HoursSource::YearRound, 56.24797551021742,
-                 ""},
-        // The norms take the heating period's mean, −1,7 °C, and choose 108×60.
+                 Moscow, 1.15, 49.174230063900076, 8760.0, HoursSource::YearRound,
+                 49.53811936637293, ""},
+        // The norms take the heating period's mean, −1,7 °C, and with K = 1,15
+        // need 63,4 mm: 108×70, q = 151,7 / (ln(0,248/0,108)/(2π·0,041) + 1/(29π·0,248)).
         LossCase{
             "HeatingPeriodAtTheSite",
             [] {
                 return InHeatingPeriod(Outdoors(Pipe(
                     Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})));
             },
-            Moscow, 1.15, 51.446418625473385, 4848.0, HoursSource::Site, 28.68240731207392, ""},
+            Moscow, 1.15, 46.37423815084068, 4848.0, HoursSource::Site, 25.85456525385669, ""},
         LossCase{"HoursGivenGoBeforeTheSite",
                  [] {
                      return InHeatingPeriod(
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        {{InputId::Coolant, 150}, {InputId::Diameter, 108}})),
                          3000.0);
                  },
-                 Moscow, 1.15, 51.446418625473385, 3000.0, HoursSource::Given, 17.749014425788317,
+                 Moscow, 1.15, 46.37423815084068, 3000.0, HoursSource::Given, 15.999112162040035,
                  ""},
         LossCase{"HeatingPeriodWithoutSiteOrHoursAsksForThem",
                  [] {
@@ -135,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                          Calculation::Channel,
                          {{InputId::Diameter, 219}, {InputId::Supply, 90}, {InputId::Return, 50}});
                  },
-                 std::nullopt, 1.15, 64.456348821738183, 8760.0, HoursSource::YearRound,
-                 64.93332580301903, ""},
+                 std::nullopt, 1.0, 64.456348821738183, 8760.0, HoursSource::YearRound,
+                 56.46376156784265, ""},
         // The surface temperature governs with 57×40 where the norms would
         // take 57×30: the flux through 40 mm at the norms' λ(70 °C) = 0,0404
         // and α = 6, q = 75 / (ln(0,137/0,057)/(2π·0,0404) + 1/(6π·0,137)).
@@ -186,30 +190,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "только по нормам теплового потока и для канала"}),
     [](const auto& info) { return info.param.name; });
 
-// Another factor changes the annual losses and nothing that was computed.
-TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
-    Project project({},
-                    {Pipe(Calculation::NormFlux,
-                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
-    const std::size_t computed = project.ComputeCount();
-    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 48.911283052362975, 1e-10);
-    ProjectHeader header = project.Header();
-    header.lossFactor = 1.2;
-    project.SetHeader(header);
-    EXPECT_EQ(project.ComputeCount(), computed);
-    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 58.69353966283557, 1e-10);
-    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 58.69353966283557, 1e-10);
+// A row without K and supports is a steel pipe on movable supports: DN 100
+// takes K = 1,2, which needs 63,1 mm (108×70, q = 44,326 W/m) and
+// multiplies the loss; K = 1 given keeps 108×50 and its bare loss.
+TEST(AnnualLoss, TheRowsKRaisesItsCylinderAndMultipliesItsLoss) {
+    const PipeInputs::Map values{{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}};
+    PipeInputs::Map withoutK = values;
+    withoutK[InputId::LossK] = 1.0;
+    const Project project({}, {Pipe(Calculation::NormFlux, values),
+                               Pipe(Calculation::NormFlux, withoutK)});
+    EXPECT_EQ(project.Result(0).annualLoss.lossFactor, 1.2);
+    EXPECT_NEAR(*project.Result(0).annualLoss.heatFlux, 44.32606810726367, 1e-10);
+    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 46.59556279435557, 1e-10);
+    EXPECT_NEAR(*project.Result(1).annualLoss.mwh, 48.911283052362975, 1e-10);
+    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 46.59556279435557 + 48.911283052362975, 1e-10);
 }
 
 // The object's sum leaves out the rows without a figure.
 TEST(AnnualLoss, TheObjectSumsTheRowsWithAFigure) {
     const Project project(
         {}, {Pipe(Calculation::NormFlux,
-                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0),
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108},
+                   {InputId::LossK, 1}},
+                  50.0),
              Pipe(Calculation::NormFlux, {{InputId::Air, 300}}),
              Pipe(Calculation::NormFlux,
-                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
-    // 55,83479800498057 W/m over 100 m all year.
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108},
+                   {InputId::LossK, 1}},
+                  50.0)});
+    // 55,83479800498057 W/m over 100 m all year at K = 1.
     const AnnualLossSum sum = TotalsOf(project).annualLoss;
     EXPECT_NEAR(sum.mwh, 48.911283052362975, 1e-10);
     EXPECT_NEAR(sum.gcal, 42.05613332103437, 1e-10);

@@ -111,10 +111,10 @@ const ProtocolTable& SummaryTable(const ProtocolContent& content) {
 ProtocolContent ProtocolOf(const std::vector<PipeRow>& rows) {
     std::vector<ProtocolPipe> pipes;
     for (const PipeRow& row : rows) {
-        pipes.push_back(ProtocolPipeOf(row, nullptr, 1.0));
+        pipes.push_back(ProtocolPipeOf(row, nullptr));
     }
-    const ProtocolHeading heading{"Котельная", "Иванов И. И.", "Петров П. П.", "19.12.2026", nullptr,
-                                  1.0};
+    const ProtocolHeading heading{"Котельная", "Иванов И. И.", "Петров П. П.", "19.12.2026",
+                                  nullptr};
     return BuildProtocol(heading, pipes);
 }
 
@@ -203,7 +203,7 @@ TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
         Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});
     PipeRow indoors = row;
     indoors.inputs.indoors = true;
-    const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr, 1.0);
+    const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr);
     const PipeResult listed = ComputeRow(indoors);
     EXPECT_EQ(pipe.result.thicknessM, listed.thicknessM);
     EXPECT_EQ(pipe.result.product.cylinder, listed.product.cylinder);

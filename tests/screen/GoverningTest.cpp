@@ -444,8 +444,8 @@ TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
     }
     EXPECT_EQ(read, (std::vector<std::string_view>{
                         "air", "diameter", "coolant", "wall", "water", "no-flow-hours", "humidity",
-                        "air-norms", "air-surface", "air-freezing", "location", "cover", "hours",
-                        "region", "season", "service-zone"}));
+                        "air-norms", "air-surface", "air-freezing", "loss-k", "location", "cover",
+                        "hours", "region", "season", "service-zone", "supports"}));
 }
 
 TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {

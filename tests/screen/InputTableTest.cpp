@@ -131,7 +131,7 @@ TEST(InputTableTest, HoldsEveryInputOnceUnderItsOwnName) {
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_EQ(FindInputRow(row.name), &row) << row.name;
     }
-    EXPECT_EQ(names.size(), 18U);
+    EXPECT_EQ(names.size(), 19U);
     EXPECT_EQ(FindInputRow("location"), nullptr);
 }
 
