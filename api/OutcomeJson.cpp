@@ -13,6 +13,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr int NormsType = static_cast<int>(Criterion::Norms);
+
 Json CheckJson(const HeatLossCheck& c) {
     return {{"heat_flux_w_m", c.heatFlux},
             {"norm_w_m", c.norm},
@@ -134,6 +136,10 @@ Json CriterionJson(const CriterionRun& c) {
         object["reason"] = ApplicabilityReason(c.applicability);
     }
     AddAirJson(object, c.air);
+    if (c.Applies() && c.type == NormsType) {
+        // K of the additional losses the norm is met with.
+        object["k"] = c.outcome.options.lossFactor;
+    }
     if (c.Applies()) {
         object["thickness_m"] = c.outcome.thickness;
         object["messages"] = MessagesJson(c.outcome.messages);

@@ -123,9 +123,10 @@ inline constexpr std::array<InputId, InputIdCount> ValueCheckOrder{
     InputId::Air,        InputId::AirFreezing, InputId::AirNorms,
     InputId::AirSurface, InputId::Coolant,     InputId::Depth,
     InputId::Diameter,   InputId::Ground,      InputId::GroundConductivity,
-    InputId::Height,     InputId::Humidity,    InputId::NoFlowHours,
-    InputId::Return,     InputId::Supply,      InputId::Surface,
-    InputId::Wall,       InputId::Water,       InputId::Width};
+    InputId::Height,     InputId::Humidity,    InputId::LossK,
+    InputId::NoFlowHours, InputId::Return,     InputId::Supply,
+    InputId::Surface,    InputId::Wall,        InputId::Water,
+    InputId::Width};
 
 // A refusal that names a field by its key in the project file:
 // "поле "length_m": нужна длина в метрах от 0 до 1000000".

@@ -70,8 +70,34 @@ INSTANTIATE_TEST_SUITE_P(
                               "Расчет не завершен: по температуре поверхности: Температура на "
                               "поверхности ниже температуры среды Расчет невозможен\n",
                               1},
-                      AllCase{"CylinderOfTheGoverning", "all --air 20 --coolant 280 --diameter 108",
+                      AllCase{"CylinderOfTheGoverning",
+                              "all --air 20 --coolant 280 --diameter 108 --loss-k 1",
                               "Цилиндр 108×70 мм", 0},
+                      // A steel pipe of DN 100 on movable supports: K = 1,2 in
+                      // ln B = 2πλ·(K·(t_w − t_e)/q − R_e) at 5,9 °C, q = 57 W/m
+                      // (up to 5000 h), λ(75 °C) = 0,041, α = 29: 62,6 mm, where
+                      // K = 1 needs 48,15 mm (the damped passes stop just above,
+                      // at 48,2); through 108×70 q = 44,05 W/m.
+                      AllCase{"TheSupportsEnterTheNorms",
+                              "all --site Москва --coolant 150 --diameter 108",
+                              "  температура воздуха 5,9 °C — средняя годовая температура "
+                              "воздуха\n"
+                              "  Толщина тепловой изоляции = 62,6 мм\n",
+                              0},
+                      AllCase{"TheSupportsEnterTheCheck",
+                              "all --site Москва --coolant 150 --diameter 108",
+                              "Определяющий критерий: по нормам теплового потока\n"
+                              "Толщина тепловой изоляции = 62,6 мм\n"
+                              "Цилиндр 108×70 мм: условие выполняется\n"
+                              "K·q = 1,2·44,1 = 52,9 Вт/м (норма 57,0), tпов = 7,8 °C\n",
+                              0},
+                      AllCase{"KGivenOverTheSupports",
+                              "all --site Москва --coolant 150 --diameter 108 --supports movable "
+                              "--loss-k 1",
+                              "Толщина тепловой изоляции = 48,2 мм\n"
+                              "Цилиндр 108×50 мм: условие выполняется\n"
+                              "q = 55,5 Вт/м (норма 57,0)",
+                              0},
                       // A medium below 0 °C: the norms apply and the program
                       // has no tables for it, so the calculation is never
                       // complete; nor is the medium water that may freeze.
@@ -170,6 +196,22 @@ TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
     EXPECT_EQ(all["cylinder_note"], nullptr);
     EXPECT_EQ(all["check"]["given_surface_temp_c"], 45.0);
     EXPECT_TRUE(all["check"].contains("holds"));
+}
+
+// The norms criterion names the K it was met with: by the supports (DN 200
+// on hangers: 1,05), or given.
+TEST(AllCriteriaCli, TheNormsJsonCarriesK) {
+    for (const auto& [arguments, k] :
+         {std::pair{"all --site Москва --coolant 150 --diameter 108 --json", 1.2},
+          std::pair{"all --site Москва --coolant 150 --diameter 219 --supports hangers --json", 1.05},
+          std::pair{"all --site Москва --coolant 150 --diameter 219 --loss-k 1.3 --json", 1.3}}) {
+        const auto result = RunTool(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const Json all = Json::parse(result.out);
+        EXPECT_EQ(all["criteria"][0]["type"], 1) << arguments;
+        EXPECT_EQ(all["criteria"][0]["k"], k) << arguments;
+        EXPECT_FALSE(all["criteria"][1].contains("k")) << arguments;
+    }
 }
 
 TEST(AllCriteriaCli, ASingleTypesJsonCarriesItsProposal) {

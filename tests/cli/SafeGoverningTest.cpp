@@ -35,6 +35,8 @@ TEST_P(SafeGoverningTest, NeverProposesLessThanThePipeNeeds) {
     }
 }
 
+// Where the criteria's figures are compared, the pipe is given K = 1, the
+// norm's bare flux, as the figures were worked out.
 INSTANTIATE_TEST_SUITE_P(
     ReviewCases, SafeGoverningTest,
     ::testing::Values(
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "от 0.015м до 0.300м\n"},
                  {"Определяющий критерий", "Цилиндр"}},
         SafeCase{"TheSamePipeOfAStandardDiameter",
-                 "all --air 20 --coolant 130 --diameter 108 --location indoors --hours over-5000",
+                 "all --air 20 --coolant 130 --diameter 108 --location indoors --hours over-5000 "
+                 "--loss-k 1",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
                   "Толщина тепловой изоляции = 51,7 мм\n"
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "должна быть от 20C до 300C\n"},
                  {"Определяющий критерий", "Цилиндр"}},
         SafeCase{"HotterThanTheCylindersAreMadeFor",
-                 "all --air 5 --coolant 290 --diameter 108",
+                 "all --air 5 --coolant 290 --diameter 108 --loss-k 1",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
                   "Толщина тепловой изоляции = 68,4 мм\n"
@@ -87,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"= -"}},
         // The norms take the mean of the year, freezing the coldest five days.
         SafeCase{"EachCriterionTheAirOfTheSite",
-                 "all --site Жердевка --coolant 95 --diameter 219 --no-flow-hours 8",
+                 "all --site Жердевка --coolant 95 --diameter 219 --no-flow-hours 8 --loss-k 1",
                  0,
                  {"Пункт строительства: Жердевка (Тамбовская), СП 131.13330.2025\n",
                   "по нормам теплового потока:\n"
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Толщина тепловой изоляции = 48,1 мм\n"},
                  {"70,5 мм"}},
         SafeCase{"EachCriterionTheAirGivenForIt",
-                 "all --air -25 --air-norms 6,4 --coolant 95 --diameter 219 --no-flow-hours 8",
+                 "all --air -25 --air-norms 6,4 --coolant 95 --diameter 219 --no-flow-hours 8 --loss-k 1",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
                   "Толщина тепловой изоляции = 48,1 мм\n"},

@@ -74,6 +74,10 @@ CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> sur
     if (type == 1) {
         in.options.over5000Hours = pipe.over5000Hours.value_or(false);
         in.options.region = pipe.region.value_or(0);
+        // The rule's K: a steel pipe on movable supports, 1,2 below DN 150
+        // (the pipe of 159 mm; the start pipe is of 108 mm), 1,15 from it.
+        const auto d = pipe.values.find(InputId::Diameter);
+        in.options.lossFactor = (d != pipe.values.end() ? d->second : 108.0) < 159.0 ? 1.2 : 1.15;
     }
     return RunCalculation(in).outcome;
 }

@@ -62,6 +62,22 @@ TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
     EXPECT_EQ(CheckPipeRow(row), std::nullopt);
 }
 
+// Supports chosen on the screen go with the row instead of a K, so that the
+// list computes the pipe as the screen did.
+TEST(ScreenPipeRow, TheSupportsChosenGoWithTheRow) {
+    CalcState state;
+    state.CurCalcType = 1;
+    state.SupportsFlag[1] = 2;  // steel pipe on hangers
+    TextInputBoxes boxes;
+    const PipeRow row = ScreenPipeRow(state, boxes).value();
+    EXPECT_EQ(row.inputs.supports, Supports::Hangers);
+    EXPECT_EQ(row.inputs.Given(InputId::LossK), std::nullopt);
+    CalcRecorder frontend;
+    const CalcOutcome outcome = RunCalculateCommand(state, boxes, frontend);
+    EXPECT_EQ(outcome.options.lossFactor, 1.05);
+    EXPECT_EQ(ComputeRow(row).thicknessM, outcome.thickness);
+}
+
 TEST(ScreenPipeRow, NoRowWhileNoTypeIsChosen) {
     const CalcState start;
     const TextInputBoxes boxes;
@@ -104,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    1,
-                   {{InputId::Air, -5.5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}},
+                   // Without the supports the screen's K = 1 goes with the row.
+                   {{InputId::Air, -5.5},
+                    {InputId::Diameter, 108},
+                    {InputId::Coolant, 150},
+                    {InputId::LossK, 1}},
                    false,
                    true,
                    true,
@@ -169,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {InputId::Width, 0.7},
                     {InputId::Diameter, 219},
                     {InputId::Supply, 65},
-                    {InputId::Return, 50}},
+                    {InputId::Return, 50},
+                    {InputId::LossK, 1}},
                    std::nullopt,
                    std::nullopt,
                    true,
