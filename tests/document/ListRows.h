@@ -18,13 +18,14 @@ inline const ProjectColumn& Column(std::string_view caption) {
     return *it;
 }
 
-// Rows that between them fill every kind of cell.
+// Rows that between them fill every kind of cell. Those the norms or the
+// channel compute are given K = 1, as their figures were worked out.
 inline PipeRow OutdoorPipe() {
     PipeRow row;
     row.mark = "Т1-3";
     row.description = "Подача";
     row.lengthM = 12.5;
-    row.inputs.values = {{InputId::Air, -5.5}, {InputId::Diameter, 57}};
+    row.inputs.values = {{InputId::Air, -5.5}, {InputId::Diameter, 57}, {InputId::LossK, 1}};
     row.inputs.metalCover = true;
     row.inputs.region = 3;
     return row;
@@ -35,7 +36,7 @@ inline PipeRow ChannelPipe() {
     row.mark = "К1";
     row.lengthM = 3.6;
     row.calculation = Calculation::Channel;
-    row.inputs.values = {{InputId::Width, 0.8}};
+    row.inputs.values = {{InputId::Width, 0.8}, {InputId::LossK, 1}};
     return row;
 }
 
@@ -44,7 +45,7 @@ inline PipeRow StoppedPipe() {
     row.mark = "Х";
     row.lengthM = 1;
     row.calculation = Calculation::NormFlux;
-    row.inputs.values = {{InputId::Air, 300}};
+    row.inputs.values = {{InputId::Air, 300}, {InputId::LossK, 1}};
     return row;
 }
 

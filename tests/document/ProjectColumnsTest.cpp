@@ -388,9 +388,11 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     const Project plain({}, {OutdoorPipe(), ChannelPipe()});
     const auto before = captions(plain);
     // Nor do they hold the annual heat loss, which only the workbook adds.
-    EXPECT_EQ(before.size(), ProjectColumns().size() - 10);
+    // The rows give K, not their supports.
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 11);
+    EXPECT_EQ(std::count(before.begin(), before.end(), "Коэффициент дополнительных потерь"), 1);
     for (const char* added :
-         {"Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
+         {"Опоры", "Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
           "В зоне обслуживания", "Температура воздуха для норм",
           "Температура воздуха для поверхности", "Температура воздуха против замерзания",
           "Воздух для норм", "Воздух для поверхности", "Воздух против замерзания"}) {
@@ -418,14 +420,15 @@ TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
     for (const ProjectColumn& column : FileColumns(Project(header, {OutdoorPipe()}))) {
         shown.push_back(column.caption);
     }
-    EXPECT_EQ(shown.size(), ProjectColumns().size() - 7);
+    EXPECT_EQ(shown.size(), ProjectColumns().size() - 8);
     const auto at = [&](std::string_view caption) {
         return std::find(shown.begin(), shown.end(), caption) - shown.begin();
     };
     // After the inputs, before the thickness.
     EXPECT_EQ(at("Воздух для норм") + 1, at("Воздух для поверхности"));
     EXPECT_EQ(at("Воздух против замерзания") + 1, at("Толщина изоляции"));
-    EXPECT_EQ(at("Район") + 1, at("Воздух для норм"));
+    EXPECT_EQ(at("Район") + 1, at("Коэффициент дополнительных потерь"));
+    EXPECT_EQ(at("Коэффициент дополнительных потерь") + 1, at("Воздух для норм"));
 }
 
 TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
@@ -442,7 +445,7 @@ TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
 // check says both.
 TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
     PipeRow row = ChannelPipe();
-    row.inputs.values.clear();  // the start channel, 0,555 m wide
+    row.inputs.values = {{InputId::LossK, 1}};  // the start channel, 0,555 m wide
     EXPECT_EQ(CellText(Column("Проверка"), {0, row, ComputeRow(row)}),
               "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
 }

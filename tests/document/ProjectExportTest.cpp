@@ -69,7 +69,10 @@ std::vector<std::vector<std::string>> SplitCsv(std::string_view text) {
 
 // The CSV file of SmallProject after its byte order mark: the column heads,
 // a line per row, an empty line, the heads of the materials, a line per
-// cylinder size and the line of sums; lines end in CR LF.
+// cylinder size and the line of sums; lines end in CR LF. The pipes are steel
+// on movable supports, K = 1,2 below DN 150: at 280 °C λ(140 °C) = 0,0512,
+// α = 29, the norms need 81,0 mm on 108 (q = 108 W/m) and 64,9 mm on 57
+// (q = 83,2 W/m).
 constexpr std::string_view SmallProjectCsv =
     "№;Марка;Описание;Длина, м;Расчет;Температура воздуха, °C;"
     "Диаметр трубы, мм;Температура теплоносителя, °C;"
@@ -84,21 +87,21 @@ constexpr std::string_view SmallProjectCsv =
     "Определяющий критерий;Цилиндр, мм;Проверка;"
     "Количество цилиндров, шт.;Объем изоляции, м³;Сообщения\r\n"
     "1;Т1;\"подача; \"\"котельная\"\"\nэтаж 2\";12,5;по всем критериям;;;280;"
-    ";;;;;;;;;;;;;;;;61,4;по нормам теплового потока;108×70;"
-    "выполняется: q = 98,9 Вт/м (норма 108,0), tпов = 24,4 °C;11;"
-    "0,489;\r\n"
-    "2;Т2;;3,6;по всем критериям;;57;280;;;;;;;;;;;;;;;;;47,6;"
-    "по нормам теплового потока;57×50;"
-    "выполняется: q = 80,8 Вт/м (норма 83,2), tпов = 25,6 °C;3;"
-    "0,061;\r\n"
+    ";;;;;;;;;;;;;;;;81,0;по нормам теплового потока;108×100;"
+    "выполняется: K·q = 1,2·78,9 = 94,7 Вт/м (норма 108,0), tпов = 22,8 °C;11;"
+    "0,817;\r\n"
+    "2;Т2;;3,6;по всем критериям;;57;280;;;;;;;;;;;;;;;;;64,9;"
+    "по нормам теплового потока;57×70;"
+    "выполняется: K·q = 1,2·66,5 = 79,8 Вт/м (норма 83,2), tпов = 23,7 °C;3;"
+    "0,101;\r\n"
     "3;В1;;4;по всем критериям;;;20;;;;;;;;;;;;;;;;;не требуется;"
     "не требуется;изоляция по этим критериям не требуется;;;;\r\n"
     "\r\n"
     "Внутренний диаметр цилиндра, мм;Толщина цилиндра, мм;"
     "Количество, шт.;Объем, м³\r\n"
-    "57;50;3;0,061\r\n"
-    "108;70;11;0,489\r\n"
-    "Итого;;14;0,550\r\n";
+    "57;70;3;0,101\r\n"
+    "108;100;11;0,817\r\n"
+    "Итого;;14;0,917\r\n";
 
 TEST(ProjectCsv, ExcelsFormWithTheListThenTheMaterials) {
     const Project project = SmallProject();
@@ -142,12 +145,13 @@ TEST(ProjectCsv, AtASiteTheAirOfEachCriterionAfterTheInputs) {
                          "Район", "Воздух для норм, °C", "Воздух для поверхности, °C",
                          "Воздух против замерзания, °C", "Толщина изоляции, мм"}));
     const std::vector<std::string> first(records[1].begin() + 24, records[1].begin() + 28);
-    EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "66,4"}));
+    // At 5,9 °C with K = 1,2 the norms need 88,1 mm on 108 (q = 108 W/m).
+    EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "88,1"}));
     // Water of 20 °C outdoors is warmer than Moscow's year: the norms apply
     // there, where the 20 °C air of the start value needed nothing; the
-    // surface criterion does not.
+    // surface criterion does not. λ(10 °C) = 0,0348, q = 10 W/m, K = 1,2.
     const std::vector<std::string> cold(records[3].begin() + 24, records[3].begin() + 29);
-    EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "18,3",
+    EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "23,0",
                                               "по нормам теплового потока"}));
 }
 
@@ -250,8 +254,9 @@ TEST_F(ProjectXlsx, AtASiteTheSiteUnderTheObjectAndTheAirOfEachCriterion) {
     const std::string& list = zip["xl/worksheets/sheet1.xml"];
     EXPECT_NE(list.find("<c r=\"A2\" t=\"s\""), std::string::npos);
     EXPECT_NE(list.find("<c r=\"Y4\" t=\"s\""), std::string::npos);  // the air of the norms
-    // Т2's thickness, 52,0 mm at the site where the 20 °C air gives 47,6.
-    EXPECT_TRUE(HasCell(list, "AB5", "51.96554104325382"));
+    // Т2's thickness, 71,385 mm at the site with K = 1,2 (q = 83,2 W/m), where
+    // the 20 °C air gives 64,9; the damped passes stop within micrometres.
+    EXPECT_TRUE(HasCell(list, "AB5", "71\\.3[89][0-9]*"));
 
     const fs::path plain = dir / "plain.xlsx";
     ASSERT_EQ(SaveProjectXlsx(SmallProject(), plain.string()), std::nullopt);

@@ -68,6 +68,7 @@ PipeRow Row(std::string mark, PipeInputs::Map values, double length = 48.0) {
     row.lengthM = length;
     row.calculation = Calculation::AllCriteria;
     row.inputs.values = std::move(values);
+    row.inputs.values.emplace(InputId::LossK, 1.0);  // the norms as the figures were worked out
     row.inputs.indoors = false;
     row.inputs.metalCover = true;
     row.inputs.over5000Hours = true;

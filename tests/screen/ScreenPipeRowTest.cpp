@@ -94,15 +94,18 @@ TEST_P(ScreenPipeRowTest, ComputesAsTheCalculateButton) {
     EXPECT_EQ(result.stopped, outcome.stopped);
 }
 
-// A row of type 1 from the window keeps to the first version of the file
-// unless the pipe works only in the heating period.
+// A row of type 1 from the window carries the screen's K = 1, which only the
+// second version of the file holds; the season goes in only when the pipe
+// works only in the heating period.
 TEST(ScreenPipeRowSeason, GoesInOnlyWhenThePipeWorksInTheHeatingPeriod) {
     CalcState state;
     state.CurCalcType = 1;
     const TextInputBoxes boxes;
     const PipeRow yearRound = ScreenPipeRow(state, boxes).value();
     EXPECT_EQ(yearRound.inputs.heatingSeason, std::nullopt);
-    EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"version\": 1,"), std::string::npos);
+    EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"version\": 2,"), std::string::npos);
+    EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"loss_k\": 1\n"), std::string::npos);
+    EXPECT_EQ(ProjectJsonText({}, {yearRound}).find("\"season\""), std::string::npos);
     state.SeasonFlag[1] = 1;
     const PipeRow heating = ScreenPipeRow(state, boxes).value();
     EXPECT_EQ(heating.inputs.heatingSeason, true);
