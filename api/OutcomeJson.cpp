@@ -207,6 +207,24 @@ Json AllCriteriaJson(const PipeRun& run) {
     return object;
 }
 
+namespace {
+
+// The criteria a row of one calculation does not meet: type and the
+// thickness it needs; one that stopped, a null thickness and its message.
+Json UnmetCriteriaJson(const std::vector<UnmetCriterion>& unmet) {
+    Json list = Json::array();
+    for (const UnmetCriterion& u : unmet) {
+        Json entry{{"type", u.type}, {"thickness_m", OrNull(u.thickness)}};
+        if (!u.thickness) {
+            entry["message"] = u.stop;
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace
+
 Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& result) {
     const PipeRun& run = result.run;
     Json object{{"row", rowNumber}, {"mark", row.mark}};
@@ -215,6 +233,7 @@ Json PipeRowJson(std::size_t rowNumber, const PipeRow& row, const PipeResult& re
     } else {
         object.update(OutcomeJson(run.criteria.front().outcome));
         AddAirJson(object, run.criteria.front().air);
+        object["unmet_criteria"] = UnmetCriteriaJson(result.others.unmet);
     }
     object["cylinders"] = OrNull(result.cylinders);
     object["volume_m3"] = OrNull(result.volumeM3);

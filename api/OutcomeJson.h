@@ -39,8 +39,11 @@ nlohmann::ordered_json SiteJson(const ClimateStation* site);
 nlohmann::ordered_json AllCriteriaJson(const PipeRun& run);
 
 // A row of a project: row (from 1), mark, the fields of its calculation as
-// its result's run came to them, cylinders and volume_m3 (null without a
-// cylinder), annual_heat_loss_mwh (null for a pipe without a figure, see
+// its result's run came to them, for a row of one calculation
+// unmet_criteria (the other criteria its insulation does not meet, each
+// {type, thickness_m}, thickness_m null with a message for one that could
+// not be calculated; empty when none), cylinders and volume_m3 (null without
+// a cylinder), annual_heat_loss_mwh (null for a pipe without a figure, see
 // AnnualLossOf), and the project's site (null without one).
 nlohmann::ordered_json PipeRowJson(std::size_t rowNumber, const PipeRow& row,
                                    const PipeResult& result);

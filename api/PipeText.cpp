@@ -134,6 +134,9 @@ std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult&
     for (const CalcMessage& m : result.messages) {
         line += Indent + OneLine(m.text) + "\n";
     }
+    for (const UnmetCriterion& unmet : result.others.unmet) {
+        line += Indent + UnmetNote(unmet) + "\n";
+    }
     return line;
 }
 

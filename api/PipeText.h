@@ -16,7 +16,8 @@ std::string OutcomeText(const CalcOutcome& outcome);
 // governing criterion, then the cylinder and its check as the window shows them.
 std::string AllCriteriaText(const PipeRun& run);
 
-// One row of a project as a line of the list, its messages indented below it.
+// One row of a project as a line of the list, its messages and the other
+// criteria its cylinder fails indented below it.
 std::string PipeRowText(std::size_t index, const PipeRow& row, const PipeResult& result);
 
 // The cylinders by size and their sum, then the object's annual heat loss.

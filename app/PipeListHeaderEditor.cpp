@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/PipeCommands.h"
+#include "calc/SiteRegion.h"
 #include "platform/QtText.h"
 #include "text/SiteText.h"
 
@@ -118,6 +119,9 @@ void PipeListHeaderEditor::ShowHeader() {
         figures << Q(SiteLineText(*site));
         for (const StationFigure& figure : StationFigures(*site)) {
             figures << Q(figure.caption + ": " + figure.value);
+        }
+        if (const std::string region = SiteRegionNote(site); !region.empty()) {
+            figures << Q(region);
         }
     }
     site_->setToolTip(figures.join('\n'));

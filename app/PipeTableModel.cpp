@@ -46,12 +46,21 @@ std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<std::siz
     return runs;
 }
 
+// The row's messages, then the other criteria its insulation does not meet.
 QString MessagesText(const PipeResult& result) {
     QStringList lines;
     for (const CalcMessage& message : result.messages) {
         lines << Q(message.text).replace('\n', ' ');
     }
+    for (const UnmetCriterion& unmet : result.others.unmet) {
+        lines << Q(UnmetNote(unmet));
+    }
     return lines.join('\n');
+}
+
+// A row that stopped, or whose insulation fails another criterion, wants a look.
+bool WantsALook(const PipeResult& result) {
+    return result.stopped || result.anyStopped || !result.others.unmet.empty();
 }
 
 }  // namespace
@@ -92,8 +101,12 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             return IsEditable(column) && applies ? QVariant() : QVariant(QBrush(ComputedCell));
         case Qt::ToolTipRole:
             // A row's messages on every cell; otherwise the whole of a long text.
-            if (!result.messages.empty()) {
+            if (!result.messages.empty() || !result.others.unmet.empty()) {
                 return MessagesText(result);
+            }
+            if (const std::string hint = RegionCellHint(column, ProjectCell{r, row, result});
+                !hint.empty()) {
+                return Q(hint);
             }
             if (HoldsLongText(column)) {
                 const QString text = Q(CellText(column, ProjectCell{r, row, result}));
@@ -101,7 +114,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::DecorationRole:
-            if (column.kind == ColumnKind::RowNumber && (result.stopped || result.anyStopped)) {
+            if (column.kind == ColumnKind::RowNumber && WantsALook(result)) {
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             }
             return {};

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calc/SiteRegion.h"
 #include "platform/QtText.h"
 #include "text/SiteText.h"
 
@@ -158,6 +159,13 @@ void SiteDialog::ShowFigures() {
     for (const StationFigure& figure : StationFigures(*station)) {
         figures_->addRow(new QLabel(Q(figure.caption) + ":", this),
                          new QLabel(Q(figure.value), this));
+    }
+    // The region the site will propose; its hint leaves the Far North to the designer.
+    if (const auto region = SiteRegionFigure(station)) {
+        auto* caption = new QLabel(Q(region->caption) + ":", this);
+        auto* value = new QLabel(Q(region->value), this);
+        value->setToolTip(Q(RegionHint(station, *SiteRegion(station))));
+        figures_->addRow(caption, value);
     }
 }
 

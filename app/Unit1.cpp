@@ -15,6 +15,7 @@
 #include "app/PipeListWindow.h"
 #include "app/ProtocolCommand.h"
 #include "app/SiteDialog.h"
+#include "calc/SiteRegion.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
 #include "platform/QtText.h"
@@ -305,7 +306,8 @@ void TForm1::RepButtonClick() {
         PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
     const auto failure = rezadiv::RepButtonClick(
-        rezadiv::Form2->QuickRep1, state_, Utf8(RegK_List->currentText()), *PrintDialog1);
+        rezadiv::Form2->QuickRep1, state_, rezadiv::ReportRegionText(state_, RegionIndex()),
+        *PrintDialog1);
     if (failure) {
         rezadiv::platform::ShowInformationBox(*failure);
     }
@@ -359,7 +361,22 @@ void TForm1::Site_LabClick() {
     }
     state_.Site.site = choice->station;
     Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(choice->station)));
+    ReadRegion();
+    rezadiv::ProposeSiteRegion(state_);
+    RegK_List->setCurrentIndex(state_.Region);
+    ShowRegionHint();
     FollowSiteInAirBox();
+}
+
+void TForm1::RegK_ListClick() {
+    ShowRegionHint();
+}
+
+void TForm1::ShowRegionHint() {
+    const QString hint = Q(rezadiv::RegionHint(state_.Site.site, RegionIndex()));
+    RegK_Pan->SetHint(hint);
+    RegK_Pan->SetShowHint(!hint.isEmpty());
+    RegK_List->setToolTip(hint);
 }
 
 void TForm1::Season_LabClick() {

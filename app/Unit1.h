@@ -74,7 +74,7 @@ public:
     void Stat_LabClick();
     void Type_LabClick();
     void TimeLabClick();
-    void RegK_ListClick() {}
+    void RegK_ListClick();
     void Edit3Click() { OpenDiaList(rezadiv::PipeDiameter); }
     void Edit23Click() { OpenDiaList(rezadiv::PairDiameter); }
     void DiaListClick();
@@ -244,6 +244,8 @@ private:
     void ShowOptionPanels(int calcType);
     void FillDiaList(int calcType);
     void SetSurfaceTempHint(std::string_view hint);
+    // The region list's hint: whether it shows the site's subject's region.
+    void ShowRegionHint();
     // The air box of the type on the screen after the site, the location or
     // the season changed, with its hint; the season's panel with it.
     void FollowSiteInAirBox();

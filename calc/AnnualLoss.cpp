@@ -25,20 +25,20 @@ const CriterionRun* NormsRun(const PipeRun& run) {
     return it != run.criteria.end() ? &*it : nullptr;
 }
 
-// By all criteria the cylinder may come from another criterion, so its flux
-// is found again with the norms' record and values.
-AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
-    const CriterionRun* norms = NormsRun(run);
+// The flux through the proposal's cylinder at the norms' conditions, found
+// again with the norms' record and values of `criteria`, a run by all
+// criteria: the cylinder may come from another criterion.
+AnnualHeatFlux NormsFluxAt(const PipeRun& criteria, const CylinderProposal& proposal) {
+    const CriterionRun* norms = NormsRun(criteria);
     if (norms == nullptr) {
         return NoFlux(annualloss::NotByNorms);
     }
     if (!norms->Applies()) {
         return NoFlux(ApplicabilityReason(norms->applicability));
     }
-    if (run.stopped || norms->outcome.stopped) {
+    if (norms->outcome.stopped) {
         return NoFlux(annualloss::Stopped);
     }
-    const CylinderProposal& proposal = run.proposal;
     if (!proposal.cylinder) {
         return NoFlux(annualloss::NoCylinder);
     }
@@ -48,13 +48,29 @@ AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
     return {std::get<HeatLossCheck>(*check).heatFlux, {}, norms->outcome.values.lossFactor};
 }
 
-// A single type: the check of the cylinder it proposed.
-AnnualHeatFlux SingleTypeFlux(const PipeRun& run) {
-    if (run.calculation != Calculation::NormFlux && run.calculation != Calculation::Channel) {
+// By all criteria a pipe whose norms apply has no flux once any criterion stopped.
+AnnualHeatFlux AllCriteriaFlux(const PipeRun& run) {
+    const CriterionRun* norms = NormsRun(run);
+    if (run.stopped && norms != nullptr && norms->Applies()) {
+        return NoFlux(annualloss::Stopped);
+    }
+    return NormsFluxAt(run, run.proposal);
+}
+
+// A single type: the check of the cylinder it proposed; for a type whose
+// criterion is not the norms, the flux through its cylinder at the norms'
+// conditions of the same pipe by all criteria, when they are given.
+AnnualHeatFlux SingleTypeFlux(const PipeRun& run, const PipeRun* criteria) {
+    const bool ownFlux =
+        run.calculation == Calculation::NormFlux || run.calculation == Calculation::Channel;
+    if (!ownFlux && criteria == nullptr) {
         return NoFlux(annualloss::NotByNorms);
     }
     if (run.stopped) {
         return NoFlux(annualloss::Stopped);
+    }
+    if (!ownFlux) {
+        return NormsFluxAt(*criteria, run.proposal);
     }
     const CylinderProposal& proposal = run.proposal;
     if (!proposal.cylinder || !proposal.check) {
@@ -94,8 +110,9 @@ std::optional<double> AnnualLoss::Gcal() const {
     return mwh ? std::optional<double>(GcalOfMWh(*mwh)) : std::nullopt;
 }
 
-AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run) {
-    return run.calculation == Calculation::AllCriteria ? AllCriteriaFlux(run) : SingleTypeFlux(run);
+AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run, const PipeRun* criteria) {
+    return run.calculation == Calculation::AllCriteria ? AllCriteriaFlux(run)
+                                                       : SingleTypeFlux(run, criteria);
 }
 
 WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHours) {
@@ -114,7 +131,7 @@ WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHou
 AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {
     AnnualLoss loss;
     loss.lengthM = inputs.lengthM;
-    const AnnualHeatFlux flux = AnnualHeatFluxOf(run);
+    const AnnualHeatFlux flux = AnnualHeatFluxOf(run, inputs.criteria);
     loss.lossFactor = flux.lossFactor;
     const WorkingHours hours = WorkingHoursOf(run, inputs.heatingHours);
     loss.heatFlux = flux.heatFlux;

@@ -72,6 +72,10 @@ struct AnnualLossInputs {
     // The hours of the heating period given for the pipe; read only for a
     // pipe working in the heating period.
     std::optional<double> heatingHours;
+    // The same pipe by all criteria (OtherCriteria), for a pipe of one
+    // calculation whose criterion is not the norms: its norms give the flux
+    // through the pipe's cylinder. None leaves such a pipe without a figure.
+    const PipeRun* criteria = nullptr;
 };
 
 // The annual loss of one pipe with every figure it came from, for a
@@ -93,15 +97,18 @@ struct AnnualLoss {
 // type 1: the check of its cylinder; type 5: the check's supply plus return;
 // by all criteria, when the norms apply, ran to the end and the run chose a
 // cylinder (whichever criterion governs it): the flux through that cylinder
-// at the norms' conditions. Types 2 to 4, a pipe the norms do not apply to
-// (their reason: "не нормируется"), a run that stopped and one without a
-// cylinder have none.
+// at the norms' conditions; types 2 to 4 the same through their own cylinder
+// at the norms' conditions of `criteria`, the same pipe by all criteria, so
+// that every pipe warmer than its air has a figure whatever its calculation.
+// Types 2 to 4 without `criteria`, a pipe the norms do not apply to (their
+// reason: "не нормируется"), a run that stopped and one without a cylinder
+// have none.
 struct AnnualHeatFlux {
     std::optional<double> heatFlux;  // W/m
     std::string reason;              // empty with a flux
     double lossFactor = StartLossFactor;  // K the norms were met with
 };
-AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run);
+AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run, const PipeRun* criteria = nullptr);
 
 // The hours a year the run's pipe works, from its season (PipeRun::season)
 // and site (PipeRun::site): see the formula above. None, with

@@ -107,6 +107,7 @@ CalcRun RunCalculation(const CalcInputs& inputs) {
     CalcRun run;
     run.outcome.type = inputs.type;
     run.site = inputs.site;
+    run.regionFromSite = inputs.regionFromSite;
     if (!IsCalcType(inputs.type)) {
         return run;
     }

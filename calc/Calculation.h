@@ -31,6 +31,9 @@ struct CalcInputs {
     // figure of the site's climate (norms, surface temperature, freezing)
     // calculates with that figure when no air is given (TypeAir).
     const ClimateStation* site = nullptr;
+    // The region came from the site's subject, none being given: the report
+    // says so.
+    bool regionFromSite = false;
     // Keep every step the method works, for a protocol.
     bool keepTrace = false;
 };
@@ -45,6 +48,8 @@ struct CalcRun {
     bool calculated = false;
     // The building site asked for, or none.
     const ClimateStation* site = nullptr;
+    // The region came from the site's subject (CalcInputs).
+    bool regionFromSite = false;
     // The air the calculation took and where from; none for a type without
     // an air box (the channel).
     std::optional<DesignAir> air;

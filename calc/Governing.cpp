@@ -226,6 +226,7 @@ PipeRun RunPipeCalculation(Calculation calculation, const PipeInputs& inputs, bo
     run.calculation = calculation;
     run.site = inputs.site;
     run.season = SeasonOf(OptionsOrStart(inputs, calculation));
+    run.regionFromSite = ReadsSiteRegion(inputs, NumberOf(calculation));
     if (const auto type = TypeOf(calculation)) {
         RunType(run, inputs, *type, keepTrace);
     } else {
@@ -241,6 +242,7 @@ PipeRun PipeRunOfType(CalcRun ran) {
     run.calculation = CalculationOfType(ran.outcome.type).value();
     run.site = ran.site;
     run.season = SeasonOf(ran.options);
+    run.regionFromSite = ran.regionFromSite;
     run.criteria.push_back(CriterionOfType(std::move(ran)));
     Conclude(run);
     return run;

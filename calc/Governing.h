@@ -69,6 +69,9 @@ struct PipeRun {
     // chosen for; the front ends name the figure a criterion took.
     const ClimateStation* site = nullptr;
     Season season = Season::YearRound;
+    // The calculation reads a region, none was given, and the site's subject
+    // gave it: the protocol says so.
+    bool regionFromSite = false;
 
     const CriterionRun* Governing() const;
     // The first criterion that stopped, or nullptr.
@@ -90,7 +93,7 @@ std::optional<std::size_t> GoverningIndex(const std::vector<CriterionRun>& crite
 std::string StopMessage(const CalcOutcome& outcome);
 
 // By all criteria after a criterion stopped: "Расчет не завершен: по нормам
-// теплового потока: Диаметр трубы должен быть от 0.015м до 0.300м"; empty
+// теплового потока: Температура теплоносителя должна быть от 20C до 300C"; empty
 // for a run that did not stop, or of a single type.
 std::string IncompleteNote(const PipeRun& run);
 

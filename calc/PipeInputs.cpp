@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "calc/SiteRegion.h"
 #include "calc/SupportsChoice.h"
-
 #include "engine/TableInterpolation.h"
 #include "text/NumberRules.h"
 
@@ -91,6 +91,7 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
         }
     }
     out.options = OptionsAsRead(calcType, out.options);
+    out.regionFromSite = ReadsSiteRegion(inputs, calcType);
     return out;
 }
 
@@ -119,11 +120,17 @@ OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     const OptionChoices start = StartOptions(calcType);
     OptionChoices options{
         inputs.indoors.value_or(start.indoors), inputs.metalCover.value_or(start.metalCover),
-        inputs.over5000Hours.value_or(start.over5000Hours), inputs.region.value_or(start.region)};
+        inputs.over5000Hours.value_or(start.over5000Hours),
+        RegionOrSite(inputs.region, inputs.site, start.region)};
     options.heatingSeason = inputs.heatingSeason.value_or(start.heatingSeason);
     options.serviceZone = inputs.serviceZone.value_or(start.serviceZone);
     options.lossFactor = LossFactorOf(inputs, calcType);
     return OptionsAsRead(calcType, options);
+}
+
+bool ReadsSiteRegion(const PipeInputs& inputs, int calculation) {
+    return RegionFromSite(inputs.region, inputs.site) &&
+           IsReadBy(RowOf(OptionId::Region), calculation);
 }
 
 OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation) {

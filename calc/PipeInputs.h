@@ -70,8 +70,13 @@ double ValueOrStart(const PipeInputs& inputs, InputId id);
 double LossFactorOf(const PipeInputs& inputs, int calcType);
 
 // The options as a calculation (or a type 1 to 5) reads them: those given,
-// the start options of the window for the others.
+// the region of the site's subject when none is given (SiteRegion), the
+// start options of the window for the others.
 OptionChoices OptionsOrStart(const PipeInputs& inputs, Calculation calculation);
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType);
+
+// True when the calculation (its number, 1 to 5 or all) reads a region and
+// the one it reads came from the site's subject, none being given.
+bool ReadsSiteRegion(const PipeInputs& inputs, int calculation);
 
 }  // namespace rezadiv

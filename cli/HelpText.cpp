@@ -39,8 +39,11 @@ constexpr const char* Site = R"(The building site:
                      the heating period with --season heating-season), of the
                      surface temperature (the mean maximum of the warmest
                      month) and against freezing (the coldest five days,
-                     0.92), where no air is given for them. Types 1, 3, 4 and
-                     all read it.
+                     0.92), where no air is given for them. Its subject of
+                     the Federation gives the region of the norms where no
+                     --region is given; the regions of the Far North, which
+                     no subject tells, only by --region 5. Types 1, 3, 4
+                     and all read it.
   sites [TEXT]       the stations whose name holds TEXT, or all of them: id,
                      name, subject and those four figures (tabs, decimal
                      commas)
@@ -107,7 +110,9 @@ constexpr const char* Output = R"(Output:
   --project FILE     compute a pipe list saved by the window, then the cylinders
                      by size and the object's annual heat loss (MWh and Gcal);
                      with --json one object per pipe (row, mark, the fields of
-                     its calculation, cylinders, volume_m3,
+                     its calculation, for a row of one type unmet_criteria
+                     (the other criteria its cylinder fails: type,
+                     thickness_m), cylinders, volume_m3,
                      annual_heat_loss_mwh or null), then {"totals": [...]} by
                      size with annual_heat_loss_mwh and annual_heat_loss_gcal
   --xlsx OUT.xlsx    with --project: the list and its materials for Excel

@@ -67,11 +67,11 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
     return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);
 }
 
-AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run) {
-    return AnnualLossOf(run, {row.lengthM, row.heatingHours});
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, const PipeRun* criteria) {
+    return AnnualLossOf(run, {row.lengthM, row.heatingHours, criteria});
 }
 
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run) {
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, OtherCriteria others) {
     PipeResult result;
     result.thicknessM = run.thickness;
     if (const CriterionRun* governing = run.Governing()) {
@@ -86,8 +86,9 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run) {
         result.volumeM3 = InsulationVolume(result.product.pipeDiameterM, cylinder->thicknessMm,
                                            row.lengthM, row.calculation);
     }
-    result.annualLoss = RowAnnualLoss(row, run);
+    result.annualLoss = RowAnnualLoss(row, run, &others.criteria);
     result.run = std::move(run);
+    result.others = std::move(others);
     return result;
 }
 
@@ -100,8 +101,11 @@ PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site) {
     return inputs;
 }
 
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site) {
-    return SummarizeRow(row, RunPipeCalculation(row.calculation, InputsAtSite(row, site)));
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, bool keepTrace) {
+    const PipeInputs inputs = InputsAtSite(row, site);
+    PipeRun run = RunPipeCalculation(row.calculation, inputs, keepTrace);
+    OtherCriteria others = CheckOtherCriteria(run, inputs);
+    return SummarizeRow(row, std::move(run), std::move(others));
 }
 
 Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {

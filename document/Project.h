@@ -10,6 +10,7 @@
 #include "calc/AnnualLoss.h"
 #include "calc/CalcOutcome.h"
 #include "calc/Governing.h"
+#include "calc/OtherCriteria.h"
 #include "calc/PipeInputs.h"
 #include "calc/PipeProduct.h"
 
@@ -60,6 +61,9 @@ struct PipeResult {
     std::optional<double> volumeM3;  // insulation volume; none without a cylinder
     // The heat the pipe loses in a year at its cylinder, or why it has no figure.
     AnnualLoss annualLoss;
+    // A row of one calculation: its insulation against every other criterion
+    // that applies to the pipe; empty by all criteria.
+    OtherCriteria others;
 };
 
 // Cylinders of one size over the whole object.
@@ -93,12 +97,19 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
 PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site);
 
 // Computes a row on its own, at the building site when one is given, its
-// annual heat loss with the pipe's K of additional losses.
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr);
-// The result of a row whose calculation has already run; it keeps the run.
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run);
-// The annual heat loss of a row whose calculation came to this run.
-AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run);
+// insulation checked against every other criterion that applies to the pipe
+// (CheckOtherCriteria), its annual heat loss with the pipe's K of additional
+// losses; with `keepTrace`, every criterion of its calculation keeps the
+// steps its method worked.
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr,
+                      bool keepTrace = false);
+// The result of a row whose calculation has already run; it keeps the run,
+// and the check of the other criteria when one was made.
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, OtherCriteria others = {});
+// The annual heat loss of a row whose calculation came to this run; a row of
+// types 2 to 4 takes its flux from the norms of `criteria` (OtherCriteria).
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run,
+                         const PipeRun* criteria = nullptr);
 
 // What a field of a pipe must hold, as a refusal says it.
 inline constexpr std::string_view LengthRule = "нужна длина в метрах от 0 до 1000000";

@@ -4,6 +4,7 @@
 
 #include "calc/CalcTypes.h"
 #include "calc/Governing.h"
+#include "calc/SiteRegion.h"
 #include "calc/SupportsChoice.h"
 #include "document/ColumnChoices.h"
 #include "engine/PipeNotes.h"
@@ -42,11 +43,16 @@ std::string GoverningText(const PipeResult& result) {
     return result.stopped ? "расчет не выполнен" : std::string(NotNeededCell);
 }
 
-// The check of the cylinder, then whether the insulation needs a vapour barrier.
-std::string CheckText(const PipeProduct& product) {
+// The check of the cylinder, the other criteria it does not meet, then
+// whether the insulation needs a vapour barrier.
+std::string CheckText(const PipeResult& result) {
+    const PipeProduct& product = result.product;
     std::string text;
     if (product.checkHolds) {
         text = product.checkVerdict + ": " + product.checkLine;
+    }
+    if (const std::string unmet = UnmetNotes(result.others.unmet); !unmet.empty()) {
+        text += (text.empty() ? "" : "; ") + unmet;
     }
     if (product.vapourBarrier) {
         text += (text.empty() ? "" : ". ") + std::string(VapourBarrierNote);
@@ -54,13 +60,25 @@ std::string CheckText(const PipeProduct& product) {
     return text;
 }
 
-std::string OptionText(const ProjectColumn& column, const PipeRow& row) {
+// The row's inputs at the site its calculation ran at, whose subject gives
+// the region of a row without its own.
+PipeInputs InputsAsRun(const ProjectCell& cell) {
+    PipeInputs inputs = cell.row.inputs;
+    inputs.site = cell.result.run.site;
+    return inputs;
+}
+
+std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeRow& row = cell.row;
     const OptionId option = *OptionOf(column);
+    const PipeInputs inputs = InputsAsRun(cell);
     const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
-    if (!CellApplies(column, row) || (!startShown && !IsOptionGiven(row.inputs, option))) {
+    const bool known = IsOptionGiven(row.inputs, option) ||
+                       (column.kind == K::Region && RegionFromSite(row.inputs.region, inputs.site));
+    if (!CellApplies(column, row) || (!startShown && !known)) {
         return {};
     }
-    const OptionChoices options = OptionsOrStart(row.inputs, row.calculation);
+    const OptionChoices options = OptionsOrStart(inputs, row.calculation);
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
@@ -98,13 +116,13 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
         case K::Choice:
         case K::Region:
         case K::Supports:
-            return OptionText(column, cell.row);
+            return OptionText(column, cell);
         case K::Governing:
             return GoverningText(r);
         case K::Cylinder:
             return r.product.cylinder ? CylinderSizeText(*r.product.cylinder) : r.product.note;
         case K::Check:
-            return CheckText(r.product);
+            return CheckText(r);
         case K::Messages:
             return JoinMessages(r.messages);
         case K::CriterionAir: {
@@ -127,6 +145,15 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return column.decimals < 0 ? Decimal(*number) : DecimalText(*number, column.decimals);
         }
     }
+}
+
+std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeInputs inputs = InputsAsRun(cell);
+    if (column.kind != K::Region || !CellApplies(column, cell.row) ||
+        !RegionFromSite(inputs.region, inputs.site)) {
+        return {};
+    }
+    return RegionHint(inputs.site, OptionsOrStart(inputs, cell.row.calculation).region);
 }
 
 std::optional<DesignAir> CellAir(const ProjectColumn& column, const ProjectCell& cell) {

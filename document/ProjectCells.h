@@ -26,6 +26,10 @@ struct ProjectCell {
 // An input not given shows the start value its calculation reads.
 std::string CellText(const ProjectColumn& column, const ProjectCell& cell);
 
+// The hint of a region cell whose row takes the region of the site's
+// subject, having none of its own (RegionHint); empty for any other cell.
+std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell);
+
 // The air a column of criterion airs shows: the one its criterion took where
 // the row's calculation takes that criterion and it applies; else none.
 std::optional<DesignAir> CellAir(const ProjectColumn& column, const ProjectCell& cell);

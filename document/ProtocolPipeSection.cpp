@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/CalcTypes.h"
+#include "calc/SiteRegion.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
 #include "document/ProtocolText.h"
@@ -159,6 +160,25 @@ void AddProduct(Blocks& out, const ProtocolPipe& pipe) {
     }
 }
 
+// A pipe of one calculation: the other criteria that apply to it, whether
+// its insulation meets them, and what each one it fails needs.
+void AddOtherCriteria(Blocks& out, const ProtocolPipe& pipe) {
+    const OtherCriteria& others = pipe.result.others;
+    std::string names;
+    for (const int type : others.checked) {
+        names += (names.empty() ? "" : ", ") + CriterionName(type);
+    }
+    if (names.empty()) {
+        return;
+    }
+    const std::string heading = "Проверка по другим применимым критериям";
+    if (others.unmet.empty()) {
+        out.Add(Kind::Paragraph, heading + " (" + names + "): выполняется.");
+    } else {
+        out.Add(Kind::Warning, heading + ": " + UnmetNotes(others.unmet) + ".");
+    }
+}
+
 std::string OptionsText(const ProtocolPipe& pipe) {
     const int calculation = NumberOf(pipe.result.run.calculation);
     // As the calculation read them: condensation is indoors whatever it was handed.
@@ -169,8 +189,7 @@ std::string OptionsText(const ProtocolPipe& pipe) {
     if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
         text +=
             "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) + "; район: " +
-            std::string(RegionItems[static_cast<std::size_t>(
-                o.region >= 0 && o.region < static_cast<int>(RegionItems.size()) ? o.region : 0)]) +
+            RegionText(o.region, pipe.result.run.regionFromSite) +
             "; период работы: " + words(OptionId::Season, o.heatingSeason);
     }
     if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
@@ -229,6 +248,7 @@ void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
     }
     AddGoverning(out, run);
     AddProduct(out, pipe);
+    AddOtherCriteria(out, pipe);
     out.Add(Kind::Paragraph, LossLine(pipe));
 }
 

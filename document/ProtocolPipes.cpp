@@ -30,9 +30,9 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site) {
     pipe.description = row.description;
     pipe.lengthM = row.lengthM;
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
-    const PipeInputs inputs = InputsAtSite(row, site);
-    pipe.options = OptionsOrStart(inputs, row.calculation);
-    pipe.result = SummarizeRow(row, RunPipeCalculation(row.calculation, inputs, true));
+    // At the site, whose subject gives the region of a row without its own.
+    pipe.options = OptionsOrStart(InputsAtSite(row, site), row.calculation);
+    pipe.result = ComputeRow(row, site, true);
     return pipe;
 }
 

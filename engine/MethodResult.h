@@ -24,6 +24,7 @@ enum class StopReason {
     DiameterNotPositive,
     CoolantOutsideTable,   // figures: the first and last temperature of the table, °C
     DiameterOutsideTable,  // figures: the first and last bore of the table, m
+    NoNominalBore,         // figure: the outer diameter, m, that no steel pipe has
     ChannelAboveGround,
     ChannelSizesNotPositive,
     ChannelNoSolution,

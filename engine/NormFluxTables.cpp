@@ -4,90 +4,149 @@ namespace rezadiv {
 
 namespace {
 
+// A cell of the code's tables of norms: the table's number (2 to 5), the
+// nominal bore, mm, the medium's temperature, °C, and the norm, W/m.
+struct CodeCell {
+    int table;
+    int boreMm;
+    int mediumC;
+    double norm;
+};
+
+constexpr CodeCell CodeCells[] = {
+#include "HeatFluxNormRows.inc"
+};
+
+// The rows by nominal bore, mm: the code's, and DN 32, 175 and 1200, which
+// the code leaves out between them.
+constexpr std::array<int, 26> BoresMm{15,  20,  25,  32,  40,  50,   65,   80,  100,
+                                      125, 150, 175, 200, 250, 300,  350,  400, 450,
+                                      500, 600, 700, 800, 900, 1000, 1200, 1400};
+
+// The columns by the medium's temperature, °C. The code goes on to 600 °C;
+// the program calculates media up to 300 °C, its own limit, and carries no
+// column above it.
+constexpr std::array<int, 7> OutdoorMediaC{20, 50, 100, 150, 200, 250, 300};
+constexpr std::array<int, 6> IndoorMediaC{50, 100, 150, 200, 250, 300};
+
+// The program's own norms of DN 32, which the code leaves out, lying between
+// those of DN 25 and 40: kept as the program has always carried them, so that
+// a pipe of 42 mm keeps its norms.
 // clang-format off
-constexpr std::array<double, 16 * 8> OutdoorOver5000{
-    0.0,   20.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0,
-    0.015,  4.0,  9.0,  17.0,  25.0,  35.0,  45.0,  56.0,
-    0.02,   4.0, 10.0,  19.0,  28.0,  39.0,  50.0,  62.0,
-    0.025,  5.0, 11.0,  20.0,  31.0,  42.0,  54.0,  67.0,
-    0.032,  5.0, 11.5,  21.4,  32.9,  44.3,  56.8,  70.7,
-    0.04,   5.0, 12.0,  23.0,  35.0,  47.0,  60.0,  75.0,
-    0.05,   6.0, 14.0,  26.0,  38.0,  51.0,  66.0,  81.0,
-    0.065,  7.0, 16.0,  29.0,  43.0,  58.0,  74.0,  90.0,
-    0.08,   8.0, 17.0,  31.0,  46.0,  62.0,  78.0,  96.0,
-    0.1,    9.0, 19.0,  34.0,  50.0,  67.0,  85.0, 104.0,
-    0.125, 10.0, 21.0,  38.0,  55.0,  74.0,  93.0, 114.0,
-    0.15,  11.0, 23.0,  42.0,  61.0,  80.0, 101.0, 132.0,
-    0.175, 12.5, 25.5,  46.0,  66.5,  87.5, 110.0, 143.0,
-    0.2,   14.0, 28.0,  50.0,  72.0,  95.0, 119.0, 154.0,
-    0.25,  16.0, 33.0,  57.0,  82.0, 107.0, 133.0, 173.0,
-    0.3,   18.0, 37.0,  64.0,  91.0, 118.0, 147.0, 191.0,
-};
-
-constexpr std::array<double, 16 * 8> OutdoorUpTo5000{
-    0.0,   20.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0,
-    0.015,  4.0, 10.0,  18.0,  28.0,  38.0,  49.0,  61.0,
-    0.02,   5.0, 11.0,  21.0,  31.0,  42.0,  54.0,  67.0,
-    0.025,  5.0, 12.0,  23.0,  34.0,  46.0,  59.0,  73.0,
-    0.032,  5.5, 12.9,  24.4,  36.3,  48.8,  62.7,  77.2,
-    0.04,   6.0, 14.0,  26.0,  39.0,  52.0,  67.0,  82.0,
-    0.05,   7.0, 16.0,  29.0,  43.0,  57.0,  73.0,  90.0,
-    0.065,  8.0, 18.0,  33.0,  48.0,  65.0,  82.0, 100.0,
-    0.08,   9.0, 20.0,  36.0,  52.0,  69.0,  88.0, 107.0,
-    0.1,   10.0, 22.0,  39.0,  57.0,  76.0,  96.0, 116.0,
-    0.125, 12.0, 25.0,  44.0,  63.0,  84.0, 113.0, 137.0,
-    0.15,  13.0, 27.0,  48.0,  70.0,  92.0, 123.0, 149.0,
-    0.175, 14.5, 30.5,  53.5,  76.5, 100.5, 134.5, 162.5,
-    0.2,   16.0, 34.0,  59.0,  83.0, 109.0, 146.0, 176.0,
-    0.25,  19.0, 39.0,  67.0,  95.0, 124.0, 166.0, 199.0,
-    0.3,   22.0, 44.0,  76.0, 106.0, 138.0, 184.0, 220.0,
-};
-
-constexpr std::array<double, 16 * 7> IndoorOver5000{
-    0.0,   50.0, 100.0, 150.0, 200.0, 250.0, 300.0,
-    0.015,  6.0,  14.0,  23.0,  33.0,  43.0,  54.0,
-    0.02,   7.0,  16.0,  26.0,  37.0,  48.0,  60.0,
-    0.025,  8.0,  18.0,  28.0,  40.0,  52.0,  65.0,
-    0.032,  8.5,  19.4,  29.7,  42.3,  55.3,  68.7,
-    0.04,   9.0,  21.0,  32.0,  45.0,  59.0,  73.0,
-    0.05,  10.0,  23.0,  36.0,  50.0,  64.0,  80.0,
-    0.065, 12.0,  26.0,  41.0,  56.0,  72.0,  89.0,
-    0.08,  13.0,  28.0,  44.0,  60.0,  77.0,  95.0,
-    0.1,   14.0,  31.0,  48.0,  65.0,  84.0, 103.0,
-    0.125, 16.0,  35.0,  53.0,  72.0,  92.0, 113.0,
-    0.15,  18.0,  38.0,  58.0,  79.0, 100.0, 123.0,
-    0.175, 20.0,  42.0,  64.0,  86.0, 109.0, 133.5,
-    0.2,   22.0,  46.0,  70.0,  93.0, 118.0, 144.0,
-    0.25,  26.0,  53.0,  79.0, 106.0, 134.0, 162.0,
-    0.3,   29.0,  60.0,  88.0, 118.0, 148.0, 179.0,
-};
-
-constexpr std::array<double, 16 * 7> IndoorUpTo5000{
-    0.0,   50.0, 100.0, 150.0, 200.0, 250.0, 300.0,
-    0.015,  6.0,  16.0,  25.0,  35.0,  46.0,  58.0,
-    0.02,   7.0,  18.0,  28.0,  40.0,  52.0,  65.0,
-    0.025,  8.0,  20.0,  31.0,  43.0,  56.0,  70.0,
-    0.032,  8.9,  21.4,  33.3,  45.8,  59.7,  74.6,
-    0.04,  10.0,  23.0,  36.0,  49.0,  64.0,  80.0,
-    0.05,  11.0,  25.0,  40.0,  54.0,  70.0,  87.0,
-    0.065, 13.0,  29.0,  45.0,  62.0,  79.0,  98.0,
-    0.08,  14.0,  32.0,  49.0,  66.0,  85.0, 105.0,
-    0.1,   16.0,  35.0,  54.0,  73.0,  93.0, 115.0,
-    0.125, 18.0,  39.0,  60.0,  81.0, 103.0, 126.0,
-    0.15,  21.0,  44.0,  66.0,  89.0, 113.0, 138.0,
-    0.175, 23.5,  48.5,  73.0,  98.0, 123.5, 150.5,
-    0.2,   26.0,  53.0,  80.0, 107.0, 134.0, 163.0,
-    0.25,  30.0,  62.0,  92.0, 122.0, 153.0, 185.0,
-    0.3,   34.0,  70.0, 103.0, 136.0, 170.0, 205.0,
-};
+constexpr std::array<double, 7> OutdoorOver5000Dn32{5.0,  11.5, 21.4, 32.9, 44.3, 56.8, 70.7};
+constexpr std::array<double, 7> OutdoorUpTo5000Dn32{5.5,  12.9, 24.4, 36.3, 48.8, 62.7, 77.2};
+constexpr std::array<double, 6> IndoorOver5000Dn32{8.5,  19.4, 29.7, 42.3, 55.3, 68.7};
+constexpr std::array<double, 6> IndoorUpTo5000Dn32{8.9,  21.4, 33.3, 45.8, 59.7, 74.6};
 // clang-format on
+
+constexpr double MmPerM = 1000.0;
+constexpr double NoFigure = -1.0;
+
+template <std::size_t N>
+constexpr int IndexOf(const std::array<int, N>& keys, int key) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (keys[i] == key) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// A table of NormTable's layout: the corner, the column keys, then a row
+// for each bore with its key first.
+template <std::size_t Media>
+class TableBuilder {
+public:
+    static constexpr std::size_t Cols = Media + 1;
+    using Cells = std::array<double, (BoresMm.size() + 1) * Cols>;
+
+    explicit constexpr TableBuilder(const std::array<int, Media>& media) : media_(media) {
+        cells_.fill(NoFigure);
+        cells_[0] = 0.0;
+        for (std::size_t j = 0; j < Media; ++j) {
+            cells_[j + 1] = media[j];
+        }
+        for (std::size_t i = 0; i < BoresMm.size(); ++i) {
+            cells_[(i + 1) * Cols] = BoresMm[i] / MmPerM;
+        }
+    }
+
+    // Every cell of the code's table within the program's columns.
+    constexpr void TakeCode(int table) {
+        for (const CodeCell& cell : CodeCells) {
+            if (cell.table != table) {
+                continue;
+            }
+            const int row = IndexOf(BoresMm, cell.boreMm);
+            if (row < 0) {
+                throw "a bore of the code that has no row";
+            }
+            if (const int col = IndexOf(media_, cell.mediumC); col >= 0) {
+                At(row, col) = cell.norm;
+            }
+        }
+    }
+
+    constexpr void SetRow(int boreMm, const std::array<double, Media>& norms) {
+        for (std::size_t j = 0; j < Media; ++j) {
+            At(IndexOf(BoresMm, boreMm), static_cast<int>(j)) = norms[j];
+        }
+    }
+
+    // A bore halfway between two of the code's: the mean of their norms, as
+    // the program's lookup interpolates between rows.
+    constexpr void SetHalfway(int boreMm, int lowerMm, int upperMm) {
+        for (int j = 0; j < static_cast<int>(Media); ++j) {
+            At(IndexOf(BoresMm, boreMm), j) =
+                (At(IndexOf(BoresMm, lowerMm), j) + At(IndexOf(BoresMm, upperMm), j)) / 2.0;
+        }
+    }
+
+    constexpr Cells Done() const {
+        for (const double cell : cells_) {
+            if (cell == NoFigure) {
+                throw "a cell of the table has no figure";
+            }
+        }
+        return cells_;
+    }
+
+private:
+    constexpr double& At(int row, int col) {
+        return cells_[static_cast<std::size_t>(row + 1) * Cols + static_cast<std::size_t>(col + 1)];
+    }
+
+    std::array<int, Media> media_;
+    Cells cells_{};
+};
+
+template <std::size_t Media>
+constexpr auto BuildTable(int table, const std::array<int, Media>& media,
+                          const std::array<double, Media>& dn32) {
+    TableBuilder<Media> builder(media);
+    builder.TakeCode(table);
+    builder.SetRow(32, dn32);
+    builder.SetHalfway(175, 150, 200);
+    builder.SetHalfway(1200, 1000, 1400);
+    return builder.Done();
+}
+
+// The code's tables 2 to 5.
+constexpr auto OutdoorOver5000 = BuildTable(2, OutdoorMediaC, OutdoorOver5000Dn32);
+constexpr auto OutdoorUpTo5000 = BuildTable(3, OutdoorMediaC, OutdoorUpTo5000Dn32);
+constexpr auto IndoorOver5000 = BuildTable(4, IndoorMediaC, IndoorOver5000Dn32);
+constexpr auto IndoorUpTo5000 = BuildTable(5, IndoorMediaC, IndoorUpTo5000Dn32);
+
+constexpr int Rows = static_cast<int>(BoresMm.size()) + 1;
+constexpr int OutdoorCols = static_cast<int>(OutdoorMediaC.size()) + 1;
+constexpr int IndoorCols = static_cast<int>(IndoorMediaC.size()) + 1;
 
 }  // namespace
 
-const NormTable NormOutdoorOver5000{OutdoorOver5000.data(), 16, 8};
-const NormTable NormOutdoorUpTo5000{OutdoorUpTo5000.data(), 16, 8};
-const NormTable NormIndoorOver5000{IndoorOver5000.data(), 16, 7};
-const NormTable NormIndoorUpTo5000{IndoorUpTo5000.data(), 16, 7};
+const NormTable NormOutdoorOver5000{OutdoorOver5000.data(), Rows, OutdoorCols};
+const NormTable NormOutdoorUpTo5000{OutdoorUpTo5000.data(), Rows, OutdoorCols};
+const NormTable NormIndoorOver5000{IndoorOver5000.data(), Rows, IndoorCols};
+const NormTable NormIndoorUpTo5000{IndoorUpTo5000.data(), Rows, IndoorCols};
 
 const std::array<std::array<double, RegionCount>, 2> RegionCoefficients{{
     {1.0, 0.98, 0.98, 0.98, 0.96, 0.96},  // outdoors

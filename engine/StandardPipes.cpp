@@ -7,10 +7,8 @@ namespace rezadiv {
 namespace {
 
 constexpr std::array<StandardPipe, 25> Pipes{{
-    {15, 15},   {18, 15},   {21, 15},   {28, 20},   {35, 25},   {42, 32},   {45, 40},
-    {48, 40},   {57, 50},   {60, 50},   {64, 50},   {70, 65},   {76, 65},   {89, 80},
-    {102, 80},  {108, 100}, {114, 100}, {133, 125}, {140, 125}, {159, 150}, {169, 150},
-    {194, 175}, {219, 200}, {273, 250}, {325, 300},
+    {15}, {18},  {21},  {28},  {35},  {42},  {45},  {48},  {57},  {60},  {64},  {70},  {76},
+    {89}, {102}, {108}, {114}, {133}, {140}, {159}, {169}, {194}, {219}, {273}, {325},
 }};
 
 // Whole millimetres divided by a thousand give the nearest double to the
@@ -25,10 +23,6 @@ std::span<const StandardPipe> StandardPipes() {
 
 double OuterDiameterM(const StandardPipe& pipe) {
     return pipe.outerMm / MmPerM;
-}
-
-double NominalBoreM(const StandardPipe& pipe) {
-    return pipe.boreMm / MmPerM;
 }
 
 }  // namespace rezadiv

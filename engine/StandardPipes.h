@@ -4,19 +4,16 @@
 
 namespace rezadiv {
 
-// A standard steel pipe: its outer diameter and the nominal bore under which
-// the normative tables list it, both in millimetres.
+// A pipe the window offers, by its outer diameter in millimetres; its
+// nominal bore is that of SteelPipeBores.
 struct StandardPipe {
     double outerMm;
-    double boreMm;
 };
 
-// The standard pipes the program calculates, from the smallest up: the
-// diameters the window offers and the rows the norms are looked up by.
+// The pipes the window's picker offers, from the smallest up.
 std::span<const StandardPipe> StandardPipes();
 
-// The sizes in metres, as the calculations take them.
+// The outer diameter in metres, as the calculations take it.
 double OuterDiameterM(const StandardPipe& pipe);
-double NominalBoreM(const StandardPipe& pipe);
 
 }  // namespace rezadiv

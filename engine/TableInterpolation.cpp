@@ -1,15 +1,10 @@
 #include "engine/TableInterpolation.h"
 
-#include <cmath>
-
-#include "engine/StandardPipes.h"
-
 namespace rezadiv {
 
 namespace {
 
 constexpr double KeyTolerance = 1e-7;
-constexpr double DiameterMatchTolerance = 0.001;
 
 // Index of the first key (from 1 on) not below `key`, within the tolerance.
 template <typename KeyAt>
@@ -21,16 +16,20 @@ int FirstKeyNotBelow(KeyAt keyAt, int count, double direction, double key) {
     return i;
 }
 
-}  // namespace
-
-double NominalBoreOf(double outerDiameter) {
-    for (const StandardPipe& pipe : StandardPipes()) {
-        if (std::fabs(outerDiameter - OuterDiameterM(pipe)) < DiameterMatchTolerance) {
-            return NominalBoreM(pipe);
-        }
+// False, leaving the table's first and last column key in `miss`, when the
+// column key lies outside the table. Written as a negated range so that a key
+// that is not a number is refused too.
+bool HoldsColumnKey(const NormTable& t, double y, MethodStop& miss) {
+    const double firstCol = t.At(0, 1);
+    const double lastCol = t.At(0, t.cols - 1);
+    if (!(y >= firstCol && y <= lastCol)) {
+        miss = {StopStage::Stopped, StopReason::CoolantOutsideTable, {firstCol, lastCol}};
+        return false;
     }
-    return NonStandardBore;
+    return true;
 }
+
+}  // namespace
 
 double InterpolateTable(const NormTable& t, double x, double y, MethodStop& miss) {
     const int n = t.rows;
@@ -38,11 +37,7 @@ double InterpolateTable(const NormTable& t, double x, double y, MethodStop& miss
     const double colDirection = t.At(0, 2) >= t.At(0, 1) ? 1.0 : -1.0;
     const double rowDirection = (n == 2 || t.At(2, 0) >= t.At(1, 0)) ? 1.0 : -1.0;
 
-    // Written as negated ranges so that a key that is not a number is refused too.
-    const double firstCol = t.At(0, 1);
-    const double lastCol = t.At(0, c - 1);
-    if (!(y >= firstCol && y <= lastCol)) {
-        miss = {StopStage::Stopped, StopReason::CoolantOutsideTable, {firstCol, lastCol}};
+    if (!HoldsColumnKey(t, y, miss)) {
         return 0.0;
     }
     const double firstRow = t.At(1, 0);
@@ -67,7 +62,19 @@ double InterpolateTable(const NormTable& t, double x, double y, MethodStop& miss
 
 double InterpolateByDiameter(const NormTable& table, double outerDiameter, double colKey,
                              MethodStop& miss) {
-    return InterpolateTable(table, NominalBoreOf(outerDiameter), colKey, miss);
+    if (const double bore = NominalBoreOf(outerDiameter); bore != NonStandardBore) {
+        return InterpolateTable(table, bore, colKey, miss);
+    }
+    if (!HoldsColumnKey(table, colKey, miss)) {
+        return 0.0;
+    }
+    // A pipe that is no pipe at all is told so, not pointed to the smallest one.
+    if (outerDiameter > 0.0) {
+        miss = {StopStage::Stopped, StopReason::NoNominalBore, {outerDiameter, 0.0}};
+    } else {
+        miss = {StopStage::Stopped, StopReason::DiameterNotPositive, {}};
+    }
+    return 0.0;
 }
 
 }  // namespace rezadiv

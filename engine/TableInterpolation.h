@@ -4,22 +4,19 @@
 
 #include "engine/MethodResult.h"
 #include "engine/NormTable.h"
+#include "engine/SteelPipeBores.h"
 
 namespace rezadiv {
-
-// The row key that a non-standard outer diameter gets: beyond every table,
-// so the lookup refuses it as a diameter outside the table.
-inline constexpr double NonStandardBore = 2.0;
-
-// Nominal bore, m, of the standard pipe within 1 mm of the outer diameter, m.
-double NominalBoreOf(double outerDiameter);
 
 // Bilinear interpolation at (rowKey, colKey). Returns 0.0 when a key lies
 // outside the table and leaves in `miss` which key it was, with the table's
 // first and last key of it.
 double InterpolateTable(const NormTable& table, double rowKey, double colKey, MethodStop& miss);
 
-// InterpolateTable keyed by the nominal bore of a standard pipe.
+// InterpolateTable keyed by the nominal bore of the steel pipe of the outer
+// diameter (m). A diameter that has no bore leaves NoNominalBore in `miss`
+// (DiameterNotPositive at or below zero), unless the column key lies outside
+// the table, which is named first.
 double InterpolateByDiameter(const NormTable& table, double outerDiameter, double colKey,
                              MethodStop& miss);
 

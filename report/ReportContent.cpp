@@ -7,6 +7,7 @@
 
 #include "calc/InputTable.h"
 #include "calc/OptionTable.h"
+#include "calc/SiteRegion.h"
 #include "platform/QtText.h"
 #include "screen/CalcScreen.h"
 #include "text/CylinderText.h"
@@ -232,7 +233,7 @@ ReportCalculation ReportCalculationOf(const CalcRun& run) {
     ReportCalculation calc;
     calc.type = type;
     calc.options = run.options;
-    calc.regionText = RegionItems[static_cast<std::size_t>(run.options.region)];
+    calc.regionText = RegionShortText(run.options.region, run.regionFromSite);
     calc.siteLine = SiteLineOf(run, calc.options);
     if (run.calculated) {
         calc.outcome = run.outcome;

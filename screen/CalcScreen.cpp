@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "calc/OptionTable.h"
+#include "calc/SiteRegion.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "engine/StandardPipes.h"
+#include "screen/CalcState.h"
 #include "text/NumberRules.h"
 #include "text/TextFormat.h"
 
@@ -79,6 +81,17 @@ bool ShowsLocationAndCover(int calcType) {
 
 bool ShowsRegionAndHours(int calcType) {
     return IsCalcType(calcType) && IsReadBy(RowOf(OptionId::Hours), calcType);
+}
+
+void ProposeSiteRegion(CalcState& state) {
+    if (const auto region = SiteRegion(state.Site.site)) {
+        state.Region = *region;
+    }
+}
+
+std::string ReportRegionText(const CalcState& state, int region) {
+    return RegionShortText(
+        region, ShowsRegionAndHours(state.CurCalcType) && IsSiteRegion(state.Site.site, region));
 }
 
 int RegionPanelTop(int calcType) {

@@ -9,6 +9,8 @@
 
 namespace rezadiv {
 
+struct CalcState;
+
 // What the input screen of each calculation type shows, apart from its input
 // rows (FieldLayout.h). The window, the headless tool and the report share it.
 
@@ -35,6 +37,16 @@ extern const std::array<std::string_view, 3> SupplyTempItems;
 bool ShowsLocationAndCover(int calcType);
 // Types 1 and 5 depend on the region and the operating hours.
 bool ShowsRegionAndHours(int calcType);
+
+// Choosing a building site proposes the region of its subject in the one
+// region list of the window; the designer may choose another afterwards,
+// the regions of the Far North included. A site whose subject proposes none,
+// or no site, leaves the region as it is.
+void ProposeSiteRegion(CalcState& state);
+
+// The region the list shows as the report of the type on the screen names
+// it, saying when it is the one of the site's subject.
+std::string ReportRegionText(const CalcState& state, int region);
 
 // Where the region panel stands on the screens that show it; type 5 has more
 // input rows, so its panel sits lower.

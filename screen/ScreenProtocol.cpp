@@ -2,6 +2,8 @@
 
 #include "calc/CalcRecorder.h"
 #include "calc/CalcTypes.h"
+#include "calc/SiteRegion.h"
+#include "screen/CalcScreen.h"
 #include "screen/FieldLayout.h"
 #include "screen/RecordCalculation.h"
 #include "text/NumberRules.h"
@@ -67,6 +69,7 @@ std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcS
     ran.calculated = true;
     ran.air = ScreenAir(state, type);
     ran.site = state.Site.site;
+    ran.regionFromSite = ShowsRegionAndHours(type) && IsSiteRegion(ran.site, ran.options.region);
     return ProtocolPipeOfRun(PipeRunOfType(std::move(ran)), last.options);
 }
 

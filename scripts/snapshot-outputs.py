@@ -8,6 +8,8 @@ change nothing a user sees:
 - --project of the example with its CSV, the workbook's sheets (their XML,
   timestamps taken out), the printed list, the report and the protocol (PDF
   as text, ODT as its content.xml);
+- --project of a small list whose rows of one calculation fail other
+  criteria, with its CSV and printed list;
 - the browser page's answers to the same requests, its facts, stations and a
   pipe-list session, when the page is built;
 - the window's pictures drawn by tools/rezadiv_screenshots, when it is built.
@@ -28,6 +30,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD, OUT = (os.path.abspath(a) for a in sys.argv[1:3])
 TOOL = os.path.join(BUILD, "cli", "rezadiv-calc")
 EXAMPLE = os.path.join(ROOT, "examples", "kotelnaya.json")
+OTHER_CRITERIA = os.path.join(ROOT, "tests", "files", "data", "other-criteria.json")
 ENV = dict(os.environ, LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
 
 # Each case is a command line of the tool after its name.
@@ -79,6 +82,14 @@ CASES = [
     # help
     ["--help"], ["help", "all"], ["help", "1"], ["help", "5"], ["5", "--help"], ["--version"],
     ["sites", "Нижний"], ["sites", "Нижний", "--json"], ["sites", "Октябрь"],
+    # steel pipes by their bores
+    ["1", "--coolant", "150", "--diameter", "100"],
+    ["1", "--air", "5", "--coolant", "150", "--diameter", "1020"],
+    ["5", "--diameter", "377"],
+    # the region of the site's subject, and one the designer gives over it
+    ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108"],
+    ["1", "--site", "Туруханск", "--coolant", "150", "--diameter", "108", "--region", "5"],
+    ["all", "--site", "Туруханск", "--coolant", "150", "--diameter", "108"],
 ]
 
 
@@ -153,6 +164,11 @@ def files():
         write("project-list.pdf.txt", pdf_text(at("l.pdf")))
         write("project-protocol.pdf.txt", pdf_text(at("p.pdf")))
         write("project-protocol.odt.xml", odt_content(at("p.odt")))
+        run(["--project", OTHER_CRITERIA, "--json", "--csv", at("o.csv"), "--report", at("o.pdf")],
+            "project-other-criteria.json.txt")
+        write("project-other-criteria.csv",
+              open(at("o.csv"), encoding="utf-8", errors="replace").read())
+        write("project-other-criteria-list.pdf.txt", pdf_text(at("o.pdf")))
         for i, case in enumerate(CASES[:5] + [CASES[7], CASES[17], CASES[21], CASES[24], CASES[25]]):
             run(case + ["--report", at("r%d.pdf" % i)], "report-%d.txt" % i)
             write("report-%d.pdf.txt" % i, pdf_text(at("r%d.pdf" % i)))
@@ -162,6 +178,11 @@ def files():
             run(case + ["--protocol", at("q%d.odt" % i)], "protocol-%d.odt.txt" % i)
             if os.path.exists(at("q%d.odt" % i)):
                 write("protocol-%d.odt.xml" % i, odt_content(at("q%d.odt" % i)))
+        for i, case in enumerate(CASES[-3:-1]):
+            run(case + ["--report", at("rr%d.pdf" % i), "--protocol", at("rq%d.pdf" % i)],
+                "region-%d.txt" % i)
+            write("report-region-%d.pdf.txt" % i, pdf_text(at("rr%d.pdf" % i)))
+            write("protocol-region-%d.pdf.txt" % i, pdf_text(at("rq%d.pdf" % i)))
 
 
 def web_request(case):

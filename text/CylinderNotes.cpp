@@ -1,6 +1,7 @@
 #include "text/CylinderNotes.h"
 
 #include "engine/StandardProducts.h"
+#include "text/NumberRules.h"
 #include "text/TextFormat.h"
 
 namespace rezadiv {
@@ -13,21 +14,6 @@ std::string PrintedTemp(double value) {
     std::string text = FormatShortestPlain(value);
     if (!text.empty() && text.front() == '-') {
         text.replace(0, 1, "\u2212");
-    }
-    return text;
-}
-
-// Millimetres as typed: no trailing zeros, a decimal comma.
-std::string MillimetreText(double mm) {
-    std::string text = FormatFixed(mm, 0, 3);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
-        } else {
-            text[point] = ',';
-        }
     }
     return text;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/SteelPipeBores.h"
+#include "text/NumberRules.h"
 #include "text/TextFormat.h"
 
 namespace rezadiv {
@@ -40,6 +42,27 @@ std::string WithComma(std::string text) {
     return text;
 }
 
+// "89 мм (Ду 80)".
+std::string PipeText(const SteelPipeBore& pipe) {
+    return MillimetreText(pipe.outerMm) + " мм (Ду " + MillimetreText(pipe.boreMm) + ")";
+}
+
+// The outer diameter that no steel pipe has, with the pipes on either side
+// of it, so that the designer sees which one was meant.
+std::string NoBoreMessage(double outerM) {
+    const auto [below, above] = PipesAround(outerM);
+    std::string pipes;
+    for (const auto& pipe : {below, above}) {
+        if (pipe) {
+            pipes += (pipes.empty() ? "" : ", ") + PipeText(*pipe);
+        }
+    }
+    const bool both = below && above;
+    return "Для наружного диаметра " + MillimetreText(outerM * 1000.0) +
+           " мм\nнет условного прохода стальной трубы;\n" +
+           (both ? "ближайшие трубы: " : "ближайшая труба: ") + pipes;
+}
+
 }  // namespace
 
 std::string StopMessage(const MethodStop& stop) {
@@ -51,6 +74,8 @@ std::string StopMessage(const MethodStop& stop) {
         case R::DiameterOutsideTable:
             return "Диаметр трубы должен быть от " + FormatFixed(first, 5, 3) + "м до " +
                    FormatFixed(last, 5, 3) + "м";
+        case R::NoNominalBore:
+            return NoBoreMessage(first);
         case R::AboveConductivityLaw:
             return "Средняя температура слоя изоляции выше " + FormatFixed(first, 0, 0) +
                    " °C\n Расчет невозможен";

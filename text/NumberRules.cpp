@@ -163,6 +163,20 @@ std::string WithDecimalComma(std::string text) {
     return text;
 }
 
+std::string MillimetreText(double mm) {
+    std::string text = FormatFixed(mm, 0, 3);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        } else {
+            text[point] = ',';
+        }
+    }
+    return text;
+}
+
 std::string DecimalText(double value, int decimals) {
     return WithDecimalComma(FormatFixed(value, 1, decimals));
 }

@@ -64,6 +64,10 @@ std::string WriteFieldValue(const FieldNumberFormat& format, double value);
 // The first point of a text made a comma.
 std::string WithDecimalComma(std::string text);
 
+// Millimetres as typed, to three decimals without trailing zeros, with a
+// decimal comma: "108", "21,3".
+std::string MillimetreText(double mm);
+
 // A figure with `decimals` digits after a decimal comma: "0,439", "30".
 std::string DecimalText(double value, int decimals);
 

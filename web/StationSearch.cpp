@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/PipeInputs.h"
+#include "calc/SiteRegion.h"
 #include "engine/ClimateStations.h"
+#include "engine/NormFluxTables.h"
 #include "text/NumberRules.h"
 #include "web/JsonText.h"
 
@@ -27,6 +29,16 @@ std::string Summary(const ClimateStation& s) {
            Decimal(s.yearMean) + " °C";
 }
 
+// The hint of the region choice at this site for each region the designer
+// may choose, in the order of the regions.
+nlohmann::ordered_json RegionHints(const ClimateStation* site) {
+    nlohmann::ordered_json hints = nlohmann::ordered_json::array();
+    for (int region = 0; region < RegionCount; ++region) {
+        hints.push_back(RegionHint(site, region));
+    }
+    return hints;
+}
+
 }  // namespace
 
 std::string StationsJson(std::string_view query) {
@@ -41,7 +53,9 @@ std::string StationsJson(std::string_view query) {
                         {"heating_mean_c", s->meanTemp8},
                         {"july_mean_c", s->julyMean},
                         {"year_mean_c", s->yearMean},
-                        {"summary", Summary(*s)}});
+                        {"summary", Summary(*s)},
+                        {"region", SiteRegion(s).value_or(0)},
+                        {"region_hints", RegionHints(s)}});
     }
     return JsonText(list);
 }

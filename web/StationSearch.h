@@ -6,7 +6,9 @@
 namespace rezadiv::web {
 
 // The climate stations whose name holds the query, as JSON for the page's
-// site search: [{"id", "name", "subject", "five_day_092_c", ...}, ...].
+// site search: [{"id", "name", "subject", "five_day_092_c", ..., "region",
+// "region_hints"}, ...]: the region its subject proposes and the hint of the
+// region choice for each region chosen.
 std::string StationsJson(std::string_view query);
 
 }  // namespace rezadiv::web

@@ -70,7 +70,12 @@
       if (!kept.has(key)) {
         const values = {};
         current.inputs.forEach((input) => (values[input.name] = input.start));
-        kept.set(key, { values: values, options: Object.assign({}, current.options) });
+        const options = Object.assign({}, current.options);
+        // The site proposes its subject's region to every calculation that reads one.
+        if (site && "region" in options) {
+          options.region = site.region;
+        }
+        kept.set(key, { values: values, options: options });
       }
       return kept.get(key);
     }
@@ -137,6 +142,14 @@
         words = choice.words;
         captions = choice.captions;
       }
+      // The region's hint: whether it is the site's subject's, and that the
+      // Far North is the designer's to choose.
+      const showRegionHint = () => {
+        if (name === "region") {
+          group.title = site ? site.region_hints[s.options[name]] : "";
+        }
+      };
+      showRegionHint();
       words.forEach((word, i) => {
         const radio = element("input", {
           type: "radio", name: "option-" + name, value: String(word),
@@ -146,6 +159,7 @@
         });
         radio.addEventListener("change", () => {
           s.options[name] = word;
+          showRegionHint();
           compute();
         });
         group.append(element("label", { className: "radio" }, [radio, " " + captions[i]]));
@@ -235,7 +249,14 @@
       byId("site-results").replaceChildren();
       byId("site-chosen").textContent = station ?
         station.name + " (" + station.subject + "): " + station.summary : "";
-      compute();
+      if (station) {
+        kept.forEach((s) => {
+          if ("region" in s.options) {
+            s.options.region = station.region;
+          }
+        });
+      }
+      show(current);
     }
     byId("site-search").addEventListener("input", (event) => {
       const found = engine.stations(event.target.value.trim());

@@ -157,6 +157,36 @@ INSTANTIATE_TEST_SUITE_P(
                       0}),
     [](const auto& info) { return info.param.name; });
 
+// Every steel pipe has the nominal bore of its outer diameter; a diameter
+// that no pipe has is refused with the pipes on either side of it.
+INSTANTIATE_TEST_SUITE_P(
+    EverySteelPipe, SingleRunTest,
+    ::testing::Values(
+        SingleRunCase{
+            "SeamlessPipeOf168IsDn150", "1 --air 5 --coolant 150 --diameter 168",
+            "Толщина тепловой изоляции = 57,8 мм\nЦилиндр 168×60 мм: условие выполняется\n"
+            "q = 68,1 Вт/м (норма 70,0), tпов = 7,6 °C\n",
+            0},
+        SingleRunCase{"SeamlessPipeOf32IsDn25", "1 --air 5 --coolant 150 --diameter 32",
+                      "Толщина тепловой изоляции = 30,6 мм\nПодбор цилиндра:\n"
+                      "нет цилиндров для диаметра 32 мм\n",
+                      0},
+        SingleRunCase{"PipeOfDn1000", "1 --air 5 --coolant 150 --diameter 1020",
+                      "Толщина тепловой изоляции = 74,6 мм\nПодбор цилиндра:\n"
+                      "нет цилиндров для диаметра 1020 мм\n",
+                      0},
+        SingleRunCase{"NoBoreNamesTheNearestPipes", "1 --air 5 --coolant 150 --diameter 100",
+                      "Для наружного диаметра 100 мм\nнет условного прохода стальной трубы;\n"
+                      "ближайшие трубы: 89 мм (Ду 80), 102 мм (Ду 80)\n"
+                      "Толщина тепловой изоляции = 0,0 мм\n",
+                      1},
+        // The channel's own tables end at DN 300.
+        SingleRunCase{"ChannelAboveItsTables", "5 --diameter 377",
+                      "Диаметр трубы должен быть от 0.025м до 0.300м\n"
+                      "Толщина тепловой изоляции = 0,0 мм\n",
+                      1}),
+    [](const auto& info) { return info.param.name; });
+
 struct UsageErrorCase {
     const char* name;
     const char* arguments;

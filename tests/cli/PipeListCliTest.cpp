@@ -311,7 +311,8 @@ TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
 
 // At Moscow with a factor of 1,15: Т1 works all year through 108×50 at the
 // 5 °C given, Т2 in the heating period (202 days, −1,7 °C) through 108×60;
-// a calculation for the surface temperature has no annual loss.
+// Т3, calculated for the surface temperature alone, all year through its
+// 108×20 at the norms' air of the site (5,9 °C, the year's mean).
 constexpr const char* AnnualLossProject = R"({"format": "rezadiv-project", "version": 2,
     "site": 282, "loss_factor": 1.15, "pipes": [
     {"mark": "Т1", "length_m": 100, "calculation": 1, "location": "outdoors",
@@ -326,16 +327,17 @@ TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
-    // q · L · h · k / 10⁶ with q = 55,83479800498057 and 51,446418625473385 W/m.
+    // q · L · h · k / 10⁶ with q = 55,83479800498057, 51,446418625473385 and
+    // 144,1 / (ln(0,148/0,108)/(2π·0,041) + 1/(29π·0,148)) = 111,08079707753467 W/m.
     EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 56.24797551021742, 1e-10);
     EXPECT_NEAR(lines[1]["annual_heat_loss_mwh"].get<double>(), 28.68240731207392, 1e-10);
-    EXPECT_TRUE(lines[2]["annual_heat_loss_mwh"].is_null());
-    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 84.93038282229134, 1e-10);
-    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 73.02698436998395, 1e-10);
+    EXPECT_NEAR(lines[2]["annual_heat_loss_mwh"].get<double>(), 111.9027949759084, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 196.83317779819976, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 169.24606861410123, 1e-10);
 
     const auto text = RunTool("--project '" + Write("annual.json", AnnualLossProject) + "'");
     EXPECT_NE(text.out.find("\n  Итого: 252 шт., 6,453 м³\n"
-                            "Годовые теплопотери объекта: 84,93 МВт·ч (73,03 Гкал) в год\n"),
+                            "Годовые теплопотери объекта: 196,83 МВт·ч (169,25 Гкал) в год\n"),
               std::string::npos)
         << text.out;
 }
@@ -407,12 +409,18 @@ TEST_F(ProjectCliTest, AnExportThatCannotBeWrittenLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-// The example object shipped with the program computes every pipe, and the
-// cylinder proposed for each passes its check.
-TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
+// The JSON lines of the example object shipped with the program, which
+// computes without a usage error.
+std::vector<Json> ExampleLines() {
     const auto result = RunTool(std::string("--project '") + REZADIV_EXAMPLE_PROJECT + "' --json");
-    ASSERT_EQ(result.status, 0) << result.err;
-    const auto lines = JsonLines(result.out);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return JsonLines(result.out);
+}
+
+// The example object computes every pipe, and the cylinder proposed for
+// each passes its check.
+TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
+    const auto lines = ExampleLines();
     ASSERT_GT(lines.size(), 1u);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const Json& pipe = lines[i];
@@ -421,6 +429,65 @@ TEST(ExampleProject, EveryPipeComputesAndItsCylinderHolds) {
         EXPECT_EQ(pipe["check"]["holds"], true) << pipe["mark"];
     }
     EXPECT_TRUE(lines.back().contains("totals"));
+}
+
+// A row of one calculation names every other criterion its cylinder fails:
+// П-1, steam insulated for its surface alone, the norms (51,0003 mm by hand
+// at 72,6 W/m); a row by all criteria carries no such list. П-1 loses
+// 84,85384175850017 W/m through its 133×40 over 15,6 m all year.
+TEST(ExampleProject, RowsOfOneCalculationNameTheCriteriaTheirCylinderFails) {
+    const auto lines = ExampleLines();
+    ASSERT_EQ(lines.size(), 9u);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const Json& pipe = lines[i];
+        if (pipe["type"] == "all") {
+            EXPECT_FALSE(pipe.contains("unmet_criteria")) << pipe["mark"];
+        } else if (pipe["mark"] != "П-1") {
+            EXPECT_EQ(pipe["unmet_criteria"], Json::array()) << pipe["mark"];
+        }
+    }
+    const Json& steam = lines[6];
+    ASSERT_EQ(steam["mark"], "П-1");
+    ASSERT_EQ(steam["unmet_criteria"].size(), 1u);
+    EXPECT_EQ(steam["unmet_criteria"][0]["type"], 1);
+    EXPECT_NEAR(steam["unmet_criteria"][0]["thickness_m"].get<double>(), 0.0510003, 1e-5);
+    EXPECT_NEAR(steam["annual_heat_loss_mwh"].get<double>(), 11.5957865993496, 1e-10);
+
+    const auto text = RunTool(std::string("--project '") + REZADIV_EXAMPLE_PROJECT + "'");
+    EXPECT_NE(text.out.find("цилиндр 133×40 мм: 13 шт., 0,339 м³\n"
+                            "  не выполняется по нормам теплового потока: требуется 51,0 мм\n"),
+              std::string::npos)
+        << text.out;
+}
+
+// The CSV for a Russian Excel holds the notes of the other criteria in the
+// check's cell, quoted for the "; " between them: a pipe that needs no
+// insulation against freezing yet is normed, one whose norms could not be
+// calculated, one that fails the surface temperature.
+TEST(OtherCriteriaProject, TheCsvCellsNameTheCriteriaNotMet) {
+    const testing::ScratchFolder scratch{"other-criteria"};
+    const std::string csv = (scratch.Path() / "list.csv").string();
+    const auto result = RunTool(std::string("--project '") + REZADIV_OTHER_CRITERIA_PROJECT +
+                                "' --csv '" + csv + "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::istringstream file(testing::ReadFileBytes(csv));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 4u);
+    const auto holds = [&](std::size_t row, const std::string& cell) {
+        EXPECT_NE(lines[row].find(";" + cell + ";"), std::string::npos) << lines[row];
+    };
+    holds(1,
+          "\"не выполняется по нормам теплового потока: требуется 57,0 мм; не выполняется по "
+          "температуре поверхности: требуется 1,6 мм\"");
+    holds(2,
+          "не проверено по нормам теплового потока: Температура теплоносителя должна быть от 50C "
+          "до 300C");
+    holds(3,
+          "\"выполняется: q = 89,5 Вт/м (норма 93,0), tпов = 45,8 °C; не выполняется по "
+          "температуре поверхности: требуется 62,6 мм\"");
 }
 
 TEST(BatchCli, RowsOfAllCriteriaBesideSingleTypes) {

@@ -61,6 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Толщина тепловой изоляции = 14,8 мм\n"
                     "Цилиндр 108×20 мм: условие выполняется\n"
                     "tпов = 38,9 °C (задано 45,0 °C), q = 96,8 Вт/м\n"},
+        // Туруханск lies in Красноярский край: Восточная Сибирь, outdoors 0,98
+        // of the norm (57,0 · 0,98 = 55,86); the mean of its year is -5.8.
+        SiteRunCase{"TheSitesSubjectGivesTheRegion", "1 --site Туруханск --coolant 150", 0,
+                    "Пункт строительства: Туруханск (Красноярский), СП 131.13330.2025; "
+                    "температура воздуха −5,8 °C — средняя годовая температура воздуха\n"
+                    "Толщина тепловой изоляции = 55,4 мм\n"
+                    "Цилиндр 108×60 мм: условие выполняется\n"
+                    "q = 52,8 Вт/м (норма 55,9), tпов = -3,3 °C\n"},
+        SiteRunCase{"ARegionGivenWinsOverTheSite", "1 --site Туруханск --coolant 150 --region 0", 0,
+                    "Пункт строительства: Туруханск (Красноярский), СП 131.13330.2025; "
+                    "температура воздуха −5,8 °C — средняя годовая температура воздуха\n"
+                    "Толщина тепловой изоляции = 53,8 мм\n"
+                    "Цилиндр 108×60 мм: условие выполняется\n"
+                    "q = 52,8 Вт/м (норма 57,0), tпов = -3,3 °C\n"},
         SiteRunCase{"CondensationReadsNoSite", "2 --site Москва", 2,
                     "--site is not read by type 2 (types 1, 3, 4 and all read it)"},
         SiteRunCase{"NorDoesTheChannel", "5 --site 1", 2,
@@ -97,6 +111,34 @@ TEST(SiteCli, JsonNamesTheSiteAndTheSourceOfTheAir) {
     EXPECT_EQ(channel["air_c"], nullptr);
     EXPECT_EQ(channel["air_source"], nullptr);
     EXPECT_EQ(channel["site"], nullptr);
+}
+
+// By all criteria the norms take the region of the site's subject unless one
+// is given; the regions of the Far North only when the designer says so.
+TEST(SiteCli, AllCriteriaTakeTheRegionOfTheSitesSubject) {
+    const struct {
+        const char* arguments;
+        double k;
+    } cases[] = {
+        {"all --site Туруханск --coolant 150 --diameter 108 --json", 0.98},
+        {"all --site Туруханск --coolant 150 --diameter 108 --region 5 --json", 0.96},
+        {"all --site Москва --coolant 150 --diameter 108 --json", 1.0},
+        {"all --air 5 --coolant 150 --diameter 108 --json", 1.0},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunTool(c.arguments);
+        ASSERT_EQ(result.status, 0) << c.arguments << ": " << result.err;
+        const Json norms = Json::parse(result.out)["criteria"][0];
+        ASSERT_EQ(norms["type"], 1) << c.arguments;
+        double k = 0.0;
+        for (const Json& step : norms["steps"]) {
+            if (step["symbol"] == "K" &&
+                step["caption"] == "Коэффициент, учитывающий район строительства") {
+                k = step["value"].get<double>();
+            }
+        }
+        EXPECT_EQ(k, c.k) << c.arguments;
+    }
 }
 
 TEST(SiteCli, EveryStationIsListedOnceWithItsFiguresAsNumbers) {

@@ -87,7 +87,8 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     EXPECT_EQ(loss.lossFactor, c.factor);
     // The protocol's call on the run gives the same figures.
     const AnnualLoss again =
-        AnnualLossOf(project.Result(0).run, {100.0, project.Row(0).heatingHours});
+        AnnualLossOf(project.Result(0).run,
+                     {100.0, project.Row(0).heatingHours, &project.Result(0).others.criteria});
     EXPECT_EQ(again.mwh, loss.mwh);
     EXPECT_EQ(again.reason, loss.reason);
     ExpectClose(loss.Gcal(), c.mwh ? std::optional(*c.mwh / 1.163) : std::nullopt, "Gcal");
@@ -181,13 +182,26 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
                  "нет цилиндра"},
-        LossCase{"SurfaceTemperatureAloneHasNone",
+        // Type 3 chose 108×20 outdoors at 20 °C; through it at the norms'
+        // conditions: λ(75 °C) = 0,041, α = 29;
+        // q = 130 / (ln(0,148/0,108)/(2π·0,041) + 1/(29π·0,148)).
+        LossCase{"SurfaceTemperatureThroughTheNormsOfTheSamePipe",
                  [] {
                      return Pipe(Calculation::SurfaceTemp,
                                  {{InputId::Coolant, 150}, {InputId::Surface, 45}});
                  },
+                 std::nullopt, 1.0, 100.21168369243239, 8760.0, HoursSource::YearRound,
+                 87.78543491457076, ""},
+        // Condensation: a pipe colder than its air loses no heat.
+        LossCase{"CondensationIsNotNormed",
+                 [] {
+                     return Pipe(Calculation::Condensation, {{InputId::Air, 20},
+                                                             {InputId::Coolant, 5},
+                                                             {InputId::Diameter, 108},
+                                                             {InputId::Humidity, 60}});
+                 },
                  std::nullopt, 1.0, std::nullopt, 8760.0, HoursSource::YearRound, std::nullopt,
-                 "только по нормам теплового потока и для канала"}),
+                 "не нормируется"}),
     [](const auto& info) { return info.param.name; });
 
 // A row without K and supports is a steel pipe on movable supports: DN 100

@@ -70,6 +70,21 @@ inline PipeRow ColdWaterPipe() {
     return row;
 }
 
+// Steam calculated by its surface temperature alone; the example object's П-1.
+inline PipeRow SteamPipe() {
+    PipeRow row;
+    row.mark = "П-1";
+    row.lengthM = 15.6;
+    row.calculation = Calculation::SurfaceTemp;
+    row.inputs.values = {{InputId::Air, 20},
+                         {InputId::Diameter, 133},
+                         {InputId::Coolant, 180},
+                         {InputId::Surface, 45}};
+    row.inputs.indoors = true;
+    row.inputs.metalCover = true;
+    return row;
+}
+
 // Condensation needs no insulation on this one.
 inline PipeRow DryPipe() {
     PipeRow row;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ListRows.h"
+#include "document/ProtocolPipes.h"
 
 namespace rezadiv {
 namespace {
@@ -17,6 +18,7 @@ using testing::ColdWaterPipe;
 using testing::Column;
 using testing::DryPipe;
 using testing::OutdoorPipe;
+using testing::SteamPipe;
 using testing::StoppedPipe;
 
 TEST(ProjectColumns, EveryInputHasOneColumnAndEveryCaptionIsUnique) {
@@ -214,6 +216,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "изоляция по этому условию не требуется",
                  {}},
         CellCase{"NoCheckWithoutACylinder", DryPipe, "Проверка", "", {}},
+        // The example object's П-1: steam insulated for its surface alone
+        // loses more than the norms allow, as its check says after its own.
+        CellCase{"CheckNamesTheCriterionTheCylinderFails",
+                 SteamPipe,
+                 "Проверка",
+                 "выполняется: tпов = 41,3 °C (задано 45,0 °C), q = 85,6 Вт/м; не выполняется "
+                 "по нормам теплового потока: требуется 51,0 мм",
+                 {}},
+        // The bare pipe holds its water for the hour, the norms still ask for
+        // insulation: the row never reads as needing none.
+        CellCase{"CheckNamesTheCriteriaWithoutACylinder",
+                 [] {
+                     PipeRow row;
+                     row.calculation = Calculation::Freezing;
+                     row.inputs.values = {{InputId::Air, -20},
+                                          {InputId::Diameter, 108},
+                                          {InputId::Wall, 4},
+                                          {InputId::Water, 95},
+                                          {InputId::NoFlowHours, 1}};
+                     return row;
+                 },
+                 "Проверка",
+                 "не выполняется по нормам теплового потока: требуется 57,0 мм; не выполняется "
+                 "по температуре поверхности: требуется 1,6 мм",
+                 {}},
         CellCase{"ChannelCountsBothPipes", ChannelPipe, "Количество цилиндров", "6", 6.0},
         CellCase{"VolumeThreeDecimals", ChannelPipe, "Объем изоляции", "0,134",
                  0.13390724526661135},
@@ -466,6 +493,62 @@ TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
     EXPECT_EQ(ComputeRow(outdoors).thicknessM, ComputeRow(ColdWaterPipe()).thicknessM);
     EXPECT_DOUBLE_EQ(ComputeRow(outdoors).thicknessM, 0.0042170648460123639);
 }
+
+// A pipe of the norms outdoors at the window's 150 °C and 108 mm, its air
+// and region left to the site.
+PipeRow NormsPipe(std::optional<int> region) {
+    PipeRow row;
+    row.calculation = Calculation::NormFlux;
+    row.inputs.values = {{InputId::Coolant, 150}, {InputId::Diameter, 108}};
+    row.inputs.region = region;
+    return row;
+}
+
+struct RegionCase {
+    const char* name;
+    std::optional<int> region;
+    const char* site;  // none without a site
+    const char* cell;
+    int read;               // the region item the calculation reads
+    const char* thickness;  // none where the region leaves it as it was
+    bool fromSite;
+};
+
+class RegionCellTest : public ::testing::TestWithParam<RegionCase> {};
+
+// A row without a region of its own takes that of the site's subject
+// (Туруханск: Красноярский, Восточная Сибирь, 0,98 of the norm 57,0; the
+// Far North 0,96); a row's own region wins; without a site the start region
+// and the start air of 20 °C stand.
+TEST_P(RegionCellTest, ARowWithoutItsOwnTakesTheSitesRegion) {
+    const auto& c = GetParam();
+    const ClimateStation* site = c.site ? StationsNamed(c.site).front() : nullptr;
+    const PipeRow row = NormsPipe(c.region);
+    const PipeResult result = ComputeRow(row, site);
+    const ProjectCell cell{0, row, result};
+    EXPECT_EQ(CellText(Column("Район"), cell), c.cell);
+    if (c.thickness != nullptr) {
+        EXPECT_EQ(CellText(Column("Толщина изоляции"), cell), c.thickness);
+    }
+    EXPECT_EQ(!RegionCellHint(Column("Район"), cell).empty(), c.fromSite);
+    EXPECT_EQ(RegionCellHint(Column("Толщина изоляции"), cell), "");
+    const ProtocolPipe pipe = ProtocolPipeOf(row, site);
+    EXPECT_EQ(pipe.options.region, c.read);
+    EXPECT_EQ(pipe.result.run.regionFromSite, c.fromSite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RegionCellTest,
+                         ::testing::Values(RegionCase{"TheSitesSubject", std::nullopt, "Туруханск",
+                                                      "Восточная Сибирь", 3, "55,4", true},
+                                           RegionCase{"TheRowsOwn", 0, "Туруханск",
+                                                      "Европейские районы", 0, "53,8", false},
+                                           RegionCase{"TheFarNorthGiven", 5, "Туруханск",
+                                                      "Районы Крайнего Севера", 5, "57,0", false},
+                                           RegionCase{"MoscowStaysEuropean", std::nullopt, "Москва",
+                                                      "Европейские районы", 0, nullptr, true},
+                                           RegionCase{"NoSite", std::nullopt, nullptr,
+                                                      "Европейские районы", 0, "41,8", false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv

@@ -199,6 +199,36 @@ TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
                                                      {"Итого", "80", "4,83453"}}));
 }
 
+// A pipe of one calculation is checked by the other criteria that apply to
+// it; the protocol states the check and warns of each criterion failed, and
+// the pipe's annual loss follows at the norms' conditions. Steam of 180 °C
+// over 5000 hours a year: the norm of DN 125 indoors, 53 + 19·30/50 =
+// 64,4 W/m, asks for 61,567 mm by hand; its 133×40 loses 160 /
+// (ln(0,213/0,133)/(2π·0,0458) + 1/(6π·0,213)) = 84,8538 W/m.
+TEST(BuildProtocolTest, APipeOfOneCalculationStatesTheOtherCriteria) {
+    PipeRow steam = Row("П-1",
+                        {{InputId::Air, 20.0},
+                         {InputId::Diameter, 133.0},
+                         {InputId::Coolant, 180.0},
+                         {InputId::Surface, 45.0}},
+                        15.6);
+    steam.calculation = Calculation::SurfaceTemp;
+    steam.inputs.indoors = true;
+    PipeRow outdoors =
+        Row("Т1", {{InputId::Air, 5.0}, {InputId::Diameter, 108.0}, {InputId::Coolant, 150.0}});
+    outdoors.calculation = Calculation::NormFlux;
+    const ProtocolContent content = ProtocolOf({steam, outdoors});
+    EXPECT_EQ(TextsOf(content, ProtocolBlockKind::Warning),
+              std::vector<std::string>{"Проверка по другим применимым критериям: не выполняется "
+                                       "по нормам теплового потока: требуется 61,6 мм."});
+    EXPECT_TRUE(AnyTextHolds(content,
+                             "Проверка по другим применимым критериям (по температуре "
+                             "поверхности): выполняется."));
+    EXPECT_TRUE(AnyTextHolds(content,
+                             "Годовые теплопотери: Q = q·L·n·k / 10⁶ = "
+                             "84,8538·15,6·8760·1 / 10⁶ = 11,5958 МВт·ч"));
+}
+
 TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
     const PipeRow row =
         Row("Т2", {{InputId::Air, 20.0}, {InputId::Diameter, 57.0}, {InputId::Coolant, 5.0}});

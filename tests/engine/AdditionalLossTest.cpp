@@ -31,7 +31,11 @@ double Number(const std::string& text) {
     return value;
 }
 
-std::string Contents(const char* path) {
+// The project's copy of the table and the one kept beside the project.
+const std::string ProjectTable = std::string(REZADIV_PROJECT_NORMS_DIR) + "/additional-loss-k.csv";
+const std::string SharedTable = std::string(REZADIV_SHARED_NORMS_DIR) + "/additional-loss-k.csv";
+
+std::string Contents(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -39,8 +43,8 @@ std::string Contents(const char* path) {
 // The compiled table holds the project's CSV row for row: the laying's
 // words, the range of bores (an empty upper bound: none) and K.
 TEST(AdditionalLossTest, HoldsEveryRowOfTheProjectTable) {
-    std::ifstream csv(REZADIV_PROJECT_LOSS_K_CSV);
-    ASSERT_TRUE(csv) << REZADIV_PROJECT_LOSS_K_CSV;
+    std::ifstream csv(ProjectTable);
+    ASSERT_TRUE(csv) << ProjectTable;
     const char* const layings[] = {"steel pipe on movable supports", "steel pipe on hangers",
                                    "non-metal pipe on movable or hanging supports",
                                    "channel-less laying"};
@@ -63,13 +67,13 @@ TEST(AdditionalLossTest, HoldsEveryRowOfTheProjectTable) {
 }
 
 TEST(AdditionalLossTest, ProjectTableIsTheSharedTable) {
-    if (!std::filesystem::exists(REZADIV_SHARED_LOSS_K_CSV)) {
-        GTEST_SKIP() << "no " << REZADIV_SHARED_LOSS_K_CSV << " on this machine";
+    if (!std::filesystem::exists(SharedTable)) {
+        GTEST_SKIP() << "no " << SharedTable << " on this machine";
     }
-    const std::string shared = Contents(REZADIV_SHARED_LOSS_K_CSV);
+    const std::string shared = Contents(SharedTable);
     ASSERT_FALSE(shared.empty());
-    EXPECT_TRUE(Contents(REZADIV_PROJECT_LOSS_K_CSV) == shared)
-        << REZADIV_PROJECT_LOSS_K_CSV << " differs from " << REZADIV_SHARED_LOSS_K_CSV;
+    EXPECT_TRUE(Contents(ProjectTable) == shared)
+        << ProjectTable << " differs from " << SharedTable;
 }
 
 struct FactorCase {

@@ -5,42 +5,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "support/CsvCells.h"
+
 namespace rezadiv {
 namespace {
 
-// The cells of one CSV line; a cell in double quotes may hold a comma.
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            cells.emplace_back();
-        } else {
-            cells.back() += c;
-        }
-    }
-    return cells;
-}
-
-double Number(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-std::string Contents(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using testing::Cells;
+using testing::Number;
 
 // The table compiled into the engine holds every station of the project's
 // table, figure for figure.
@@ -73,13 +50,7 @@ TEST(ClimateStationsTest, HoldsEveryStationOfTheProjectTable) {
 // The project's table is the climatology table kept beside the project, byte
 // for byte, wherever that one is at hand.
 TEST(ClimateStationsTest, ProjectTableIsTheSharedTable) {
-    if (!std::filesystem::exists(REZADIV_SHARED_STATIONS_CSV)) {
-        GTEST_SKIP() << "no " << REZADIV_SHARED_STATIONS_CSV << " on this machine";
-    }
-    const std::string shared = Contents(REZADIV_SHARED_STATIONS_CSV);
-    ASSERT_FALSE(shared.empty());
-    EXPECT_TRUE(Contents(REZADIV_PROJECT_STATIONS_CSV) == shared)
-        << REZADIV_PROJECT_STATIONS_CSV << " differs from " << REZADIV_SHARED_STATIONS_CSV;
+    testing::ExpectCopyOfSharedFile(REZADIV_PROJECT_STATIONS_CSV, REZADIV_SHARED_STATIONS_CSV);
 }
 
 TEST(ClimateStationsTest, FindsAStationByItsNumber) {

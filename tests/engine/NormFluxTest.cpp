@@ -43,6 +43,7 @@ constexpr OptionChoices OutdoorsOver5000{false, false, true};
 constexpr OptionChoices OutdoorsUpTo5000{false, false, false};
 constexpr OptionChoices IndoorsMetalUpTo5000{true, true, false};
 constexpr OptionChoices IndoorsNonMetalUpTo5000{true, false, false};
+constexpr OptionChoices IndoorsNonMetalOver5000{true, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NormFluxExampleTest,
@@ -59,7 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
                       NormFluxCase{"FirstOutdoorColumnAccepted", 5.0, 0.108, 20.0, OutdoorsOver5000,
                                    0, 9.0, 29.0, 22.537},
                       NormFluxCase{"FirstIndoorColumnAccepted", 20.0, 0.108, 50.0,
-                                   IndoorsNonMetalUpTo5000, 0, 16.0, 11.0, 26.608}),
+                                   IndoorsNonMetalUpTo5000, 0, 16.0, 11.0, 26.608},
+                      // Pipes that the program's own list lacks, by their bores.
+                      NormFluxCase{"SeamlessOf168AsDn150", 5.0, 0.168, 150.0, OutdoorsUpTo5000, 0,
+                                   70.0, 29.0, 57.811},
+                      NormFluxCase{"SeamlessOf32AsDn25", 5.0, 0.032, 150.0, OutdoorsUpTo5000, 0,
+                                   34.0, 29.0, 30.569},
+                      NormFluxCase{"Dn350Of377", 5.0, 0.377, 150.0, OutdoorsOver5000, 0, 108.0,
+                                   29.0, 76.478},
+                      NormFluxCase{"Dn500Of530", 5.0, 0.53, 150.0, OutdoorsUpTo5000, 0, 162.0,
+                                   29.0, 67.309},
+                      NormFluxCase{"Dn1000Of1020Indoors", 20.0, 1.02, 300.0,
+                                   IndoorsNonMetalOver5000, 0, 377.0, 11.0, 151.419},
+                      NormFluxCase{"Dn1200Of1220HalfwayBetweenRows", 5.0, 1.22, 150.0,
+                                   OutdoorsOver5000, 0, 256.5, 29.0, 94.216},
+                      NormFluxCase{"Dn1400Of1420Indoors", 20.0, 1.42, 150.0,
+                                   IndoorsNonMetalUpTo5000, 0, 318.0, 11.0, 79.776}),
     [](const auto& info) { return info.param.name; });
 
 struct NormFluxRefusal {
@@ -100,9 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         NormFluxRefusal{"CoolantBelowIndoorTable", 5.0, 0.108, 20.0, IndoorsMetalUpTo5000,
                         StoppedFor(StopReason::CoolantOutsideTable, 50.0, 300.0), true},
         NormFluxRefusal{"NonStandardDiameter", 5.0, 0.1, 150.0, OutdoorsOver5000,
-                        StoppedFor(StopReason::DiameterOutsideTable, 0.015, 0.3), true},
+                        StoppedFor(StopReason::NoNominalBore, 0.1), true},
+        NormFluxRefusal{"AboveTheLargestPipe", 5.0, 1.5, 150.0, OutdoorsOver5000,
+                        StoppedFor(StopReason::NoNominalBore, 1.5), true},
         NormFluxRefusal{"ZeroDiameter", 5.0, 0.0, 150.0, OutdoorsOver5000,
-                        StoppedFor(StopReason::DiameterOutsideTable, 0.015, 0.3), true},
+                        StoppedFor(StopReason::DiameterNotPositive), true},
         NormFluxRefusal{"BothOutOfRange", 5.0, 0.1, 400.0, OutdoorsOver5000,
                         StoppedFor(StopReason::CoolantOutsideTable, 20.0, 300.0), true}),
     [](const auto& info) { return info.param.name; });

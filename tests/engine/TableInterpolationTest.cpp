@@ -20,7 +20,6 @@ constexpr MethodStop Miss(StopReason reason, double first, double last) {
 }
 constexpr MethodStop OutdoorTempRange = Miss(StopReason::CoolantOutsideTable, 20.0, 300.0);
 constexpr MethodStop IndoorTempRange = Miss(StopReason::CoolantOutsideTable, 50.0, 300.0);
-constexpr MethodStop BoreRange = Miss(StopReason::DiameterOutsideTable, 0.015, 0.3);
 
 struct LookupCase {
     const char* name;
@@ -47,11 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"ExactEntry", &NormOutdoorOver5000, 0.108, 100.0, 34.0, Untouched},
         LookupCase{"BetweenColumns", &NormOutdoorOver5000, 0.108, 120.0, 40.4, Untouched},
         LookupCase{"FirstRowFirstColumn", &NormOutdoorOver5000, 0.015, 20.0, 4.0, Untouched},
-        LookupCase{"LastRowLastColumn", &NormOutdoorOver5000, 0.325, 300.0, 191.0, Untouched},
+        LookupCase{"Dn300LastColumn", &NormOutdoorOver5000, 0.325, 300.0, 191.0, Untouched},
+        LookupCase{"LastRowLastColumn", &NormOutdoorOver5000, 1.42, 300.0, 514.0, Untouched},
+        LookupCase{"SeamlessPipeOfTheCode", &NormIndoorOver5000, 0.168, 100.0, 38.0, Untouched},
         LookupCase{"IndoorBetweenColumns", &NormIndoorUpTo5000, 0.057, 90.0, 22.2, Untouched},
         LookupCase{"WithinOneMillimetre", &NormOutdoorOver5000, 0.1085, 100.0, 34.0, Untouched},
         LookupCase{"InterpolatedRowAsStored", &NormIndoorOver5000, 0.194, 300.0, 133.5, Untouched},
-        LookupCase{"NonStandardDiameter", &NormOutdoorOver5000, 0.1, 100.0, 0.0, BoreRange},
+        LookupCase{"NonStandardDiameter", &NormOutdoorOver5000, 0.1, 100.0, 0.0,
+                   Miss(StopReason::NoNominalBore, 0.1, 0.0)},
+        LookupCase{"NegativeDiameter", &NormOutdoorOver5000, -0.108, 100.0, 0.0,
+                   Miss(StopReason::DiameterNotPositive, 0.0, 0.0)},
         LookupCase{"BelowOutdoorTemps", &NormOutdoorOver5000, 0.108, 10.0, 0.0, OutdoorTempRange},
         LookupCase{"AboveOutdoorTemps", &NormOutdoorUpTo5000, 0.108, 300.5, 0.0, OutdoorTempRange},
         LookupCase{"BelowIndoorTemps", &NormIndoorOver5000, 0.108, 20.0, 0.0, IndoorTempRange},
@@ -60,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"TemperatureNotANumber", &NormOutdoorOver5000, 0.108,
                    std::numeric_limits<double>::quiet_NaN(), 0.0, OutdoorTempRange},
         LookupCase{"ChannelBelowFirstBore", &ChannelNormUpTo5000, 0.015, 65.0, 0.0,
+                   Miss(StopReason::DiameterOutsideTable, 0.025, 0.3)},
+        LookupCase{"ChannelAboveLastBore", &ChannelNormUpTo5000, 0.377, 65.0, 0.0,
                    Miss(StopReason::DiameterOutsideTable, 0.025, 0.3)},
         LookupCase{"ChannelColumnsAreSupplyTemps", &ChannelNormOver5000, 0.159, 90.0, 50.0,
                    Untouched},

@@ -14,7 +14,11 @@ outdoors, 11 indoors, 6 indoors under a metal cover; t_e the norms' air: given
 for the norms, else outdoors the site's mean of the year (of the heating
 period for a pipe working only then), else the pipe's air (20 °C when not
 given). h: 8760 all year; in the heating period the hours given for the pipe,
-else the site's days of 8 °C or below times 24, else no figure.
+else the site's days of 8 °C or below times 24, else no figure. A pipe of
+types 2 to 4 has a figure too, through its own cylinder, with the norms' air
+of the calculation by all criteria; t_w is the water's for freezing (20 °C
+when not given), and a pipe whose medium is below the norms' tables (50 °C
+indoors, 20 °C outdoors) or not warmer than t_e has none.
 
 Usage: annual_loss_agreement_test.py REZADIV_CALC STATIONS.csv
 """
@@ -45,6 +49,9 @@ CONDUCTIVITY = [
     (150.0, 200.0, 0.053, 0.00022),
 ]
 START_AIR = 20.0
+START_WATER = 20.0
+# The coldest medium the tables of the norms hold a figure for, °C: indoors, outdoors.
+NORMS_LOWEST_MEDIUM = {True: 50.0, False: 20.0}
 HOURS_IN_YEAR = 8760.0
 DIAMETERS_MM = [57, 76, 89, 108, 133, 159, 219]
 
@@ -125,15 +132,27 @@ def random_project(rng):
     return project
 
 
+def indoors(pipe):
+    """Condensation is calculated indoors whatever the row says."""
+    return pipe["calculation"] == 2 or pipe.get("location") == "indoors"
+
+
+def medium(pipe):
+    """The temperature the norms take for the medium, °C."""
+    if pipe["calculation"] == 4:
+        return pipe["values"].get("water", START_WATER)
+    return pipe["values"]["coolant"]
+
+
 def norms_air(pipe, site):
     """The air the norms take for a pipe, °C."""
     values = pipe["values"]
-    outdoors = pipe.get("location") == "outdoors"
+    outdoors = not indoors(pipe)
     heating = pipe.get("season") == "heating-season"
-    by_all = pipe["calculation"] == "all"
+    by_all = pipe["calculation"] in ("all", 2, 3, 4)
     if by_all and "air_norms" in values:
         return values["air_norms"]
-    # A single calculation reads the air typed into its box before the site's.
+    # The norms' own calculation reads the air typed into its box before the site's.
     if not by_all and "air" in values:
         return values["air"]
     if outdoors and site is not None:
@@ -154,13 +173,13 @@ def hours(pipe, site):
 def norms_flux(pipe, site, cylinder):
     """The flux through the cylinder at the norms' conditions, W/m."""
     values = pipe["values"]
-    indoors = pipe.get("location") == "indoors"
-    t_w = values["coolant"]
+    inside = indoors(pipe)
+    t_w = medium(pipe)
     t_e = norms_air(pipe, site)
     d = values["diameter"] / 1000
     outer = d + 2 * cylinder["thickness_mm"] / 1000
-    lam = conductivity((t_w + 40) / 2 if indoors else t_w / 2)
-    alpha = (6.0 if pipe.get("cover") == "metal" else 11.0) if indoors else 29.0
+    lam = conductivity((t_w + 40) / 2 if inside else t_w / 2)
+    alpha = (6.0 if pipe.get("cover") == "metal" else 11.0) if inside else 29.0
     resistance = math.log(outer / d) / (2 * math.pi * lam) + 1 / (alpha * math.pi * outer)
     return (t_w - t_e) / resistance
 
@@ -169,7 +188,7 @@ def expected_loss(pipe, site, factor, line):
     """The model's annual loss of a row, MWh, or None; and what it rests on."""
     calculation = pipe["calculation"]
     cylinder = line["cylinder"]
-    if calculation in (2, 3, 4) or cylinder is None:
+    if cylinder is None:
         return None, "no figure"
     if calculation == 5:
         # The channel's flux comes from its own heat balance with the soil,
@@ -179,7 +198,7 @@ def expected_loss(pipe, site, factor, line):
         q = check["supply_heat_flux_w_m"] + check["return_heat_flux_w_m"]
         return q * pipe["length_m"] * HOURS_IN_YEAR * factor / 1e6, "channel"
     t_e = norms_air(pipe, site)
-    if calculation == "all" and pipe["values"]["coolant"] <= t_e:
+    if calculation != 1 and (medium(pipe) <= t_e or medium(pipe) < NORMS_LOWEST_MEDIUM[indoors(pipe)]):
         return None, "cold pipe"
     h = hours(pipe, site)
     if h is None:
@@ -192,7 +211,7 @@ class AnnualLossAgreement(unittest.TestCase):
     def test_random_lists_agree_with_the_model(self):
         rng = random.Random(20261219)
         figures = 0
-        cases = {"all": 0, 1: 0, 5: 0, "heating": 0, "governed by another": 0}
+        cases = {"all": 0, 1: 0, 5: 0, 3: 0, 4: 0, "heating": 0, "governed by another": 0}
         with tempfile.TemporaryDirectory(prefix="rezadiv-annual-") as folder:
             for n in range(PROJECTS):
                 project = random_project(rng)

@@ -52,6 +52,24 @@ TEST_F(PipeListExampleTest, ARowKeepsItsInputsThroughAChangeOfCalculation) {
     EXPECT_EQ(Cell(ColdWater, thickness), "4,2");
 }
 
+constexpr int Steam = 6;  // П-1, by the surface temperature alone
+
+// A row whose cylinder fails another criterion is marked as one that stopped
+// is, and names the criterion wherever the pointer rests on it.
+TEST_F(PipeListExampleTest, ARowThatFailsAnotherCriterionIsMarked) {
+    ASSERT_EQ(Cell(Steam, 1), "П-1");
+    const QAbstractItemModel& model = window->Model();
+    const QModelIndex number = model.index(Steam, Column(ColumnKind::RowNumber));
+    EXPECT_TRUE(model.data(number, Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model.data(model.index(0, 0), Qt::DecorationRole).isValid());
+    EXPECT_EQ(model.data(model.index(Steam, Column(ColumnKind::Length)), Qt::ToolTipRole)
+                  .toString()
+                  .toStdString(),
+              "не выполняется по нормам теплового потока: требуется 51,0 мм");
+    EXPECT_TRUE(Cell(Steam, Column(ColumnKind::Check))
+                    .endsWith("; не выполняется по нормам теплового потока: требуется 51,0 мм"));
+}
+
 // By all criteria an input not given is blank, never the start value as if
 // it were given; a given one shows as typed.
 TEST_F(PipeListExampleTest, AllCriteriaRowsShowOnlyWhatWasGiven) {

@@ -71,6 +71,18 @@ TEST(SiteDialog, ShowsTheFiguresOfTheSelectedStation) {
     EXPECT_TRUE(Button(dialog, QStringLiteral("Выбрать"))->isEnabled());
 }
 
+// The dialog names the region the station's subject will propose.
+TEST(SiteDialog, NamesTheRegionOfTheStationsSubject) {
+    SiteDialog dialog(nullptr, nullptr);
+    TypeText(dialog.SearchBox(), QStringLiteral("Туруханск"));
+    ASSERT_NE(dialog.Selected(), nullptr);
+    const QStringList labels = LabelTexts(dialog);
+    const auto at = labels.indexOf(QStringLiteral("Район по субъекту:"));
+    ASSERT_GE(at, 0) << labels.join(" | ").toStdString();
+    ASSERT_LT(at + 1, labels.size());
+    EXPECT_EQ(labels[at + 1], QStringLiteral("Восточная Сибирь"));
+}
+
 TEST(SiteDialog, NothingFoundLeavesNothingToChoose) {
     SiteDialog dialog(nullptr, nullptr);
     TypeText(dialog.SearchBox(), QStringLiteral("Атлантида"));

@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "app/SiteDialog.h"
 #include "report/ReportContent.h"
+#include "screen/ScreenProtocol.h"
 
 namespace rezadiv::testing {
 namespace {
@@ -96,6 +97,50 @@ TEST_F(SiteWindowTest, TheReportNamesTheSiteAndTheFigureUsed) {
               "Пункт строительства: Москва (Московская), СП 131.13330.2025; температура воздуха "
               "−23 °C — температура наиболее холодной пятидневки обеспеченностью 0,92");
     EXPECT_EQ(form->State().CalcRecords[4][AirTemp], -23.0);
+}
+
+// The site's subject proposes the region of the norms and the channel; the
+// designer may choose another, and the hint tells which it is.
+TEST_F(SiteWindowTest, ASiteProposesTheRegionOfItsSubject) {
+    const ClimateStation* turukhansk = StationsNamed("Туруханск").front();
+    Answer({SiteChoice{turukhansk}, SiteChoice{Moscow()}});
+    ChooseType(1);
+    EXPECT_EQ(form->RegK_List->currentIndex(), 0);
+    EXPECT_EQ(form->RegK_Pan->HintText(), QString());
+    const QRect panel = form->RegK_Pan->geometry();
+    ClickSite();
+    EXPECT_EQ(form->RegK_List->currentIndex(), 3);
+    EXPECT_EQ(form->RegK_List->currentText(), QStringLiteral("Восточная Сибирь"));
+    EXPECT_EQ(form->RegK_Pan->HintText(),
+              QStringLiteral("Район по субъекту пункта строительства (Красноярский).\n"
+                             "Районы Крайнего Севера и приравненные к ним местности по субъекту "
+                             "не определить: их выбирает проектировщик."));
+    EXPECT_EQ(form->RegK_List->toolTip(), form->RegK_Pan->HintText());
+    EXPECT_EQ(form->RegK_Pan->geometry(), panel);
+    Calculate();
+    EXPECT_EQ(form->State().Region, 3);
+    // 116 by the table at the window's 300 °C and 108 mm, 0,98 of it in
+    // Восточная Сибирь outdoors.
+    EXPECT_NEAR(form->State().CalcRecords[1][HeatLossNorm], 113.68, 1e-9);
+    // The protocol of the window's calculation says where the region came from.
+    const auto protocol = ScreenProtocolPipe(form->State(), *form);
+    ASSERT_TRUE(std::holds_alternative<ProtocolPipe>(protocol));
+    EXPECT_TRUE(std::get<ProtocolPipe>(protocol).result.run.regionFromSite);
+    // The regions of the Far North are the designer's.
+    form->RegK_List->setCurrentIndex(5);
+    emit form->RegK_List->activated(5);
+    EXPECT_EQ(form->RegK_Pan->HintText(),
+              QStringLiteral("Район выбран проектировщиком; по субъекту пункта строительства "
+                             "(Красноярский) — Восточная Сибирь.\n"
+                             "Районы Крайнего Севера и приравненные к ним местности по субъекту "
+                             "не определить: их выбирает проектировщик."));
+    // Another site proposes its own.
+    ClickSite();
+    EXPECT_EQ(form->RegK_List->currentIndex(), 0);
+    // The channel reads the same list.
+    ChooseType(5);
+    EXPECT_TRUE(form->RegK_Pan->isVisible());
+    EXPECT_EQ(form->RegK_List->currentIndex(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/CalcState.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -121,6 +122,32 @@ TEST(CalcScreenTest, OptionCaptionsFollowTheirFlag) {
     EXPECT_EQ(TypeCaption(0), "Покрытие\nнеметалл");
     EXPECT_EQ(TimeCaption(1), "Число часов работы\nсвыше 5000 в год");
     EXPECT_EQ(TimeCaption(0), "Число часов работы\nне более 5000 в год");
+}
+
+// Туруханск lies in Красноярский край (Восточная Сибирь), Москва in
+// Московская область (Европейские районы).
+TEST(CalcScreenTest, ChoosingASiteProposesItsSubjectsRegion) {
+    CalcState state;
+    state.CurCalcType = 1;
+    state.Region = 5;
+    state.Site.site = StationsNamed("Туруханск").front();
+    ProposeSiteRegion(state);
+    EXPECT_EQ(state.Region, 3);
+    EXPECT_EQ(ReportRegionText(state, 3), "Восточная Сибирь (по субъекту РФ)");
+    // The designer's own choice is named as it is.
+    EXPECT_EQ(ReportRegionText(state, 5), "Районы Крайнего Севера");
+    // Condensation reads no region: its report names none as the site's.
+    state.CurCalcType = 2;
+    EXPECT_EQ(ReportRegionText(state, 3), "Восточная Сибирь");
+    state.Site.site = StationsNamed("Москва").front();
+    ProposeSiteRegion(state);
+    EXPECT_EQ(state.Region, 0);
+    // No site leaves the region as it was.
+    state.Site.site = nullptr;
+    state.Region = 4;
+    ProposeSiteRegion(state);
+    EXPECT_EQ(state.Region, 4);
+    EXPECT_EQ(ReportRegionText(state, 4), "Дальний Восток");
 }
 
 }  // namespace

@@ -56,6 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Диаметр трубы должен быть от 0.015м до 0.300м"},
         MessageCase{"ChannelBoreRange", StoppedFor(R::DiameterOutsideTable, 0.025, 0.3),
                     "Диаметр трубы должен быть от 0.025м до 0.300м"},
+        // A diameter that no steel pipe has, with the pipes on either side.
+        MessageCase{"NoNominalBore", StoppedFor(R::NoNominalBore, 0.1),
+                    "Для наружного диаметра 100 мм\nнет условного прохода стальной трубы;\n"
+                    "ближайшие трубы: 89 мм (Ду 80), 102 мм (Ду 80)"},
+        MessageCase{"NoNominalBoreWithDecimals", StoppedFor(R::NoNominalBore, 0.0305),
+                    "Для наружного диаметра 30,5 мм\nнет условного прохода стальной трубы;\n"
+                    "ближайшие трубы: 28 мм (Ду 20), 32 мм (Ду 25)"},
+        MessageCase{"NoNominalBoreBelowTheSmallest", StoppedFor(R::NoNominalBore, 0.01),
+                    "Для наружного диаметра 10 мм\nнет условного прохода стальной трубы;\n"
+                    "ближайшая труба: 15 мм (Ду 15)"},
+        MessageCase{"NoNominalBoreAboveTheLargest", StoppedFor(R::NoNominalBore, 1.6),
+                    "Для наружного диаметра 1600 мм\nнет условного прохода стальной трубы;\n"
+                    "ближайшая труба: 1420 мм (Ду 1400)"},
         MessageCase{"ChannelAboveGround", StoppedFor(R::ChannelAboveGround),
                     "Ошибка в исходных данных\nКанал выходит на поверхность земли"},
         MessageCase{"ChannelSizesNotPositive", StoppedFor(R::ChannelSizesNotPositive),

@@ -222,6 +222,26 @@ class PageTest(unittest.TestCase):
         page = self.driver.execute_script("return window.rezadiv.calculateJson({type: 5, site: 1})")
         self.assertEqual(page, tool("5", "--json").decode().rstrip("\n"))
 
+    def test_a_site_proposes_its_subjects_region(self):
+        search = self.find("#site-search")
+        search.send_keys("Туруханск")
+        self.driver.find_elements(By.CSS_SELECTOR, "#site-results button")[0].click()
+        checked = self.find("input[name='option-region']:checked")
+        self.assertEqual(checked.get_attribute("value"), "3")
+        group = checked.find_element(By.XPATH, "ancestor::fieldset")
+        self.assertEqual(group.get_attribute("title"),
+                         "Район по субъекту пункта строительства (Красноярский).\n"
+                         "Районы Крайнего Севера и приравненные к ним местности по субъекту "
+                         "не определить: их выбирает проектировщик.")
+        expected = tool("1", "--air", "20", "--site", "Туруханск").decode().splitlines()
+        self.assertEqual(self.result_texts(), expected)
+        self.assertNotEqual(expected, tool("1", "--air", "20", "--region", "0").decode().splitlines())
+        # The regions of the Far North are the designer's to choose.
+        self.find("input[name='option-region'][value='5']").click()
+        expected = tool("1", "--air", "20", "--site", "Туруханск", "--region", "5").decode().splitlines()
+        self.assertEqual(self.result_texts(), expected)
+        self.assertTrue(group.get_attribute("title").startswith("Район выбран проектировщиком"))
+
     def test_a_request_the_page_refuses_names_the_input_as_the_list_does(self):
         cases = [
             ({"type": 2, "options": {"region": 1}},
