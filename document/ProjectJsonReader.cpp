@@ -186,8 +186,8 @@ Error ReadSite(const Json& json, int version, ProjectHeader& header) {
 }
 
 // The one factor of additional losses of an older file, in version 2: the K
-// of each of its pipes that reads one and has neither a K nor supports of
-// its own.
+// of each of its pipes that has neither a K nor supports of its own; a pipe
+// of types 2 to 4 keeps it for the norms it is checked against.
 Error ReadLossFactor(const Json& json, int version, std::vector<PipeRow>& rows) {
     const auto [factor, refusal] = FindSecondVersionField(json, key::LossFactor, version);
     if (factor == nullptr) {
@@ -199,8 +199,7 @@ Error ReadLossFactor(const Json& json, int version, std::vector<PipeRow>& rows) 
                "): " + std::string(LossFactorRule);
     }
     for (PipeRow& row : rows) {
-        if (IsReadBy(RowOf(InputId::LossK), NumberOf(row.calculation)) &&
-            !row.inputs.Given(InputId::LossK) && !row.inputs.supports) {
+        if (!row.inputs.Given(InputId::LossK) && !row.inputs.supports) {
             row.inputs.values.emplace(InputId::LossK, *number);
         }
     }

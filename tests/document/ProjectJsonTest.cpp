@@ -431,8 +431,8 @@ constexpr const char* WithAnnualLossInputs = R"({
 }
 )";
 
-// The factor is the K of each pipe that reads one and has neither K nor
-// supports of its own; written again, each pipe keeps its K and the file no
+// The factor is the K of each pipe that has neither K nor supports of its
+// own; written again, each pipe keeps its K and the file no
 // factor of its own.
 TEST(ProjectJson, AFilesLossFactorIsTheKOfEachPipeWithoutOne) {
     const ProjectFileRead read = ParseProjectJson(WithAnnualLossInputs);
@@ -444,7 +444,8 @@ TEST(ProjectJson, AFilesLossFactorIsTheKOfEachPipeWithoutOne) {
     EXPECT_EQ(rows[1].inputs.Given(InputId::LossK), 1.3);
     EXPECT_EQ(rows[2].inputs.Given(InputId::LossK), std::nullopt);
     EXPECT_EQ(rows[2].inputs.supports, Supports::Hangers);
-    EXPECT_EQ(rows[3].inputs.Given(InputId::LossK), std::nullopt);
+    // Condensation reads no K, but the norms it is checked against do.
+    EXPECT_EQ(rows[3].inputs.Given(InputId::LossK), 1.15);
     const std::string written = ProjectJsonText(read.file->header, rows);
     EXPECT_EQ(written.find("loss_factor"), std::string::npos);
     EXPECT_NE(written.find("\"coolant\": 150,\n        \"loss_k\": 1.15\n"), std::string::npos)

@@ -198,15 +198,12 @@ SUPPORTS_K = {"movable": (1.2, 1.15), "hangers": (1.05, 1.05), "non-metal": (1.7
 
 
 def loss_k(pipe, factor):
-    """K of the pipe's additional losses: its own; else for a pipe whose
-    calculation reads K (the norms, the channel, all criteria) that of its
-    supports, else the file's one factor; else a steel pipe on movable
-    supports."""
-    reads = pipe["calculation"] in (1, 5, "all")
-    if reads and "loss_k" in pipe["values"]:
+    """K of the pipe's additional losses: its own; else that of its supports;
+    else the file's one factor; else a steel pipe on movable supports."""
+    if "loss_k" in pipe["values"]:
         return pipe["values"]["loss_k"]
-    supports = pipe.get("supports") if reads else None
-    if supports is None and factor is not None and reads:
+    supports = pipe.get("supports")
+    if supports is None and factor is not None:
         return factor
     below, above = SUPPORTS_K[supports or "movable"]
     return below if pipe["values"]["diameter"] < 159 else above
