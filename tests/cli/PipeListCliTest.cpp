@@ -273,6 +273,13 @@ protected:
             "pipes": [)" + pipes +
                                "]}");
     }
+    // A file whose one factor gives its pipes K = 1, as their figures were worked out.
+    std::string ProjectAtKOne(const std::string& pipes) const {
+        return Write(
+            "object.json", R"({"format": "rezadiv-project", "version": 2, "object": "Котельная",
+            "loss_factor": 1, "pipes": [)" + pipes +
+                               "]}");
+    }
 
     testing::ScratchFolder scratch_{"cli-project"};
     const std::filesystem::path dir_ = scratch_.Path();
@@ -286,7 +293,7 @@ constexpr const char* ThreePipes =
        {"mark": "К1", "length_m": 6, "calculation": 5, "values": {"width": 0.8}})";
 
 TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
-    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --json");
+    const auto result = RunTool("--project '" + ProjectAtKOne(ThreePipes) + "' --json");
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -327,17 +334,19 @@ TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
-    // q · L · h · k / 10⁶ with q = 55,83479800498057, 51,446418625473385 and
+    // The file's factor is the K of every pipe: with K = 1,15 the norms choose
+    // 108×60 for Т1 and 108×70 for Т2 at −1,7 °C. q · L · h · k / 10⁶ with
+    // q = 49,174230063900076, 46,37423815084068 and through Т3's 108×20
     // 144,1 / (ln(0,148/0,108)/(2π·0,041) + 1/(29π·0,148)) = 111,08079707753467 W/m.
-    EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 56.24797551021742, 1e-10);
-    EXPECT_NEAR(lines[1]["annual_heat_loss_mwh"].get<double>(), 28.68240731207392, 1e-10);
+    EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 49.53811936637293, 1e-10);
+    EXPECT_NEAR(lines[1]["annual_heat_loss_mwh"].get<double>(), 25.85456525385669, 1e-10);
     EXPECT_NEAR(lines[2]["annual_heat_loss_mwh"].get<double>(), 111.9027949759084, 1e-10);
-    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 196.83317779819976, 1e-10);
-    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 169.24606861410123, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 187.29547959613802, 1e-10);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 161.04512433029925, 1e-10);
 
     const auto text = RunTool("--project '" + Write("annual.json", AnnualLossProject) + "'");
-    EXPECT_NE(text.out.find("\n  Итого: 252 шт., 6,453 м³\n"
-                            "Годовые теплопотери объекта: 196,83 МВт·ч (169,25 Гкал) в год\n"),
+    EXPECT_NE(text.out.find("\n  Итого: 252 шт., 7,885 м³\n"
+                            "Годовые теплопотери объекта: 187,30 МВт·ч (161,05 Гкал) в год\n"),
               std::string::npos)
         << text.out;
 }
@@ -345,7 +354,7 @@ TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
 TEST_F(ProjectCliTest, PlainListAndTheExportsAskedFor) {
     const std::string xlsx = (dir_ / "list.xlsx").string();
     const std::string csv = (dir_ / "list.csv").string();
-    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --xlsx '" + xlsx +
+    const auto result = RunTool("--project '" + ProjectAtKOne(ThreePipes) + "' --xlsx '" + xlsx +
                                 "' --csv '" + csv + "'");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
@@ -403,7 +412,7 @@ TEST_F(ProjectCliTest, ABadRowIsRefusedBeforeAnythingIsComputed) {
 TEST_F(ProjectCliTest, AnExportThatCannotBeWrittenLeavesNoFile) {
     const std::string folder = (dir_ / "folder.xlsx").string();
     std::filesystem::create_directories(folder);
-    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --xlsx '" + folder + "'");
+    const auto result = RunTool("--project '" + ProjectAtKOne(ThreePipes) + "' --xlsx '" + folder + "'");
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("cannot write '" + folder + "'"), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_empty(folder));

@@ -72,10 +72,10 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     const auto& c = GetParam();
     ProjectHeader header;
     header.site = c.site;
+    // Every pipe's K, as a file's one factor gives it; a pipe of types 2 to 4
+    // keeps it for the norms of the same pipe.
     PipeRow row = c.row();
-    if (IsReadBy(RowOf(InputId::LossK), NumberOf(row.calculation))) {
-        row.inputs.values[InputId::LossK] = c.factor;
-    }
+    row.inputs.values[InputId::LossK] = c.factor;
     const Project project(header, {row});
     const AnnualLoss& loss = project.Result(0).annualLoss;
     ExpectClose(loss.heatFlux, c.heatFlux, "q");

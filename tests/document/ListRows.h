@@ -79,7 +79,8 @@ inline PipeRow SteamPipe() {
     row.inputs.values = {{InputId::Air, 20},
                          {InputId::Diameter, 133},
                          {InputId::Coolant, 180},
-                         {InputId::Surface, 45}};
+                         {InputId::Surface, 45},
+                         {InputId::LossK, 1}};  // the norms it is checked against at K = 1
     row.inputs.indoors = true;
     row.inputs.metalCover = true;
     return row;

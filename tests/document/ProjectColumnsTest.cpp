@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           {InputId::Diameter, 108},
                                           {InputId::Wall, 4},
                                           {InputId::Water, 95},
-                                          {InputId::NoFlowHours, 1}};
+                                          {InputId::NoFlowHours, 1},
+                                          {InputId::LossK, 1}};
                      return row;
                  },
                  "Проверка",
@@ -499,7 +500,8 @@ TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
 PipeRow NormsPipe(std::optional<int> region) {
     PipeRow row;
     row.calculation = Calculation::NormFlux;
-    row.inputs.values = {{InputId::Coolant, 150}, {InputId::Diameter, 108}};
+    // At K = 1, as the figures were worked out.
+    row.inputs.values = {{InputId::Coolant, 150}, {InputId::Diameter, 108}, {InputId::LossK, 1}};
     row.inputs.region = region;
     return row;
 }

@@ -178,7 +178,8 @@ Project NarrowAndLowChannel() {
     channel.mark = "К1";
     channel.lengthM = 12;
     channel.calculation = Calculation::Channel;
-    channel.inputs.values = {{InputId::Height, 0.3}, {InputId::Width, 0.5}};
+    // At K = 1, as the figures were worked out.
+    channel.inputs.values = {{InputId::Height, 0.3}, {InputId::Width, 0.5}, {InputId::LossK, 1}};
     return Project({"Котельная", "", ""}, {channel});
 }
 
