@@ -13,6 +13,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr int NormsType = static_cast<int>(Criterion::Norms);
+
 Json CheckJson(const HeatLossCheck& c) {
     return {{"heat_flux_w_m", c.heatFlux},
             {"norm_w_m", c.norm},
@@ -134,10 +136,11 @@ Json CriterionJson(const CriterionRun& c) {
         object["reason"] = ApplicabilityReason(c.applicability);
     }
     AddAirJson(object, c.air);
-    if (c.Applies() && c.type == static_cast<int>(Criterion::Norms)) {
-        // The table and the medium the norms took.
+    if (c.Applies() && c.type == NormsType) {
+        // The table, the medium and K of the additional losses the norms took.
         object["hours"] = RowOf(OptionId::Hours).words.For(c.outcome.options.over5000Hours);
         object["coolant_c"] = c.outcome.record[CoolantTemp];
+        object["k"] = c.outcome.options.lossFactor;
     }
     if (c.Applies()) {
         object["thickness_m"] = c.outcome.thickness;

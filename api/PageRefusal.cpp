@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calc/AnnualLoss.h"
 #include "calc/InputRules.h"
 #include "document/ProjectColumns.h"
 #include "text/ListText.h"
@@ -85,6 +86,10 @@ std::string PageRefusal(const InputRefused& refused, Calculation calculation) {
             return NamedRefusal(*input, ChoiceRuleOf(*input));
         case InputFault::BadRegion:
             return NamedRefusal(*input, RegionChoiceRule);
+        case InputFault::BadSupports:
+            return NamedRefusal(*input, SupportsChoiceRule);
+        case InputFault::BreaksRule:
+            return NamedRefusal(*input, LossFactorRule);
         case InputFault::AlwaysIndoors:
             return NamedRefusal(*input, AlwaysIndoorsRule);
         case InputFault::GivenTwice:

@@ -81,6 +81,7 @@ Refusal ReadSite(const Json& request, Request& out) {
 InputRefused NeitherNumberNorText(const InputSpec& input, const Json& value) {
     const InputFault fault = input.kind == InputKind::Choice   ? InputFault::BadChoice
                              : input.kind == InputKind::Region ? InputFault::BadRegion
+                             : input.kind == InputKind::Supports ? InputFault::BadSupports
                                                                : InputFault::NeedsNumber;
     return {fault, std::string(input.name), value.dump()};
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/InputRules.h"
+#include "calc/SupportsChoice.h"
 #include "engine/NormFluxTables.h"
 #include "text/TextFormat.h"
 
@@ -24,7 +25,9 @@ ReadValue NumberOf(const InputSpec& input, double number, std::string given,
         return Refused(InputFault::BelowAbsoluteZero, input, std::move(given));
     }
     if (BrokenRule(input, number)) {
-        return Refused(InputFault::OutsideAYear, input, std::move(given));
+        return Refused(input.value->rule == InputRule::HoursOfYear ? InputFault::OutsideAYear
+                                                                   : InputFault::BreaksRule,
+                       input, std::move(given));
     }
     return RequestValue{&input, number, typed};
 }
@@ -45,6 +48,13 @@ ReadValue RegionOf(const InputSpec& input, std::optional<int> region, std::strin
         return Refused(InputFault::BadRegion, input, std::move(given));
     }
     return RequestValue{&input, *region, std::nullopt};
+}
+
+ReadValue SupportsOf(const InputSpec& input, std::optional<Supports> supports, std::string given) {
+    if (!supports) {
+        return Refused(InputFault::BadSupports, input, std::move(given));
+    }
+    return RequestValue{&input, *supports, std::nullopt};
 }
 
 }  // namespace
@@ -68,6 +78,8 @@ ReadValue ReadTextValue(Calculation calculation, const InputSpec& input, std::st
             return FlagOf(calculation, input, ParseChoiceWord(input, text), std::move(given));
         case InputKind::Region:
             return RegionOf(input, ParseRegion(text), std::move(given));
+        case InputKind::Supports:
+            return SupportsOf(input, ParseSupportsWord(text), std::move(given));
         case InputKind::Value:
             break;
     }
@@ -88,6 +100,8 @@ ReadValue ReadNumberValue(Calculation calculation, const InputSpec& input, doubl
             return RegionOf(input, item ? std::optional<int>(int(number)) : std::nullopt,
                             std::move(given));
         }
+        case InputKind::Supports:
+            return SupportsOf(input, std::nullopt, std::move(given));
         case InputKind::Value:
             break;
     }
@@ -99,6 +113,8 @@ void ApplyValue(PipeInputs& inputs, const RequestValue& value) {
         *ChoiceFlag(inputs, value.input->option->id) = *flag;
     } else if (const int* region = std::get_if<int>(&value.value)) {
         inputs.region = *region;
+    } else if (const auto* supports = std::get_if<Supports>(&value.value)) {
+        inputs.supports = *supports;
     } else {
         inputs.values.insert_or_assign(value.input->value->id, std::get<double>(value.value));
     }

@@ -17,7 +17,7 @@ namespace rezadiv::api {
 // with, for the report to state it as typed.
 struct RequestValue {
     const InputSpec* input = nullptr;
-    std::variant<double, bool, int> value;
+    std::variant<double, bool, int, Supports> value;
     std::optional<FieldNumberFormat> typed;
 };
 
@@ -31,6 +31,8 @@ enum class InputFault {
     OutsideAYear,       // hours of a heating period not above 0 or above 8760
     BadChoice,          // neither word of the choice
     BadRegion,          // neither an item 0 to 5 nor a region's exact name
+    BadSupports,        // none of the supports' words
+    BreaksRule,         // a number outside the input's rule (K from 1 to 3)
     AlwaysIndoors,      // a location outdoors for a type always calculated indoors
     GivenTwice,         // the same input given in two places of one request
     OutOfBounds,        // a value that breaks a bound of the calculation (ValueBound)

@@ -1,7 +1,9 @@
 #include "api/ToolRefusal.h"
 
+#include "calc/AnnualLoss.h"
 #include "calc/CriterionAir.h"
 #include "calc/InputRules.h"
+#include "calc/SupportsChoice.h"
 #include "text/ListText.h"
 #include "text/TextFormat.h"
 
@@ -25,9 +27,19 @@ std::string NotRead(const InputSpec& input, Calculation calculation) {
            readers + (input.allCriteriaOnly ? " reads it)" : " read it)");
 }
 
-// "--coolant, --diameter and --air or --site".
-std::string Listed(const std::vector<std::string>& items) {
-    return JoinedList(items, EnglishLastJoin);
+// "--coolant, --diameter and --air or --site"; with "or": "movable, hangers or channel-less".
+std::string Listed(const std::vector<std::string>& items,
+                   std::string_view last = EnglishLastJoin) {
+    return JoinedList(items, last);
+}
+
+// "movable, hangers, non-metal or channel-less".
+std::string SupportsWords() {
+    std::vector<std::string> words;
+    for (const SupportsItem& item : SupportsItems) {
+        words.emplace_back(item.word);
+    }
+    return Listed(words, " or ");
 }
 
 // "all needs --coolant, --diameter and --air or --site".
@@ -83,6 +95,11 @@ std::string ToolRefusal(const InputRefused& refused, Calculation calculation) {
         case InputFault::BadRegion:
             return option + " takes 0 to 5 or the exact name of a region, not '" + refused.given +
                    "'";
+        case InputFault::BadSupports:
+            return option + " takes " + SupportsWords() + ", not '" + refused.given + "'";
+        case InputFault::BreaksRule:
+            return option + " needs a number from " + FormatShortest(LeastLossFactor) + " to " +
+                   FormatShortest(GreatestLossFactor) + ", not '" + refused.given + "'";
         case InputFault::AlwaysIndoors:
             return CalculationLabel(calculation) + " is always calculated indoors";
         case InputFault::OutOfBounds:

@@ -10,6 +10,7 @@
 #include "app/CylinderLine.h"
 #include "app/Unit1.h"
 #include "calc/InputTable.h"
+#include "calc/SupportsChoice.h"
 #include "platform/ComboBox.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
@@ -450,6 +451,25 @@ void CreateOptionPanels(TForm1& form) {
     for (std::string_view region : RegionItems) {
         form.RegK_List->addItem(Q(region));
     }
+    // Right of the hours, in the room that types 1 and 5 leave free there.
+    form.SupportsList =
+        Place(new platform::ComboBox(&form), "SupportsList", {668, 446, 114, 23}, false);
+    form.SupportsList->setPalette(maroon);
+    // A size smaller than the region's list, so that "без учета опор" shows whole.
+    QFont small = form.SupportsList->font();
+    if (small.pixelSize() > 0) {
+        small.setPixelSize(small.pixelSize() * 4 / 5);
+    } else {
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+    }
+    form.SupportsList->setFont(small);
+    form.SupportsList->addItem(Q(NoSupportsCaption));
+    for (const SupportsItem& item : SupportsItems) {
+        form.SupportsList->addItem(Q(item.caption));
+    }
+    form.SupportsList->setToolTip(
+        QStringLiteral("Коэффициент дополнительных потерь K через опоры (СП 61.13330.2012, "
+                       "таблица В.1); без учета опор K = 1"));
 }
 
 void CreateMemos(TForm1& form) {

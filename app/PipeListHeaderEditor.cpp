@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "app/PipeCommands.h"
-#include "calc/AnnualLoss.h"
 #include "calc/SiteRegion.h"
 #include "platform/QtText.h"
 #include "text/SiteText.h"
@@ -48,15 +47,13 @@ PipeListHeaderEditor::PipeListHeaderEditor(PipeTableModel& model, QUndoStack& un
         objectLine->addWidget(edit, 1);
         objectLine->addSpacing(12);
         AddSiteLine(*objectLine);
-        objectLine->addSpacing(12);
-        AddLossFactor(*objectLine);
         form->addRow(label, objectLine);
     }
 }
 
 PipeListHeaderEditor::~PipeListHeaderEditor() {
     // A line that loses the focus as the editor goes makes no edit.
-    for (QLineEdit* edit : {object_, designer_, checker_, lossFactor_}) {
+    for (QLineEdit* edit : {object_, designer_, checker_}) {
         edit->disconnect(this);
     }
 }
@@ -73,21 +70,6 @@ void PipeListHeaderEditor::AddSiteLine(QHBoxLayout& line) {
     line.addWidget(caption);
     line.addWidget(site_);
     line.addWidget(siteButton_);
-}
-
-// The factor of additional losses multiplies every pipe's annual heat loss;
-// a text it refuses is told in the status line and the factor stays.
-void PipeListHeaderEditor::AddLossFactor(QHBoxLayout& line) {
-    auto* caption = new QLabel(Q(std::string(LossFactorCaption) + ":"));
-    lossFactor_ = new QLineEdit;
-    lossFactor_->setObjectName(QStringLiteral("LossFactorEdit"));
-    lossFactor_->setAlignment(Qt::AlignRight);
-    lossFactor_->setFixedWidth(
-        lossFactor_->fontMetrics().horizontalAdvance(QStringLiteral("0,000")) + 16);
-    caption->setBuddy(lossFactor_);
-    connect(lossFactor_, &QLineEdit::editingFinished, this, &PipeListHeaderEditor::LossFactorEdited);
-    line.addWidget(caption);
-    line.addWidget(lossFactor_);
 }
 
 void PipeListHeaderEditor::HeaderEdited(Field field) {
@@ -121,29 +103,8 @@ void PipeListHeaderEditor::ChooseSite() {
                                     QStringLiteral("изменение пункта строительства")));
 }
 
-void PipeListHeaderEditor::LossFactorEdited() {
-    ProjectHeader header = model_.GetProject().Header();
-    const LossFactorReading edit = ReadLossFactor(Utf8(lossFactor_->text()));
-    if (!edit.factor) {
-        emit Refused(Q(edit.error));
-        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
-        return;
-    }
-    if (*edit.factor == header.lossFactor) {
-        lossFactor_->setText(Q(LossFactorText(header.lossFactor)));
-        return;
-    }
-    header.lossFactor = *edit.factor;
-    undo_.push(new SetHeaderCommand(
-        model_, std::move(header), QStringLiteral("изменение коэффициента дополнительных потерь")));
-}
-
 void PipeListHeaderEditor::ShowHeader() {
     const ProjectHeader& header = model_.GetProject().Header();
-    if (const QString factor = Q(LossFactorText(header.lossFactor));
-        lossFactor_->text() != factor) {
-        lossFactor_->setText(factor);
-    }
     for (const auto& [edit, text] :
          {std::pair{object_, &header.object}, std::pair{designer_, &header.designer},
           std::pair{checker_, &header.checker}}) {

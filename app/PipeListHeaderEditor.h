@@ -16,9 +16,9 @@ class QUndoStack;
 
 namespace rezadiv {
 
-// The lines above the pipe list: the object with its building site and the
-// factor of additional losses, the designer and the checker. Every change
-// is an undo step on the list; a factor it refuses is told and stays as it was.
+// The lines above the pipe list: the object with its building site, the
+// designer and the checker. Every change is an undo step on the list. K of
+// the additional losses is each pipe's own, in the list's columns.
 class PipeListHeaderEditor : public QWidget {
     Q_OBJECT
 
@@ -33,7 +33,6 @@ public:
     QLineEdit* CheckerEdit() const { return checker_; }
     QLabel* SiteField() const { return site_; }
     QPushButton* SiteButton() const { return siteButton_; }
-    QLineEdit* LossFactorEdit() const { return lossFactor_; }
 
     // Shows the list's header as it stands.
     void ShowHeader();
@@ -47,10 +46,8 @@ private:
     enum Field { ObjectField, DesignerField, CheckerField };
 
     void AddSiteLine(QHBoxLayout& line);
-    void AddLossFactor(QHBoxLayout& line);
     void HeaderEdited(Field field);
     void ChooseSite();
-    void LossFactorEdited();
 
     PipeTableModel& model_;
     QUndoStack& undo_;
@@ -61,7 +58,6 @@ private:
     QLineEdit* checker_ = nullptr;
     QLabel* site_ = nullptr;
     QPushButton* siteButton_ = nullptr;
-    QLineEdit* lossFactor_ = nullptr;
 };
 
 }  // namespace rezadiv

@@ -72,8 +72,6 @@ public:
     // button that asks for another.
     QLabel* SiteField() const { return header_->SiteField(); }
     QPushButton* SiteButton() const { return header_->SiteButton(); }
-    // The factor of additional losses of the annual heat loss ("1,0").
-    QLineEdit* LossFactorEdit() const { return header_->LossFactorEdit(); }
     // The object's annual heat loss under the cylinders to order.
     QLabel* AnnualLossTotal() const { return totals_->AnnualLoss(); }
     QMenu* RecentMenu() const { return recentMenu_; }

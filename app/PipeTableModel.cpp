@@ -278,14 +278,10 @@ void PipeTableModel::Touch(const std::vector<std::size_t>& rows) {
 
 ProjectHeader PipeTableModel::SetHeader(ProjectHeader header) {
     ProjectHeader old = project_.SetHeader(std::move(header));
-    // Another site has recomputed every row; another factor of additional
-    // losses, their annual heat losses.
+    // Another site has recomputed every row.
     const ProjectHeader& now = project_.Header();
     if (old.site != now.site && rowCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    } else if (old.lossFactor != now.lossFactor && rowCount() > 0) {
-        const int annual = ColumnIndex(ColumnKind::AnnualLoss);
-        emit dataChanged(index(0, annual), index(rowCount() - 1, annual));
     }
     emit HeaderChanged();
     emit ProjectChanged();

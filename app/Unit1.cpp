@@ -132,6 +132,7 @@ void TForm1::ConnectScreenHandlers() {
     connect(Type_Lab, &Label::Click, this, &TForm1::Type_LabClick);
     connect(TimeLab, &Label::Click, this, &TForm1::TimeLabClick);
     connect(RegK_List, &QComboBox::activated, this, &TForm1::RegK_ListClick);
+    connect(SupportsList, &QComboBox::activated, this, &TForm1::SupportsListClick);
     connect(Edit3, &Edit::Click, this, &TForm1::Edit3Click);
     connect(Edit23, &Edit::Click, this, &TForm1::Edit23Click);
     connect(Edit24, &Edit::Click, this, &TForm1::Edit24Click);
@@ -263,6 +264,10 @@ void TForm1::ShowOptionPanels(int calcType) {
     }
     RegK_Pan->setVisible(regionAndHours);
     TimePan->setVisible(regionAndHours);
+    if (regionAndHours) {
+        SupportsList->setCurrentIndex(state_.SupportsFlag[calcType]);
+    }
+    SupportsList->setVisible(regionAndHours);
 }
 
 void TForm1::FillDiaList(int calcType) {
@@ -286,7 +291,7 @@ void TForm1::HideCalcScreen() {
     }
     for (QWidget* control :
          std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan,
-                                         Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan}) {
+                                         Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan, SupportsList}) {
         control->hide();
     }
 }
@@ -379,6 +384,10 @@ void TForm1::Site_LabClick() {
 
 void TForm1::RegK_ListClick() {
     ShowRegionHint();
+}
+
+void TForm1::SupportsListClick() {
+    state_.SupportsFlag[state_.CurCalcType] = SupportsList->currentIndex();
 }
 
 void TForm1::ShowRegionHint() {

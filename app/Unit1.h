@@ -75,6 +75,7 @@ public:
     void Type_LabClick();
     void TimeLabClick();
     void RegK_ListClick();
+    void SupportsListClick();
     void Edit3Click() { OpenDiaList(rezadiv::PipeDiameter); }
     void Edit23Click() { OpenDiaList(rezadiv::PairDiameter); }
     void DiaListClick();
@@ -215,6 +216,8 @@ public:
     Label* Season_Lab = nullptr;
     Panel* RegK_Pan = nullptr;
     QComboBox* RegK_List = nullptr;
+    // Types 1 and 5: the supports that give K, or none (K = 1), beside the hours.
+    QComboBox* SupportsList = nullptr;
 
     Memo* Memo1 = nullptr;
     Memo* Memo2 = nullptr;

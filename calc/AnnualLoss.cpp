@@ -49,7 +49,7 @@ AnnualHeatFlux NormsFluxAt(const PipeRun& criteria, const CylinderProposal& prop
     const double outer = proposal.pipeDiameterM + 2.0 * proposal.cylinder->thicknessMm / 1000.0;
     const auto check =
         CheckInsulation(NormsType, norms->outcome.record, norms->outcome.values, outer);
-    return {std::get<HeatLossCheck>(*check).heatFlux, {}};
+    return {std::get<HeatLossCheck>(*check).heatFlux, {}, norms->outcome.values.lossFactor};
 }
 
 // By all criteria a pipe whose norms apply has no flux once any criterion stopped.
@@ -81,9 +81,10 @@ AnnualHeatFlux SingleTypeFlux(const PipeRun& run, const PipeRun* criteria) {
         return NoFlux(annualloss::NoCylinder);
     }
     if (const auto* channel = std::get_if<ChannelCheck>(&*proposal.check)) {
-        return {channel->supplyHeatFlux + channel->returnHeatFlux, {}};
+        return {channel->supplyHeatFlux + channel->returnHeatFlux, {}, channel->lossFactor};
     }
-    return {std::get<HeatLossCheck>(*proposal.check).heatFlux, {}};
+    const auto& check = std::get<HeatLossCheck>(*proposal.check);
+    return {check.heatFlux, {}, check.lossFactor};
 }
 
 }  // namespace
@@ -128,8 +129,8 @@ WorkingHours WorkingHoursOf(const PipeRun& run, std::optional<double> heatingHou
 AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {
     AnnualLoss loss;
     loss.lengthM = inputs.lengthM;
-    loss.lossFactor = inputs.lossFactor;
     const AnnualHeatFlux flux = AnnualHeatFluxOf(run, inputs.criteria);
+    loss.lossFactor = flux.lossFactor;
     const WorkingHours hours = WorkingHoursOf(run, inputs.heatingHours);
     loss.heatFlux = flux.heatFlux;
     loss.hours = hours.hours;
@@ -140,7 +141,7 @@ AnnualLoss AnnualLossOf(const PipeRun& run, const AnnualLossInputs& inputs) {
         loss.reason = annualloss::HoursMissing;
     } else {
         loss.mwh =
-            AnnualHeatLossMWh(*flux.heatFlux, inputs.lengthM, *hours.hours, inputs.lossFactor);
+            AnnualHeatLossMWh(*flux.heatFlux, inputs.lengthM, *hours.hours, flux.lossFactor);
     }
     return loss;
 }

@@ -22,8 +22,9 @@ namespace rezadiv {
 //     the building site (days with a mean daily temperature of 8 °C or
 //     below) × 24; an hours option given without a season says no hours,
 //     so only those given for the pipe;
-// k   the factor of the additional losses through supports and fittings,
-//     the project's.
+// k   K of the additional losses through supports and fittings, the one
+//     the pipe's norms were met with (given for the pipe, else by its
+//     supports and nominal bore).
 //
 // The list, the tool, the workbook and the calculation protocol all take the
 // figure from AnnualLossOf; none of them recomputes a part of it. The
@@ -61,7 +62,6 @@ bool AreHeatingHours(double hours);
 // What the annual loss of one pipe is computed from besides its run.
 struct AnnualLossInputs {
     double lengthM = 0.0;
-    double lossFactor = StartLossFactor;
     // The hours of the heating period given for the pipe; read only for a
     // pipe working in the heating period.
     std::optional<double> heatingHours;
@@ -99,6 +99,7 @@ struct AnnualLoss {
 struct AnnualHeatFlux {
     std::optional<double> heatFlux;  // W/m
     std::string reason;              // empty with a flux
+    double lossFactor = StartLossFactor;  // K the norms were met with
 };
 AnnualHeatFlux AnnualHeatFluxOf(const PipeRun& run, const PipeRun* criteria = nullptr);
 

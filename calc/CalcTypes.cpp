@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/SupportsChoice.h"
 #include "engine/NormFluxTables.h"
 
 namespace rezadiv {
@@ -25,6 +26,13 @@ constexpr std::array<CalcType, CalcTypeCount - 1> Types{{
      .pipesPerRow = 2},
 }};
 
+InputKind OptionKindOf(const OptionRow& row) {
+    if (row.choice != nullptr) {
+        return InputKind::Choice;
+    }
+    return row.id == OptionId::Supports ? InputKind::Supports : InputKind::Region;
+}
+
 std::vector<InputSpec> BuildInputs() {
     std::vector<InputSpec> inputs;
     for (const InputRow& row : InputRows()) {
@@ -37,7 +45,7 @@ std::vector<InputSpec> BuildInputs() {
     }
     for (const OptionRow& row : OptionRows()) {
         inputs.push_back({.name = row.name,
-                          .kind = row.choice != nullptr ? InputKind::Choice : InputKind::Region,
+                          .kind = OptionKindOf(row),
                           .meaning = row.meaning,
                           .setWord = row.words.set,
                           .clearWord = row.words.clear,
@@ -189,6 +197,10 @@ std::string StartValue(const InputSpec& input, Calculation calculation) {
     const OptionChoices start = StartOptions(NumberOf(calculation));
     switch (input.kind) {
         case InputKind::Value:
+            if (input.value->id == InputId::LossK) {
+                // K has no start of its own: the supports give it.
+                return "that of --supports";
+            }
             return calculation == Calculation::AllCriteria ? std::string()
                                                            : StartTextOf(*input.value);
         case InputKind::Choice:
@@ -196,6 +208,10 @@ std::string StartValue(const InputSpec& input, Calculation calculation) {
         case InputKind::Region:
             return std::to_string(start.region) + " " +
                    std::string(RegionItems[static_cast<std::size_t>(start.region)]);
+        case InputKind::Supports:
+            return calculation == Calculation::AllCriteria
+                       ? std::string(ItemOf(StartSupports).word)
+                       : "none (K = 1)";
     }
     return {};
 }

@@ -103,6 +103,7 @@ enum class InputKind {
     Value,   // a number typed into a box
     Choice,  // an option with two words
     Region,  // the region list, 0 to 5 or the region's name
+    Supports,  // the supports of the pipe, one of their words
 };
 
 struct InputSpec {

@@ -55,6 +55,9 @@ CalcInputs CriterionInputs(Criterion criterion, const PipeConditions& pipe, cons
     if (air.source != AirSource::Start) {
         in.values[AirTemp] = air.value;
     }
+    // The norms take the pipe's K by the rule of all criteria, not the
+    // screen's start of type 1.
+    in.options.lossFactor = pipe.options.lossFactor;
     if (criterion == Criterion::Norms) {
         in.values[CoolantTemp] = pipe.normsCoolant;
     } else if (criterion == Criterion::SurfaceTemp) {

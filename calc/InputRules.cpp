@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/AnnualLoss.h"
 #include "engine/AnnualHeatLoss.h"
 
 namespace rezadiv {
@@ -77,6 +78,10 @@ std::optional<std::string_view> BrokenRule(const InputSpec& input, double value)
     const bool hoursOfYear = input.value != nullptr && input.value->rule == InputRule::HoursOfYear;
     if (hoursOfYear && !(value > 0.0 && value <= HoursInYear)) {
         return HeatingHoursRule;
+    }
+    if (input.value != nullptr && input.value->rule == InputRule::LossFactor &&
+        !IsLossFactor(value)) {
+        return LossFactorRule;
     }
     return std::nullopt;
 }

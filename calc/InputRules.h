@@ -21,6 +21,7 @@ inline constexpr double AbsoluteZeroC = -273.15;
 inline constexpr std::string_view NeedsNumberRule = "нужно число";
 inline constexpr std::string_view BelowAbsoluteZeroRule = "ниже абсолютного нуля (-273,15 °C)";
 inline constexpr std::string_view RegionChoiceRule = "нужен район из списка или число от 0 до 5";
+inline constexpr std::string_view SupportsChoiceRule = "нужны опоры из списка";
 inline constexpr std::string_view CalculationChoiceRule = "нужен расчет из списка";
 inline constexpr std::string_view AlwaysIndoorsRule = "этот расчет всегда ведется в помещении";
 // The hours of a heating period given for a pipe: above 0, at most a year.

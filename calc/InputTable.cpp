@@ -259,6 +259,17 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .captions = {"", "Продолжительность отопительного периода", ""},
      .readers = ReadByType(1) | ReadByType(5) | ReadByAll,
      .rule = InputRule::HoursOfYear},
+    // K of the additional losses through the supports and fittings, over the
+    // K of the pipe's supports; no screen has a box for it.
+    {.id = InputId::LossK,
+     .name = "loss-k",
+     .fileKey = "loss_k",
+     .toolUnit = "1 to 3",
+     .unit = "",
+     .meaning = "factor K of additional losses through supports (over --supports)",
+     .captions = {"", "Коэффициент дополнительных потерь", ""},
+     .readers = ReadByType(1) | ReadByType(5) | ReadByAll,
+     .rule = InputRule::LossFactor},
 }};
 
 static_assert(InIdOrder(std::span<const InputRow>(Rows)),

@@ -35,15 +35,17 @@ enum class InputId {
     AirFreezing,
     CoolantNorms,
     HeatingHours,
+    LossK,
 };
 
-inline constexpr int InputIdCount = 20;
+inline constexpr int InputIdCount = 21;
 
 // What a value must be besides a finite number.
 enum class InputRule {
     Any,
     Temperature,  // in °C, not below absolute zero
     HoursOfYear,  // above 0, at most the 8760 h of a year
+    LossFactor,   // K of additional losses, 1 to 3
 };
 
 // How one input is captioned where it is shown. The window's label and the
@@ -109,8 +111,8 @@ const InputCaptions& CaptionsAt(const InputRow& row, int field);
 // The inputs a calculation reads. A type reads them in the order of its
 // record's fields: the order in which they are checked, top to bottom on its
 // window; an input its record has no field for (the hours of the heating
-// period) is none of them. The calculation by all criteria reads them in the
-// table's order.
+// period, and K, which goes with the options) is none of them. The
+// calculation by all criteria reads them in the table's order.
 std::vector<const InputRow*> InputsReadBy(int calcType);
 
 // The start value as its box shows it: "0,555", "108"; empty without one.

@@ -73,6 +73,13 @@ constexpr std::array<OptionRow, OptionIdCount> Rows{{
      .list = {"да", "нет"},
      .choice = &OptionChoices::serviceZone,
      .readers = ReadByAll},
+    // Several words of its own (SupportsItems), as the region has its items.
+    {.id = OptionId::Supports,
+     .name = "supports",
+     .fileKey = "supports",
+     .meaning = "supports of the pipe, which give K of additional losses",
+     .listCaption = "Опоры",
+     .readers = NormsAndChannel},
 }};
 
 static_assert(InIdOrder(std::span<const OptionRow>(Rows)),

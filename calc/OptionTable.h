@@ -19,9 +19,10 @@ enum class OptionId {
     Region,
     Season,
     ServiceZone,
+    Supports,
 };
 
-inline constexpr int OptionIdCount = 6;
+inline constexpr int OptionIdCount = 7;
 
 // The two texts of an option: for its flag set, then cleared.
 struct OptionWords {

@@ -1,10 +1,13 @@
 #include "calc/PipeInputs.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "calc/OperatingHours.h"
 #include "calc/SiteRegion.h"
+#include "calc/SupportsChoice.h"
+#include "engine/TableInterpolation.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -12,10 +15,10 @@ namespace rezadiv {
 namespace {
 
 // The flag that holds each choice, in the order of OptionId; the region is
-// a number of its own.
+// a number of its own, the supports one of their items.
 constexpr std::array<std::optional<bool> PipeInputs::*, OptionIdCount> ChoiceFlags{
     &PipeInputs::indoors,       &PipeInputs::metalCover,  &PipeInputs::over5000Hours, nullptr,
-    &PipeInputs::heatingSeason, &PipeInputs::serviceZone,
+    &PipeInputs::heatingSeason, &PipeInputs::serviceZone, nullptr,
 };
 
 }  // namespace
@@ -43,12 +46,17 @@ bool IsOptionGiven(const PipeInputs& inputs, OptionId id) {
     if (id == OptionId::Region) {
         return inputs.region.has_value();
     }
+    if (id == OptionId::Supports) {
+        return inputs.supports.has_value();
+    }
     return ChoiceFlag(inputs, id)->has_value();
 }
 
 void ClearOption(PipeInputs& inputs, OptionId id) {
     if (id == OptionId::Region) {
         inputs.region.reset();
+    } else if (id == OptionId::Supports) {
+        inputs.supports.reset();
     } else {
         ChoiceFlag(inputs, id)->reset();
     }
@@ -75,7 +83,9 @@ CalcInputs InputsForType(const PipeInputs& inputs, int calcType) {
         if (input.kind == InputKind::Value || ReadsInput(input, calcType)) {
             continue;
         }
-        if (input.kind == InputKind::Region) {
+        if (input.kind == InputKind::Supports) {
+            out.options.lossFactor = start.lossFactor;
+        } else if (input.kind == InputKind::Region) {
             out.options.region = start.region;
         } else {
             out.options.*input.choice = start.*input.choice;
@@ -108,6 +118,18 @@ const ValueBound* BrokenBound(const PipeInputs& inputs, Calculation calculation,
     });
 }
 
+double LossFactorOf(const PipeInputs& inputs, int calcType) {
+    if (const auto given = inputs.Given(InputId::LossK)) {
+        return *given;
+    }
+    if (!inputs.supports && calcType != 0) {
+        return 1.0;
+    }
+    const double boreMm =
+        std::round(NominalBoreOf(ValueOrStart(inputs, InputId::Diameter) / 1000.0) * 1000.0);
+    return AdditionalLossFactor(inputs.supports.value_or(StartSupports), boreMm);
+}
+
 OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     const OptionChoices start = StartOptions(calcType);
     OptionChoices options{
@@ -121,6 +143,7 @@ OptionChoices OptionsOrStart(const PipeInputs& inputs, int calcType) {
     if (IsReadBy(RowOf(OptionId::Hours), calcType)) {
         options.over5000Hours = Over5000HoursOf(inputs).value_or(options.over5000Hours);
     }
+    options.lossFactor = LossFactorOf(inputs, calcType);
     return OptionsAsRead(calcType, options);
 }
 

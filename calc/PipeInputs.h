@@ -11,6 +11,7 @@
 #include "calc/Calculation.h"
 #include "calc/InputRules.h"
 #include "calc/OptionTable.h"
+#include "engine/AdditionalLoss.h"
 #include "engine/ClimateStations.h"
 #include "text/NumberRules.h"
 
@@ -30,6 +31,9 @@ struct PipeInputs {
     std::optional<int> region;
     std::optional<bool> heatingSeason;
     std::optional<bool> serviceZone;
+    // How the pipe is held, for K of its additional losses; a K given
+    // (InputId::LossK) stands over it.
+    std::optional<Supports> supports;
     // The building site, or none. A pipe of the list keeps none of its own:
     // it is calculated at the project's site (InputsAtSite).
     const ClimateStation* site = nullptr;
@@ -66,6 +70,12 @@ double ValueOrStart(const PipeInputs& inputs, InputId id);
 // the start value; nothing when every bound holds.
 const ValueBound* BrokenBound(const PipeInputs& inputs, Calculation calculation,
                               bool startValuesStandIn);
+
+// K of the pipe's additional losses: the one given, else that of its
+// supports by its nominal bore; without either, the types 1 and 5 take 1 (no
+// supports, as their screens start) and the calculation by all criteria a
+// steel pipe on movable supports.
+double LossFactorOf(const PipeInputs& inputs, int calcType);
 
 // The options as a calculation (or a type 1 to 5) reads them: those given,
 // the region of the site's subject when none is given (SiteRegion), the

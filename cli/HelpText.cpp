@@ -8,6 +8,7 @@
 #include "calc/CalcTypes.h"
 #include "calc/CriterionAir.h"
 #include "calc/Governing.h"
+#include "calc/SupportsChoice.h"
 #include "engine/RecommendedSurfaceTemp.h"
 #include "text/TextFormat.h"
 
@@ -151,6 +152,15 @@ std::string PadTo(std::string text, std::size_t columns) {
     return width < columns ? text + std::string(columns - width, ' ') : text + ' ';
 }
 
+// The words of the supports between `separator`s: "movable|hangers|...".
+std::string SupportsArgument(std::string_view separator) {
+    std::string words;
+    for (const SupportsItem& item : SupportsItems) {
+        words += (words.empty() ? "" : std::string(separator)) + std::string(item.word);
+    }
+    return words;
+}
+
 // What follows the option's name: a number, or the words it takes.
 std::string Argument(const InputSpec& input) {
     switch (input.kind) {
@@ -160,6 +170,8 @@ std::string Argument(const InputSpec& input) {
             return std::string(input.setWord) + "|" + std::string(input.clearWord);
         case InputKind::Region:
             return "0-5|NAME";
+        case InputKind::Supports:
+            return SupportsArgument("|");
     }
     return {};
 }
@@ -445,6 +457,8 @@ std::string InputsMarkdownTable() {
                 "`" + std::string(input.setWord) + "` or `" + std::string(input.clearWord) + "`";
         } else if (input.kind == InputKind::Region) {
             words = "`0`–`5` or the region's name";
+        } else if (input.kind == InputKind::Supports) {
+            words = "`" + SupportsArgument("`, `") + "`";
         }
         table += "| `--" + std::string(input.name) + "` | " + words + " | " +
                  std::string(input.meaning) + " | " + ReaderNumbers(input) + " | " +

@@ -1,6 +1,7 @@
 #include "document/CellEdit.h"
 
 #include "calc/InputRules.h"
+#include "calc/SupportsChoice.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -86,6 +87,16 @@ std::optional<std::string> EditInput(const ProjectColumn& column, PipeRow& row,
             }
             return std::nullopt;
         }
+        case K::Supports:
+            // The list's caption, else the tool's and the file's word.
+            in.supports = clear ? std::nullopt : ParseSupportsCaption(text);
+            if (!clear && !in.supports) {
+                in.supports = ParseSupportsWord(text);
+            }
+            if (!clear && !in.supports) {
+                return std::string(SupportsChoiceRule);
+            }
+            return std::nullopt;
         default:  // the region
             in.region = clear ? std::nullopt : ParseRegion(text);
             if (!clear && !in.region) {

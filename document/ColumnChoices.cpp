@@ -1,6 +1,7 @@
 #include "document/ColumnChoices.h"
 
 #include "calc/CalcTypes.h"
+#include "calc/SupportsChoice.h"
 
 namespace rezadiv {
 
@@ -19,6 +20,13 @@ std::vector<std::string> CellChoices(const ProjectColumn& column) {
         }
         case ColumnKind::Region:
             return {RegionItems.begin(), RegionItems.end()};
+        case ColumnKind::Supports: {
+            std::vector<std::string> captions;
+            for (const SupportsItem& item : SupportsItems) {
+                captions.emplace_back(item.caption);
+            }
+            return captions;
+        }
         default:
             return {};
     }

@@ -29,6 +29,7 @@ constexpr KindTraits Traits[] = {
     {K::Value, true, true, true, false, 14, 0},
     {K::Choice, false, true, true, false, 14, 0},
     {K::Region, false, true, true, false, 14, 0},
+    {K::Supports, false, true, true, false, 14, 0},
     {K::CriterionAir, false, false, false, false, 18, 14},
     {K::HeatingHours, true, true, true, false, 14, 0},
     {K::Thickness, true, false, false, false, 14, 0},

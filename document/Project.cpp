@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/InputRules.h"
+#include "calc/SupportsChoice.h"
 #include "document/ProjectFileKeys.h"
 #include "engine/NormFluxTables.h"
 
@@ -69,12 +70,11 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
     return std::numbers::pi / 4.0 * (outer * outer - d * d) * lengthM * PipesPerRow(calculation);
 }
 
-AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor,
-                         const PipeRun* criteria) {
-    return AnnualLossOf(run, {row.lengthM, lossFactor, row.heatingHours, criteria});
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, const PipeRun* criteria) {
+    return AnnualLossOf(run, {row.lengthM, row.heatingHours, criteria});
 }
 
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor, OtherCriteria others) {
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, OtherCriteria others) {
     PipeResult result;
     result.thicknessM = run.thickness;
     if (const CriterionRun* governing = run.Governing()) {
@@ -89,7 +89,7 @@ PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor, Othe
         result.volumeM3 = InsulationVolume(result.product.pipeDiameterM, cylinder->thicknessMm,
                                            row.lengthM, row.calculation);
     }
-    result.annualLoss = RowAnnualLoss(row, run, lossFactor, &others.criteria);
+    result.annualLoss = RowAnnualLoss(row, run, &others.criteria);
     result.run = std::move(run);
     result.others = std::move(others);
     return result;
@@ -101,15 +101,17 @@ PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site) {
     if (row.heatingHours) {
         inputs.values[InputId::HeatingHours] = *row.heatingHours;
     }
+    if (!inputs.Given(InputId::LossK) && !inputs.supports) {
+        inputs.supports = StartSupports;
+    }
     return inputs;
 }
 
-PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, double lossFactor,
-                      bool keepTrace) {
+PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site, bool keepTrace) {
     const PipeInputs inputs = InputsAtSite(row, site);
     PipeRun run = RunPipeCalculation(row.calculation, inputs, keepTrace);
     OtherCriteria others = CheckOtherCriteria(run, inputs);
-    return SummarizeRow(row, std::move(run), lossFactor, std::move(others));
+    return SummarizeRow(row, std::move(run), std::move(others));
 }
 
 Project::Project(ProjectHeader header, std::vector<PipeRow> rows) : header_(std::move(header)) {
@@ -125,11 +127,6 @@ ProjectHeader Project::SetHeader(ProjectHeader header) {
         for (Entry& entry : rows_) {
             entry = Computed(std::move(entry.row));
         }
-    } else if (header_.lossFactor != header.lossFactor) {
-        for (Entry& entry : rows_) {
-            entry.result.annualLoss = RowAnnualLoss(entry.row, entry.result.run, header_.lossFactor,
-                                                    &entry.result.others.criteria);
-        }
     }
     return header;
 }
@@ -140,7 +137,7 @@ const ClimateStation* Project::Site() const {
 
 Project::Entry Project::Computed(PipeRow row) {
     ++computeCount_;
-    PipeResult result = ComputeRow(row, Site(), header_.lossFactor);
+    PipeResult result = ComputeRow(row, Site());
     return {std::move(row), std::move(result)};
 }
 

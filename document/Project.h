@@ -26,9 +26,6 @@ struct ProjectHeader {
     std::string checker;   // "Проверил"
     // The building site: the id of a climate station, or none.
     std::optional<int> site{};
-    // The factor of the additional losses through supports and fittings
-    // that every pipe's annual heat loss is multiplied by; 1 to 3.
-    double lossFactor = StartLossFactor;
 
     bool operator==(const ProjectHeader&) const = default;
 };
@@ -95,23 +92,24 @@ double InsulationVolume(double pipeDiameterM, int thicknessMm, double lengthM,
                         Calculation calculation);
 
 // The row's inputs at the project's building site, or none: a row keeps no
-// site of its own, since the project holds one for the whole object.
+// site of its own, since the project holds one for the whole object. A row
+// given neither K nor its supports is a steel pipe on movable supports,
+// whatever its calculation: the list starts at the supports' rule.
 PipeInputs InputsAtSite(const PipeRow& row, const ClimateStation* site);
 
 // Computes a row on its own, at the building site when one is given, its
 // insulation checked against every other criterion that applies to the pipe
-// (CheckOtherCriteria), its annual heat loss with the project's factor of
-// additional losses; with `keepTrace`, every criterion of its calculation
-// keeps the steps its method worked.
+// (CheckOtherCriteria), its annual heat loss with the pipe's K of additional
+// losses; with `keepTrace`, every criterion of its calculation keeps the
+// steps its method worked.
 PipeResult ComputeRow(const PipeRow& row, const ClimateStation* site = nullptr,
-                      double lossFactor = StartLossFactor, bool keepTrace = false);
+                      bool keepTrace = false);
 // The result of a row whose calculation has already run; it keeps the run,
 // and the check of the other criteria when one was made.
-PipeResult SummarizeRow(const PipeRow& row, PipeRun run, double lossFactor = StartLossFactor,
-                        OtherCriteria others = {});
+PipeResult SummarizeRow(const PipeRow& row, PipeRun run, OtherCriteria others = {});
 // The annual heat loss of a row whose calculation came to this run; a row of
 // types 2 to 4 takes its flux from the norms of `criteria` (OtherCriteria).
-AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run, double lossFactor,
+AnnualLoss RowAnnualLoss(const PipeRow& row, const PipeRun& run,
                          const PipeRun* criteria = nullptr);
 
 // What a field of a pipe must hold, as a refusal says it.
@@ -138,9 +136,9 @@ inline constexpr std::array<InputId, InputIdCount> ValueCheckOrder{
     InputId::AirSurface,   InputId::Coolant,     InputId::CoolantNorms,
     InputId::Depth,        InputId::Diameter,    InputId::Ground,
     InputId::GroundConductivity, InputId::HeatingHours, InputId::Height,
-    InputId::Humidity,     InputId::NoFlowHours, InputId::Return,
-    InputId::Supply,       InputId::Surface,     InputId::Wall,
-    InputId::Water,        InputId::Width};
+    InputId::Humidity,     InputId::LossK,       InputId::NoFlowHours,
+    InputId::Return,       InputId::Supply,      InputId::Surface,
+    InputId::Wall,         InputId::Water,       InputId::Width};
 
 // A refusal that names a field by its key in the project file:
 // "поле "length_m": нужна длина в метрах от 0 до 1000000".
@@ -160,8 +158,7 @@ public:
     Project(ProjectHeader header, std::vector<PipeRow> rows);
 
     const ProjectHeader& Header() const { return header_; }
-    // Returns the header it replaced. Another site recomputes every row;
-    // another factor of additional losses, every row's annual heat loss.
+    // Returns the header it replaced. Another site recomputes every row.
     ProjectHeader SetHeader(ProjectHeader header);
     // The station of the header's site; nullptr without one.
     const ClimateStation* Site() const;

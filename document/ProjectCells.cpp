@@ -5,6 +5,7 @@
 #include "calc/CalcTypes.h"
 #include "calc/Governing.h"
 #include "calc/SiteRegion.h"
+#include "calc/SupportsChoice.h"
 #include "document/ColumnChoices.h"
 #include "engine/PipeNotes.h"
 #include "text/CylinderNotes.h"
@@ -80,6 +81,9 @@ std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
+    if (column.kind == K::Supports) {
+        return std::string(ItemOf(row.inputs.supports.value_or(StartSupports)).caption);
+    }
     return std::string(ChoiceWordsOf(option).For(options.*(RowOf(option).choice)));
 }
 
@@ -110,6 +114,7 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return std::string(CalculationCaption(cell.row.calculation));
         case K::Choice:
         case K::Region:
+        case K::Supports:
             return OptionText(column, cell);
         case K::Governing:
             return GoverningText(r);

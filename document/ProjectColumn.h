@@ -21,6 +21,7 @@ enum class ColumnKind {
     Value,         // a number of the input table, its id in `input`
     Choice,        // a two-word option of the option table, its id in `input`
     Region,        // the region option, its id in `input`
+    Supports,      // the supports option, its id in `input`
     CriterionAir,  // the air a criterion calculates with, named by `criterion`
     HeatingHours,  // the hours of the heating period given for the pipe
     Thickness,

@@ -27,7 +27,10 @@ ProjectColumn ValueColumn(InputId id) {
 
 ProjectColumn OptionColumn(OptionId id) {
     const OptionRow& row = RowOf(id);
-    return {row.choice != nullptr ? K::Choice : K::Region,
+    const ColumnKind kind = row.choice != nullptr        ? K::Choice
+                            : row.id == OptionId::Supports ? K::Supports
+                                                           : K::Region;
+    return {kind,
             id,
             row.listCaption,
             "",
@@ -65,6 +68,8 @@ const std::vector<ProjectColumn>& Columns() {
         {K::HeatingHours, InputId::HeatingHours, RowOf(InputId::HeatingHours).captions.list,
          RowOf(InputId::HeatingHours).unit, -1, true},
         OptionColumn(OptionId::ServiceZone),
+        OptionColumn(OptionId::Supports),
+        ValueColumn(InputId::LossK),
         ValueColumn(InputId::AirNorms),
         ValueColumn(InputId::AirSurface),
         ValueColumn(InputId::AirFreezing),

@@ -17,7 +17,8 @@ inline constexpr std::string_view Designer = "designer";
 inline constexpr std::string_view Checker = "checker";
 // The building site: the id of its climate station; version 2 only.
 inline constexpr std::string_view Site = "site";
-// The factor of additional losses; version 2 only, absent at 1.
+// K of additional losses of older files, read as the K of each of their
+// pipes that has none of its own; version 2 only, never written.
 inline constexpr std::string_view LossFactor = "loss_factor";
 inline constexpr std::string_view Pipes = "pipes";
 
@@ -40,8 +41,9 @@ inline constexpr std::array<std::string_view, 3> RequiredPipeKeys{Mark, Length, 
 
 // The inputs of the input table that a version 1 file never holds: a row
 // given any of them is written as version 2.
-inline constexpr std::array<std::string_view, 6> SecondVersionInputs{
-    "air-norms", "air-surface", "air-freezing", "season", "service-zone", "coolant-norms"};
+inline constexpr std::array<std::string_view, 8> SecondVersionInputs{
+    "air-norms", "air-surface",   "air-freezing", "season",
+    "service-zone", "coolant-norms", "loss-k",   "supports"};
 
 // True for an input of SecondVersionInputs.
 constexpr bool IsSecondVersionInput(std::string_view name) {

@@ -78,7 +78,7 @@ std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
 namespace projectfile {
 
 int LowestVersionHolding(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
-    const bool firstVersion = !header.site && header.lossFactor == StartLossFactor &&
+    const bool firstVersion = !header.site &&
                               std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
                                   return !CheckFirstVersionRow(row).has_value();
                               });

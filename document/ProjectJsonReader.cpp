@@ -6,6 +6,7 @@
 #include "calc/InputRules.h"
 #include "calc/InputTable.h"
 #include "calc/OptionTable.h"
+#include "calc/SupportsChoice.h"
 #include "document/ProjectFileKeys.h"
 #include "document/ProjectFileVersion.h"
 #include "document/ProjectJson.h"
@@ -97,6 +98,10 @@ Error ReadOption(const OptionRow& option, const Json& value, const RowErrors& wh
     if (std::optional<bool>* flag = ChoiceFlag(in, option.id)) {
         return ReadChoice(value, option, where, *flag);
     }
+    if (option.id == OptionId::Supports) {
+        in.supports = value.is_string() ? ParseSupportsWord(value.get<std::string>()) : std::nullopt;
+        return in.supports ? Error() : where.Field(option.fileKey, SupportsChoiceRule);
+    }
     in.region = ParseRegionValue(value);
     if (!in.region) {
         return where.Field(option.name, RegionRule);
@@ -181,8 +186,10 @@ Error ReadSite(const Json& json, int version, ProjectHeader& header) {
     return std::nullopt;
 }
 
-// The factor of additional losses, in version 2; 1 without one.
-Error ReadLossFactor(const Json& json, int version, ProjectHeader& header) {
+// The one factor of additional losses of an older file, in version 2: the K
+// of each of its pipes that has neither a K nor supports of its own; a pipe
+// of types 2 to 4 keeps it for the norms it is checked against.
+Error ReadLossFactor(const Json& json, int version, std::vector<PipeRow>& rows) {
     const auto [factor, refusal] = FindSecondVersionField(json, key::LossFactor, version);
     if (factor == nullptr) {
         return refusal;
@@ -192,7 +199,11 @@ Error ReadLossFactor(const Json& json, int version, ProjectHeader& header) {
         return TopField(key::LossFactor) + " (" + std::string(LossFactorCaption) +
                "): " + std::string(LossFactorRule);
     }
-    header.lossFactor = *number;
+    for (PipeRow& row : rows) {
+        if (!row.inputs.Given(InputId::LossK) && !row.inputs.supports) {
+            row.inputs.values.emplace(InputId::LossK, *number);
+        }
+    }
     return std::nullopt;
 }
 
@@ -225,9 +236,6 @@ ProjectFileRead ParseProjectJson(std::string_view text) {
     if (Error bad = ReadSite(json, version, file.header)) {
         return {std::nullopt, *bad};
     }
-    if (Error bad = ReadLossFactor(json, version, file.header)) {
-        return {std::nullopt, *bad};
-    }
     const auto pipes = json.find(key::Pipes);
     if (pipes == json.end() || !pipes->is_array()) {
         return {std::nullopt, "Поле " + Quoted(key::Pipes) + " должно быть списком труб"};
@@ -237,6 +245,9 @@ ProjectFileRead ParseProjectJson(std::string_view text) {
         if (Error bad = ReadRow(i, (*pipes)[i], version, file.rows[i])) {
             return {std::nullopt, *bad};
         }
+    }
+    if (Error bad = ReadLossFactor(json, version, file.rows)) {
+        return {std::nullopt, *bad};
     }
     return {std::move(file), {}};
 }

@@ -5,6 +5,7 @@
 
 #include "calc/CalcTypes.h"
 #include "calc/InputRules.h"
+#include "calc/SupportsChoice.h"
 #include "document/ProjectFileKeys.h"
 #include "document/ProjectFileVersion.h"
 #include "document/ProjectJson.h"
@@ -49,6 +50,8 @@ Json RowJson(const PipeRow& row) {
             json[fileKey] = std::string(option.words.For(**flag));
         } else if (option.id == OptionId::Region && row.inputs.region) {
             json[fileKey] = *row.inputs.region;
+        } else if (option.id == OptionId::Supports && row.inputs.supports) {
+            json[fileKey] = std::string(ItemOf(*row.inputs.supports).word);
         }
     }
     return json;
@@ -64,9 +67,6 @@ std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeR
               {key::Checker, header.checker}};
     if (header.site) {
         json[key::Site] = *header.site;
-    }
-    if (header.lossFactor != StartLossFactor) {
-        json[key::LossFactor] = Number(header.lossFactor);
     }
     Json pipes = Json::array();
     for (const PipeRow& row : rows) {

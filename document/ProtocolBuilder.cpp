@@ -30,7 +30,7 @@ ProtocolContent BuildProtocol(const ProtocolHeading& heading,
     const ObjectTotals totals = TotalsOfResults(results);
     AddSummary(out, pipes);
     AddMaterials(out, pipes, totals);
-    AddLosses(out, pipes, heading.lossFactor, totals.annualLoss);
+    AddLosses(out, pipes, totals.annualLoss);
     AddSignatures(out, heading);
     return {heading.object, heading.date, out.Take()};
 }

@@ -24,7 +24,7 @@ ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options) {
     return pipe;
 }
 
-ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, double lossFactor) {
+ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site) {
     ProtocolPipe pipe;
     pipe.mark = row.mark;
     pipe.description = row.description;
@@ -32,7 +32,7 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, doub
     pipe.diameterMm = ValueOrStart(row.inputs, InputId::Diameter);
     // At the site, whose subject gives the region of a row without its own.
     pipe.options = OptionsOrStart(InputsAtSite(row, site), row.calculation);
-    pipe.result = ComputeRow(row, site, lossFactor, true);
+    pipe.result = ComputeRow(row, site, true);
     return pipe;
 }
 
@@ -40,8 +40,7 @@ std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project) {
     std::vector<ProtocolPipe> pipes;
     pipes.reserve(project.RowCount());
     for (std::size_t i = 0; i < project.RowCount(); ++i) {
-        pipes.push_back(
-            ProtocolPipeOf(project.Row(i), project.Site(), project.Header().lossFactor));
+        pipes.push_back(ProtocolPipeOf(project.Row(i), project.Site()));
     }
     return pipes;
 }
@@ -53,8 +52,7 @@ std::string ProtocolDateText(int year, int month, int day) {
 
 ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date) {
     const ProjectHeader& header = project.Header();
-    return {header.object,   header.designer, header.checker,
-            std::move(date), project.Site(),  header.lossFactor};
+    return {header.object, header.designer, header.checker, std::move(date), project.Site()};
 }
 
 }  // namespace rezadiv

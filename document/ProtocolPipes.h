@@ -21,8 +21,6 @@ struct ProtocolHeading {
     std::string checker;   // "Проверил"
     std::string date;      // "19.12.2026"
     const ClimateStation* site = nullptr;
-    // Of the additional losses through supports and fittings.
-    double lossFactor = StartLossFactor;
 };
 
 // One pipe of the protocol: what the designer named it, the options its
@@ -49,8 +47,8 @@ ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date)
 
 // A row of a list for the protocol: its calculation run again at the site,
 // this time keeping every step, with the count, the volume and the annual
-// heat loss of its result at the list's factor of additional losses.
-ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site, double lossFactor);
+// heat loss of its result at the pipe's K of additional losses.
+ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site);
 
 // The pipes of a whole list, in its order.
 std::vector<ProtocolPipe> ProtocolPipesOf(const Project& project);

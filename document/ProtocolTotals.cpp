@@ -57,24 +57,24 @@ void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes, const Obj
     out.AddTable(std::move(t));
 }
 
-void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, double factor,
-               const AnnualLossSum& sum) {
+void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, const AnnualLossSum& sum) {
     out.Add(Kind::Heading, "6. Годовые теплопотери");
     out.Add(Kind::Paragraph,
             "Теплопотери изолированных трубопроводов при расчетных условиях норм плотности "
-            "теплового потока: Q = q·L·n·k / 10⁶, МВт·ч в год; коэффициент дополнительных потерь "
-            "через опоры и арматуру k = " +
-                ProtocolNumber(factor));
+            "теплового потока: Q = q·L·n·k / 10⁶, МВт·ч в год; k — коэффициент дополнительных "
+            "потерь через опоры и арматуру трубопровода (СП 61.13330.2012, таблица В.1), с "
+            "которым выполнены нормы");
     ProtocolTable t;
-    t.header = {"Марка", "q, Вт/м", "L, м", "n, ч в год", "Q, МВт·ч в год"};
-    t.widths = {16, 16, 14, 16, 38};
-    t.numeric = {false, true, true, true, true};
+    t.header = {"Марка", "q, Вт/м", "k", "L, м", "n, ч в год", "Q, МВт·ч в год"};
+    t.widths = {16, 14, 8, 14, 14, 34};
+    t.numeric = {false, true, true, true, true, true};
     for (std::size_t i = 0; i < pipes.size(); ++i) {
         const AnnualLoss& l = pipes[i].result.annualLoss;
         const auto cell = [](const std::optional<double>& v) {
             return v ? ProtocolNumber(*v) : std::string(NotGiven);
         };
         t.rows.push_back({Mark(pipes[i], i), cell(l.heatFlux),
+                          l.heatFlux ? ProtocolNumber(l.lossFactor) : std::string(NotGiven),
                           pipes[i].lengthM ? ProtocolNumber(*pipes[i].lengthM) : "1", cell(l.hours),
                           l.mwh ? ProtocolNumber(*l.mwh) : OrDash(l.reason)});
     }

@@ -13,7 +13,6 @@ namespace rezadiv::protocol {
 
 void AddSummary(Blocks& out, const std::vector<ProtocolPipe>& pipes);
 void AddMaterials(Blocks& out, const std::vector<ProtocolPipe>& pipes, const ObjectTotals& totals);
-void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, double factor,
-               const AnnualLossSum& sum);
+void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, const AnnualLossSum& sum);
 
 }  // namespace rezadiv::protocol

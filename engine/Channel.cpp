@@ -165,8 +165,11 @@ MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrac
 
     // The diameter solver starts from value 3 of the record.
     r[PipeDiameter] = in.pipeDiameter;
-    const ChannelSolution s = SolveChannel(in, q, trace);
+    // The two pipes with the additional losses of their supports meet the
+    // norm: K·(q1 + q2) = q.
+    const ChannelSolution s = SolveChannel(in, q / options.lossFactor, trace);
     MethodValues values;
+    values.lossFactor = options.lossFactor;
     values.supplyLambda = s.supplyLambda;
     values.returnLambda = s.returnLambda;
     values.channelResistance = s.channelResistance;

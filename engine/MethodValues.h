@@ -19,6 +19,9 @@ struct MethodValues {
     double channelResistance = 0.0;  // m·°C/W
     double groundResistance = 0.0;   // m·°C/W
     double norm = 0.0;               // W/m
+    // Types 1 and 5: K of the additional losses, which multiplies the flux
+    // that the norm is met with.
+    double lossFactor = 1.0;
 };
 
 }  // namespace rezadiv

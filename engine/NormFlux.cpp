@@ -60,8 +60,11 @@ MethodResult CalcNormFlux(CalcRecord& r, const OptionChoices& options, MethodTra
     const double lambda = InsulationConductivity(meanTemp);
     MethodValues values;
     values.lambda = lambda;
+    values.lossFactor = options.lossFactor;
     const double q = r[HeatLossNorm];
-    const double a = std::log(d) + TwoPi * lambda * (coolantTemp - airTemp) / q;
+    // ln B = 2πλ·(K·(t_w − t_e)/q − R_e): the norm is met by the pipe with
+    // the additional losses of its supports.
+    const double a = std::log(d) + TwoPi * lambda * options.lossFactor * (coolantTemp - airTemp) / q;
     const double b = 2.0 * lambda / r[SurfaceAlpha];
     if (trace != nullptr) {
         const TraceValue tw{Term::CoolantTemp, coolantTemp};

@@ -13,6 +13,9 @@ struct OptionChoices {
     bool heatingSeason = false;
     // The pipe lies in a working or service zone, where people touch it.
     bool serviceZone = true;
+    // K of the additional losses through the supports and fittings, which
+    // the norms of heat-flux density are met with (1 for none).
+    double lossFactor = 1.0;
 
     bool operator==(const OptionChoices&) const = default;
 };

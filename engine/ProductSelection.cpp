@@ -104,7 +104,7 @@ SurfaceBalance SurfaceBalanceOf(const CalcRecord& r, double lambda, double outer
 HeatLossCheck CheckHeatLoss(const CalcRecord& r, const MethodValues& v, double outer) {
     const SurfaceBalance b = SurfaceBalanceOf(r, v.lambda, outer);
     const double norm = r[HeatLossNorm];
-    return {b.heatFlux, norm, b.surfaceTemp, b.heatFlux <= norm};
+    return {b.heatFlux, norm, b.surfaceTemp, v.lossFactor * b.heatFlux <= norm, v.lossFactor};
 }
 
 CondensationCheck CheckCondensation(const CalcRecord& r, const MethodValues& v, double outer) {
@@ -144,7 +144,8 @@ ChannelCheck CheckChannel(const CalcRecord& r, const MethodValues& v, double out
     c.supplyHeatFlux = (t1 - c.channelAirTemp) / supply;
     c.returnHeatFlux = (t2 - c.channelAirTemp) / ret;
     c.norm = v.norm;
-    c.holds = c.supplyHeatFlux + c.returnHeatFlux <= c.norm;
+    c.lossFactor = v.lossFactor;
+    c.holds = v.lossFactor * (c.supplyHeatFlux + c.returnHeatFlux) <= c.norm;
     c.channelTooNarrow = 2.0 * outer + ChannelWidthAllowance > r[ChannelWidth];
     c.channelTooLow = outer + ChannelHeightAllowance > r[ChannelHeight];
     return c;

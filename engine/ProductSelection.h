@@ -22,7 +22,8 @@ struct HeatLossCheck {
     double heatFlux = 0.0;     // W/m
     double norm = 0.0;         // W/m
     double surfaceTemp = 0.0;  // °C
-    bool holds = false;        // heatFlux <= norm
+    bool holds = false;        // lossFactor · heatFlux <= norm
+    double lossFactor = 1.0;   // K of the additional losses through the supports
 
     bool operator==(const HeatLossCheck&) const = default;
 };
@@ -64,7 +65,8 @@ struct ChannelCheck {
     double channelAirTemp = 0.0;  // °C
     bool channelTooNarrow = false;
     bool channelTooLow = false;
-    bool holds = false;  // supplyHeatFlux + returnHeatFlux <= norm
+    bool holds = false;  // lossFactor · (supplyHeatFlux + returnHeatFlux) <= norm
+    double lossFactor = 1.0;  // K of the additional losses through the supports
 
     bool operator==(const ChannelCheck&) const = default;
 };

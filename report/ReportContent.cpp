@@ -137,6 +137,16 @@ std::string ResultValueText(const ReportRow& row, const ReportCalculation& calc)
     return RowValueText(row, outcome.record, calc.options.over5000Hours);
 }
 
+// The region, and K of the additional losses where the supports give one
+// other than 1: "Европейские районы; K доп. потерь = 1,2".
+std::string RegionAndLossFactorText(const ReportCalculation& calc) {
+    std::string text(calc.regionText);
+    if (calc.options.lossFactor != 1.0) {
+        text += "; K доп. потерь = " + WithDecimalComma(FormatShortest(calc.options.lossFactor));
+    }
+    return text;
+}
+
 void FillCharacteristics(ReportPage& page, const ReportCalculation& calc) {
     const bool channel = IsInChannel(calc.type);
     SetField(page, "QRCon", channel ? "Труба (подающая и обратная)" : "Труба");
@@ -145,7 +155,7 @@ void FillCharacteristics(ReportPage& page, const ReportCalculation& calc) {
                      : RowOf(OptionId::Location).report.For(calc.options.indoors));
     SetField(page, "QRType",
              RowOf(OptionId::Cover).report.For(!channel && calc.options.metalCover));
-    SetField(page, "QRRegion", calc.regionText);
+    SetField(page, "QRRegion", RegionAndLossFactorText(calc));
 }
 
 void FillInputRows(ReportPage& page, const ReportCalculation& calc) {

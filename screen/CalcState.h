@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "calc/CalcFrontend.h"
 #include "calc/CalcOutcome.h"
+#include "engine/AdditionalLoss.h"
 #include "engine/CalcRecord.h"
 #include "screen/FieldLayout.h"
 #include "screen/SiteAirBoxes.h"
@@ -32,6 +34,9 @@ struct CalcState {
     SiteAirBoxes Site;
     // The item of the region list; one list serves every type that reads it.
     int Region = 0;
+    // The supports of types 1 and 5: 0 without them (K = 1, as the screens
+    // start), else 1 + the item of SupportsItems.
+    std::array<int, CalcTypeCount> SupportsFlag{};
     // Shared by all types: slot k holds the format of the text last read from box k.
     std::array<FieldNumberFormat, CalcRecordSize> FieldFormat{};
     // What the last calculation of each type came to: its messages and the
@@ -46,6 +51,8 @@ struct CalcState {
     void SetOptions(int type, const OptionChoices& options);
     // The options of the type on the screen, as the methods read them.
     OptionChoices CurrentOptions() const;
+    // The supports chosen for the type; none without them.
+    std::optional<Supports> SupportsOf(int type) const;
 };
 
 }  // namespace rezadiv

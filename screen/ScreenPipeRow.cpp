@@ -24,7 +24,8 @@ std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& b
         switch (input.kind) {
             case InputKind::Value:
                 // An input without a box of the screen (the hours of the
-                // heating period) is not given by it.
+                // heating period; K, which the supports below give) is not
+                // given by it.
                 if (const int field = InputField(input, type); field != 0) {
                     row.inputs.values[input.value->id] = ReadBoxNumber(boxes.Text(field));
                 }
@@ -39,6 +40,15 @@ std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& b
                 break;
             case InputKind::Region:
                 row.inputs.region = options.region;
+                break;
+            case InputKind::Supports:
+                // Without the supports the screen computes at K = 1, which the
+                // list would not start at: the row is given that K.
+                if (const auto supports = state.SupportsOf(type)) {
+                    row.inputs.supports = *supports;
+                } else {
+                    row.inputs.values[InputId::LossK] = options.lossFactor;
+                }
                 break;
         }
     }

@@ -32,9 +32,22 @@ std::optional<std::string> ChannelVerdict(const InsulationCheck& check) {
                           : "потери выше нормы, в канал не входит";
 }
 
+// The flux the norm is met with: "q = 44,1", or with the supports' K
+// "K·q = 1,2·44,1 = 52,9".
+std::string NormedFlux(std::string_view symbol, double flux, double k) {
+    if (k == 1.0) {
+        return std::string(symbol) + " = " + Number(flux);
+    }
+    const std::string sum = symbol.find(' ') != std::string_view::npos
+                                ? "(" + std::string(symbol) + ")"
+                                : std::string(symbol);
+    return "K·" + sum + " = " + WithDecimalComma(FormatShortest(k)) + "·" + Number(flux) + " = " +
+           Number(k * flux);
+}
+
 // The figures of a check, on the line below the cylinder.
 std::string Figures(const HeatLossCheck& c) {
-    return "q = " + Number(c.heatFlux) + " Вт/м (норма " + Number(c.norm) +
+    return NormedFlux("q", c.heatFlux, c.lossFactor) + " Вт/м (норма " + Number(c.norm) +
            "), tпов = " + Number(c.surfaceTemp) + " °C";
 }
 
@@ -54,7 +67,7 @@ std::string Figures(const FreezingCheck& c) {
 }
 
 std::string Figures(const ChannelCheck& c) {
-    std::string text = "q1 + q2 = " + Number(c.supplyHeatFlux + c.returnHeatFlux) +
+    std::string text = NormedFlux("q1 + q2", c.supplyHeatFlux + c.returnHeatFlux, c.lossFactor) +
                        " Вт/м (норма " + Number(c.norm) + ")";
     if (c.channelTooNarrow) {
         text += c.channelTooLow ? ", канал узок и низок" : ", канал узок";

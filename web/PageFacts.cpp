@@ -73,7 +73,9 @@ Json OptionStarts(Calculation calculation) {
     const OptionChoices start = OptionsOrStart(none, calculation);
     Json options = Json::object();
     for (const InputSpec& input : InputTable()) {
-        if (input.kind == InputKind::Value || !CalculationReads(calculation, input)) {
+        // The page offers no supports: its pipes take K by the start's rule.
+        if (input.kind == InputKind::Value || input.kind == InputKind::Supports ||
+            !CalculationReads(calculation, input)) {
             continue;
         }
         const bool tableOfTheHours =

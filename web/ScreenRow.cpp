@@ -31,6 +31,12 @@ CellEdit ScreenRow(std::string_view requestJson) {
             }
         }
     }
+    // A screen of types 1 and 5 without supports computes at K = 1, which the
+    // list would not start at: the row is given that K, as the window gives it.
+    if (IsReadBy(RowOf(InputId::LossK), NumberOf(row.calculation)) && !row.inputs.supports &&
+        !row.inputs.Given(InputId::LossK) && row.calculation != Calculation::AllCriteria) {
+        row.inputs.values[InputId::LossK] = 1.0;
+    }
     return {std::move(row), {}};
 }
 

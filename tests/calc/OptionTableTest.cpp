@@ -97,9 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(OptionTableTest, HoldsEveryOptionOnce) {
-    EXPECT_EQ(OptionRows().size(), 6U);
+    EXPECT_EQ(OptionRows().size(), 7U);
     EXPECT_EQ(FindOptionRow("air"), nullptr);
     EXPECT_EQ(RowOf(OptionId::Region).choice, nullptr);
+    EXPECT_EQ(RowOf(OptionId::Supports).choice, nullptr);
+    EXPECT_EQ(FindOptionRow("supports"), &RowOf(OptionId::Supports));
     EXPECT_EQ(RowOf(OptionId::Location).choice, &OptionChoices::indoors);
 }
 

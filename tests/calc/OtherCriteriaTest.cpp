@@ -44,6 +44,8 @@ TEST_P(OtherCriteriaTest, NamesEveryCriterionTheInsulationFails) {
     const OtherCase& c = GetParam();
     PipeInputs inputs;
     inputs.values = c.values;
+    // The norms at K = 1, as the figures were worked out.
+    inputs.values.emplace(InputId::LossK, 1.0);
     inputs.indoors = c.indoors;
     inputs.metalCover = c.metalCover;
     inputs.over5000Hours = c.over5000Hours;

@@ -160,6 +160,8 @@ std::string SampleValue(const InputSpec& input) {
             return std::string(input.setWord);
         case InputKind::Region:
             return "Урал";
+        case InputKind::Supports:
+            return "hangers";
         case InputKind::Value:
             break;
     }
@@ -200,9 +202,9 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
         refused += json.contains("error") ? 1 : 0;
     }
     EXPECT_EQ(row, expected.size());
-    // 26 inputs read by 38 pairs of input and type; the rest are refused, and
+    // 30 inputs read by 40 pairs of input and type; the rest are refused, and
     // so is type 4's diameter of 1,5 mm, too thin for the start wall of 5 mm.
-    EXPECT_EQ(refused, expected.size() - 37);
+    EXPECT_EQ(refused, expected.size() - 39);
 }
 
 // A row's cells are read as the tool reads its arguments, and a row with

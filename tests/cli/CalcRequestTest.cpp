@@ -68,6 +68,36 @@ TEST(CalcRequestTest, OptionsSetTheirFlags) {
     EXPECT_TRUE(Read(1, {{"hours", "over-5000"}}).options.over5000Hours);
 }
 
+// K of the pipe: given, else by its supports and nominal bore (DN 100 and
+// DN 150 on either side of the bound of movable supports); without either
+// the types start at K = 1.
+TEST(CalcRequestTest, KIsGivenOrThatOfTheSupportsByTheBore) {
+    const struct {
+        int type;
+        GivenInputs given;
+        double k;
+    } cases[] = {
+        {1, {{"diameter", "108"}}, 1.0},
+        {5, {{"diameter", "108"}}, 1.0},
+        {1, {{"diameter", "108"}, {"supports", "movable"}}, 1.2},
+        {1, {{"diameter", "159"}, {"supports", "movable"}}, 1.15},
+        {5, {{"diameter", "219"}, {"supports", "channel-less"}}, 1.15},
+        {1, {{"diameter", "57"}, {"supports", "hangers"}}, 1.05},
+        {1, {{"diameter", "57"}, {"supports", "non-metal"}}, 1.7},
+        {1, {{"diameter", "57"}, {"supports", "hangers"}, {"loss-k", "1,3"}}, 1.3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(c.type, c.given).options.lossFactor, c.k) << c.type << " " << c.k;
+    }
+    EXPECT_TRUE(Refused(1, "supports", "rails"));
+    EXPECT_TRUE(Refused(1, "loss-k", "0,9"));
+    EXPECT_TRUE(Refused(5, "loss-k", "3,5"));
+    EXPECT_EQ(std::get<std::string>(ReadType(1, {{"supports", "rails"}})),
+              "--supports takes movable, hangers, non-metal or channel-less, not 'rails'");
+    EXPECT_EQ(std::get<std::string>(ReadType(1, {{"loss-k", "0,9"}})),
+              "--loss-k needs a number from 1 to 3, not '0,9'");
+}
+
 TEST(CalcRequestTest, TypeListsReadAsWords) {
     EXPECT_EQ(TypeList({4}), "type 4");
     EXPECT_EQ(TypeList({1, 5}), "types 1 and 5");
@@ -104,12 +134,14 @@ const std::vector<ReaderRow> Readers{
     {"air-freezing", "-25", {}, "only all"},
     {"coolant-norms", "90", {}, "only all"},
     {"heating-hours", "4000", {1, 5}, "types 1 and 5"},
+    {"loss-k", "1,15", {1, 5}, "types 1 and 5"},
     {"location", "indoors", {1, 2, 3}, "types 1–3"},
     {"cover", "metal", {1, 2, 3}, "types 1–3"},
     {"hours", "over-5000", {1, 5}, "types 1 and 5"},
     {"region", "Урал", {1, 5}, "types 1 and 5"},
     {"season", "heating-season", {1, 5}, "types 1 and 5"},
     {"service-zone", "no", {}, "only all"},
+    {"supports", "hangers", {1, 5}, "types 1 and 5"},
 };
 
 TEST(CalcRequestTest, EveryInputOnEveryTypeFollowsOneRule) {

@@ -72,8 +72,34 @@ INSTANTIATE_TEST_SUITE_P(
                               "поверхности ниже температуры среды Расчет невозможен\n",
                               1},
                       // Working all year: the norms of over 5000 h, 96,4 W/m.
-                      AllCase{"CylinderOfTheGoverning", "all --air 20 --coolant 280 --diameter 108",
+                      AllCase{"CylinderOfTheGoverning",
+                              "all --air 20 --coolant 280 --diameter 108 --loss-k 1",
                               "Цилиндр 108×80 мм", 0},
+                      // A steel pipe of DN 100 on movable supports working all
+                      // year: K = 1,2 in ln B = 2πλ·(K·(t_w − t_e)/q − R_e) at
+                      // 5,9 °C, q = 50 W/m (over 5000 h), λ(75 °C) = 0,041,
+                      // α = 29: 76,2 mm, where K = 1 needs 58,0 mm; through
+                      // 108×80 q = 40,38 W/m.
+                      AllCase{"TheSupportsEnterTheNorms",
+                              "all --site Москва --coolant 150 --diameter 108",
+                              "  температура воздуха 5,9 °C — средняя годовая температура "
+                              "воздуха\n"
+                              "  Толщина тепловой изоляции = 76,2 мм\n",
+                              0},
+                      AllCase{"TheSupportsEnterTheCheck",
+                              "all --site Москва --coolant 150 --diameter 108",
+                              "Определяющий критерий: по нормам теплового потока\n"
+                              "Толщина тепловой изоляции = 76,2 мм\n"
+                              "Цилиндр 108×80 мм: условие выполняется\n"
+                              "K·q = 1,2·40,4 = 48,5 Вт/м (норма 50,0), tпов = 7,6 °C\n",
+                              0},
+                      AllCase{"KGivenOverTheSupports",
+                              "all --site Москва --coolant 150 --diameter 108 --supports movable "
+                              "--loss-k 1",
+                              "Толщина тепловой изоляции = 58,0 мм\n"
+                              "Цилиндр 108×60 мм: условие выполняется\n"
+                              "q = 48,9 Вт/м (норма 50,0)",
+                              0},
                       // A medium below 0 °C: the norms apply and the program
                       // has no tables for it, so the calculation is never
                       // complete; nor is the medium water that may freeze.
@@ -177,11 +203,11 @@ TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
 
 // The norms' criterion names the table its hours chose and the medium it
 // took: a water main of 150 °C, 90 °C the mean of the year, all year at
-// Москва (45,6 W/m at DN 200 over 5000 h: 58,495 mm by hand); in Москва's
+// Москва, at K = 1 (45,6 W/m at DN 200 over 5000 h: 58,495 mm by hand); in Москва's
 // heating period of 4848 h the table of up to 5000 h at the coolant.
 TEST(AllCriteriaCli, JsonNamesTheTableAndTheMediumOfTheNorms) {
     const auto main = RunTool(
-        "all --site Москва --coolant 150 --coolant-norms 90 --diameter 219 --json");
+        "all --site Москва --coolant 150 --coolant-norms 90 --diameter 219 --loss-k 1 --json");
     ASSERT_EQ(main.status, 0) << main.err;
     const Json all = Json::parse(main.out);
     const Json& norms = all["criteria"][0];
@@ -197,6 +223,22 @@ TEST(AllCriteriaCli, JsonNamesTheTableAndTheMediumOfTheNorms) {
     const Json heating = Json::parse(season.out)["criteria"][0];
     EXPECT_EQ(heating["hours"], "up-to-5000");
     EXPECT_EQ(heating["coolant_c"], 150.0);
+}
+
+// The norms criterion names the K it was met with: by the supports (DN 200
+// on hangers: 1,05), or given.
+TEST(AllCriteriaCli, TheNormsJsonCarriesK) {
+    for (const auto& [arguments, k] :
+         {std::pair{"all --site Москва --coolant 150 --diameter 108 --json", 1.2},
+          std::pair{"all --site Москва --coolant 150 --diameter 219 --supports hangers --json", 1.05},
+          std::pair{"all --site Москва --coolant 150 --diameter 219 --loss-k 1.3 --json", 1.3}}) {
+        const auto result = RunTool(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const Json all = Json::parse(result.out);
+        EXPECT_EQ(all["criteria"][0]["type"], 1) << arguments;
+        EXPECT_EQ(all["criteria"][0]["k"], k) << arguments;
+        EXPECT_FALSE(all["criteria"][1].contains("k")) << arguments;
+    }
 }
 
 TEST(AllCriteriaCli, ASingleTypesJsonCarriesItsProposal) {
@@ -258,6 +300,13 @@ protected:
             "pipes": [)" + pipes +
                                "]}");
     }
+    // A file whose one factor gives its pipes K = 1, as their figures were worked out.
+    std::string ProjectAtKOne(const std::string& pipes) const {
+        return Write(
+            "object.json", R"({"format": "rezadiv-project", "version": 2, "object": "Котельная",
+            "loss_factor": 1, "pipes": [)" + pipes +
+                               "]}");
+    }
 
     testing::ScratchFolder scratch_{"cli-project"};
     const std::filesystem::path dir_ = scratch_.Path();
@@ -275,7 +324,7 @@ constexpr const char* ThreePipes =
                    "height": 0.555, "width": 0.8, "supply": 65, "return": 50}})";
 
 TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
-    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --json");
+    const auto result = RunTool("--project '" + ProjectAtKOne(ThreePipes) + "' --json");
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -299,8 +348,8 @@ TEST_F(ProjectCliTest, JsonLinesPerPipeThenTheTotalsBySize) {
 }
 
 // At Moscow with a factor of 1,15: Т1 works all year (the norms of over
-// 5000 h) through 108×60 at the 5 °C given, Т2 in the heating period (202
-// days, 4848 h, −1,7 °C) through 108×60; Т3, calculated for the surface
+// 5000 h) through 108×80 at the 5 °C given, Т2 in the heating period (202
+// days, 4848 h, −1,7 °C) through 108×70; Т3, calculated for the surface
 // temperature alone, all year through its 108×20 at the norms' air of the
 // site (5,9 °C, the year's mean).
 constexpr const char* AnnualLossProject = R"({"format": "rezadiv-project", "version": 2,
@@ -318,17 +367,20 @@ TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
     ASSERT_EQ(result.status, 0) << result.err;
     const auto lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 4u);
-    // q · L · h · k / 10⁶ with q = 49,174230063900076, 51,446418625473385 and
+    // The file's factor is the K of every pipe. Т1 all year: the norms of
+    // over 5000 h with K = 1,15 need 72,1 mm, 108×80; Т2 in the heating period
+    // (4848 h, up to 5000) at −1,7 °C 63,4 mm, 108×70. q · L · h · k / 10⁶ with
+    // q = 40,62788196099827, 46,37423815084068 and through Т3's 108×20
     // 144,1 / (ln(0,148/0,108)/(2π·0,041) + 1/(29π·0,148)) = 111,08079707753467 W/m.
-    EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 49.53811936637293, 1e-10);
-    EXPECT_NEAR(lines[1]["annual_heat_loss_mwh"].get<double>(), 28.68240731207392, 1e-10);
-    EXPECT_NEAR(lines[2]["annual_heat_loss_mwh"].get<double>(), 111.9027949759084, 1e-10);
-    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 190.12332165435527, 1e-10);
-    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 163.47663082919627, 1e-10);
+    EXPECT_NEAR(lines[0]["annual_heat_loss_mwh"].get<double>(), 40.928528287509664, 1e-9);
+    EXPECT_NEAR(lines[1]["annual_heat_loss_mwh"].get<double>(), 25.85456525385669, 1e-9);
+    EXPECT_NEAR(lines[2]["annual_heat_loss_mwh"].get<double>(), 111.9027949759084, 1e-9);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_mwh"].get<double>(), 178.6858885172748, 1e-9);
+    EXPECT_NEAR(lines[3]["annual_heat_loss_gcal"].get<double>(), 153.6422085273214, 1e-9);
 
     const auto text = RunTool("--project '" + Write("annual.json", AnnualLossProject) + "'");
-    EXPECT_NE(text.out.find("\n  Итого: 252 шт., 7,138 м³\n"
-                            "Годовые теплопотери объекта: 190,12 МВт·ч (163,48 Гкал) в год\n"),
+    EXPECT_NE(text.out.find("\n  Итого: 252 шт., 9,444 м³\n"
+                            "Годовые теплопотери объекта: 178,69 МВт·ч (153,64 Гкал) в год\n"),
               std::string::npos)
         << text.out;
 }
@@ -336,7 +388,7 @@ TEST_F(ProjectCliTest, JsonGivesTheAnnualHeatLossOfEachPipeAndOfTheObject) {
 TEST_F(ProjectCliTest, PlainListAndTheExportsAskedFor) {
     const std::string xlsx = (dir_ / "list.xlsx").string();
     const std::string csv = (dir_ / "list.csv").string();
-    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --xlsx '" + xlsx +
+    const auto result = RunTool("--project '" + ProjectAtKOne(ThreePipes) + "' --xlsx '" + xlsx +
                                 "' --csv '" + csv + "'");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
@@ -421,7 +473,7 @@ TEST_F(ProjectCliTest, ABadRowIsRefusedBeforeAnythingIsComputed) {
 TEST_F(ProjectCliTest, AnExportThatCannotBeWrittenLeavesNoFile) {
     const std::string folder = (dir_ / "folder.xlsx").string();
     std::filesystem::create_directories(folder);
-    const auto result = RunTool("--project '" + Project(ThreePipes) + "' --xlsx '" + folder + "'");
+    const auto result = RunTool("--project '" + ProjectAtKOne(ThreePipes) + "' --xlsx '" + folder + "'");
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("cannot write '" + folder + "'"), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_empty(folder));

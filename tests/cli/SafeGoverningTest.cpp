@@ -18,6 +18,8 @@ TEST_P(SafeGoverningTest, NeverProposesLessThanThePipeNeeds) {
     testing::ExpectOutput(GetParam());
 }
 
+// Where the criteria's figures are compared, the pipe is given K = 1, the
+// norm's bare flux, as the figures were worked out.
 INSTANTIATE_TEST_SUITE_P(
     ReviewCases, SafeGoverningTest,
     ::testing::Values(
@@ -32,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "102 мм (Ду 80)\n"},
                  {"Определяющий критерий", "Цилиндр"}},
         SafeCase{"TheSamePipeOfAStandardDiameter",
-                 "all --air 20 --coolant 130 --diameter 108 --location indoors --hours over-5000",
+                 "all --air 20 --coolant 130 --diameter 108 --location indoors --hours over-5000 "
+                 "--loss-k 1",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
                   "Толщина тепловой изоляции = 51,7 мм\n"
@@ -46,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "должна быть от 20C до 300C\n"},
                  {"Определяющий критерий", "Цилиндр"}},
         SafeCase{"HotterThanTheCylindersAreMadeFor",
-                 "all --air 5 --coolant 290 --diameter 108",
+                 "all --air 5 --coolant 290 --diameter 108 --loss-k 1",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
                   "Толщина тепловой изоляции = 81,2 мм\n"
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The norms take the mean of the year, and for 8760 h a year their
         // table of over 5000 h; freezing the coldest five days.
         SafeCase{"EachCriterionTheAirOfTheSite",
-                 "all --site Жердевка --coolant 95 --diameter 219 --no-flow-hours 8",
+                 "all --site Жердевка --coolant 95 --diameter 219 --no-flow-hours 8 --loss-k 1",
                  0,
                  {"Пункт строительства: Жердевка (Тамбовская), СП 131.13330.2025\n",
                   "по нормам теплового потока:\n"
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Толщина тепловой изоляции = 59,3 мм\n"},
                  {"88,0 мм"}},
         SafeCase{"EachCriterionTheAirGivenForIt",
-                 "all --air -25 --air-norms 6,4 --coolant 95 --diameter 219 --no-flow-hours 8",
+                 "all --air -25 --air-norms 6,4 --coolant 95 --diameter 219 --no-flow-hours 8 --loss-k 1",
                  0,
                  {"Определяющий критерий: по нормам теплового потока\n"
                   "Толщина тепловой изоляции = 59,3 мм\n"},

@@ -72,8 +72,11 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     const auto& c = GetParam();
     ProjectHeader header;
     header.site = c.site;
-    header.lossFactor = c.factor;
-    const Project project(header, {c.row()});
+    // Every pipe's K, as a file's one factor gives it; a pipe of types 2 to 4
+    // keeps it for the norms of the same pipe.
+    PipeRow row = c.row();
+    row.inputs.values[InputId::LossK] = c.factor;
+    const Project project(header, {row});
     const AnnualLoss& loss = project.Result(0).annualLoss;
     ExpectClose(loss.heatFlux, c.heatFlux, "q");
     ExpectClose(loss.hours, c.hours, "h");
@@ -83,9 +86,9 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
     EXPECT_EQ(loss.lengthM, 100.0);
     EXPECT_EQ(loss.lossFactor, c.factor);
     // The protocol's call on the run gives the same figures.
-    const AnnualLoss again = AnnualLossOf(
-        project.Result(0).run,
-        {100.0, c.factor, project.Row(0).heatingHours, &project.Result(0).others.criteria});
+    const AnnualLoss again =
+        AnnualLossOf(project.Result(0).run,
+                     {100.0, project.Row(0).heatingHours, &project.Result(0).others.criteria});
     EXPECT_EQ(again.mwh, loss.mwh);
     EXPECT_EQ(again.reason, loss.reason);
     ExpectClose(loss.Gcal(), c.mwh ? std::optional(*c.mwh / 1.163) : std::nullopt, "Gcal");
@@ -94,25 +97,26 @@ TEST_P(AnnualLossTest, TakesTheNormsFluxAtTheChosenCylinderAndTheHoursOfItsSeaso
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnnualLossTest,
     ::testing::Values(
-        // 8760 h take the table of over 5000 h, 50 W/m, and 108×60 outdoors
-        // at 5 °C: λ(75 °C) = 0,041, α = 29;
-        // q = 145 / (ln(0,228/0,108)/(2π·0,041) + 1/(29π·0,228)).
+        // 8760 h take the table of over 5000 h, 50 W/m, and with K = 1,15
+        // 72,1 mm, 108×80 outdoors at 5 °C: λ(75 °C) = 0,041, α = 29;
+        // q = 145 / (ln(0,268/0,108)/(2π·0,041) + 1/(29π·0,268)).
         LossCase{"AllYearRound",
                  [] {
                      return Outdoors(Pipe(
                          Calculation::NormFlux,
                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}));
                  },
-                 Moscow, 1.15, 49.174230063900076, 8760.0, HoursSource::YearRound,
-                 49.53811936637293, ""},
-        // The norms take the heating period's mean, −1,7 °C, and choose 108×60.
+                 Moscow, 1.15, 40.62788196099827, 8760.0, HoursSource::YearRound,
+                 40.928528287509664, ""},
+        // The norms take the heating period's mean, −1,7 °C, and with K = 1,15
+        // need 63,4 mm: 108×70, q = 151,7 / (ln(0,248/0,108)/(2π·0,041) + 1/(29π·0,248)).
         LossCase{
             "HeatingPeriodAtTheSite",
             [] {
                 return InHeatingPeriod(Outdoors(Pipe(
                     Calculation::NormFlux, {{InputId::Coolant, 150}, {InputId::Diameter, 108}})));
             },
-            Moscow, 1.15, 51.446418625473385, 4848.0, HoursSource::Site, 28.68240731207392, ""},
+            Moscow, 1.15, 46.37423815084068, 4848.0, HoursSource::Site, 25.85456525385669, ""},
         LossCase{"HoursGivenGoBeforeTheSite",
                  [] {
                      return InHeatingPeriod(
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        {{InputId::Coolant, 150}, {InputId::Diameter, 108}})),
                          3000.0);
                  },
-                 Moscow, 1.15, 51.446418625473385, 3000.0, HoursSource::Given, 17.749014425788317,
+                 Moscow, 1.15, 46.37423815084068, 3000.0, HoursSource::Given, 15.999112162040035,
                  ""},
         // The hours option says the table, 57 W/m and 108×50:
         // q = 145 / (ln(0,208/0,108)/(2π·0,041) + 1/(29π·0,208)); not the hours.
@@ -170,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                   {InputId::Width, 0.555}}),
                                             4000.0);
                  },
-                 std::nullopt, 1.15, 64.456348821738183, 4000.0, HoursSource::Given,
-                 29.649920457999567, ""},
+                 std::nullopt, 1.0, 64.456348821738183, 4000.0, HoursSource::Given,
+                 25.782539528695278, ""},
         // The surface temperature governs with 57×40 where the norms would
         // take 57×30: the flux through 40 mm at the norms' λ(70 °C) = 0,0404
         // and α = 6, q = 75 / (ln(0,137/0,057)/(2π·0,0404) + 1/(6π·0,137)).
@@ -245,30 +249,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "не нормируется"}),
     [](const auto& info) { return info.param.name; });
 
-// Another factor changes the annual losses and nothing that was computed.
-TEST(AnnualLoss, AnotherFactorRecomputesNoRow) {
-    Project project({},
-                    {Pipe(Calculation::NormFlux,
-                          {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}})});
-    const std::size_t computed = project.ComputeCount();
-    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 43.07662553597647, 1e-10);
-    ProjectHeader header = project.Header();
-    header.lossFactor = 1.2;
-    project.SetHeader(header);
-    EXPECT_EQ(project.ComputeCount(), computed);
-    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 51.691950643171765, 1e-10);
-    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 51.691950643171765, 1e-10);
+// A row without K and supports is a steel pipe on movable supports: DN 100
+// takes K = 1,2, which all year (over 5000 h, 50 W/m) needs 76,9 mm (108×80,
+// q = 40,628 W/m) and multiplies the loss; K = 1 given keeps 108×60 and its
+// bare loss, 49,174 W/m.
+TEST(AnnualLoss, TheRowsKRaisesItsCylinderAndMultipliesItsLoss) {
+    const PipeInputs::Map values{{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}};
+    PipeInputs::Map withoutK = values;
+    withoutK[InputId::LossK] = 1.0;
+    const Project project({}, {Pipe(Calculation::NormFlux, values),
+                               Pipe(Calculation::NormFlux, withoutK)});
+    EXPECT_EQ(project.Result(0).annualLoss.lossFactor, 1.2);
+    EXPECT_NEAR(*project.Result(0).annualLoss.heatFlux, 40.62788196099827, 1e-9);
+    EXPECT_NEAR(*project.Result(0).annualLoss.mwh, 42.70802951740139, 1e-9);
+    EXPECT_NEAR(*project.Result(1).annualLoss.mwh, 43.07662553597647, 1e-9);
+    EXPECT_NEAR(TotalsOf(project).annualLoss.mwh, 85.78465505337786, 1e-9);
 }
 
 // The object's sum leaves out the rows without a figure.
 TEST(AnnualLoss, TheObjectSumsTheRowsWithAFigure) {
     const Project project(
         {}, {Pipe(Calculation::NormFlux,
-                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0),
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108},
+                   {InputId::LossK, 1}},
+                  50.0),
              Pipe(Calculation::NormFlux, {{InputId::Air, 300}}),
              Pipe(Calculation::NormFlux,
-                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108}}, 50.0)});
-    // 49,174230063900076 W/m (108×60 by the table of over 5000 h) over 100 m all year.
+                  {{InputId::Air, 5}, {InputId::Coolant, 150}, {InputId::Diameter, 108},
+                   {InputId::LossK, 1}},
+                  50.0)});
+    // 49,174230063900076 W/m (108×60 by the table of over 5000 h) over 100 m
+    // all year at K = 1.
     const AnnualLossSum sum = TotalsOf(project).annualLoss;
     EXPECT_NEAR(sum.mwh, 43.07662553597647, 1e-10);
     EXPECT_NEAR(sum.gcal, 37.03923089937788, 1e-10);

@@ -18,13 +18,17 @@ inline const ProjectColumn& Column(std::string_view caption) {
     return *it;
 }
 
-// Rows that between them fill every kind of cell.
+// Rows that between them fill every kind of cell. Those the norms or the
+// channel compute are given K = 1, as their figures were worked out.
 inline PipeRow OutdoorPipe() {
     PipeRow row;
     row.mark = "Т1-3";
     row.description = "Подача";
     row.lengthM = 12.5;
-    row.inputs.values = {{InputId::Air, -5.5}, {InputId::Diameter, 57}, {InputId::Coolant, 300}};
+    row.inputs.values = {{InputId::Air, -5.5},
+                         {InputId::Diameter, 57},
+                         {InputId::Coolant, 300},
+                         {InputId::LossK, 1}};
     row.inputs.metalCover = true;
     row.inputs.region = 3;
     return row;
@@ -39,7 +43,7 @@ inline PipeRow ChannelPipe() {
     row.inputs.values = {
         {InputId::Diameter, 108}, {InputId::Ground, 5},     {InputId::GroundConductivity, 1.8},
         {InputId::Depth, 2},      {InputId::Height, 0.555}, {InputId::Width, 0.8},
-        {InputId::Supply, 65},    {InputId::Return, 50}};
+        {InputId::Supply, 65},    {InputId::Return, 50}, {InputId::LossK, 1}};
     row.inputs.over5000Hours = false;
     return row;
 }
@@ -49,7 +53,10 @@ inline PipeRow StoppedPipe() {
     row.mark = "Х";
     row.lengthM = 1;
     row.calculation = Calculation::NormFlux;
-    row.inputs.values = {{InputId::Air, 300}, {InputId::Diameter, 108}, {InputId::Coolant, 300}};
+    row.inputs.values = {{InputId::Air, 300},
+                         {InputId::Diameter, 108},
+                         {InputId::Coolant, 300},
+                         {InputId::LossK, 1}};
     return row;
 }
 
@@ -83,7 +90,8 @@ inline PipeRow SteamPipe() {
     row.inputs.values = {{InputId::Air, 20},
                          {InputId::Diameter, 133},
                          {InputId::Coolant, 180},
-                         {InputId::Surface, 45}};
+                         {InputId::Surface, 45},
+                         {InputId::LossK, 1}};  // the norms it is checked against at K = 1
     row.inputs.indoors = true;
     row.inputs.metalCover = true;
     return row;

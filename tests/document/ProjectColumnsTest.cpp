@@ -267,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           {InputId::Diameter, 108},
                                           {InputId::Wall, 4},
                                           {InputId::Water, 95},
-                                          {InputId::NoFlowHours, 1}};
+                                          {InputId::NoFlowHours, 1},
+                                          {InputId::LossK, 1}};
                      return row;
                  },
                  "Проверка",
@@ -448,9 +449,11 @@ TEST(FileColumns, TheColumnsOfInputsThatMatterWhereGivenOnlyWhenARowGivesThem) {
     const Project plain({}, {OutdoorPipe(), ChannelPipe()});
     const auto before = captions(plain);
     // Nor do they hold the annual heat loss, which only the workbook adds.
-    EXPECT_EQ(before.size(), ProjectColumns().size() - 11);
+    // The rows give K, not their supports.
+    EXPECT_EQ(before.size(), ProjectColumns().size() - 12);
+    EXPECT_EQ(std::count(before.begin(), before.end(), "Коэффициент дополнительных потерь"), 1);
     for (const char* added :
-         {"Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
+         {"Опоры", "Период работы", "Продолжительность отопительного периода", "Годовые теплопотери",
           "В зоне обслуживания", "Температура теплоносителя для норм", "Температура воздуха для норм",
           "Температура воздуха для поверхности", "Температура воздуха против замерзания",
           "Воздух для норм", "Воздух для поверхности", "Воздух против замерзания"}) {
@@ -485,7 +488,8 @@ TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
     // After the inputs, before the thickness.
     EXPECT_EQ(at("Воздух для норм") + 1, at("Воздух для поверхности"));
     EXPECT_EQ(at("Воздух против замерзания") + 1, at("Толщина изоляции"));
-    EXPECT_EQ(at("Район") + 1, at("Воздух для норм"));
+    EXPECT_EQ(at("Район") + 1, at("Коэффициент дополнительных потерь"));
+    EXPECT_EQ(at("Коэффициент дополнительных потерь") + 1, at("Воздух для норм"));
 }
 
 TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
@@ -502,11 +506,11 @@ TEST(ValueCell, AHugeValueIsWrittenWholeWithoutAnExponent) {
 // check says both.
 TEST(CheckCell, AChannelTheCylindersDoNotFitSaysBoth) {
     PipeRow row = ChannelPipe();
-    // The channel of the start screen, 0,555 m wide.
+    // The channel of the start screen, 0,555 m wide, at K = 1.
     row.inputs.values = {
         {InputId::Diameter, 108}, {InputId::Ground, 5},     {InputId::GroundConductivity, 1.8},
         {InputId::Depth, 2},      {InputId::Height, 0.555}, {InputId::Width, 0.555},
-        {InputId::Supply, 65},    {InputId::Return, 50}};
+        {InputId::Supply, 65},    {InputId::Return, 50}, {InputId::LossK, 1}};
     EXPECT_EQ(CellText(Column("Проверка"), {0, row, ComputeRow(row)}),
               "потери в норме, в канал не входит: q1 + q2 = 38,8 Вт/м (норма 39,0), канал узок");
 }
@@ -533,7 +537,8 @@ TEST(CalculationCell, CondensationOnAKeptOutdoorLocationIsCalculatedIndoors) {
 PipeRow NormsPipe(std::optional<int> region) {
     PipeRow row;
     row.calculation = Calculation::NormFlux;
-    row.inputs.values = {{InputId::Coolant, 150}, {InputId::Diameter, 108}};
+    // At K = 1, as the figures were worked out.
+    row.inputs.values = {{InputId::Coolant, 150}, {InputId::Diameter, 108}, {InputId::LossK, 1}};
     row.inputs.region = region;
     return row;
 }
@@ -567,7 +572,7 @@ TEST_P(RegionCellTest, ARowWithoutItsOwnTakesTheSitesRegion) {
     }
     EXPECT_EQ(!RegionCellHint(Column("Район"), cell).empty(), c.fromSite);
     EXPECT_EQ(RegionCellHint(Column("Толщина изоляции"), cell), "");
-    const ProtocolPipe pipe = ProtocolPipeOf(row, site, 1.0);
+    const ProtocolPipe pipe = ProtocolPipeOf(row, site);
     EXPECT_EQ(pipe.options.region, c.read);
     EXPECT_EQ(pipe.result.run.regionFromSite, c.fromSite);
 }

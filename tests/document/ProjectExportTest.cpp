@@ -70,7 +70,10 @@ std::vector<std::vector<std::string>> SplitCsv(std::string_view text) {
 // The CSV file of SmallProject after its byte order mark (its pipes work all
 // year, 8760 h: the norms of over 5000 h): the column heads,
 // a line per row, an empty line, the heads of the materials, a line per
-// cylinder size and the line of sums; lines end in CR LF.
+// cylinder size and the line of sums; lines end in CR LF. The pipes are steel
+// on movable supports, K = 1,2 below DN 150: at 280 °C λ(140 °C) = 0,0512,
+// α = 29, the norms need 81,0 mm on 108 (q = 108 W/m) and 64,9 mm on 57
+// (q = 83,2 W/m).
 constexpr std::string_view SmallProjectCsv =
     "№;Марка;Описание;Длина, м;Расчет;Температура воздуха, °C;"
     "Диаметр трубы, мм;Температура теплоносителя, °C;"
@@ -146,7 +149,7 @@ TEST(ProjectCsv, AtASiteTheAirOfEachCriterionAfterTheInputs) {
     EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "79,0"}));
     // Water of 20 °C outdoors is warmer than Moscow's year: the norms apply
     // there, where the 20 °C air of the start value needed nothing; the
-    // surface criterion does not.
+    // surface criterion does not. λ(10 °C) = 0,0348, q = 10 W/m, K = 1,2.
     const std::vector<std::string> cold(records[3].begin() + 24, records[3].begin() + 29);
     EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "20,9",
                                               "по нормам теплового потока"}));

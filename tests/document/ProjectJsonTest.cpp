@@ -410,8 +410,8 @@ TEST(ProjectJson, TheSiteNeedsVersionTwo) {
               std::string::npos);
 }
 
-// The factor of additional losses at the top and the hours of a heating
-// period of a pipe, in version 2.
+// An older file's one factor of additional losses at the top and the hours
+// of a heating period of a pipe, in version 2.
 constexpr const char* WithAnnualLossInputs = R"({
   "format": "rezadiv-project",
   "version": 2,
@@ -420,49 +420,74 @@ constexpr const char* WithAnnualLossInputs = R"({
   "checker": "",
   "loss_factor": 1.15,
   "pipes": [
-    {
-      "mark": "Т1",
-      "description": "",
-      "length_m": 100,
-      "calculation": 1,
-      "values": {
-        "coolant": 150
-      },
-      "heating_hours": 4320.5,
-      "season": "heating-season"
-    }
+    {"mark": "Т1", "description": "", "length_m": 100, "calculation": 1,
+     "values": {"coolant": 150}, "heating_hours": 4320.5, "season": "heating-season"},
+    {"mark": "Т2", "description": "", "length_m": 10, "calculation": 1,
+     "values": {"coolant": 150, "loss_k": 1.3}},
+    {"mark": "Т3", "description": "", "length_m": 10, "calculation": "all",
+     "values": {"coolant": 150}, "supports": "hangers"},
+    {"mark": "Т4", "description": "", "length_m": 10, "calculation": 2, "values": {}}
   ]
 }
 )";
 
-TEST(ProjectJson, KeepsTheLossFactorAndTheHeatingHours) {
+// The factor is the K of each pipe that has neither K nor supports of its
+// own; written again, each pipe keeps its K and the file no
+// factor of its own.
+TEST(ProjectJson, AFilesLossFactorIsTheKOfEachPipeWithoutOne) {
     const ProjectFileRead read = ParseProjectJson(WithAnnualLossInputs);
     ASSERT_TRUE(read.file) << read.error;
-    EXPECT_EQ(read.file->header.lossFactor, 1.15);
-    ASSERT_EQ(read.file->rows.size(), 1u);
-    EXPECT_EQ(read.file->rows[0].heatingHours, 4320.5);
-    EXPECT_EQ(ProjectJsonText(read.file->header, read.file->rows), WithAnnualLossInputs);
+    const std::vector<PipeRow>& rows = read.file->rows;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].heatingHours, 4320.5);
+    EXPECT_EQ(rows[0].inputs.Given(InputId::LossK), 1.15);
+    EXPECT_EQ(rows[1].inputs.Given(InputId::LossK), 1.3);
+    EXPECT_EQ(rows[2].inputs.Given(InputId::LossK), std::nullopt);
+    EXPECT_EQ(rows[2].inputs.supports, Supports::Hangers);
+    // Condensation reads no K, but the norms it is checked against do.
+    EXPECT_EQ(rows[3].inputs.Given(InputId::LossK), 1.15);
+    const std::string written = ProjectJsonText(read.file->header, rows);
+    EXPECT_EQ(written.find("loss_factor"), std::string::npos);
+    EXPECT_NE(written.find("\"coolant\": 150,\n        \"loss_k\": 1.15\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("\"supports\": \"hangers\""), std::string::npos) << written;
+    const ProjectFileRead again = ParseProjectJson(written);
+    ASSERT_TRUE(again.file) << again.error;
+    EXPECT_EQ(again.file->rows, rows);
 }
 
-// Either alone makes the file version 2; the factor of 1 and no hours leave
-// a list as version 1, written as before.
-TEST(ProjectJson, TheLossFactorAndTheHeatingHoursNeedVersionTwo) {
-    std::vector<PipeRow> rows = TwoPipeRows();
-    ProjectHeader header{"Котельная", "Иванов", "Петров"};
-    EXPECT_EQ(header.lossFactor, 1.0);
-    EXPECT_EQ(ProjectJsonText(header, rows), TwoPipes);
-    header.lossFactor = 2;
-    const std::string factor = ProjectJsonText(header, rows);
-    EXPECT_NE(factor.find("\"version\": 2,"), std::string::npos);
-    EXPECT_NE(factor.find("\n  \"loss_factor\": 2,\n  \"pipes\""), std::string::npos);
-    header.lossFactor = 1;
-    rows[0].heatingHours = 5000;
-    const std::string hours = ProjectJsonText(header, rows);
-    EXPECT_NE(hours.find("\"version\": 2,"), std::string::npos);
-    EXPECT_EQ(hours.find("loss_factor"), std::string::npos);
-    const ProjectFileRead read = ParseProjectJson(hours);
-    ASSERT_TRUE(read.file) << read.error;
-    EXPECT_EQ(read.file->rows, rows);
+TEST(ProjectJson, RefusesSupportsAndAKOutsideTheirRules) {
+    const std::string pipe = R"({"format": "rezadiv-project", "version": 2, "object": "",
+        "designer": "", "checker": "", "pipes": [{"mark": "Т1", "length_m": 1,
+        "calculation": 1, )";
+    const ProjectFileRead supports = ParseProjectJson(pipe + R"("supports": "rails"}]})");
+    EXPECT_FALSE(supports.file);
+    EXPECT_NE(supports.error.find("supports"), std::string::npos) << supports.error;
+    EXPECT_NE(supports.error.find("нужны опоры из списка"), std::string::npos) << supports.error;
+    const ProjectFileRead k = ParseProjectJson(pipe + R"("values": {"loss_k": 0.9}}]})");
+    EXPECT_FALSE(k.file);
+    EXPECT_NE(k.error.find("values.loss_k"), std::string::npos) << k.error;
+    EXPECT_NE(k.error.find("нужно число от 1 до 3"), std::string::npos) << k.error;
+}
+
+// K, the supports or the hours each make the file version 2; a list without
+// them stays version 1, written as before.
+TEST(ProjectJson, TheKTheSupportsAndTheHeatingHoursNeedVersionTwo) {
+    const ProjectHeader header{"Котельная", "Иванов", "Петров"};
+    EXPECT_EQ(ProjectJsonText(header, TwoPipeRows()), TwoPipes);
+    std::vector<PipeRow> withK = TwoPipeRows();
+    withK[0].inputs.values[InputId::LossK] = 2;
+    std::vector<PipeRow> withSupports = TwoPipeRows();
+    withSupports[0].inputs.supports = Supports::ChannelLess;
+    std::vector<PipeRow> withHours = TwoPipeRows();
+    withHours[0].heatingHours = 5000;
+    for (const auto& rows : {withK, withSupports, withHours}) {
+        const std::string text = ProjectJsonText(header, rows);
+        EXPECT_NE(text.find("\"version\": 2,"), std::string::npos) << text;
+        const ProjectFileRead read = ParseProjectJson(text);
+        ASSERT_TRUE(read.file) << read.error;
+        EXPECT_EQ(read.file->rows, rows);
+    }
 }
 
 class ProjectFiles : public ::testing::Test {

@@ -61,6 +61,10 @@ PipeRow Row(std::string mark, double length, Calculation calculation, PipeInputs
     row.lengthM = length;
     row.calculation = calculation;
     row.inputs.values = std::move(values);
+    // The norms and the channel at K = 1, as the figures were worked out.
+    if (IsReadBy(RowOf(InputId::LossK), NumberOf(calculation))) {
+        row.inputs.values.emplace(InputId::LossK, 1.0);
+    }
     return row;
 }
 

@@ -67,6 +67,7 @@ PipeRow Row(std::string mark, PipeInputs::Map values, double length = 48.0) {
     row.lengthM = length;
     row.calculation = Calculation::AllCriteria;
     row.inputs.values = std::move(values);
+    row.inputs.values.emplace(InputId::LossK, 1.0);  // the norms as the figures were worked out
     row.inputs.indoors = false;
     row.inputs.metalCover = true;
     row.inputs.over5000Hours = true;
@@ -110,10 +111,10 @@ const ProtocolTable& SummaryTable(const ProtocolContent& content) {
 ProtocolContent ProtocolOf(const std::vector<PipeRow>& rows) {
     std::vector<ProtocolPipe> pipes;
     for (const PipeRow& row : rows) {
-        pipes.push_back(ProtocolPipeOf(row, nullptr, 1.0));
+        pipes.push_back(ProtocolPipeOf(row, nullptr));
     }
-    const ProtocolHeading heading{"Котельная",  "Иванов И. И.", "Петров П. П.",
-                                  "19.12.2026", nullptr,        1.0};
+    const ProtocolHeading heading{"Котельная", "Иванов И. И.", "Петров П. П.", "19.12.2026",
+                                  nullptr};
     return BuildProtocol(heading, pipes);
 }
 
@@ -250,9 +251,9 @@ TEST(BuildProtocolTest, StatesTheTableTheHoursAndTheMediumOfTheNorms) {
     unknown.inputs.over5000Hours.reset();
     unknown.inputs.heatingSeason = true;
     const ProtocolContent content = BuildProtocol(
-        {"Котельная", "", "", "19.12.2026", FindStation(424), 1.0},
-        {ProtocolPipeOf(yakutsk, FindStation(424), 1.0), ProtocolPipeOf(main, nullptr, 1.0),
-         ProtocolPipeOf(unknown, nullptr, 1.0)});
+        {"Котельная", "", "", "19.12.2026", FindStation(424)},
+        {ProtocolPipeOf(yakutsk, FindStation(424)), ProtocolPipeOf(main, nullptr),
+         ProtocolPipeOf(unknown, nullptr)});
     EXPECT_TRUE(AnyTextHolds(content,
                              "Таблица норм: свыше 5000 часов в год; число часов работы: 5976 ч в "
                              "год (отопительный период, Якутск: 249 сут × 24); температура "
@@ -274,7 +275,7 @@ TEST(BuildProtocolTest, TheRunItStatesIsTheRunTheListHolds) {
                                    {InputId::Humidity, 20.0}});
     PipeRow indoors = row;
     indoors.inputs.indoors = true;
-    const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr, 1.0);
+    const ProtocolPipe pipe = ProtocolPipeOf(indoors, nullptr);
     const PipeResult listed = ComputeRow(indoors);
     EXPECT_EQ(pipe.result.thicknessM, listed.thicknessM);
     EXPECT_EQ(pipe.result.product.cylinder, listed.product.cylinder);

@@ -103,6 +103,17 @@ TEST(ChannelTest, StoresTheLossesOfBothPipes) {
     EXPECT_EQ(record[ReturnLoss], s.returnLoss);
 }
 
+// K·(q1 + q2) = q: with K = 1,2 the two pipes together lose 39 / 1,2 = 32,5 W/m.
+TEST(ChannelTest, TheSupportsKLowersTheLossThePipesMayHave) {
+    OptionChoices options;
+    options.lossFactor = 1.2;
+    const auto start = RunMethod(CalcChannel, ChannelSetup{}.Fields());
+    const auto withK = RunMethod(CalcChannel, ChannelSetup{}.Fields(), options);
+    ASSERT_FALSE(withK.result.stop);
+    EXPECT_NEAR(withK.record[SupplyLoss] + withK.record[ReturnLoss], 32.5, 0.01);
+    EXPECT_GT(withK.record[PairThickness], start.record[PairThickness] + 0.005);
+}
+
 struct ChannelStop {
     const char* name;
     ChannelSetup setup;

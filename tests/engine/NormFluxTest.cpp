@@ -125,6 +125,26 @@ INSTANTIATE_TEST_SUITE_P(
                         StoppedFor(StopReason::CoolantOutsideTable, 20.0, 300.0), true}),
     [](const auto& info) { return info.param.name; });
 
+// ln B = 2πλ·(K·(t_w − t_e)/q − R_e): the outdoor example (λ = 0,041 at
+// 75 °C, q = 50 W/m, α = 29) on the supports' K.
+TEST(NormFluxTest, TheSupportsKRaisesTheThickness) {
+    const struct {
+        double k;
+        double thicknessMm;
+    } cases[] = {{1.0, 58.561}, {1.15, 72.078}, {1.2, 76.931}};
+    for (const auto& c : cases) {
+        OptionChoices options = OutdoorsOver5000;
+        options.lossFactor = c.k;
+        auto [record, result] = RunMethod(
+            CalcNormFlux, {{AirTemp, 5.0}, {PipeDiameter, 0.108}, {CoolantTemp, 150.0}}, options);
+        EXPECT_FALSE(result.stop) << c.k;
+        // The norm itself is the table's: K goes into the balance, not the norm.
+        EXPECT_EQ(record[HeatLossNorm], 50.0) << c.k;
+        // The damped passes stop within a few micrometres of the root.
+        EXPECT_NEAR(record[Thickness] * 1000.0, c.thicknessMm, 0.01) << c.k;
+    }
+}
+
 TEST(NormFluxTest, ALooseNormGivesANegativeThicknessAsIs) {
     // A norm above what the bare pipe loses: the method's thickness comes out
     // negative, and the front ends read it as no insulation needed.

@@ -103,12 +103,14 @@ def random_pipe(rng, number):
         values["humidity"] = rng.choice([40, 50, 60])
     elif rng.random() < 0.6 or indoors:
         values["air"] = rng.choice([-10, 0, 5, 15, 20, 25]) if not indoors else rng.choice([15, 20, 25])
-    if calculation == "all" and indoors and not cold and rng.random() < 0.4:
+    if calculation == "all" and indoors and not cold and rng.random() < 0.6:
         # A warm room and a hot pipe under metal: the surface temperature
         # often asks for a thicker cylinder than the norms.
         pipe["cover"] = "metal"
         values["air"] = 25
         values["coolant"] = rng.choice([100, 200, 220, 240, 260, 280])
+        # Without the supports' K the norms ask for less.
+        values["loss_k"] = 1
     if calculation == "all" and rng.random() < 0.2:
         values["air_norms"] = rng.choice([-5, 0, 5, 10])
     if calculation == 3:
@@ -122,6 +124,11 @@ def random_pipe(rng, number):
         random_hours(rng, pipe)
         if calculation == "all" and rng.random() < 0.3:
             pipe["service_zone"] = "no"
+    if calculation in ("all", 1) and "loss_k" not in values and rng.random() < 0.4:
+        if rng.random() < 0.5:
+            pipe["supports"] = rng.choice(list(SUPPORTS_K))
+        else:
+            values["loss_k"] = rng.choice([1, 1.05, 1.3])
     return pipe
 
 
@@ -213,6 +220,24 @@ def norms_flux(pipe, site, cylinder):
     return (t_w - t_e) / resistance
 
 
+# K of additional losses by the supports (SP 61.13330.2012, table В.1): below
+# DN 150 (the pipe of 159 mm) and from it.
+SUPPORTS_K = {"movable": (1.2, 1.15), "hangers": (1.05, 1.05), "non-metal": (1.7, 1.7),
+              "channel-less": (1.15, 1.15)}
+
+
+def loss_k(pipe, factor):
+    """K of the pipe's additional losses: its own; else that of its supports;
+    else the file's one factor; else a steel pipe on movable supports."""
+    if "loss_k" in pipe["values"]:
+        return pipe["values"]["loss_k"]
+    supports = pipe.get("supports")
+    if supports is None and factor is not None:
+        return factor
+    below, above = SUPPORTS_K[supports or "movable"]
+    return below if pipe["values"]["diameter"] < 159 else above
+
+
 def expected_loss(pipe, site, factor, line):
     """The model's annual loss of a row, MWh, or None; and what it rests on."""
     calculation = pipe["calculation"]
@@ -255,10 +280,10 @@ class AnnualLossAgreement(unittest.TestCase):
                 lines = [json.loads(line) for line in run.stdout.splitlines()]
                 self.assertEqual(len(lines), len(project["pipes"]) + 1)
                 site = next((s for s in STATIONS if s["id"] == project.get("site")), None)
-                factor = project.get("loss_factor", 1.0)
+                factor = project.get("loss_factor")
                 total = 0.0
                 for pipe, line in zip(project["pipes"], lines):
-                    expected, basis = expected_loss(pipe, site, factor, line)
+                    expected, basis = expected_loss(pipe, site, loss_k(pipe, factor), line)
                     actual = line["annual_heat_loss_mwh"]
                     where = f"list {n}, {pipe['mark']}: {json.dumps(pipe, ensure_ascii=False)}"
                     if expected is None:

@@ -1,5 +1,5 @@
-// The annual heat loss in the pipe-list window: the factor of additional
-// losses beside the site, undone as any edit; the heating period's hours in
+// The annual heat loss in the pipe-list window: each pipe's K of additional
+// losses in its cell, undone as any edit; the heating period's hours in
 // their cell; the object's sum under the cylinders to order, in sight.
 #include <gtest/gtest.h>
 
@@ -18,16 +18,9 @@ namespace {
 
 class PipeListAnnualLossTest : public PipeListFixture {
 protected:
-    // Types the factor as a user does: the text, then Enter.
-    void TypeFactor(const QString& text) {
-        QLineEdit* edit = window->LossFactorEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
     QString AnnualLoss(int row) const { return Cell(row, Column(ColumnKind::AnnualLoss)); }
     QString Sum() const { return window->AnnualLossTotal()->text(); }
+    static int KColumn() { return Column(ColumnKind::Value, InputId::LossK); }
     // The label that names a control.
     QLabel* CaptionOf(const QWidget* control) const {
         for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -40,47 +33,39 @@ protected:
     }
 };
 
-// The sample's first pipe, by all criteria outdoors at 5 °C, 3,6 m: working
-// all year, the norms of over 5000 h govern with 108×60, 49,174230063900076 W/m.
-TEST_F(PipeListAnnualLossTest, TheFactorMultipliesEveryLossAndIsUndone) {
+// The sample's first pipe, by all criteria outdoors at 5 °C, 3,6 m, at K = 1:
+// the norms govern with 108×50, 55,83479800498057 W/m all year. Its K
+// cleared, it is a steel pipe on movable supports, K = 1,2 for DN 100: the
+// norms need 63,1 mm, 108×70, 44,32606810726367 W/m, 1,6775 MWh a year.
+TEST_F(PipeListAnnualLossTest, ThePipesKEntersItsThicknessAndLossAndIsUndone) {
     OpenSample(1);
-    EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,0"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,55"));
-    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,55 МВт·ч (1,33 Гкал) в год"));
-    const std::size_t computed = GetProject().ComputeCount();
+    EXPECT_EQ(Cell(0, KColumn()), QStringLiteral("1"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,76"));
+    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,76 МВт·ч (1,51 Гкал) в год"));
 
-    TypeFactor(QStringLiteral("1,15"));
-    EXPECT_EQ(GetProject().Header().lossFactor, 1.15);
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,78"));
-    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,78 МВт·ч (1,53 Гкал) в год"));
-    EXPECT_EQ(GetProject().ComputeCount(), computed);
+    Edit(0, KColumn(), QString());
+    EXPECT_EQ(GetProject().Row(0).inputs.Given(InputId::LossK), std::nullopt);
+    EXPECT_EQ(Cell(0, Column(ColumnKind::Cylinder)), QStringLiteral("108×70"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,68"));
+    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,68 МВт·ч (1,44 Гкал) в год"));
     EXPECT_TRUE(window->IsModified());
-    EXPECT_EQ(window->UndoAction->text(),
-              QStringLiteral("Отменить изменение коэффициента дополнительных потерь"));
 
     window->UndoAction->trigger();
-    EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,0"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,55"));
+    EXPECT_EQ(Cell(0, KColumn()), QStringLiteral("1"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,76"));
     EXPECT_FALSE(window->IsModified());
-    window->RedoAction->trigger();
-    EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,15"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,78"));
 }
 
-TEST_F(PipeListAnnualLossTest, AFactorOutOfRangeIsRefusedNamingTheField) {
+TEST_F(PipeListAnnualLossTest, AKOutOfRangeIsRefusedNamingTheField) {
     OpenSample(1);
-    for (const QString& text :
-         {QStringLiteral("3,5"), QStringLiteral("0,9"), QStringLiteral("1,1x")}) {
-        TypeFactor(text);
+    for (const QString& text : {QStringLiteral("3,5"), QStringLiteral("0,9")}) {
+        Edit(0, KColumn(), text);
         EXPECT_EQ(window->statusBar()->currentMessage(),
-                  QStringLiteral("Коэффициент дополнительных потерь: нужно число от 1 до 3"));
-        EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,0")) << text.toStdString();
+                  QStringLiteral("Коэффициент дополнительных потерь: нужно число от 1 до 3"))
+            << text.toStdString();
+        EXPECT_EQ(Cell(0, KColumn()), QStringLiteral("1")) << text.toStdString();
         EXPECT_EQ(window->UndoStack().count(), 0);
     }
-    // The same factor typed again is no edit.
-    TypeFactor(QStringLiteral("1"));
-    EXPECT_EQ(window->UndoStack().count(), 0);
-    EXPECT_EQ(window->LossFactorEdit()->text(), QStringLiteral("1,0"));
 }
 
 // Without a site a pipe of the heating period asks for its hours.
@@ -107,13 +92,12 @@ TEST_F(PipeListAnnualLossTest, TheHeatingPeriodAsksForItsHoursWithoutASite) {
 }
 
 // The header's line and the sum stand whole in the window and overlap nothing.
-TEST_F(PipeListAnnualLossTest, TheFactorAndTheSumStandClearOfTheirNeighbours) {
+TEST_F(PipeListAnnualLossTest, TheHeaderAndTheSumStandClearOfTheirNeighbours) {
     OpenSample(7);
     QApplication::processEvents();
     const QWidget* line = window->ObjectEdit()->parentWidget();
-    const std::vector<const QWidget*> header{
-        window->ObjectEdit(), CaptionOf(window->SiteButton()),     window->SiteField(),
-        window->SiteButton(), CaptionOf(window->LossFactorEdit()), window->LossFactorEdit()};
+    const std::vector<const QWidget*> header{window->ObjectEdit(), CaptionOf(window->SiteButton()),
+                                             window->SiteField(), window->SiteButton()};
     for (std::size_t i = 0; i < header.size(); ++i) {
         ASSERT_NE(header[i], nullptr);
         EXPECT_TRUE(header[i]->isVisible()) << i;
@@ -122,12 +106,8 @@ TEST_F(PipeListAnnualLossTest, TheFactorAndTheSumStandClearOfTheirNeighbours) {
             EXPECT_FALSE(header[i]->geometry().intersects(header[j]->geometry())) << i << " " << j;
         }
     }
-    // Captions and the factor show whole.
-    for (const QWidget* widget : {header[1], header[4]}) {
-        EXPECT_GE(widget->width(), widget->sizeHint().width());
-    }
-    const QLineEdit* factor = window->LossFactorEdit();
-    EXPECT_GE(factor->width(), factor->fontMetrics().horizontalAdvance(QStringLiteral("1,15")));
+    // The caption shows whole.
+    EXPECT_GE(header[1]->width(), header[1]->sizeHint().width());
     EXPECT_GE(window->ObjectEdit()->width(), 200);
 
     const QLabel* sum = window->AnnualLossTotal();

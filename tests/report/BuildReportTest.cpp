@@ -70,6 +70,19 @@ TEST_P(BuildReportContentTest, FillsEveryFieldOfTheType) {
     }
 }
 
+// The report names K of the additional losses when the supports give one
+// other than 1: a steel pipe of DN 100 on movable supports, K = 1,2.
+TEST(BuildReportTest, NamesKWhenTheSupportsGiveOne) {
+    CalcState state = CalculatedState(1);
+    ReportPage start = MakeReportPage();
+    BuildReport(start, state, "Урал");
+    EXPECT_EQ(TextOf(start, "QRRegion"), "Урал");
+    state.SupportsFlag[1] = 1;
+    ReportPage supports = MakeReportPage();
+    BuildReport(supports, state, "Урал");
+    EXPECT_EQ(TextOf(supports, "QRRegion"), "Урал; K доп. потерь = 1,2");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Types, BuildReportContentTest,
     ::testing::Values(

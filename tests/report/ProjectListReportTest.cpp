@@ -181,10 +181,11 @@ Project NarrowAndLowChannel() {
     channel.mark = "К1";
     channel.lengthM = 12;
     channel.calculation = Calculation::Channel;
+    // At K = 1, as the figures were worked out.
     channel.inputs.values = {
         {InputId::Diameter, 108}, {InputId::Ground, 5},   {InputId::GroundConductivity, 1.8},
         {InputId::Depth, 2},      {InputId::Height, 0.3}, {InputId::Width, 0.5},
-        {InputId::Supply, 65},    {InputId::Return, 50}};
+        {InputId::Supply, 65},    {InputId::Return, 50}, {InputId::LossK, 1}};
     channel.inputs.over5000Hours = false;
     return Project({"Котельная", "", ""}, {channel});
 }

@@ -206,6 +206,9 @@ CalcOutcome RunAlone(int type, const RandomPipe& pipe) {
         alone.values[CoolantTemp] = NormsCoolant(in);
         alone.options.over5000Hours = *NormsTable(pipe);
         alone.options.region = *in.region;
+        // The rule's K: a steel pipe on movable supports, 1,2 below DN 150
+        // (the pipe of 159 mm), 1,15 from it.
+        alone.options.lossFactor = Value(in, InputId::Diameter) < 159.0 ? 1.2 : 1.15;
     }
     return RunCalculation(alone).outcome;
 }

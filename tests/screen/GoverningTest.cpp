@@ -91,6 +91,10 @@ CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> sur
         // table of over 5000 h.
         in.options.over5000Hours = pipe.over5000Hours.value_or(!pipe.heatingSeason.value_or(false));
         in.options.region = pipe.region.value_or(0);
+        // The rule's K: a steel pipe on movable supports, 1,2 below DN 150
+        // (the pipe of 159 mm; the start pipe is of 108 mm), 1,15 from it.
+        const auto d = pipe.values.find(InputId::Diameter);
+        in.options.lossFactor = (d != pipe.values.end() ? d->second : 108.0) < 159.0 ? 1.2 : 1.15;
     }
     return RunCalculation(in).outcome;
 }
@@ -464,8 +468,8 @@ TEST(CalculationReads, AllCriteriaReadEveryInputOfTypesOneToFourButTheSurface) {
     EXPECT_EQ(read, (std::vector<std::string_view>{
                         "air", "diameter", "coolant", "wall", "water", "no-flow-hours", "humidity",
                         "air-norms", "air-surface", "air-freezing", "coolant-norms",
-                        "heating-hours", "location", "cover", "hours",
-                        "region", "season", "service-zone"}));
+                        "heating-hours", "loss-k", "location", "cover", "hours",
+                        "region", "season", "service-zone", "supports"}));
 }
 
 TEST(RunPipeCalculation, ASingleTypeRunsAloneAndGovernsWithItsThickness) {

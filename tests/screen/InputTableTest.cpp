@@ -147,7 +147,7 @@ TEST(InputTableTest, HoldsEveryInputOnceUnderItsOwnName) {
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_EQ(FindInputRow(row.name), &row) << row.name;
     }
-    EXPECT_EQ(names.size(), 20U);
+    EXPECT_EQ(names.size(), 21U);
     EXPECT_EQ(FindInputRow("location"), nullptr);
 }
 

@@ -62,6 +62,22 @@ TEST_P(ScreenPipeRowTest, HoldsWhatTheTypeReadsFromTheScreen) {
     EXPECT_EQ(CheckPipeRow(row), std::nullopt);
 }
 
+// Supports chosen on the screen go with the row instead of a K, so that the
+// list computes the pipe as the screen did.
+TEST(ScreenPipeRow, TheSupportsChosenGoWithTheRow) {
+    CalcState state;
+    state.CurCalcType = 1;
+    state.SupportsFlag[1] = 2;  // steel pipe on hangers
+    TextInputBoxes boxes;
+    const PipeRow row = ScreenPipeRow(state, boxes).value();
+    EXPECT_EQ(row.inputs.supports, Supports::Hangers);
+    EXPECT_EQ(row.inputs.Given(InputId::LossK), std::nullopt);
+    CalcRecorder frontend;
+    const CalcOutcome outcome = RunCalculateCommand(state, boxes, frontend);
+    EXPECT_EQ(outcome.options.lossFactor, 1.05);
+    EXPECT_EQ(ComputeRow(row).thicknessM, outcome.thickness);
+}
+
 TEST(ScreenPipeRow, NoRowWhileNoTypeIsChosen) {
     const CalcState start;
     const TextInputBoxes boxes;
@@ -78,15 +94,18 @@ TEST_P(ScreenPipeRowTest, ComputesAsTheCalculateButton) {
     EXPECT_EQ(result.stopped, outcome.stopped);
 }
 
-// A row of type 1 from the window keeps to the first version of the file
-// unless the pipe works only in the heating period.
+// A row of type 1 from the window carries the screen's K = 1, which only the
+// second version of the file holds; the season goes in only when the pipe
+// works only in the heating period.
 TEST(ScreenPipeRowSeason, GoesInOnlyWhenThePipeWorksInTheHeatingPeriod) {
     CalcState state;
     state.CurCalcType = 1;
     const TextInputBoxes boxes;
     const PipeRow yearRound = ScreenPipeRow(state, boxes).value();
     EXPECT_EQ(yearRound.inputs.heatingSeason, std::nullopt);
-    EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"version\": 1,"), std::string::npos);
+    EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"version\": 2,"), std::string::npos);
+    EXPECT_NE(ProjectJsonText({}, {yearRound}).find("\"loss_k\": 1\n"), std::string::npos);
+    EXPECT_EQ(ProjectJsonText({}, {yearRound}).find("\"season\""), std::string::npos);
     state.SeasonFlag[1] = 1;
     const PipeRow heating = ScreenPipeRow(state, boxes).value();
     EXPECT_EQ(heating.inputs.heatingSeason, true);
@@ -104,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    1,
                    1,
-                   {{InputId::Air, -5.5}, {InputId::Diameter, 108}, {InputId::Coolant, 150}},
+                   // Without the supports the screen's K = 1 goes with the row.
+                   {{InputId::Air, -5.5},
+                    {InputId::Diameter, 108},
+                    {InputId::Coolant, 150},
+                    {InputId::LossK, 1}},
                    false,
                    true,
                    true,
@@ -169,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {InputId::Width, 0.7},
                     {InputId::Diameter, 219},
                     {InputId::Supply, 65},
-                    {InputId::Return, 50}},
+                    {InputId::Return, 50},
+                    {InputId::LossK, 1}},
                    std::nullopt,
                    std::nullopt,
                    true,

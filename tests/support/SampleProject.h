@@ -69,6 +69,11 @@ inline Project SampleProject(std::size_t rows) {
         row.lengthM = 3.6 + static_cast<double>(i % 5) * 2.5;
         row.calculation = t.calculation;
         row.inputs.values = t.values;
+        // The sample's pipes are computed without their supports' K, as
+        // their figures were worked out; the supports' rule has tests of its own.
+        if (IsReadBy(RowOf(InputId::LossK), NumberOf(t.calculation))) {
+            row.inputs.values[InputId::LossK] = 1.0;
+        }
         row.inputs.indoors = t.indoors;
         row.inputs.over5000Hours = t.over5000Hours;
         project.Insert(project.RowCount(), std::move(row));
