@@ -188,10 +188,13 @@ std::string Description(const InputSpec& input) {
 constexpr const char* CriterionAirStart = "the site's figure outdoors, else --air";
 
 // What stands for a value that has no start of its own: the air of a
-// criterion, the norms' medium, the hours of a heating period.
+// criterion, the norms' medium, the hours of a heating period, K.
 std::string NoStartText(const InputSpec& input) {
     if (input.name == "coolant-norms") {
         return "--coolant";
+    }
+    if (input.name == "loss-k") {
+        return "that of --supports";
     }
     if (input.name == "heating-hours") {
         return "the site's heating period, days × 24";

@@ -42,6 +42,8 @@ PipeInputs InputsOf(const HoursCase& c) {
     inputs.heatingSeason = c.heatingSeason;
     inputs.over5000Hours = c.over5000Hours;
     inputs.region = 0;  // the regional coefficient 1, whatever the site's subject
+    // K = 1: the figures were worked out for the hours alone.
+    inputs.values.emplace(InputId::LossK, 1.0);
     return inputs;
 }
 
@@ -136,9 +138,10 @@ TEST(HoursTable, AnOptionAgainstItsSeasonIsAProblemNamingBoth) {
 // A Ø219 water main, 150 °C at design and 90 °C the mean of the year: the
 // norms take 90 °C (45,6 W/m, λ(45 °C) = 0,0376), the surface and the
 // product's range the 150 °C; the cylinder's check stays at the norms' medium.
+// At K = 1, as the figures were worked out.
 TEST(NormsMedium, TheNormsTakeTheirMediumAndTheRestTheMaximum) {
     PipeInputs inputs;
-    inputs.values = {{I::Coolant, 150}, {I::CoolantNorms, 90}, {I::Diameter, 219}};
+    inputs.values = {{I::Coolant, 150}, {I::CoolantNorms, 90}, {I::Diameter, 219}, {I::LossK, 1}};
     inputs.site = FindStation(Moscow);
     const PipeRun run = RunPipeCalculation(Calculation::AllCriteria, inputs);
     ASSERT_EQ(run.criteria.size(), 4u);

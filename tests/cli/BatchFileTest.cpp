@@ -202,9 +202,9 @@ TEST(BatchRowRuleTest, EveryInputOnEveryTypeFollowsTheRuleOfTheCommandLine) {
         refused += json.contains("error") ? 1 : 0;
     }
     EXPECT_EQ(row, expected.size());
-    // 30 inputs read by 40 pairs of input and type; the rest are refused, and
+    // The inputs read by 42 pairs of input and type; the rest are refused, and
     // so is type 4's diameter of 1,5 mm, too thin for the start wall of 5 mm.
-    EXPECT_EQ(refused, expected.size() - 39);
+    EXPECT_EQ(refused, expected.size() - 41);
 }
 
 // A row's cells are read as the tool reads its arguments, and a row with

@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The bare pipe holds out the hours without flow: no insulation is needed by
-// that criterion, and in all criteria the norms govern.
+// that criterion, and in all criteria the norms govern: all year, 32,5 W/m,
+// K = 1,2 of DN 100 on movable supports, 62,65 mm by hand, where the damped
+// passes stop at 62,7.
 INSTANTIATE_TEST_SUITE_P(
     FreezingNotNeeded, SingleRunTest,
     ::testing::Values(
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Пункт строительства: Москва (Московская), СП 131.13330.2025\n"
                       "по нормам теплового потока:\n"
                       "  температура воздуха 5,9 °C — средняя годовая температура воздуха\n"
-                      "  Толщина тепловой изоляции = 62,6 мм\n"
+                      "  Толщина тепловой изоляции = 62,7 мм\n"
                       "по температуре поверхности:\n"
                       "  температура воздуха 24,8 °C — средняя максимальная температура наиболее "
                       "теплого месяца\n"
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "обеспеченностью 0,92\n"
                       "  Изоляция по этому условию не требуется\n"
                       "Определяющий критерий: по нормам теплового потока\n"
-                      "Толщина тепловой изоляции = 62,6 мм\n"
+                      "Толщина тепловой изоляции = 62,7 мм\n"
                       "Цилиндр 108×70 мм: условие выполняется\n"
                       "K·q = 1,2·25,1 = 30,2 Вт/м (норма 32,5), tпов = 7,0 °C\n",
                       0}),

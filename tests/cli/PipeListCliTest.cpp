@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AllCriteriaCli, JsonNamesTheCriteriaTheGoverningAndItsCylinder) {
     const auto result =
-        RunTool("all --air 40 --coolant 110 --diameter 57 --location indoors --json");
+        RunTool("all --air 40 --coolant 110 --diameter 57 --location indoors --loss-k 1 --json");
     ASSERT_EQ(result.status, 0) << result.err;
     const Json all = Json::parse(result.out);
     EXPECT_EQ(all["type"], "all");

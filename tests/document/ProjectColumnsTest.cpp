@@ -481,7 +481,7 @@ TEST(FileColumns, AtASiteTheAirOfEachCriterion) {
     for (const ProjectColumn& column : FileColumns(Project(header, {OutdoorPipe()}))) {
         shown.push_back(column.caption);
     }
-    EXPECT_EQ(shown.size(), ProjectColumns().size() - 8);
+    EXPECT_EQ(shown.size(), ProjectColumns().size() - 9);
     const auto at = [&](std::string_view caption) {
         return std::find(shown.begin(), shown.end(), caption) - shown.begin();
     };

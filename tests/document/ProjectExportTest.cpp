@@ -72,8 +72,8 @@ std::vector<std::vector<std::string>> SplitCsv(std::string_view text) {
 // a line per row, an empty line, the heads of the materials, a line per
 // cylinder size and the line of sums; lines end in CR LF. The pipes are steel
 // on movable supports, K = 1,2 below DN 150: at 280 °C λ(140 °C) = 0,0512,
-// α = 29, the norms need 81,0 mm on 108 (q = 108 W/m) and 64,9 mm on 57
-// (q = 83,2 W/m).
+// α = 29, the norms need 97,2 mm on 108 (q = 96,4 W/m) and 78,4 mm on 57
+// (q = 75 W/m).
 constexpr std::string_view SmallProjectCsv =
     "№;Марка;Описание;Длина, м;Расчет;Температура воздуха, °C;"
     "Диаметр трубы, мм;Температура теплоносителя, °C;"
@@ -88,21 +88,21 @@ constexpr std::string_view SmallProjectCsv =
     "Определяющий критерий;Цилиндр, мм;Проверка;"
     "Количество цилиндров, шт.;Объем изоляции, м³;Сообщения\r\n"
     "1;Т1;\"подача; \"\"котельная\"\"\nэтаж 2\";12,5;по всем критериям;20;108;280;"
-    ";;;;;;;;;;;;;;;;72,8;по нормам теплового потока;108×80;"
-    "выполняется: q = 90,7 Вт/м (норма 96,4), tпов = 23,7 °C;11;"
-    "0,591;\r\n"
-    "2;Т2;;3,6;по всем критериям;20;57;280;;;;;;;;;;;;;;;;;56,7;"
-    "по нормам теплового потока;57×60;"
-    "выполняется: q = 72,5 Вт/м (норма 75,0), tпов = 24,5 °C;3;"
-    "0,079;\r\n"
+    ";;;;;;;;;;;;;;;;97,2;по нормам теплового потока;108×100;"
+    "выполняется: K·q = 1,2·78,9 = 94,7 Вт/м (норма 96,4), tпов = 22,8 °C;11;"
+    "0,817;\r\n"
+    "2;Т2;;3,6;по всем критериям;20;57;280;;;;;;;;;;;;;;;;;78,4;"
+    "по нормам теплового потока;57×80;"
+    "выполняется: K·q = 1,2·61,8 = 74,2 Вт/м (норма 75,0), tпов = 23,1 °C;3;"
+    "0,124;\r\n"
     "3;В1;;4;по всем критериям;20;108;20;;;;;;;;;;;;;;;;;не требуется;"
     "не требуется;изоляция по этим критериям не требуется;;;;\r\n"
     "\r\n"
     "Внутренний диаметр цилиндра, мм;Толщина цилиндра, мм;"
     "Количество, шт.;Объем, м³\r\n"
-    "57;60;3;0,079\r\n"
-    "108;80;11;0,591\r\n"
-    "Итого;;14;0,670\r\n";
+    "57;80;3;0,124\r\n"
+    "108;100;11;0,817\r\n"
+    "Итого;;14;0,941\r\n";
 
 TEST(ProjectCsv, ExcelsFormWithTheListThenTheMaterials) {
     const Project project = SmallProject();
@@ -139,19 +139,21 @@ Project SmallProjectAtMoscow() {
 TEST(ProjectCsv, AtASiteTheAirOfEachCriterionAfterTheInputs) {
     const std::string text = ProjectCsvText(SmallProjectAtMoscow());
     const auto records = SplitCsv(std::string_view(text).substr(3));
-    // The heads, three rows, the empty line, the heads, three sizes and the sums.
-    ASSERT_EQ(records.size(), 10u);
+    // The heads, three rows, the empty line, the heads, two sizes and the
+    // sums: Т1 needs more than the thickest cylinder.
+    ASSERT_EQ(records.size(), 9u);
     const std::vector<std::string> heads(records[0].begin() + 23, records[0].begin() + 28);
     EXPECT_EQ(heads, (std::vector<std::string>{
                          "Район", "Воздух для норм, °C", "Воздух для поверхности, °C",
                          "Воздух против замерзания, °C", "Толщина изоляции, мм"}));
     const std::vector<std::string> first(records[1].begin() + 24, records[1].begin() + 28);
-    EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "79,0"}));
+    // At 5,9 °C with K = 1,2 and 96,4 W/m the norms need 106,1 mm on 108.
+    EXPECT_EQ(first, (std::vector<std::string>{"5,9 (Москва)", "24,8 (Москва)", "", "106,1"}));
     // Water of 20 °C outdoors is warmer than Moscow's year: the norms apply
     // there, where the 20 °C air of the start value needed nothing; the
-    // surface criterion does not. λ(10 °C) = 0,0348, q = 10 W/m, K = 1,2.
+    // surface criterion does not. λ(10 °C) = 0,0348, q = 9 W/m, K = 1,2.
     const std::vector<std::string> cold(records[3].begin() + 24, records[3].begin() + 29);
-    EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "20,9",
+    EXPECT_EQ(cold, (std::vector<std::string>{"5,9 (Москва)", "", "", "26,2",
                                               "по нормам теплового потока"}));
 }
 
@@ -253,8 +255,10 @@ TEST_F(ProjectXlsx, AtASiteTheSiteUnderTheObjectAndTheAirOfEachCriterion) {
     const std::string& list = zip["xl/worksheets/sheet1.xml"];
     EXPECT_NE(list.find("<c r=\"A2\" t=\"s\""), std::string::npos);
     EXPECT_NE(list.find("<c r=\"Y4\" t=\"s\""), std::string::npos);  // the air of the norms
-    // Т2's thickness, 62,1 mm at the site where the 20 °C air gives 56,7.
-    EXPECT_TRUE(HasCell(list, "AB5", "62.06606289844419"));
+    // Т2's thickness at the site with K = 1,2 (75 W/m), where the 20 °C air
+    // gives 78,4: the exact 86,55 mm, which the damped passes meet within a
+    // tenth of a millimetre.
+    EXPECT_TRUE(HasCell(list, "AB5", "86\\.[45][0-9]*"));
 
     const fs::path plain = dir / "plain.xlsx";
     ASSERT_EQ(SaveProjectXlsx(SmallProject(), plain.string()), std::nullopt);

@@ -34,25 +34,26 @@ protected:
 };
 
 // The sample's first pipe, by all criteria outdoors at 5 °C, 3,6 m, at K = 1:
-// the norms govern with 108×50, 55,83479800498057 W/m all year. Its K
-// cleared, it is a steel pipe on movable supports, K = 1,2 for DN 100: the
-// norms need 63,1 mm, 108×70, 44,32606810726367 W/m, 1,6775 MWh a year.
+// working all year, the norms of over 5000 h govern with 108×60,
+// 49,174230063900076 W/m, 1,5508 MWh a year. Its K cleared, it is a steel
+// pipe on movable supports, K = 1,2 for DN 100: the norms need 76,9 mm,
+// 108×80, K·q = 1,2 · 40,62788196099827 W/m, 1,5375 MWh a year.
 TEST_F(PipeListAnnualLossTest, ThePipesKEntersItsThicknessAndLossAndIsUndone) {
     OpenSample(1);
     EXPECT_EQ(Cell(0, KColumn()), QStringLiteral("1"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,76"));
-    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,76 МВт·ч (1,51 Гкал) в год"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,55"));
+    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,55 МВт·ч (1,33 Гкал) в год"));
 
     Edit(0, KColumn(), QString());
     EXPECT_EQ(GetProject().Row(0).inputs.Given(InputId::LossK), std::nullopt);
-    EXPECT_EQ(Cell(0, Column(ColumnKind::Cylinder)), QStringLiteral("108×70"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,68"));
-    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,68 МВт·ч (1,44 Гкал) в год"));
+    EXPECT_EQ(Cell(0, Column(ColumnKind::Cylinder)), QStringLiteral("108×80"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,54"));
+    EXPECT_EQ(Sum(), QStringLiteral("Годовые теплопотери объекта: 1,54 МВт·ч (1,32 Гкал) в год"));
     EXPECT_TRUE(window->IsModified());
 
     window->UndoAction->trigger();
     EXPECT_EQ(Cell(0, KColumn()), QStringLiteral("1"));
-    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,76"));
+    EXPECT_EQ(AnnualLoss(0), QStringLiteral("1,55"));
     EXPECT_FALSE(window->IsModified());
 }
 

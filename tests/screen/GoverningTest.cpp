@@ -91,10 +91,15 @@ CalcOutcome RunAlone(int type, const PipeInputs& pipe, std::optional<double> sur
         // table of over 5000 h.
         in.options.over5000Hours = pipe.over5000Hours.value_or(!pipe.heatingSeason.value_or(false));
         in.options.region = pipe.region.value_or(0);
-        // The rule's K: a steel pipe on movable supports, 1,2 below DN 150
-        // (the pipe of 159 mm; the start pipe is of 108 mm), 1,15 from it.
+        // The K given, else the rule's: a steel pipe on movable supports, 1,2
+        // below DN 150 (the pipe of 159 mm; the start pipe is of 108 mm),
+        // 1,15 from it.
         const auto d = pipe.values.find(InputId::Diameter);
-        in.options.lossFactor = (d != pipe.values.end() ? d->second : 108.0) < 159.0 ? 1.2 : 1.15;
+        const auto k = pipe.values.find(InputId::LossK);
+        in.options.lossFactor =
+            k != pipe.values.end()
+                ? k->second
+                : (d != pipe.values.end() ? d->second : 108.0) < 159.0 ? 1.2 : 1.15;
     }
     return RunCalculation(in).outcome;
 }
@@ -170,8 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 1,
                 false},
+        // At K = 1, where the norms need less than the surface.
         AllCase{"IndoorsHotCoolantSurfaceGoverns",
-                Pipe({{InputId::Air, 40}, {InputId::Coolant, 110}, {InputId::Diameter, 57}}, true),
+                Pipe({{InputId::Air, 40},
+                      {InputId::Coolant, 110},
+                      {InputId::Diameter, 57},
+                      {InputId::LossK, 1}},
+                     true),
                 {1, 3},
                 45,
                 3,
@@ -228,11 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 4,
                 false},
+        // At K = 1, where the norms need less than the freezing.
         AllCase{"FreezingOverNormsSurfaceAtItsLimit",
                 Pipe({{InputId::Air, -30},
                       {InputId::Coolant, 60},
                       {InputId::NoFlowHours, 20},
-                      {InputId::Diameter, 57}}),
+                      {InputId::Diameter, 57},
+                      {InputId::LossK, 1}}),
                 {1, 4},
                 {},
                 4,
