@@ -3,6 +3,8 @@
 // figures are the hand solutions of the same balances, to 0,1 mm).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,54 @@ TEST_P(ReviewerCasesTest, GiveWhatTheCodesGive) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, ReviewerCasesTest,
     ::testing::Values(
+        // All year: 8760 h take the table of over 5000 h (50 W/m at DN 100,
+        // 150 °C), and K = 1,2 of a steel pipe below DN 150 on movable
+        // supports enters ln B = 2πλ·(K·(t_w − t_e)/q − R_e): 76,20 mm by hand.
+        ReviewerCase{"AllYearTheTableOfOver5000AndTheSupports",
+                     "all --site Москва --coolant 150 --diameter 108",
+                     0,
+                     {"Толщина тепловой изоляции = 76,2 мм\nЦилиндр 108×80 мм: условие выполняется\n"
+                      "K·q = 1,2·40,4 = 48,5 Вт/м (норма 50,0)"},
+                     {"48,1 мм"}},
+        // Якутск's heating period, 249 days × 24 = 5976 h: over 5000 h; the
+        // region of Саха, 0,96 of 50 W/m; −19,9 °C; 105,87 mm by hand.
+        ReviewerCase{"AHeatingPeriodOfMoreThan5000Hours",
+                     "all --site Якутск --season heating-season --coolant 150 --diameter 108 "
+                     "--json",
+                     0,
+                     {"\"hours\":\"over-5000\"", "\"k\":1.2", "\"thickness_m\":0.1058"},
+                     {"up-to-5000"}},
+        // The channel takes its season as any pipe: 6000 h of a heating
+        // period choose the channel's norms of over 5000 h (34 W/m, where its
+        // screen's start of up to 5000 h has 39).
+        ReviewerCase{"AChannelInALongHeatingPeriod",
+                     "5 --season heating-season --heating-hours 6000",
+                     0,
+                     {"(норма 34,0)"},
+                     {"(норма 39,0)"}},
+        // A water main: the norms at the mean of the year, 90 °C (45,6 W/m at
+        // DN 200 over 5000 h), the surface and the product at 150 °C; K = 1,15
+        // from DN 150: 69,93 mm by hand; 58,49 mm at K = 1.
+        ReviewerCase{"AWaterMainTakesTheNormsAtItsMeanOfTheYear",
+                     "all --site Москва --coolant 150 --coolant-norms 90 --diameter 219",
+                     0,
+                     {"Толщина тепловой изоляции = 69,9 мм\nЦилиндр 219×70 мм",
+                      "(норма 45,6)"},
+                     {"72,5 мм"}},
+        ReviewerCase{"TheSameMainWithoutSupports",
+                     "all --site Москва --coolant 150 --coolant-norms 90 --diameter 219 --loss-k 1",
+                     0,
+                     {"Толщина тепловой изоляции = 58,5 мм\n"},
+                     {}},
+        // The bare pipe holds its water an hour: no insulation by freezing;
+        // the norms govern (62,65 mm by hand at K = 1,2, 32,5 W/m).
+        ReviewerCase{"FreezingThatTheBarePipeHoldsLeavesTheNorms",
+                     "all --site Москва --coolant 95 --diameter 108 --no-flow-hours 1",
+                     0,
+                     {"  Изоляция по этому условию не требуется\n",
+                      "Определяющий критерий: по нормам теплового потока\n"
+                      "Толщина тепловой изоляции = 62,7 мм\n"},
+                     {"Заданы невыполнимые условия", "Расчет не завершен"}},
         // The program has no norms for a medium below 0 °C: it cannot decide,
         // and such a medium is no water that freezes.
         ReviewerCase{"NormsOfAColdMediumAreNotInTheProgram",
@@ -81,6 +131,48 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Толщина тепловой изоляции = 55,4 мм\n", "(норма 55,9)"},
                      {}}),
     [](const auto& info) { return info.param.name; });
+
+std::vector<nlohmann::json> ProjectRows() {
+    const auto result = testing::RunTool(std::string("--project '") + REZADIV_REVIEWER_PROJECT +
+                                         "' --json");
+    EXPECT_EQ(result.status, 1) << result.err;  // two rows cannot be calculated
+    std::vector<nlohmann::json> rows;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+        rows.push_back(nlohmann::json::parse(line));
+    }
+    return rows;
+}
+
+// The list at Москва: a row of one criterion is held to the others, a
+// channel counts its own hours, and no row is computed from values nobody
+// gave.
+TEST(ReviewerProject, EveryRowMeetsTheCodes) {
+    const auto rows = ProjectRows();
+    ASSERT_EQ(rows.size(), 6u);
+    // П-1, steam 180 °C indoors under metal, by the surface alone: 133×40
+    // fails the norms of over 5000 h (64,4 W/m, K = 1,2): 82,50 mm by hand;
+    // its annual loss is counted.
+    ASSERT_EQ(rows[0]["unmet_criteria"].size(), 1u);
+    EXPECT_EQ(rows[0]["unmet_criteria"][0]["type"], 1);
+    EXPECT_NEAR(rows[0]["unmet_criteria"][0]["thickness_m"].get<double>(), 0.0825, 5e-5);
+    EXPECT_TRUE(rows[0]["annual_heat_loss_mwh"].is_number());
+    // ТС-1 says at most 5000 h and no more: its annual loss is not known.
+    EXPECT_TRUE(rows[1]["annual_heat_loss_mwh"].is_null());
+    // ТС-2 in Москва's heating period, 202 days × 24 = 4848 h:
+    // K·(q1 + q2)·L·h with K = 1,15 of DN 200 on movable supports.
+    const auto& check = rows[2]["check"];
+    const double flux = check["supply_heat_flux_w_m"].get<double>() +
+                        check["return_heat_flux_w_m"].get<double>();
+    EXPECT_NEAR(rows[2]["annual_heat_loss_mwh"].get<double>(), 1.15 * flux * 100 * 4848 / 1e6,
+                1e-9);
+    // A new row with blank cells, and cold water without the room's humidity.
+    EXPECT_EQ(rows[3]["messages"][0], "не задано: температура теплоносителя и диаметр трубы");
+    EXPECT_EQ(rows[3]["cylinder"], nullptr);
+    EXPECT_EQ(rows[4]["messages"][0], "не задано: влажность воздуха");
+    EXPECT_EQ(rows[4]["thickness_m"], 0.0);
+    EXPECT_EQ(rows[4]["cylinder"], nullptr);
+}
 
 }  // namespace
 }  // namespace rezadiv
