@@ -160,7 +160,14 @@ MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrac
               {{Term::NominalBore, NominalBoreOf(in.pipeDiameter)},
                {Term::SupplyTemp, in.supplyTemp}});
         Trace(trace, StepId::RegionFactor, region);
-        Trace(trace, StepId::ChannelNorm, {Term::Norm, q}, {region, tableNorm});
+        const TraceValue norm{Term::Norm, q};
+        Trace(trace, StepId::ChannelNorm, norm, {region, tableNorm});
+        if (options.lossFactor != 1.0) {
+            const TraceValue losses{Term::LossFactor, options.lossFactor};
+            Trace(trace, StepId::LossFactor, losses);
+            Trace(trace, StepId::ChannelNetNorm, {Term::NetNorm, q / options.lossFactor},
+                  {norm, losses});
+        }
     }
 
     // The diameter solver starts from value 3 of the record.

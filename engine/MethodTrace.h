@@ -56,6 +56,8 @@ enum class Term : std::uint8_t {
     ChannelAlpha,       // of the surfaces in the channel
     GroundLambda,       // of the soil
     SupplyTemp,         // t_1
+    LossFactor,         // K of the additional losses through supports and fittings
+    NetNorm,            // the norm the pipes meet without those losses, q_н / K
 };
 
 // The steps the methods work, each with one caption and, unless it only
@@ -94,6 +96,9 @@ enum class StepId : std::uint8_t {
     ChannelNorm,
     ChannelResistance,
     GroundResistance,
+    LossFactor,
+    NormFluxFirstTermWithLosses,
+    ChannelNetNorm,
 };
 
 // The iterations the methods run; the text layer gives each its caption,

@@ -78,8 +78,17 @@ MethodResult CalcNormFlux(CalcRecord& r, const OptionChoices& options, MethodTra
         Trace(trace, options.indoors ? StepId::MeanTempIndoors : StepId::MeanTempOutdoors,
               {Term::MeanTemp, meanTemp}, {tw});
         TraceConductivity(trace, meanTemp, lambda);
-        Trace(trace, StepId::NormFluxFirstTerm, {Term::FirstTerm, a},
-              {{Term::PipeDiameter, d}, tl, tw, {Term::AirTemp, airTemp}, norm});
+        // K of the supports is written out only where it is not 1, so that a
+        // pipe without supports reads as it always did.
+        if (options.lossFactor != 1.0) {
+            const TraceValue losses{Term::LossFactor, options.lossFactor};
+            Trace(trace, StepId::LossFactor, losses);
+            Trace(trace, StepId::NormFluxFirstTermWithLosses, {Term::FirstTerm, a},
+                  {{Term::PipeDiameter, d}, tl, losses, tw, {Term::AirTemp, airTemp}, norm});
+        } else {
+            Trace(trace, StepId::NormFluxFirstTerm, {Term::FirstTerm, a},
+                  {{Term::PipeDiameter, d}, tl, tw, {Term::AirTemp, airTemp}, norm});
+        }
         Trace(trace, StepId::NormFluxSecondTerm, {Term::SecondTerm, b}, {tl, alpha});
     }
     return FinishWithDiameter(r, SolveOuterDiameter(a, b, d, trace), d, values, trace);

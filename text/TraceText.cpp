@@ -13,7 +13,7 @@ namespace {
 using T = Term;
 using namespace units;
 
-constexpr std::array<std::pair<Term, TermText>, 48> Terms{{
+constexpr std::array<std::pair<Term, TermText>, 50> Terms{{
     {T::SurfaceAlpha, {"α", Alpha}},
     {T::CoolantTemp, {"t_w", Celsius}},
     {T::TableNorm, {"q_т", WattPerMetre}},
@@ -62,8 +62,10 @@ constexpr std::array<std::pair<Term, TermText>, 48> Terms{{
     {T::ChannelAlpha, {"α_к", Alpha}},
     {T::GroundLambda, {"λ_гр", units::Lambda}},
     {T::SupplyTemp, {"t_1", Celsius}},
+    {T::LossFactor, {"k", {}}},
+    {T::NetNorm, {"q′_н", WattPerMetre}},
 }};
-static_assert(InEnumOrder(Terms) && Terms.size() == static_cast<std::size_t>(T::SupplyTemp) + 1);
+static_assert(InEnumOrder(Terms) && Terms.size() == static_cast<std::size_t>(T::NetNorm) + 1);
 
 using S = StepId;
 constexpr std::string_view SurfaceAlphaCaption = "Коэффициент теплоотдачи от поверхности изоляции";
@@ -73,7 +75,7 @@ constexpr std::string_view ConductivityCaption =
 constexpr std::string_view FirstTermCaption = "Первый член уравнения";
 constexpr std::string_view SecondTermCaption = "Второй член уравнения";
 
-constexpr std::array<std::pair<StepId, StepText>, 33> Steps{{
+constexpr std::array<std::pair<StepId, StepText>, 36> Steps{{
     {S::SurfaceAlpha, {SurfaceAlphaCaption, {}}},
     {S::TableNorm, {"Нормированная плотность теплового потока по таблице", {}}},
     {S::RegionFactor, {"Коэффициент, учитывающий район строительства", {}}},
@@ -116,9 +118,14 @@ constexpr std::array<std::pair<StepId, StepText>, 33> Steps{{
     {S::GroundResistance,
      {"Термическое сопротивление грунта",
       "(ln(3,5·{H} / {h}) + 0,25·ln({h} / {b})) / ((5,7 + 0,5·{b} / {h})·{λ_гр})"}},
+    {S::LossFactor, {"Коэффициент дополнительных потерь через опоры и арматуру", {}}},
+    {S::NormFluxFirstTermWithLosses,
+     {FirstTermCaption, "ln {d} + 2π·{λ}·{k}·({t_w} − {t_e}) / {q_н}"}},
+    {S::ChannelNetNorm,
+     {"Норма двух трубопроводов без дополнительных потерь через опоры", "{q_н} / {k}"}},
 }};
 static_assert(InEnumOrder(Steps) &&
-              Steps.size() == static_cast<std::size_t>(S::GroundResistance) + 1);
+              Steps.size() == static_cast<std::size_t>(S::ChannelNetNorm) + 1);
 
 }  // namespace
 

@@ -38,6 +38,20 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "—"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(StepLineTest, NamesKOfTheSupportsInTheFirstTerm) {
+    const TraceStep step{StepId::NormFluxFirstTermWithLosses,
+                         {{Term::PipeDiameter, 0.108},
+                          {Term::Lambda, 0.041},
+                          {Term::LossFactor, 1.2},
+                          {Term::CoolantTemp, 150.0},
+                          {Term::AirTemp, 5.9},
+                          {Term::Norm, 50.0}},
+                         {Term::FirstTerm, -1.3347036}};
+    EXPECT_EQ(StepLine(step),
+              "Первый член уравнения: a = ln d + 2π·λ·k·(t_w − t_e) / q_н = "
+              "ln 0,108 + 2π·0,041·1,2·(150 − 5,9) / 50 = −1,3347");
+}
+
 TEST(StepLineTest, PutsTheFiguresInAndBracketsANegativeOne) {
     const TraceStep step{StepId::NormFluxFirstTerm,
                          {{Term::PipeDiameter, 0.159},

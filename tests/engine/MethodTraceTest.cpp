@@ -231,5 +231,40 @@ TEST(MethodTraceFormulaTest, TheConductivityNamesThePieceOfTheLaw) {
     EXPECT_EQ(lambda->terms[3].value, 50.0);
 }
 
+// K of the supports stands in the first term where it is not 1:
+// a = ln 0,108 + 2π·0,041·1,2·(150 − 5) / 50; a pipe without supports keeps
+// the term without it.
+TEST(MethodTraceFormulaTest, TheSupportsStandInTheFirstTerm) {
+    OptionChoices supports = OutdoorsOver5000;
+    supports.lossFactor = 1.2;
+    const TracedRun run = RunTraced(CalcNormFlux, NormsExample, supports);
+    const TraceStep* k = StepOf(run.trace, Term::LossFactor);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->id, StepId::LossFactor);
+    EXPECT_EQ(k->result.value, 1.2);
+    const TraceStep* a = StepOf(run.trace, Term::FirstTerm);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->id, StepId::NormFluxFirstTermWithLosses);
+    ASSERT_EQ(a->terms.size(), 6u);
+    EXPECT_EQ(a->terms[2].term, Term::LossFactor);
+    EXPECT_NEAR(a->result.value, -1.3291392, 1e-7);
+
+    const TracedRun bare = RunTraced(CalcNormFlux, NormsExample, OutdoorsOver5000);
+    EXPECT_EQ(StepOf(bare.trace, Term::LossFactor), nullptr);
+    EXPECT_EQ(StepOf(bare.trace, Term::FirstTerm)->id, StepId::NormFluxFirstTerm);
+}
+
+// The channel's pipes meet the norm with their supports: 39 W/m (DN 100 at
+// 65 °C, up to 5000 h) over K = 1,15 is 33,913 W/m without them.
+TEST(MethodTraceFormulaTest, TheChannelStatesTheNormWithoutTheSupportsLosses) {
+    OptionChoices supports;
+    supports.lossFactor = 1.15;
+    const TracedRun run = RunTraced(CalcChannel, ChannelExample, supports);
+    const TraceStep* net = StepOf(run.trace, Term::NetNorm);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->id, StepId::ChannelNetNorm);
+    EXPECT_NEAR(net->result.value, 33.913043, 1e-6);
+}
+
 }  // namespace
 }  // namespace rezadiv
