@@ -132,8 +132,9 @@ TEST(SiteCli, AllCriteriaTakeTheRegionOfTheSitesSubject) {
         ASSERT_EQ(norms["type"], 1) << c.arguments;
         double k = 0.0;
         for (const Json& step : norms["steps"]) {
-            if (step["symbol"] == "K" &&
-                step["caption"] == "Коэффициент, учитывающий район строительства") {
+            // An iteration among the steps has neither.
+            if (step.value("symbol", "") == "K" &&
+                step.value("caption", "") == "Коэффициент, учитывающий район строительства") {
                 k = step["value"].get<double>();
             }
         }
