@@ -265,7 +265,9 @@ const InputDesign InputDesigns[] = {
     {11, &TForm1::Panel11, &TForm1::Edit11, nullptr, 261, 220, 33, false, "", ""},
     {16, &TForm1::Panel16, &TForm1::Edit16, nullptr, 257, 216, 33, false, "", ""},
     {17, &TForm1::Panel17, &TForm1::Edit17, nullptr, 201, 160, 33, false, "", ""},
-    {18, &TForm1::Panel18, &TForm1::Edit18, nullptr, 350, 309, 33, false, "", ""},
+    // The longest caption: the row reaches the right edge of the widest one,
+    // so that its box stands clear of the last letter.
+    {18, &TForm1::Panel18, &TForm1::Edit18, nullptr, 359, 318, 33, false, "", ""},
     {19, &TForm1::Panel19, &TForm1::Edit19, nullptr, 241, 200, 33, false, "До оси канала",
      "До оси канала"},
     {20, &TForm1::Panel20, &TForm1::Edit20, nullptr, 177, 128, 41, false, "", ""},

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -25,8 +26,8 @@
 #include "screen/CalcScreen.h"
 #include "screen/CalculateCommand.h"
 #include "screen/ScreenPipeRow.h"
-#include "screen/SeasonHint.h"
 #include "screen/ScreenProtocol.h"
+#include "screen/SeasonHint.h"
 #include "text/SiteText.h"
 
 TForm1* Form1 = nullptr;
@@ -141,6 +142,12 @@ void TForm1::ConnectScreenHandlers() {
     connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
     connect(Edit1, &Edit::KeyUp, this, &TForm1::Edit1KeyUp);
     connect(Season_Lab, &Label::Click, this, &TForm1::Season_LabClick);
+    // Enter in any box calculates, as the button does.
+    for (Edit* box : InputEdits) {
+        if (box) {
+            connect(box, &QLineEdit::returnPressed, this, &TForm1::Button2Click);
+        }
+    }
 }
 
 void TForm1::FormCreate() {
@@ -289,9 +296,9 @@ void TForm1::HideCalcScreen() {
             panel->hide();
         }
     }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan,
-                                         Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan, SupportsList}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan, Con_Panel,
+             Type_Panel, TimePan, RegK_Pan, Season_Pan, SupportsList}) {
         control->hide();
     }
 }
@@ -311,9 +318,9 @@ void TForm1::RepButtonClick() {
     if (!PrintDialog1) {
         PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
-    const auto failure = rezadiv::RepButtonClick(
-        rezadiv::Form2->QuickRep1, state_, rezadiv::ReportRegionText(state_, RegionIndex()),
-        *PrintDialog1);
+    const auto failure =
+        rezadiv::RepButtonClick(rezadiv::Form2->QuickRep1, state_,
+                                rezadiv::ReportRegionText(state_, RegionIndex()), *PrintDialog1);
     if (failure) {
         rezadiv::platform::ShowInformationBox(*failure);
     }
@@ -351,8 +358,7 @@ void TForm1::TimeLabClick() {
 }
 
 void TForm1::ShowSeasonHint() {
-    const QString hint =
-        Q(rezadiv::SeasonHoursHint(state_.CurrentOptions(), state_.Site.site));
+    const QString hint = Q(rezadiv::SeasonHoursHint(state_.CurrentOptions(), state_.Site.site));
     Season_Pan->SetHint(hint);
     Season_Pan->SetShowHint(!hint.isEmpty());
 }
@@ -407,8 +413,8 @@ void TForm1::Season_LabClick() {
 void TForm1::Edit1KeyUp() {
     rezadiv::NoteAirTyped(state_.Site, state_.CurCalcType, state_.CurrentOptions(),
                           Text(rezadiv::AirTemp));
-    const QString hint = Q(rezadiv::AirBoxHint(state_.Site, state_.CurCalcType,
-                                               state_.CurrentOptions()));
+    const QString hint =
+        Q(rezadiv::AirBoxHint(state_.Site, state_.CurCalcType, state_.CurrentOptions()));
     Panel1->SetHint(hint);
     Edit1->SetHint(hint);
 }
@@ -425,8 +431,7 @@ void TForm1::FollowSiteInAirBox() {
         ShowSeasonHint();
     }
     const rezadiv::OptionChoices options = state_.CurrentOptions();
-    if (const auto text =
-            rezadiv::FollowSite(state_.Site, t, options, Text(rezadiv::AirTemp))) {
+    if (const auto text = rezadiv::FollowSite(state_.Site, t, options, Text(rezadiv::AirTemp))) {
         SetText(rezadiv::AirTemp, *text);
     }
     const QString hint = Q(rezadiv::AirBoxHint(state_.Site, t, options));
@@ -532,7 +537,10 @@ void TForm1::Label4Click() {
     std::_Exit(0);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Controls destroyed below must not reach a half-destroyed window.
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The list goes with the program; its unsaved changes are asked about first.
@@ -595,29 +603,43 @@ void TForm1::AddButtonClick() {
     }
 }
 
-// A label lifts once, when the pointer first reaches it, and stays lifted
-// until the pointer reaches the background picture: moving straight from
-// one label onto another, a page or a panel leaves the first one up and the
-// other one flat.
+// A label lifts when the pointer reaches it and stays lifted while the
+// pointer is over the label or its shadow. The lifted label moves off its
+// resting place, so only entering another control (a page, a panel, the
+// background, another window) lowers it: the pointer never lands on the
+// bare picture on its way from a label to the page that a click opened.
 void TForm1::LiftMenuLabel(int number) {
     if (HoverItem != 0) {
         return;
     }
     Label* label = MenuLabel(*this, number);
-    HoverItem = number;
     label->move(label->x() - 2, label->y() - 2);
     // The shadow stands 2 px right of and below the label's resting place.
     Shadow_Lab->SetCaption(label->Caption());
     Shadow_Lab->setGeometry(label->x() + 4, label->y() + 4, label->width(), Shadow_Lab->height());
     Shadow_Lab->show();
+    HoverItem = number;
+    qApp->installEventFilter(this);
 }
 
-void TForm1::Fon_ImageMouseMove() {
+void TForm1::LowerMenuLabel() {
     if (HoverItem == 0) {
         return;
     }
+    // First, so that the enter events of lowering itself find nothing lifted.
+    qApp->removeEventFilter(this);
     Label* label = MenuLabel(*this, HoverItem);
+    HoverItem = 0;
     label->move(label->x() + 2, label->y() + 2);
     Shadow_Lab->hide();
-    HoverItem = 0;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const bool entered = event->type() == QEvent::Enter && watched != Shadow_Lab &&
+                         HoverItem != 0 && watched != MenuLabel(*this, HoverItem);
+    const bool leftWindow = event->type() == QEvent::Leave && watched == this;
+    if (entered || leftWindow) {
+        LowerMenuLabel();
+    }
+    return QWidget::eventFilter(watched, event);
 }

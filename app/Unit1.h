@@ -25,7 +25,7 @@ class QPushButton;
 namespace rezadiv {
 class PipeListWindow;
 class SiteChooser;
-}
+}  // namespace rezadiv
 
 // The main window: the left column with the product captions, the menu and
 // the calculation-type labels, and the right half with the heading, the
@@ -94,7 +94,7 @@ public:
     void Label3MouseMove() { LiftMenuLabel(3); }
     void Label4MouseMove() { LiftMenuLabel(4); }
     void Label5MouseMove() { LiftMenuLabel(5); }
-    void Fon_ImageMouseMove();
+    void Fon_ImageMouseMove() { LowerMenuLabel(); }
 
     // The pipe list: its menu label and the button that adds the calculation
     // on the screen as a row.
@@ -232,6 +232,9 @@ public:
     QComboBox* TempList = nullptr;
 
 protected:
+    // While a menu label is lifted: the pointer entering any other control
+    // lowers it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -264,6 +267,7 @@ private:
     void WritePick(QComboBox& picker, Edit& box);
     void ShowPage(const Label& menuLabel, Memo* TForm1::*page);
     void LiftMenuLabel(int number);
+    void LowerMenuLabel();
 
     rezadiv::CalcState state_;
     bool placed_ = false;

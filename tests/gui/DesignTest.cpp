@@ -261,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"NoFlowHours", 16, " Время отсутствия движения (час) = ", 257, 216, 33, "20",
                   false, "", ""},
         InputCase{"GroundTemp", 17, " Температура грунта (0С) =", 201, 160, 33, "5", false, "", ""},
-        InputCase{"GroundConductivity", 18, " Коэффициент теплопроводности грунта (Вт/м 0С) =", 350,
-                  309, 33, "1,8", false, "", ""},
+        InputCase{"GroundConductivity", 18, " Коэффициент теплопроводности грунта (Вт/м 0С) =", 359,
+                  318, 33, "1,8", false, "", ""},
         InputCase{"ChannelDepth", 19, " Глубина заложения канала (м) =", 241, 200, 33, "2,0", false,
                   "До оси канала", "До оси канала"},
         InputCase{"ChannelHeight", 20, " Высота канала (м) =", 177, 128, 41, "0,555", false, "",
@@ -287,6 +287,27 @@ TEST_F(DesignTest, FieldsWithoutAnInputPanelHaveNoTableEntry) {
     EXPECT_EQ(filled, 17);
     for (int k : {0, 2, 5, 22, 25, 26, 33, 34}) {
         EXPECT_EQ(form->InputPanels[k], nullptr) << k;
+    }
+}
+
+// The longest caption of the channel's screen shows its last letter clear of
+// its box, and the widened row stays inside the right column, on no other
+// control of the screen.
+TEST_F(DesignTest, TheGroundConductivityCaptionShowsWholeBeforeItsBox) {
+    ChooseType(5);
+    const TForm1::Panel* panel = form->Panel18;
+    const QFontMetrics metrics(panel->font());
+    // The panel draws its caption from its first pixel on.
+    const int lastInk = 1 + metrics.tightBoundingRect(panel->Caption()).right();
+    EXPECT_LT(lastInk, form->Edit18->x());
+    EXPECT_EQ(panel->geometry(), QRect(416, 104, 359, 24));
+    EXPECT_EQ(form->Edit18->geometry(), QRect(318, 3, 33, 18));
+    EXPECT_LE(panel->geometry().right(), form->Panel23->geometry().right());
+    for (QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != panel && other != form->Fon_Image && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(panel->geometry()))
+                << other->objectName().toStdString();
+        }
     }
 }
 

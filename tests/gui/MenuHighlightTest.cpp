@@ -3,6 +3,8 @@
 // the pointer, as it does for a user's mouse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -42,6 +44,14 @@ protected:
         MoveTo(point);
     }
     void MoveOnto(QWidget* control) { MoveOnto(control, control->rect().center()); }
+
+    // What the window shows there once it has drawn what changed.
+    QImage Shown(const QRect& area) {
+        QTest::qWait(30);
+        return form->screen()
+            ->grabWindow(form->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    }
 
     // A point of bare background, between the menu and the type labels.
     void MoveOntoBackground() { MoveOnto(form->Fon_Image, QPoint(197, 280)); }
@@ -137,26 +147,37 @@ TEST_F(MenuHighlightTest, TheBackgroundLowersNothingWhenNothingIsLifted) {
     ExpectNoneLifted();
 }
 
-TEST_F(MenuHighlightTest, AnotherLabelLiftsOnlyAfterThePointerCrossedTheBackground) {
+// The pointer goes straight from one label onto the next, never over the
+// bare picture: the first comes down, the one under the pointer lifts.
+TEST_F(MenuHighlightTest, MovingStraightOntoAnotherLabelLiftsThatOneAlone) {
     MoveOnto(form->Label1);
-    MoveOnto(form->Label3);
     ExpectLifted(1);
-    MoveOnto(form->Label4);
-    ExpectLifted(1);
-    MoveOntoBackground();
-    ExpectNoneLifted();
     MoveOnto(form->Label3);
     ExpectLifted(3);
+    MoveOnto(form->Label4);
+    ExpectLifted(4);
+    MoveOntoBackground();
+    ExpectNoneLifted();
 }
 
-TEST_F(MenuHighlightTest, AClickOnALiftedLabelShowsItsPageAndLeavesItLifted) {
+// A click opens a page; the pointer goes on to read it and the menu shows
+// every label once, at rest, with no shadow left behind on the picture.
+TEST_F(MenuHighlightTest, AClickOnALiftedLabelShowsItsPageAndTheLabelComesDownOnThePage) {
+    const QImage resting = Shown(RestingPlace(5).adjusted(-4, -4, 4, 4));
     MoveOnto(form->Label5);
     QTest::mouseClick(form->Label5, Qt::LeftButton);
     EXPECT_TRUE(form->Memo4->isVisible());
     ExpectLifted(5);
     MoveOnto(form->Memo4);
-    ExpectLifted(5);
-    MoveOntoBackground();
+    ExpectNoneLifted();
+    EXPECT_EQ(Shown(RestingPlace(5).adjusted(-4, -4, 4, 4)), resting);
+}
+
+TEST_F(MenuHighlightTest, LeavingTheWindowLowersTheLabel) {
+    MoveOnto(form->Label2);
+    ExpectLifted(2);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form.get(), &leave);
     ExpectNoneLifted();
 }
 
@@ -191,6 +212,7 @@ struct LeaveCase {
     // The control the pointer leaves the label for, and a point on it.
     QWidget* (*target)(TForm1&);
     QPoint point;
+    bool staysLifted;
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) {
@@ -199,14 +221,18 @@ void PrintTo(const LeaveCase& c, std::ostream* os) {
 
 class LeaveLabelTest : public MenuHighlightTest, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(LeaveLabelTest, LeavesTheLabelLifted) {
+TEST_P(LeaveLabelTest, LowersTheLabelUnlessThePointerIsOnItsShadow) {
     const auto& c = GetParam();
     c.prepare(*form);
     MoveOntoBackground();
     MoveOnto(form->Label2);
     ExpectLifted(2);
     MoveOnto(c.target(*form), c.point);
-    ExpectLifted(2);
+    if (c.staysLifted) {
+        ExpectLifted(2);
+    } else {
+        ExpectNoneLifted();
+    }
 }
 
 void Nothing(TForm1&) {}
@@ -219,19 +245,33 @@ void ChooseTypeOne(TForm1& f) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, LeaveLabelTest,
-    ::testing::Values(
-        LeaveCase{
-            "ThePage", ShowFirstPage, [](TForm1& f) -> QWidget* { return f.Memo1; }, {100, 200}},
-        LeaveCase{"AnInputPanel",
-                  ChooseTypeOne,
-                  [](TForm1& f) -> QWidget* { return f.Panel1; },
-                  {20, 12}},
-        LeaveCase{"ATypeLabel", Nothing, [](TForm1& f) -> QWidget* { return f.RegLab3; }, {50, 40}},
-        LeaveCase{
-            "TheHeading", Nothing, [](TForm1& f) -> QWidget* { return f.Head_Lab; }, {180, 26}},
-        // Just below the lifted label only its shadow lies on the picture.
-        LeaveCase{
-            "ItsShadow", Nothing, [](TForm1& f) -> QWidget* { return f.Shadow_Lab; }, {346, 22}}),
+    ::testing::Values(LeaveCase{"ThePage",
+                                ShowFirstPage,
+                                [](TForm1& f) -> QWidget* { return f.Memo1; },
+                                {100, 200},
+                                false},
+                      LeaveCase{"AnInputPanel",
+                                ChooseTypeOne,
+                                [](TForm1& f) -> QWidget* { return f.Panel1; },
+                                {20, 12},
+                                false},
+                      LeaveCase{"ATypeLabel",
+                                Nothing,
+                                [](TForm1& f) -> QWidget* { return f.RegLab3; },
+                                {50, 40},
+                                false},
+                      LeaveCase{"TheHeading",
+                                Nothing,
+                                [](TForm1& f) -> QWidget* { return f.Head_Lab; },
+                                {180, 26},
+                                false},
+                      // Just below the lifted label only its shadow lies on the picture,
+                      // inside the label's resting place: the label stays up there.
+                      LeaveCase{"ItsShadow",
+                                Nothing,
+                                [](TForm1& f) -> QWidget* { return f.Shadow_Lab; },
+                                {346, 22},
+                                true}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
