@@ -13,6 +13,7 @@
 #include "document/ProjectCsv.h"
 #include "document/ProjectXlsx.h"
 #include "document/ProtocolBuilder.h"
+#include "platform/MessageText.h"
 #include "platform/QtText.h"
 #include "report/ProjectListReport.h"
 #include "report/SystemPrintDialog.h"
@@ -62,7 +63,8 @@ void PipeListWindow::Print() {
         return;
     }
     if (!PrintProjectList(model_.GetProject(), PrintDialog->Printer(), QDate::currentDate())) {
-        ShowFailure(QStringLiteral("Файл не записан.\nпечать не удалась"));
+        ShowFailure(
+            platform::HeadedMessage(NotWrittenHeading, QStringLiteral("печать не удалась")));
     }
 }
 

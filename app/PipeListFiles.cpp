@@ -11,6 +11,7 @@
 #include "app/RecentFiles.h"
 #include "app/WriteFailureMessage.h"
 #include "document/ProjectJson.h"
+#include "platform/MessageText.h"
 #include "platform/QtText.h"
 
 namespace rezadiv {
@@ -71,8 +72,9 @@ void PipeListWindow::Open() {
 bool PipeListWindow::OpenFile(const QString& path) {
     const ProjectFileRead read = ReadProjectFile(Utf8(path));
     if (!read.file) {
-        ShowFailure(QStringLiteral("Ведомость «%1» не открыта.\n%2")
-                        .arg(QFileInfo(path).fileName(), Q(read.error)));
+        ShowFailure(platform::HeadedMessage(
+            QStringLiteral("Ведомость «%1» не открыта.").arg(QFileInfo(path).fileName()),
+            Q(read.error)));
         if (!QFileInfo::exists(path)) {
             recent_->Remove(path);
         }

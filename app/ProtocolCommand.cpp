@@ -4,6 +4,7 @@
 
 #include "app/WriteFailureMessage.h"
 #include "document/ProtocolBuilder.h"
+#include "platform/MessageText.h"
 
 namespace rezadiv {
 
@@ -25,8 +26,9 @@ QString ProtocolFailureMessage(const std::variant<ProtocolFormatRefused, WriteFa
     if (const auto* write = std::get_if<WriteFailure>(&failure)) {
         return WriteFailureMessage(*write);
     }
-    return QStringLiteral(
-        "Файл не записан.\nпротокол записывается в файл PDF (*.pdf) или ODT (*.odt)");
+    return platform::HeadedMessage(
+        NotWrittenHeading,
+        QStringLiteral("протокол записывается в файл PDF (*.pdf) или ODT (*.odt)"));
 }
 
 }  // namespace rezadiv

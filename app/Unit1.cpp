@@ -26,8 +26,8 @@
 #include "screen/CalcScreen.h"
 #include "screen/CalculateCommand.h"
 #include "screen/ScreenPipeRow.h"
-#include "screen/ScreenProtocol.h"
 #include "screen/SeasonHint.h"
+#include "screen/ScreenProtocol.h"
 #include "text/SiteText.h"
 
 TForm1* Form1 = nullptr;
@@ -296,9 +296,9 @@ void TForm1::HideCalcScreen() {
             panel->hide();
         }
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan, Con_Panel,
-             Type_Panel, TimePan, RegK_Pan, Season_Pan, SupportsList}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan,
+                                         Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan, SupportsList}) {
         control->hide();
     }
 }
@@ -318,9 +318,9 @@ void TForm1::RepButtonClick() {
     if (!PrintDialog1) {
         PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
-    const auto failure =
-        rezadiv::RepButtonClick(rezadiv::Form2->QuickRep1, state_,
-                                rezadiv::ReportRegionText(state_, RegionIndex()), *PrintDialog1);
+    const auto failure = rezadiv::RepButtonClick(
+        rezadiv::Form2->QuickRep1, state_, rezadiv::ReportRegionText(state_, RegionIndex()),
+        *PrintDialog1);
     if (failure) {
         rezadiv::platform::ShowInformationBox(*failure);
     }
@@ -358,7 +358,8 @@ void TForm1::TimeLabClick() {
 }
 
 void TForm1::ShowSeasonHint() {
-    const QString hint = Q(rezadiv::SeasonHoursHint(state_.CurrentOptions(), state_.Site.site));
+    const QString hint =
+        Q(rezadiv::SeasonHoursHint(state_.CurrentOptions(), state_.Site.site));
     Season_Pan->SetHint(hint);
     Season_Pan->SetShowHint(!hint.isEmpty());
 }
@@ -413,8 +414,8 @@ void TForm1::Season_LabClick() {
 void TForm1::Edit1KeyUp() {
     rezadiv::NoteAirTyped(state_.Site, state_.CurCalcType, state_.CurrentOptions(),
                           Text(rezadiv::AirTemp));
-    const QString hint =
-        Q(rezadiv::AirBoxHint(state_.Site, state_.CurCalcType, state_.CurrentOptions()));
+    const QString hint = Q(rezadiv::AirBoxHint(state_.Site, state_.CurCalcType,
+                                               state_.CurrentOptions()));
     Panel1->SetHint(hint);
     Edit1->SetHint(hint);
 }
@@ -431,7 +432,8 @@ void TForm1::FollowSiteInAirBox() {
         ShowSeasonHint();
     }
     const rezadiv::OptionChoices options = state_.CurrentOptions();
-    if (const auto text = rezadiv::FollowSite(state_.Site, t, options, Text(rezadiv::AirTemp))) {
+    if (const auto text =
+            rezadiv::FollowSite(state_.Site, t, options, Text(rezadiv::AirTemp))) {
         SetText(rezadiv::AirTemp, *text);
     }
     const QString hint = Q(rezadiv::AirBoxHint(state_.Site, t, options));

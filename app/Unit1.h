@@ -25,7 +25,7 @@ class QPushButton;
 namespace rezadiv {
 class PipeListWindow;
 class SiteChooser;
-}  // namespace rezadiv
+}
 
 // The main window: the left column with the product captions, the menu and
 // the calculation-type labels, and the right half with the heading, the

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/MessageText.h"
 #include "platform/QtText.h"
 
 namespace rezadiv {
@@ -78,7 +79,7 @@ QString Why(const WriteFailure& failure) {
 }  // namespace
 
 QString WriteFailureMessage(const WriteFailure& failure) {
-    return QStringLiteral("Файл не записан.\n%1.").arg(Why(failure));
+    return platform::HeadedMessage(NotWrittenHeading, Why(failure) + u'.');
 }
 
 }  // namespace rezadiv

@@ -1,5 +1,7 @@
 #include "ModalBoxes.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
@@ -8,6 +10,29 @@
 #include <utility>
 
 namespace rezadiv::testing {
+
+namespace {
+
+// The text opens with a capital letter, and so does every sentence that
+// begins a line of its own: the reason under a heading such as "Файл не
+// записан." A line that goes on with the sentence above may start small.
+void ExpectSentencesStartCapital(const QString& text) {
+    bool sentenceStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch.isLetter() && sentenceStart) {
+            EXPECT_FALSE(ch.isLower())
+                << "a sentence starts small at " << i << ": " << text.toStdString();
+            sentenceStart = false;
+        } else if (ch == u'\n') {
+            sentenceStart = i == 0 || text[i - 1] == u'.' || text[i - 1] == u':';
+        } else if (!ch.isSpace()) {
+            sentenceStart = false;
+        }
+    }
+}
+
+}  // namespace
 
 ModalBoxes::ModalBoxes() {
     connect(&timer_, &QTimer::timeout, this, &ModalBoxes::Poll);
@@ -46,6 +71,7 @@ void ModalBoxes::Poll() {
     for (QAbstractButton* button : box->buttons()) {
         shown.buttons.append(button->text());
     }
+    ExpectSentencesStartCapital(shown.text);
     boxes_.push_back(shown);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         QTest::mouseClick(ok, Qt::LeftButton);

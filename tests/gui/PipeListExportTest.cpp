@@ -60,7 +60,7 @@ TEST_P(ExportTest, FailureIsShownAndLeavesNothing) {
     (window.get()->*c.action)->trigger();
     const auto shown = boxes.Take();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, QStringLiteral("Файл не записан.\nпапка «%1» не существует.")
+    EXPECT_EQ(shown[0].text, QStringLiteral("Файл не записан.\nПапка «%1» не существует.")
                                  .arg(dir.filePath(QStringLiteral("нет"))));
     EXPECT_FALSE(QFile::exists(missing));
 }
@@ -212,7 +212,7 @@ TEST_F(PipeListFixture, AProtocolThatCannotBeWrittenSaysWhy) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
               QStringLiteral(
-                  "Файл не записан.\nпротокол записывается в файл PDF (*.pdf) или ODT (*.odt)"));
+                  "Файл не записан.\nПротокол записывается в файл PDF (*.pdf) или ODT (*.odt)"));
     EXPECT_FALSE(QFile::exists(dir.filePath("протокол.txt")));
 }
 

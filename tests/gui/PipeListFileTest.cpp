@@ -96,7 +96,7 @@ TEST_F(PipeListFileTest, AFailedSaveSpeaksRussianOnly) {
     const auto shown = boxes.Take();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
-              QStringLiteral("Файл не записан.\nпапка «%1» не существует.").arg(missing));
+              QStringLiteral("Файл не записан.\nПапка «%1» не существует.").arg(missing));
     QString words = shown[0].text;
     words.remove(missing);
     EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))

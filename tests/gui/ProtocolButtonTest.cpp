@@ -91,7 +91,7 @@ TEST_F(ProtocolButtonTest, AnotherExtensionIsRefusedInRussian) {
     WriteProtocol();
     EXPECT_EQ(boxes.TakeTexts(),
               QStringList{QStringLiteral(
-                  "Файл не записан.\nпротокол записывается в файл PDF (*.pdf) или ODT (*.odt)")});
+                  "Файл не записан.\nПротокол записывается в файл PDF (*.pdf) или ODT (*.odt)")});
     EXPECT_FALSE(QFile::exists(dir.filePath("protocol.docx")));
 }
 
