@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include "calc/SiteRegion.h"
+#include "engine/GreatCircle.h"
 #include "platform/QtText.h"
 #include "text/SiteText.h"
+#include "text/TypedPlace.h"
 
 namespace rezadiv {
 
@@ -58,6 +60,41 @@ private:
     QListWidget* results_;
 };
 
+// Enter in a coordinate box finds the nearest station; it does not choose
+// the station selected before.
+class FindOnEnter : public QObject {
+public:
+    FindOnEnter(QObject* parent, QPushButton* find) : QObject(parent), find_(find) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                find_->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* find_;
+};
+
+// A coordinate box: wide enough for "−179,9999".
+QLineEdit* CoordinateBox(QWidget* parent, const char* example) {
+    auto* box = new QLineEdit(parent);
+    box->setPlaceholderText(QString::fromUtf8(example));
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("−179,99999")) + 16);
+    return box;
+}
+
+QLabel* BoxCaption(QWidget* parent, std::string_view caption, QLineEdit* box) {
+    auto* label = new QLabel(Q(caption) + QStringLiteral(", °:"), parent);
+    label->setBuddy(box);
+    return label;
+}
+
 }  // namespace
 
 std::optional<SiteChoice> SystemSiteChooser::ChooseSite(QWidget* parent,
@@ -75,7 +112,11 @@ SiteDialog::SiteDialog(QWidget* parent, const ClimateStation* current)
       results_(new QListWidget(this)),
       stationName_(new QLabel(this)),
       figures_(new QFormLayout),
-      choose_(new QPushButton("Выбрать", this)) {
+      choose_(new QPushButton("Выбрать", this)),
+      latitude_(CoordinateBox(this, "55,75")),
+      longitude_(CoordinateBox(this, "37,62")),
+      findNearest_(new QPushButton("Найти", this)),
+      nearest_(new QLabel(this)) {
     setWindowTitle("Пункт строительства");
     search_->setPlaceholderText("Начните вводить название, например Москва");
     search_->setClearButtonEnabled(true);
@@ -103,9 +144,29 @@ SiteDialog::SiteDialog(QWidget* parent, const ClimateStation* current)
     columns->addWidget(results_, 2);
     columns->addLayout(details, 3);
 
+    // The button is no default of the dialog: Enter there finds, as in the boxes.
+    findNearest_->setAutoDefault(false);
+    auto* findOnEnter = new FindOnEnter(this, findNearest_);
+    latitude_->installEventFilter(findOnEnter);
+    longitude_->installEventFilter(findOnEnter);
+    // A line of its own, kept while empty, so that the list never moves when
+    // a station is found.
+    nearest_->setWordWrap(true);
+    nearest_->setMinimumHeight(nearest_->fontMetrics().height());
+    auto* place = new QHBoxLayout;
+    place->addWidget(new QLabel("Ближайший к координатам:", this));
+    place->addWidget(BoxCaption(this, LatitudeCaption, latitude_));
+    place->addWidget(latitude_);
+    place->addWidget(BoxCaption(this, LongitudeCaption, longitude_));
+    place->addWidget(longitude_);
+    place->addWidget(findNearest_);
+    place->addStretch();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Название пункта:", this));
     layout->addWidget(search_);
+    layout->addLayout(place);
+    layout->addWidget(nearest_);
     layout->addLayout(columns);
     layout->addWidget(buttons);
     resize(900, 420);
@@ -116,15 +177,12 @@ SiteDialog::SiteDialog(QWidget* parent, const ClimateStation* current)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(noSite, &QPushButton::clicked, this, &SiteDialog::ChooseNoSite);
+    connect(findNearest_, &QPushButton::clicked, this, &SiteDialog::FindNearest);
 
     search_->setText(current ? Q(current->name) : QString());
     ShowFound(search_->text());
     if (current) {
-        for (int row = 0; row < results_->count(); ++row) {
-            if (results_->item(row)->data(Qt::UserRole).toInt() == current->id) {
-                results_->setCurrentRow(row);
-            }
-        }
+        SelectStation(current->id);
     }
     search_->setFocus();
 }
@@ -167,6 +225,34 @@ void SiteDialog::ShowFigures() {
         value->setToolTip(Q(RegionHint(station, *SiteRegion(station))));
         figures_->addRow(caption, value);
     }
+}
+
+void SiteDialog::SelectStation(int id) {
+    for (int row = 0; row < results_->count(); ++row) {
+        if (results_->item(row)->data(Qt::UserRole).toInt() == id) {
+            results_->setCurrentRow(row);
+        }
+    }
+}
+
+// The station's name goes into the search box, so that the list shows it
+// among the stations of that name, selected, with its figures.
+void SiteDialog::FindNearest() {
+    const PlaceReading reading = ReadTypedPlace(Utf8(latitude_->text()), Utf8(longitude_->text()));
+    if (!reading.place) {
+        nearest_->setText(Q(reading.refusal));
+        return;
+    }
+    const TypedPlace& place = *reading.place;
+    const ClimateStation* station = NearestStation(place.latitude, place.longitude);
+    if (!station) {
+        return;
+    }
+    search_->setText(Q(station->name));
+    SelectStation(station->id);
+    nearest_->setText(Q(NearestStationText(
+        *station, GreatCircleDistanceKm(place.latitude, place.longitude, station->latitude,
+                                        station->longitude))));
 }
 
 void SiteDialog::ChooseNoSite() {

@@ -25,7 +25,8 @@ class SiteChooser {
 public:
     virtual ~SiteChooser() = default;
     // The choice, or nothing when the designer cancels.
-    virtual std::optional<SiteChoice> ChooseSite(QWidget* parent, const ClimateStation* current) = 0;
+    virtual std::optional<SiteChoice> ChooseSite(QWidget* parent,
+                                                 const ClimateStation* current) = 0;
 };
 
 class SystemSiteChooser : public SiteChooser {
@@ -34,7 +35,8 @@ public:
 };
 
 // The stations of the climatology code found by name as the designer types,
-// the figures of the one selected, and the choice of no site at all.
+// or the one nearest to the coordinates typed, the figures of the one
+// selected, and the choice of no site at all.
 class SiteDialog : public QDialog {
 public:
     SiteDialog(QWidget* parent, const ClimateStation* current);
@@ -46,17 +48,30 @@ public:
 
     QLineEdit* SearchBox() const { return search_; }
     QListWidget* Results() const { return results_; }
+    QLineEdit* LatitudeBox() const { return latitude_; }
+    QLineEdit* LongitudeBox() const { return longitude_; }
+    QPushButton* NearestButton() const { return findNearest_; }
+    // The station found for the coordinates and how far it lies, or why the
+    // coordinates were refused.
+    QLabel* NearestLine() const { return nearest_; }
 
 private:
     void ShowFound(const QString& text);
     void ShowFigures();
     void ChooseNoSite();
+    void SelectStation(int id);
+    // Selects the station nearest to the coordinates in the boxes.
+    void FindNearest();
 
     QLineEdit* search_;
     QListWidget* results_;
     QLabel* stationName_;
     QFormLayout* figures_;
     QPushButton* choose_;
+    QLineEdit* latitude_;
+    QLineEdit* longitude_;
+    QPushButton* findNearest_;
+    QLabel* nearest_;
     bool noSite_ = false;
 };
 
