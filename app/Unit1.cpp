@@ -15,6 +15,7 @@
 #include "app/PipeListWindow.h"
 #include "app/ProtocolCommand.h"
 #include "app/SiteDialog.h"
+#include "app/StaleLine.h"
 #include "calc/SiteRegion.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
@@ -24,6 +25,7 @@
 #include "report/Unit2.h"
 #include "screen/CalcScreen.h"
 #include "screen/CalculateCommand.h"
+#include "screen/KeptSession.h"
 #include "screen/ScreenPipeRow.h"
 #include "screen/SeasonHint.h"
 #include "screen/ScreenProtocol.h"
@@ -42,13 +44,16 @@ constexpr TForm1::Label* TForm1::*MenuLabels[] = {&TForm1::Label1, &TForm1::Labe
                                                   &TForm1::Label3, &TForm1::Label4,
                                                   &TForm1::Label5, &TForm1::List_Lab};
 
+// The group of the settings file that holds the window's session.
+const QString SessionGroup = QStringLiteral("window");
+
 TForm1::Label* MenuLabel(const TForm1& form, int number) {
     return form.*MenuLabels[number - 1];
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent, const QString& settingsPath) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа тепловых расчетов"));
     setWindowIcon(rezadiv::WindowIcon());
@@ -61,6 +66,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(rezadiv::WindowFont());
     rezadiv::CreateStartDesign(*this);
     ConnectMenuHandlers();
+    if (!settingsPath.isEmpty()) {
+        settings_ = std::make_unique<rezadiv::platform::ProgramSettings>(settingsPath);
+        rezadiv::RestoreSession(state_, settings_->Read(SessionGroup));
+    }
     FormCreate();
 }
 
@@ -82,6 +91,11 @@ void TForm1::CompleteDesign() {
     designComplete_ = true;
     rezadiv::CreateScreenDesign(*this);
     ConnectScreenHandlers();
+    // A region kept from the last run; the list starts on the first otherwise.
+    RegK_List->setCurrentIndex(state_.Region);
+    if (state_.Site.site != nullptr) {
+        ShowRegionHint();
+    }
 }
 
 // The window opens in the middle of the screen, frame included, which is
@@ -128,6 +142,7 @@ void TForm1::ConnectScreenHandlers() {
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
     connect(AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
     connect(ProtoButton, &QPushButton::clicked, this, &TForm1::ProtoButtonClick);
+    connect(NewButton, &QPushButton::clicked, this, &TForm1::NewButtonClick);
     connect(Stat_Lab, &Label::Click, this, &TForm1::Stat_LabClick);
     connect(Type_Lab, &Label::Click, this, &TForm1::Type_LabClick);
     connect(TimeLab, &Label::Click, this, &TForm1::TimeLabClick);
@@ -141,11 +156,24 @@ void TForm1::ConnectScreenHandlers() {
     connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
     connect(Edit1, &Edit::KeyUp, this, &TForm1::Edit1KeyUp);
     connect(Season_Lab, &Label::Click, this, &TForm1::Season_LabClick);
+    // After each handler of an input has done its work, the result lines say
+    // whether they still belong to the inputs.
+    for (Edit* edit : InputEdits) {
+        if (edit) {
+            connect(edit, &QLineEdit::textChanged, this, &TForm1::ShowResultStanding);
+        }
+    }
+    for (Label* option : {Stat_Lab, Type_Lab, TimeLab, Season_Lab, Site_Lab}) {
+        connect(option, &Label::Click, this, &TForm1::ShowResultStanding);
+    }
+    for (QComboBox* list : {RegK_List, SupportsList}) {
+        connect(list, &QComboBox::activated, this, &TForm1::ShowResultStanding);
+    }
 }
 
 void TForm1::FormCreate() {
     Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[0]));
-    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(nullptr)));
+    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(state_.Site.site)));
 }
 
 void TForm1::InfoBox(std::string_view text, rezadiv::MessageSeverity) {
@@ -223,12 +251,44 @@ void TForm1::SetupCalcScreen() {
     FillDiaList(t);
     FollowPicker(*DiaList, DiaListTarget, t);
     FollowPicker(*TempList, rezadiv::SupplyTemp, t);
+    NewButton->show();
     if (state_.DoneFlag[t] == 1) {
         rezadiv::WriteInputs(state_, *this, *this);
     } else {
+        if (state_.KeptFlag[t] == 1) {
+            rezadiv::WriteKeptBoxes(state_, *this);
+        }
         ShowNoResult();
     }
     FollowSiteInAirBox();
+    ShowResultStanding();
+}
+
+rezadiv::CalcState TForm1::StateAsShown() const {
+    rezadiv::CalcState asShown = state_;
+    asShown.Region = RegionIndex();
+    return asShown;
+}
+
+rezadiv::ScreenResult TForm1::ResultOnScreen() const {
+    return rezadiv::ScreenResultOf(StateAsShown(), *this);
+}
+
+void TForm1::ShowResultStanding() {
+    if (!DesignComplete()) {
+        return;
+    }
+    const bool stale = ResultOnScreen() == rezadiv::ScreenResult::Stale;
+    rezadiv::ShowAsStale(*Res_Lab, stale);
+    rezadiv::ShowAsStale(*Cyl_Lab, stale);
+}
+
+bool TForm1::RefusesStaleResult() {
+    const auto refusal = rezadiv::RefuseStaleResult(StateAsShown(), *this);
+    if (refusal) {
+        InfoBox(*refusal, rezadiv::MessageSeverity::Warning);
+    }
+    return refusal.has_value();
 }
 
 void TForm1::PlaceInputPanels(int calcType) {
@@ -290,7 +350,7 @@ void TForm1::HideCalcScreen() {
         }
     }
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan,
+         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, NewButton, Res_Lab, Cyl_Lab, Stat_Pan,
                                          Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan, SupportsList}) {
         control->hide();
     }
@@ -305,9 +365,33 @@ void TForm1::Button2Click() {
     Cyl_Lab->hide();
     const rezadiv::CalcOutcome outcome = rezadiv::RunCalculateCommand(state_, *this, *this);
     rezadiv::ShowCylinderLine(*Cyl_Lab, outcome.proposal, InputPanels);
+    ShowResultStanding();
+    KeepSession();
+}
+
+void TForm1::NewButtonClick() {
+    rezadiv::CalcState start;
+    start.CurCalcType = state_.CurCalcType;
+    start.Site.site = state_.Site.site;
+    rezadiv::ProposeSiteRegion(start);
+    state_ = start;
+    RegK_List->setCurrentIndex(state_.Region);
+    ShowRegionHint();
+    rezadiv::WriteStartBoxes(*this);
+    SetupCalcScreen();
+    KeepSession();
+}
+
+void TForm1::KeepSession() {
+    if (settings_) {
+        settings_->Write(SessionGroup, rezadiv::KeepSession(state_, *this));
+    }
 }
 
 void TForm1::RepButtonClick() {
+    if (RefusesStaleResult()) {
+        return;
+    }
     if (!PrintDialog1) {
         PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
@@ -529,6 +613,7 @@ void TForm1::Label4Click() {
     if (PipeList && !PipeList->MaybeSave()) {
         return;
     }
+    KeepSession();
     std::_Exit(0);
 }
 
@@ -540,6 +625,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    KeepSession();
     QWidget::closeEvent(event);
 }
 
@@ -587,6 +673,9 @@ void TForm1::AddButtonClick() {
     // A box the calculation would refuse cannot go into the list either.
     if (const auto refusal = rezadiv::RefuseBoxes(state_.CurCalcType, *this)) {
         InfoBox(*refusal, rezadiv::MessageSeverity::Stop);
+        return;
+    }
+    if (RefusesStaleResult()) {
         return;
     }
     ReadRegion();
