@@ -12,6 +12,7 @@
 #include "engine/NormFluxTables.h"
 #include "screen/CalculateCommand.h"
 #include "screen/FieldLayout.h"
+#include "screen/TextInputBoxes.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -74,20 +75,48 @@ void KeepInputs(KeptSettings& kept, int type, const CalcRecord& record) {
     }
 }
 
+// Only what the type reads: the others' flags never change on its screen.
 void KeepOptions(KeptSettings& kept, const CalcState& state, int type) {
     for (const KeptFlag& flag : KeptFlags) {
         const OptionRow& row = RowOf(flag.option);
-        kept[TypeKey(type, row.name)] = std::string(row.words.For((state.*flag.flags)[type] == 1));
+        if (IsReadBy(row, type)) {
+            kept[TypeKey(type, row.name)] =
+                std::string(row.words.For((state.*flag.flags)[type] == 1));
+        }
+    }
+    if (!IsReadBy(RowOf(OptionId::Supports), type)) {
+        return;
     }
     const auto supports = state.SupportsOf(type);
     kept[TypeKey(type, RowOf(OptionId::Supports).name)] =
         std::string(supports ? ItemOf(*supports).word : NoSupportsWord);
 }
 
+// A kept number as the program writes it, and one its input can take:
+// "95", never "95,0", "+95" or "9.5e1", which only another writer makes.
+std::optional<double> KeptValue(const InputSpec& input, std::string_view text) {
+    const std::optional<double> value = ReadWholeNumber(text);
+    if (!value || BoxTextOf(*value) != text || RefuseValue(input, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The boxes of a type as WriteKeptBoxes writes them.
+TextInputBoxes KeptBoxes(const CalcState& state, int type) {
+    CalcState shown = state;
+    shown.CurCalcType = type;
+    TextInputBoxes boxes;
+    WriteKeptBoxes(shown, boxes);
+    return boxes;
+}
+
 // Starts the record of the type from the start texts of its boxes, then
-// takes each kept number its input can take.
-bool RestoreInputs(CalcState& state, int type, const KeptSettings& kept) {
-    CalcRecord record = state.CalcRecords[type];
+// takes each kept number; inputs that the calculate button would refuse
+// together (a channel shallower than it is high) leave the type at its start.
+void RestoreInputs(CalcState& state, int type, const KeptSettings& kept) {
+    CalcState restored = state;
+    CalcRecord& record = restored.CalcRecords[type];
     bool any = false;
     for (const int field : InputFieldsOnScreen(type)) {
         const InputSpec* input = InputOfField(field);
@@ -96,19 +125,17 @@ bool RestoreInputs(CalcState& state, int type, const KeptSettings& kept) {
         }
         std::optional<double> value = ReadWholeNumber(FieldStartText(field));
         if (const auto text = Find(kept, TypeKey(type, input->name))) {
-            const std::optional<double> keptValue = ReadWholeNumber(*text);
-            if (!RefuseValue(*input, keptValue)) {
+            if (const auto keptValue = KeptValue(*input, *text)) {
                 value = keptValue;
                 any = true;
             }
         }
         record[field] = RecordValueOfBox(field, value.value_or(0.0));
     }
-    if (any) {
+    if (any && !RefuseBoxes(type, KeptBoxes(restored, type))) {
         state.CalcRecords[type] = record;
         state.KeptFlag[type] = 1;
     }
-    return any;
 }
 
 void RestoreOptions(CalcState& state, int type, const KeptSettings& kept) {
@@ -116,7 +143,8 @@ void RestoreOptions(CalcState& state, int type, const KeptSettings& kept) {
         const OptionRow& row = RowOf(flag.option);
         const auto text = Find(kept, TypeKey(type, row.name));
         // Condensation is calculated indoors whatever a setting says.
-        if (!text || (flag.option == OptionId::Location && type == AlwaysIndoorsType)) {
+        if (!text || !IsReadBy(row, type) ||
+            (flag.option == OptionId::Location && type == AlwaysIndoorsType)) {
             continue;
         }
         if (*text == row.words.set || *text == row.words.clear) {
@@ -124,7 +152,7 @@ void RestoreOptions(CalcState& state, int type, const KeptSettings& kept) {
         }
     }
     const auto supports = Find(kept, TypeKey(type, RowOf(OptionId::Supports).name));
-    if (!supports) {
+    if (!supports || !IsReadBy(RowOf(OptionId::Supports), type)) {
         return;
     }
     if (*supports == NoSupportsWord) {
@@ -184,8 +212,8 @@ void RestoreSession(CalcState& state, const KeptSettings& kept) {
     }
     for (int type = 1; type < CalcTypeCount; ++type) {
         RestoreOptions(state, type, kept);
-        const bool inputs = RestoreInputs(state, type, kept);
-        if (inputs && state.Site.site != nullptr &&
+        RestoreInputs(state, type, kept);
+        if (state.KeptFlag[type] == 1 && state.Site.site != nullptr &&
             Find(kept, TypeKey(type, AirGivenKey)) == AirGivenWord) {
             state.Site.followed[type] = state.Site.site;
             state.Site.typedOver[type] = true;
