@@ -518,7 +518,7 @@ void CreateCommands(TForm1& form) {
     // The top right corner is free on every screen: the first input row of
     // each ends left of it and the heading above it.
     form.NewButton = Place(new QPushButton(QStringLiteral("Новый расчет"), &form), "NewButton",
-                           {690, 66, 88, 25}, false);
+                           {676, 64, 102, 25}, false);
     form.NewButton->setFont(font);
     form.NewButton->setToolTip(QStringLiteral(
         "Вернуть исходные данные и параметры всех расчетов к начальным значениям; "

@@ -156,18 +156,12 @@ void TForm1::ConnectScreenHandlers() {
     connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
     connect(Edit1, &Edit::KeyUp, this, &TForm1::Edit1KeyUp);
     connect(Season_Lab, &Label::Click, this, &TForm1::Season_LabClick);
-    // After each handler of an input has done its work, the result lines say
-    // whether they still belong to the inputs.
+    // Whatever changes a box, the result lines then say whether they still
+    // belong to the inputs; each option's handler says so itself.
     for (Edit* edit : InputEdits) {
         if (edit) {
             connect(edit, &QLineEdit::textChanged, this, &TForm1::ShowResultStanding);
         }
-    }
-    for (Label* option : {Stat_Lab, Type_Lab, TimeLab, Season_Lab, Site_Lab}) {
-        connect(option, &Label::Click, this, &TForm1::ShowResultStanding);
-    }
-    for (QComboBox* list : {RegK_List, SupportsList}) {
-        connect(list, &QComboBox::activated, this, &TForm1::ShowResultStanding);
     }
 }
 
@@ -384,7 +378,8 @@ void TForm1::NewButtonClick() {
 
 void TForm1::KeepSession() {
     if (settings_) {
-        settings_->Write(SessionGroup, rezadiv::KeepSession(state_, *this));
+        // The region as the list shows it, as every box as it holds its text.
+        settings_->Write(SessionGroup, rezadiv::KeepSession(StateAsShown(), *this));
     }
 }
 
@@ -416,6 +411,7 @@ void TForm1::Stat_LabClick() {
     SetSurfaceTempHint(indoors == 1 ? rezadiv::IndoorSurfaceTempHint(Edit4Temperature())
                                     : rezadiv::OutdoorSurfaceTempHint(state_.TypeFlag[3]));
     FollowSiteInAirBox();
+    ShowResultStanding();
 }
 
 void TForm1::Type_LabClick() {
@@ -425,6 +421,7 @@ void TForm1::Type_LabClick() {
     if (state_.StatFlag[3] == 0) {
         SetSurfaceTempHint(rezadiv::OutdoorSurfaceTempHint(metal));
     }
+    ShowResultStanding();
 }
 
 void TForm1::TimeLabClick() {
@@ -432,6 +429,7 @@ void TForm1::TimeLabClick() {
     state_.TimeFlag[state_.CurCalcType] = over5000;
     TimeLab->SetCaption(Q(rezadiv::TimeCaption(over5000)));
     ShowSeasonHint();
+    ShowResultStanding();
 }
 
 void TForm1::ShowSeasonHint() {
@@ -464,14 +462,17 @@ void TForm1::Site_LabClick() {
     RegK_List->setCurrentIndex(state_.Region);
     ShowRegionHint();
     FollowSiteInAirBox();
+    ShowResultStanding();
 }
 
 void TForm1::RegK_ListClick() {
     ShowRegionHint();
+    ShowResultStanding();
 }
 
 void TForm1::SupportsListClick() {
     state_.SupportsFlag[state_.CurCalcType] = SupportsList->currentIndex();
+    ShowResultStanding();
 }
 
 void TForm1::ShowRegionHint() {
@@ -486,6 +487,7 @@ void TForm1::Season_LabClick() {
     state_.SeasonFlag[t] = state_.SeasonFlag[t] == 1 ? 0 : 1;
     Season_Lab->SetCaption(Q(rezadiv::SeasonCaption(state_.SeasonFlag[t])));
     FollowSiteInAirBox();
+    ShowResultStanding();
 }
 
 void TForm1::Edit1KeyUp() {
