@@ -1,16 +1,18 @@
 #include "platform/ProgramSettings.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace rezadiv::platform {
 
 ProgramSettings::ProgramSettings(QString path) : path_(std::move(path)) {}
 
 QString ProgramSettings::UserPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("rezadiv.ini"));
+    // An INI file in every system, beside the recent files: numbers and
+    // words stay texts, never the registry's own types.
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName())
+        .fileName();
 }
 
 ProgramSettings::Values ProgramSettings::Read(const QString& group) const {
