@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <ostream>
+#include <vector>
+
 #include "ScriptedSiteChooser.h"
 #include "WindowFixture.h"
 #include "app/SiteDialog.h"
@@ -86,6 +89,10 @@ struct AirSequence {
     std::vector<int> steps;  // a type to show, or 0 for a click on the location
     const char* air;
 };
+
+void PrintTo(const AirSequence& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SiteAirSequenceTest : public SiteWindowTest,
                             public ::testing::WithParamInterface<AirSequence> {};
