@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+#include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "ScriptedListDialogs.h"
 #include "ScriptedSiteChooser.h"
@@ -109,6 +112,47 @@ TEST_F(SharedSiteTest, TheListOpensAtTheWindowsSite) {
         List().UndoAction->trigger();
     }
 }
+
+// Each type's row takes the figure of its own criterion from the site, named
+// by the site, in the heating period as well.
+struct RowAirCase {
+    const char* name;
+    int type;
+    bool heatingSeason;
+    const char* column;
+    const char* air;
+};
+
+void PrintTo(const RowAirCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SharedSiteRowTest : public SharedSiteTest,
+                          public ::testing::WithParamInterface<RowAirCase> {};
+
+TEST_P(SharedSiteRowTest, TheRowTakesTheAirOfItsCriterionFromTheSite) {
+    const RowAirCase& c = GetParam();
+    OpenList({});
+    ChooseType(c.type);
+    ChooseWindowSite(Moscow());
+    if (c.heatingSeason) {
+        QTest::mouseClick(form->Season_Lab, Qt::LeftButton);
+    }
+    AddToList();
+    ASSERT_EQ(List().Model().rowCount(), 1);
+    EXPECT_EQ(List().Model().GetProject().Row(0).inputs.Given(InputId::Air), std::nullopt);
+    EXPECT_EQ(Cell(0, c.column), QString::fromUtf8(c.air));
+    List().UndoAction->trigger();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, SharedSiteRowTest,
+    ::testing::Values(RowAirCase{"NormsYearRound", 1, false, "Воздух для норм", "5,9 (Москва)"},
+                      RowAirCase{"NormsHeatingSeason", 1, true, "Воздух для норм", "−1,7 (Москва)"},
+                      RowAirCase{"Surface", 3, false, "Воздух для поверхности", "24,8 (Москва)"},
+                      RowAirCase{"Freezing", 4, false, "Воздух против замерзания",
+                                 "−23 (Москва)"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rezadiv::testing
