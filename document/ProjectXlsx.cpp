@@ -10,6 +10,7 @@
 #include "document/AtomicFile.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
+#include "document/SheetLines.h"
 #include "engine/CLocale.h"
 #include "text/SiteText.h"
 
@@ -106,14 +107,33 @@ void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, std::string t
     }
 }
 
-// Printed from Excel, the list comes out as the program prints it: A4
-// landscape, as wide as the sheet, the column heads on every page.
-void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow) {
-    constexpr std::uint8_t A4 = 9;
+// Printed from Excel or LibreOffice, the list keeps a cell per figure, as on
+// the screen, and spreads over two A3 landscape pages side by side, the heads
+// and the number and mark of each row repeated on every page. One A4 page
+// wide, its thirty-odd columns would print at about 3 pt, one A3 page wide
+// at 4 pt, two A4 pages at 5 pt; two A3 pages print them at about 7.5 pt,
+// the size of the program's own printed list, and keep each input a number
+// a spreadsheet can count with rather than gathering them into one text.
+void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow, lxw_col_t markColumn) {
+    constexpr std::uint8_t A3 = 8;
     worksheet_set_landscape(sheet);
-    worksheet_set_paper(sheet, A4);
-    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_set_paper(sheet, A3);
+    worksheet_fit_to_pages(sheet, 2, 0);
     worksheet_repeat_rows(sheet, headerRow, headerRow);
+    worksheet_repeat_columns(sheet, 0, markColumn);
+}
+
+// The line height of the default face, in points.
+constexpr double SheetLinePoints = 15.0;
+
+// The row of the heads as high as its longest head wraps: a reader that
+// keeps the written height then holds every head inside its cell.
+void FitHeaderRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<ProjectColumn>& columns) {
+    int lines = 1;
+    for (const ProjectColumn& column : columns) {
+        lines = std::max(lines, WrappedLineCount(ColumnHeader(column), SheetWidth(column)));
+    }
+    worksheet_set_row(sheet, row, lines * SheetLinePoints, nullptr);
 }
 
 // The object's annual heat loss under its column, a line for each unit;
@@ -151,7 +171,10 @@ void WriteList(Workbook& book, const Project& project) {
         formats.push_back(book.Numbers(columns[c].decimals));
     }
     worksheet_freeze_panes(sheet, HeaderRow + 1, 0);
-    PrintSetUp(sheet, HeaderRow);
+    FitHeaderRow(sheet, HeaderRow, columns);
+    const auto mark = std::find_if(columns.begin(), columns.end(),
+                                   [](const ProjectColumn& c) { return c.kind == ColumnKind::Mark; });
+    PrintSetUp(sheet, HeaderRow, static_cast<lxw_col_t>(mark - columns.begin()));
 
     lxw_row_t row = HeaderRow + 1;
     for (std::size_t i = 0; i < project.RowCount(); ++i, ++row) {
