@@ -126,13 +126,9 @@ void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow, lxw_col_t markColumn)
 // The line height of the default face, in points.
 constexpr double SheetLinePoints = 15.0;
 
-// The row of the heads as high as its longest head wraps: a reader that
-// keeps the written height then holds every head inside its cell.
-void FitHeaderRow(lxw_worksheet* sheet, lxw_row_t row, const std::vector<ProjectColumn>& columns) {
-    int lines = 1;
-    for (const ProjectColumn& column : columns) {
-        lines = std::max(lines, WrappedLineCount(ColumnHeader(column), SheetWidth(column)));
-    }
+// The row of the heads as high as its longest head wraps (`lines`): a
+// reader that keeps the written height then holds every head inside its cell.
+void FitHeaderRow(lxw_worksheet* sheet, lxw_row_t row, int lines) {
     worksheet_set_row(sheet, row, lines * SheetLinePoints, nullptr);
 }
 
@@ -165,13 +161,16 @@ void WriteList(Workbook& book, const Project& project) {
     constexpr lxw_row_t HeaderRow = 2;
     const std::vector<ProjectColumn> columns = WorkbookColumns(project);
     std::vector<lxw_format*> formats;
+    int headLines = 1;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
         worksheet_set_column(sheet, c, c, SheetWidth(columns[c]), nullptr);
         WriteText(sheet, HeaderRow, c, ColumnHeader(columns[c]), book.Header());
+        headLines = std::max(headLines,
+                             WrappedLineCount(ColumnHeader(columns[c]), SheetWidth(columns[c])));
         formats.push_back(book.Numbers(columns[c].decimals));
     }
     worksheet_freeze_panes(sheet, HeaderRow + 1, 0);
-    FitHeaderRow(sheet, HeaderRow, columns);
+    FitHeaderRow(sheet, HeaderRow, headLines);
     const auto mark = std::find_if(columns.begin(), columns.end(),
                                    [](const ProjectColumn& c) { return c.kind == ColumnKind::Mark; });
     PrintSetUp(sheet, HeaderRow, static_cast<lxw_col_t>(mark - columns.begin()));
@@ -199,13 +198,17 @@ void WriteList(Workbook& book, const Project& project) {
 void WriteMaterials(Workbook& book, const Project& project) {
     lxw_worksheet* sheet = book.AddSheet(MaterialsSheet);
     const auto columns = TotalsColumns(TotalsLayout::Sheet);
+    constexpr int Width = 16;
     std::vector<lxw_format*> formats;
+    int headLines = 1;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
-        worksheet_set_column(sheet, c, c, 16, nullptr);
+        worksheet_set_column(sheet, c, c, Width, nullptr);
         WriteText(sheet, 0, c, ColumnHeader(columns[c]), book.Header());
+        headLines = std::max(headLines, WrappedLineCount(ColumnHeader(columns[c]), Width));
         formats.push_back(book.Numbers(columns[c].decimals));
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    FitHeaderRow(sheet, 0, headLines);
     lxw_row_t row = 1;
     for (const CylinderTotal& total : TotalsOf(project).Lines()) {
         for (lxw_col_t c = 0; c < columns.size(); ++c) {

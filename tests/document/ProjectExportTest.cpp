@@ -215,6 +215,9 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_NE(core.find("<dc:creator>" + project.Header().designer + "</dc:creator>"),
               std::string::npos);
     const std::string& materials = zip["xl/worksheets/sheet2.xml"];
+    // "Внутренний / диаметр / цилиндра, мм" in 16 characters.
+    EXPECT_NE(materials.find("<row r=\"1\" spans=\"1:4\" ht=\"45\" customHeight=\"1\">"),
+              std::string::npos);
     EXPECT_TRUE(HasCell(materials, "A2", "57"));
     EXPECT_TRUE(HasCell(materials, "C2", "3"));
     EXPECT_TRUE(HasCell(materials, "A3", "108"));
