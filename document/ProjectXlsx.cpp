@@ -110,10 +110,11 @@ void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, std::string t
 // Printed from Excel or LibreOffice, the list keeps a cell per figure, as on
 // the screen, and spreads over two A3 landscape pages side by side, the heads
 // and the number and mark of each row repeated on every page. One A4 page
-// wide, its thirty-odd columns would print at about 3 pt, one A3 page wide
-// at 4 pt, two A4 pages at 5 pt; two A3 pages print them at about 7.5 pt,
-// the size of the program's own printed list, and keep each input a number
-// a spreadsheet can count with rather than gathering them into one text.
+// wide, its thirty-odd columns of the 11 pt face would print at under 3 pt,
+// one A3 page wide at 4 pt, two A4 pages at 5 pt; two A3 pages print them at
+// about 7 pt, near the 7.5 pt of the program's own printed list, and keep
+// each input a number a spreadsheet can count with rather than gathering the
+// inputs into one text.
 void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow, lxw_col_t markColumn) {
     constexpr std::uint8_t A3 = 8;
     worksheet_set_landscape(sheet);
