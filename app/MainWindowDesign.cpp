@@ -517,6 +517,14 @@ void CreateCommands(TForm1& form) {
     form.ProtoButton->setToolTip(
         QStringLiteral("Записать протокол этого расчета в PDF или ODT: исходные данные, формулы с "
                        "подставленными значениями, цилиндр и его проверка"));
+    // The top right corner is free on every screen: the first input row of
+    // each ends left of it and the heading above it.
+    form.NewButton = Place(new QPushButton(QStringLiteral("Новый расчет"), &form), "NewButton",
+                           {676, 64, 102, 25}, false);
+    form.NewButton->setFont(font);
+    form.NewButton->setToolTip(QStringLiteral(
+        "Вернуть исходные данные и параметры всех расчетов к начальным значениям; "
+        "пункт строительства остается"));
 }
 
 void CreatePickers(TForm1& form) {

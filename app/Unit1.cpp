@@ -16,6 +16,7 @@
 #include "app/PipeListWindow.h"
 #include "app/ProtocolCommand.h"
 #include "app/SiteDialog.h"
+#include "app/StaleLine.h"
 #include "calc/SiteRegion.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
@@ -25,6 +26,7 @@
 #include "report/Unit2.h"
 #include "screen/CalcScreen.h"
 #include "screen/CalculateCommand.h"
+#include "screen/KeptSession.h"
 #include "screen/ScreenPipeRow.h"
 #include "screen/SeasonHint.h"
 #include "screen/ScreenProtocol.h"
@@ -43,13 +45,16 @@ constexpr TForm1::Label* TForm1::*MenuLabels[] = {&TForm1::Label1, &TForm1::Labe
                                                   &TForm1::Label3, &TForm1::Label4,
                                                   &TForm1::Label5, &TForm1::List_Lab};
 
+// The group of the settings file that holds the window's session.
+const QString SessionGroup = QStringLiteral("window");
+
 TForm1::Label* MenuLabel(const TForm1& form, int number) {
     return form.*MenuLabels[number - 1];
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent, const QString& settingsPath) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа тепловых расчетов"));
     setWindowIcon(rezadiv::WindowIcon());
@@ -62,6 +67,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(rezadiv::WindowFont());
     rezadiv::CreateStartDesign(*this);
     ConnectMenuHandlers();
+    if (!settingsPath.isEmpty()) {
+        settings_ = std::make_unique<rezadiv::platform::ProgramSettings>(settingsPath);
+        rezadiv::RestoreSession(state_, settings_->Read(SessionGroup));
+    }
     FormCreate();
 }
 
@@ -83,6 +92,11 @@ void TForm1::CompleteDesign() {
     designComplete_ = true;
     rezadiv::CreateScreenDesign(*this);
     ConnectScreenHandlers();
+    // A region kept from the last run; the list starts on the first otherwise.
+    RegK_List->setCurrentIndex(state_.Region);
+    if (state_.Site.site != nullptr) {
+        ShowRegionHint();
+    }
 }
 
 // The window opens in the middle of the screen, frame included, which is
@@ -129,6 +143,7 @@ void TForm1::ConnectScreenHandlers() {
     connect(RepButton, &QPushButton::clicked, this, &TForm1::RepButtonClick);
     connect(AddButton, &QPushButton::clicked, this, &TForm1::AddButtonClick);
     connect(ProtoButton, &QPushButton::clicked, this, &TForm1::ProtoButtonClick);
+    connect(NewButton, &QPushButton::clicked, this, &TForm1::NewButtonClick);
     connect(Stat_Lab, &Label::Click, this, &TForm1::Stat_LabClick);
     connect(Type_Lab, &Label::Click, this, &TForm1::Type_LabClick);
     connect(TimeLab, &Label::Click, this, &TForm1::TimeLabClick);
@@ -142,17 +157,20 @@ void TForm1::ConnectScreenHandlers() {
     connect(Edit4, &Edit::KeyUp, this, &TForm1::Edit4KeyUp);
     connect(Edit1, &Edit::KeyUp, this, &TForm1::Edit1KeyUp);
     connect(Season_Lab, &Label::Click, this, &TForm1::Season_LabClick);
-    // Enter in any box calculates, as the button does.
-    for (Edit* box : InputEdits) {
-        if (box) {
-            connect(box, &QLineEdit::returnPressed, this, &TForm1::Button2Click);
+    // Whatever changes a box, the result lines then say whether they still
+    // belong to the inputs; each option's handler says so itself. Enter in
+    // any box calculates, as the button does.
+    for (Edit* edit : InputEdits) {
+        if (edit) {
+            connect(edit, &QLineEdit::textChanged, this, &TForm1::ShowResultStanding);
+            connect(edit, &QLineEdit::returnPressed, this, &TForm1::Button2Click);
         }
     }
 }
 
 void TForm1::FormCreate() {
     Head_Lab->SetCaption(Q(rezadiv::TypeHeadings[0]));
-    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(nullptr)));
+    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(state_.Site.site)));
 }
 
 void TForm1::InfoBox(std::string_view text, rezadiv::MessageSeverity) {
@@ -199,6 +217,10 @@ void TForm1::SetText(int field, const std::string& text) {
 }
 
 void TForm1::SelectCalcType(int calcType) {
+    // The site's figure stays with the screen that takes it.
+    if (const auto text = rezadiv::LeaveSite(state_.Site, state_.CurCalcType)) {
+        SetText(rezadiv::AirTemp, *text);
+    }
     state_.CurCalcType = calcType;
     SetupCalcScreen();
 }
@@ -230,12 +252,47 @@ void TForm1::SetupCalcScreen() {
     FillDiaList(t);
     FollowPicker(*DiaList, DiaListTarget, t);
     FollowPicker(*TempList, rezadiv::SupplyTemp, t);
+    NewButton->show();
+    // A calculation written back brings the air it ran at, which may be the
+    // site's figure; what the box held beneath it is what the box carried here.
+    const std::string carriedAir = Text(rezadiv::AirTemp);
     if (state_.DoneFlag[t] == 1) {
         rezadiv::WriteInputs(state_, *this, *this);
     } else {
+        if (state_.KeptFlag[t] == 1) {
+            rezadiv::WriteKeptBoxes(state_, *this);
+        }
         ShowNoResult();
     }
-    FollowSiteInAirBox();
+    FollowSiteInAirBox(carriedAir);
+    ShowResultStanding();
+}
+
+rezadiv::CalcState TForm1::StateAsShown() const {
+    rezadiv::CalcState asShown = state_;
+    asShown.Region = RegionIndex();
+    return asShown;
+}
+
+rezadiv::ScreenResult TForm1::ResultOnScreen() const {
+    return rezadiv::ScreenResultOf(StateAsShown(), *this);
+}
+
+void TForm1::ShowResultStanding() {
+    if (!DesignComplete()) {
+        return;
+    }
+    const bool stale = ResultOnScreen() == rezadiv::ScreenResult::Stale;
+    rezadiv::ShowAsStale(*Res_Lab, stale);
+    rezadiv::ShowAsStale(*Cyl_Lab, stale);
+}
+
+bool TForm1::RefusesStaleResult() {
+    const auto refusal = rezadiv::RefuseStaleResult(StateAsShown(), *this);
+    if (refusal) {
+        InfoBox(*refusal, rezadiv::MessageSeverity::Warning);
+    }
+    return refusal.has_value();
 }
 
 void TForm1::PlaceInputPanels(int calcType) {
@@ -297,7 +354,7 @@ void TForm1::HideCalcScreen() {
         }
     }
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, Res_Lab, Cyl_Lab, Stat_Pan,
+         std::initializer_list<QWidget*>{Button2, RepButton, AddButton, ProtoButton, NewButton, Res_Lab, Cyl_Lab, Stat_Pan,
                                          Con_Panel, Type_Panel, TimePan, RegK_Pan, Season_Pan, SupportsList}) {
         control->hide();
     }
@@ -312,9 +369,34 @@ void TForm1::Button2Click() {
     Cyl_Lab->hide();
     const rezadiv::CalcOutcome outcome = rezadiv::RunCalculateCommand(state_, *this, *this);
     rezadiv::ShowCylinderLine(*Cyl_Lab, outcome.proposal, InputPanels);
+    ShowResultStanding();
+    KeepSession();
+}
+
+void TForm1::NewButtonClick() {
+    rezadiv::CalcState start;
+    start.CurCalcType = state_.CurCalcType;
+    start.Site.site = state_.Site.site;
+    rezadiv::ProposeSiteRegion(start);
+    state_ = start;
+    RegK_List->setCurrentIndex(state_.Region);
+    ShowRegionHint();
+    rezadiv::WriteStartBoxes(*this);
+    SetupCalcScreen();
+    KeepSession();
+}
+
+void TForm1::KeepSession() {
+    if (settings_) {
+        // The region as the list shows it, as every box as it holds its text.
+        settings_->Write(SessionGroup, rezadiv::KeepSession(StateAsShown(), *this));
+    }
 }
 
 void TForm1::RepButtonClick() {
+    if (RefusesStaleResult()) {
+        return;
+    }
     if (!PrintDialog1) {
         PrintDialog1 = std::make_unique<rezadiv::SystemPrintDialog>(this);
     }
@@ -339,6 +421,7 @@ void TForm1::Stat_LabClick() {
     SetSurfaceTempHint(indoors == 1 ? rezadiv::IndoorSurfaceTempHint(Edit4Temperature())
                                     : rezadiv::OutdoorSurfaceTempHint(state_.TypeFlag[3]));
     FollowSiteInAirBox();
+    ShowResultStanding();
 }
 
 void TForm1::Type_LabClick() {
@@ -348,6 +431,7 @@ void TForm1::Type_LabClick() {
     if (state_.StatFlag[3] == 0) {
         SetSurfaceTempHint(rezadiv::OutdoorSurfaceTempHint(metal));
     }
+    ShowResultStanding();
 }
 
 void TForm1::TimeLabClick() {
@@ -355,6 +439,7 @@ void TForm1::TimeLabClick() {
     state_.TimeFlag[state_.CurCalcType] = over5000;
     TimeLab->SetCaption(Q(rezadiv::TimeCaption(over5000)));
     ShowSeasonHint();
+    ShowResultStanding();
 }
 
 void TForm1::ShowSeasonHint() {
@@ -380,21 +465,38 @@ void TForm1::Site_LabClick() {
     if (!choice) {
         return;
     }
-    state_.Site.site = choice->station;
-    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(choice->station)));
+    TakeSite(choice->station);
+    if (PipeList) {
+        PipeList->ShareSite(choice->station);
+    }
+}
+
+void TForm1::TakeSite(const rezadiv::ClimateStation* site) {
+    state_.Site.site = site;
+    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(site)));
     ReadRegion();
     rezadiv::ProposeSiteRegion(state_);
     RegK_List->setCurrentIndex(state_.Region);
     ShowRegionHint();
     FollowSiteInAirBox();
+    ShowResultStanding();
+}
+
+void TForm1::FollowListSite(const rezadiv::ClimateStation* site) {
+    if (site != state_.Site.site) {
+        CompleteDesign();
+        TakeSite(site);
+    }
 }
 
 void TForm1::RegK_ListClick() {
     ShowRegionHint();
+    ShowResultStanding();
 }
 
 void TForm1::SupportsListClick() {
     state_.SupportsFlag[state_.CurCalcType] = SupportsList->currentIndex();
+    ShowResultStanding();
 }
 
 void TForm1::ShowRegionHint() {
@@ -409,6 +511,7 @@ void TForm1::Season_LabClick() {
     state_.SeasonFlag[t] = state_.SeasonFlag[t] == 1 ? 0 : 1;
     Season_Lab->SetCaption(Q(rezadiv::SeasonCaption(state_.SeasonFlag[t])));
     FollowSiteInAirBox();
+    ShowResultStanding();
 }
 
 void TForm1::Edit1KeyUp() {
@@ -421,6 +524,10 @@ void TForm1::Edit1KeyUp() {
 }
 
 void TForm1::FollowSiteInAirBox() {
+    FollowSiteInAirBox(Text(rezadiv::AirTemp));
+}
+
+void TForm1::FollowSiteInAirBox(const std::string& airBeneath) {
     const int t = state_.CurCalcType;
     if (!rezadiv::IsCalcType(t) || !DesignComplete()) {
         return;
@@ -433,7 +540,7 @@ void TForm1::FollowSiteInAirBox() {
     }
     const rezadiv::OptionChoices options = state_.CurrentOptions();
     if (const auto text =
-            rezadiv::FollowSite(state_.Site, t, options, Text(rezadiv::AirTemp))) {
+            rezadiv::FollowSite(state_.Site, t, options, airBeneath)) {
         SetText(rezadiv::AirTemp, *text);
     }
     const QString hint = Q(rezadiv::AirBoxHint(state_.Site, t, options));
@@ -536,6 +643,7 @@ void TForm1::Label4Click() {
     if (PipeList && !PipeList->MaybeSave()) {
         return;
     }
+    KeepSession();
     std::_Exit(0);
 }
 
@@ -550,12 +658,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    KeepSession();
     QWidget::closeEvent(event);
 }
 
 rezadiv::PipeListWindow& TForm1::OpenPipeList() {
     if (!PipeList) {
         PipeList = std::make_unique<rezadiv::PipeListWindow>();
+        // The list is of the object the window designs: one site for both.
+        PipeList->ShareSite(state_.Site.site);
+        connect(PipeList.get(), &rezadiv::PipeListWindow::SiteChanged, this,
+                &TForm1::FollowListSite);
     }
     PipeList->show();
     PipeList->raise();
@@ -597,6 +710,9 @@ void TForm1::AddButtonClick() {
     // A box the calculation would refuse cannot go into the list either.
     if (const auto refusal = rezadiv::RefuseBoxes(state_.CurCalcType, *this)) {
         InfoBox(*refusal, rezadiv::MessageSeverity::Stop);
+        return;
+    }
+    if (RefusesStaleResult()) {
         return;
     }
     ReadRegion();

@@ -15,9 +15,11 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/ProgramSettings.h"
 #include "report/PrintDialogPort.h"
 #include "screen/CalcState.h"
 #include "screen/InputBoxes.h"
+#include "screen/ScreenResult.h"
 
 class QComboBox;
 class QPushButton;
@@ -38,7 +40,9 @@ public:
     static constexpr int ClientWidth = 792;
     static constexpr int ClientHeight = 558;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // With a settings path the window restores the session kept there at
+    // start and keeps its own there; without one it keeps nothing.
+    explicit TForm1(QWidget* parent = nullptr, const QString& settingsPath = {});
     ~TForm1() override;
 
     // The calculation state: the type on the screen, its records and options.
@@ -82,6 +86,11 @@ public:
     void Edit24Click();
     void TempListClick();
     void Edit4KeyUp();
+    // "Новый расчет": every screen's boxes and options back to their start
+    // values, the results with them; the site stays the object's.
+    void NewButtonClick();
+    // Writes the session into the settings, where the window has them.
+    void KeepSession();
 
     // The menu of the left column: four information pages and the exit.
     void Label1Click() { ShowPage(*Label1, &TForm1::Memo1); }
@@ -119,6 +128,9 @@ public:
     // figures fill the air box of each type outdoors; type 1 outdoors also
     // says whether the pipe works all year or only in the heating period.
     void Site_LabClick();
+    // The site of the object, from the window's choice or the list's.
+    void TakeSite(const rezadiv::ClimateStation* site);
+    void FollowListSite(const rezadiv::ClimateStation* site);
     void Season_LabClick();
     void Edit1KeyUp();
     // The choice of the site; the system's dialog, made at its first use
@@ -228,6 +240,7 @@ public:
     QPushButton* RepButton = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* ProtoButton = nullptr;
+    QPushButton* NewButton = nullptr;
     QComboBox* DiaList = nullptr;
     QComboBox* TempList = nullptr;
 
@@ -245,6 +258,15 @@ private:
     void EnsureDesign() const;
 
     void SelectCalcType(int calcType);
+    // Whether the result line and the cylinder line belong to the boxes and
+    // options on the screen, the region list as it shows now included.
+    rezadiv::ScreenResult ResultOnScreen() const;
+    // The state with the region the list shows, without reading it in.
+    rezadiv::CalcState StateAsShown() const;
+    // Fades both lines while they show a result of previous inputs.
+    void ShowResultStanding();
+    // Says so and returns true where a command would use a stale result.
+    bool RefusesStaleResult();
     void ReadRegion();
     void PlaceInputPanels(int calcType);
     void ShowOptionPanels(int calcType);
@@ -255,6 +277,9 @@ private:
     // The air box of the type on the screen after the site, the location or
     // the season changed, with its hint; the season's panel with it.
     void FollowSiteInAirBox();
+    // The same when the screen is shown: `airBeneath` is what the box held
+    // before the screen's last calculation was written into it.
+    void FollowSiteInAirBox(const std::string& airBeneath);
     // The season row's hint where its hours take the other table than the
     // hours option; the option stays the designer's.
     void ShowSeasonHint();
@@ -270,6 +295,7 @@ private:
     void LowerMenuLabel();
 
     rezadiv::CalcState state_;
+    std::unique_ptr<rezadiv::platform::ProgramSettings> settings_;
     bool placed_ = false;
     // The type whose diameters the diameter list holds.
     int diaListType_ = 0;

@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "platform/Application.h"
+#include "platform/ProgramSettings.h"
 #include "report/Unit2.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         // Kept for the platform to offer; nothing in the program opens it.
         application.SetHelpFile(QStringLiteral("ViroRuda.hlp"));
 
-        TForm1 mainWindow;
+        TForm1 mainWindow(nullptr, rezadiv::platform::ProgramSettings::UserPath());
         Form1 = &mainWindow;
         // The report window carries the report page; it is never shown.
         rezadiv::TForm2 reportWindow;

@@ -19,7 +19,8 @@ inline constexpr int AlwaysIndoorsType = 2;
 
 // Everything a calculation session keeps while the program runs: the type on
 // the screen, one record and one set of options per type, and the write-back
-// formats of the boxes. Nothing of it is saved.
+// formats of the boxes. The window keeps its inputs and options between
+// runs (KeptSession.h); its results are calculated afresh.
 struct CalcState {
     int CurCalcType = 0;
     std::array<CalcRecord, CalcTypeCount> CalcRecords{};
@@ -28,6 +29,9 @@ struct CalcState {
     std::array<int, CalcTypeCount> TypeFlag{};
     std::array<int, CalcTypeCount> TimeFlag{};
     std::array<int, CalcTypeCount> DoneFlag{};
+    // 1 where the record holds the inputs kept from the last run and the type
+    // has not been calculated since: its boxes show them, with no result.
+    std::array<int, CalcTypeCount> KeptFlag{};
     // 1 where the pipe works only in the heating period (type 1 outdoors).
     std::array<int, CalcTypeCount> SeasonFlag{};
     // The building site and what it put into the air box of each type.

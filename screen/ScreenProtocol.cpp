@@ -6,6 +6,7 @@
 #include "screen/CalcScreen.h"
 #include "screen/FieldLayout.h"
 #include "screen/RecordCalculation.h"
+#include "screen/ScreenResult.h"
 #include "text/NumberRules.h"
 
 namespace rezadiv {
@@ -22,19 +23,6 @@ std::optional<DesignAir> ScreenAir(const CalcState& state, int type) {
                      fromSite ? AirSource::Site : AirSource::Given};
 }
 
-// True when every input box of the type reads as its record holds it, as
-// the calculate command reads the boxes.
-bool BoxesAsCalculated(const CalcState& state, const InputBoxes& boxes, int type) {
-    const CalcRecord& record = state.CalcRecords[type];
-    for (const int field : InputFieldsOnScreen(type)) {
-        if (InputOfField(field) != nullptr &&
-            RecordValueOfBox(field, ReadBoxNumber(boxes.Text(field))) != record[field]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view ScreenProtocolProblemText(ScreenProtocolProblem problem) {
@@ -45,20 +33,21 @@ std::string_view ScreenProtocolProblemText(ScreenProtocolProblem problem) {
         case ScreenProtocolProblem::Changed:
             break;
     }
-    return "Исходные данные изменены после расчета.\n"
-           "Сначала нажмите «Расчет толщины тепловой изоляции».";
+    return StaleResultText;
 }
 
 std::variant<ProtocolPipe, ScreenProtocolProblem> ScreenProtocolPipe(const CalcState& state,
                                                                      const InputBoxes& boxes) {
+    switch (ScreenResultOf(state, boxes)) {
+        case ScreenResult::None:
+            return ScreenProtocolProblem::NotCalculated;
+        case ScreenResult::Stale:
+            return ScreenProtocolProblem::Changed;
+        case ScreenResult::Current:
+            break;
+    }
     const int type = state.CurCalcType;
-    if (!IsCalcType(type) || state.DoneFlag[type] == 0 || state.LastOutcomes[type].type != type) {
-        return ScreenProtocolProblem::NotCalculated;
-    }
     const CalcOutcome& last = state.LastOutcomes[type];
-    if (!BoxesAsCalculated(state, boxes, type) || last.options != state.OptionsOf(type)) {
-        return ScreenProtocolProblem::Changed;
-    }
     // The window's run again, this time keeping its steps: the same record,
     // options and method give the same doubles, and nobody watches it.
     CalcState again = state;
