@@ -173,6 +173,19 @@ TEST_F(MenuHighlightTest, AClickOnALiftedLabelShowsItsPageAndTheLabelComesDownOn
     EXPECT_EQ(Shown(RestingPlace(5).adjusted(-4, -4, 4, 4)), resting);
 }
 
+// The lift moves the label 2 px up, off a pointer on the lowest rows of its
+// resting place, which the shadow then covers: the label stays up however the
+// pointer moves there, without flickering.
+TEST_F(MenuHighlightTest, APointerOnTheLabelsLowestRowsKeepsItLifted) {
+    const QRect rest = RestingPlace(1);
+    MoveTo(QPoint(100, rest.bottom()));
+    ExpectLifted(1);
+    EXPECT_EQ(form->childAt(100, rest.bottom()), form->Shadow_Lab);
+    MoveTo(QPoint(120, rest.bottom()));
+    MoveTo(QPoint(140, rest.bottom() - 1));
+    ExpectLifted(1);
+}
+
 TEST_F(MenuHighlightTest, LeavingTheWindowLowersTheLabel) {
     MoveOnto(form->Label2);
     ExpectLifted(2);
