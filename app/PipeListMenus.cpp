@@ -30,6 +30,10 @@ void PipeListWindow::CreateActions() {
         {&PipeListWindow::ProtocolAction, "Протокол &расчета…", QKeySequence(),
          &PipeListWindow::WriteProtocol},
         {&PipeListWindow::PrintAction, "&Печать…", QKeySequence::Print, &PipeListWindow::Print},
+        {&PipeListWindow::CopyAction, "&Копировать", QKeySequence::Copy,
+         &PipeListWindow::CopyCells},
+        {&PipeListWindow::PasteAction, "Вст&авить", QKeySequence::Paste,
+         &PipeListWindow::PasteCells},
         {&PipeListWindow::AddRowAction, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
          &PipeListWindow::AddEmptyRow},
         {&PipeListWindow::DuplicateAction, "Ду&блировать строку",
@@ -97,6 +101,9 @@ void PipeListWindow::CreateMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
     edit->addAction(UndoAction);
     edit->addAction(RedoAction);
+    edit->addSeparator();
+    edit->addAction(CopyAction);
+    edit->addAction(PasteAction);
     edit->addSeparator();
     edit->addAction(AddRowAction);
     edit->addAction(DuplicateAction);

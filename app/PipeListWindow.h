@@ -50,6 +50,10 @@ public:
     // Asks what to do with unsaved changes. True when the caller may go on:
     // nothing was unsaved, the list was saved, or the user let the changes go.
     bool MaybeSave();
+    // The same question, without letting the changes go: Save when nothing
+    // is unsaved or the list was saved, Discard when the user lets them go,
+    // Cancel when the user stays or the save failed.
+    UnsavedAnswer AskAboutChanges();
 
     // Replaces the list by the file's; false, with a message, when the file is
     // refused (the list on screen stays as it was).
@@ -57,6 +61,12 @@ public:
     // Saves the list into the file; false, with a message, when it cannot.
     bool SaveFile(const QString& path);
     const QString& FilePath() const { return path_; }
+
+    // Puts a block of cells as a spreadsheet copies it (tab-separated, a line
+    // end after each row) into the list from the selection on, as one step;
+    // false, with a message naming the row and the column, when a cell is
+    // refused (then nothing of it applies).
+    bool PasteText(const QString& text);
 
     PipeTableModel& Model() { return model_; }
     QUndoStack& UndoStack() { return undo_; }
@@ -94,6 +104,8 @@ public:
     QAction* CloseAction = nullptr;
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
+    QAction* CopyAction = nullptr;
+    QAction* PasteAction = nullptr;
     QAction* AddRowAction = nullptr;
     QAction* DuplicateAction = nullptr;
     QAction* DeleteAction = nullptr;
@@ -129,6 +141,8 @@ private:
     };
     void Export(const ExportDesign& design);
 
+    void CopyCells();
+    void PasteCells();
     void AddEmptyRow();
     void DuplicateRows();
     void DeleteRows();

@@ -26,6 +26,11 @@ struct ProjectCell {
 // An input not given shows the start value its calculation reads.
 std::string CellText(const ProjectColumn& column, const ProjectCell& cell);
 
+// The word a choice cell left blank stands for, the option its calculation
+// takes without one ("круглый год"); empty where the cell shows a word, and
+// for any other cell.
+std::string BlankChoiceMeaning(const ProjectColumn& column, const ProjectCell& cell);
+
 // The hint of a region cell whose row takes the region of the site's
 // subject, having none of its own (RegionHint); empty for any other cell.
 std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell);
