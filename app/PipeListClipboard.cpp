@@ -33,7 +33,8 @@ QModelIndexList SelectedCells(const QTableView& table) {
 }  // namespace
 
 // The rows and the columns the selection spans, in the order the view shows
-// them; a cell inside that is not selected goes out empty.
+// them; a cell inside that is not selected goes out empty, and so does an
+// input left to its start value.
 void PipeListWindow::CopyCells() {
     const QModelIndexList cells = SelectedCells(*table_);
     if (cells.isEmpty()) {
@@ -54,7 +55,7 @@ void PipeListWindow::CopyCells() {
         for (const int place : places) {
             const QModelIndex cell = model_.index(r, header.logicalIndex(place));
             line.push_back(copied.contains({r, cell.column()})
-                               ? Utf8(cell.data(Qt::EditRole).toString())
+                               ? Utf8(cell.data(PipeTableModel::CopyRole).toString())
                                : std::string());
         }
     }

@@ -130,6 +130,8 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             }
             return {};
+        case CopyRole:
+            return Q(GivenCellText(column, ProjectCell{r, row, result}));
         case ChoicesRole: {
             QStringList choices;
             for (const std::string& choice : CellChoices(column)) {

@@ -155,6 +155,15 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
     }
 }
 
+std::string GivenCellText(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeInputs& inputs = cell.row.inputs;
+    const auto value = ValueOf(column);
+    const auto option = OptionOf(column);
+    const bool startValue = (value && column.kind == K::Value && !inputs.Given(*value)) ||
+                            (option && !IsOptionGiven(inputs, *option));
+    return startValue ? std::string() : CellText(column, cell);
+}
+
 std::string BlankChoiceMeaning(const ProjectColumn& column, const ProjectCell& cell) {
     const bool choice = column.kind == K::Choice || column.kind == K::Region ||
                         column.kind == K::Supports;
