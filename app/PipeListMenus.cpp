@@ -21,6 +21,8 @@ void PipeListWindow::CreateActions() {
     const ActionDesign designs[] = {
         {&PipeListWindow::NewAction, "&Создать", QKeySequence::New, &PipeListWindow::NewList},
         {&PipeListWindow::OpenAction, "&Открыть…", QKeySequence::Open, &PipeListWindow::Open},
+        {&PipeListWindow::ImportAction, "&Импорт из Excel/CSV…", QKeySequence(),
+         &PipeListWindow::ImportSheet},
         {&PipeListWindow::ExportXlsxAction, "Экспорт в &Excel…", QKeySequence(Qt::CTRL | Qt::Key_E),
          &PipeListWindow::ExportXlsx},
         {&PipeListWindow::ExportCsvAction, "Экспорт в &CSV…", QKeySequence(),
@@ -90,6 +92,7 @@ void PipeListWindow::CreateMenus() {
     file->addAction(SaveAction);
     file->addAction(SaveAsAction);
     file->addSeparator();
+    file->addAction(ImportAction);
     file->addAction(ExportXlsxAction);
     file->addAction(ExportCsvAction);
     file->addAction(ExportPdfAction);

@@ -96,6 +96,7 @@ public:
     QAction* OpenAction = nullptr;
     QAction* SaveAction = nullptr;
     QAction* SaveAsAction = nullptr;
+    QAction* ImportAction = nullptr;
     QAction* ExportXlsxAction = nullptr;
     QAction* ExportCsvAction = nullptr;
     QAction* ExportPdfAction = nullptr;
@@ -125,6 +126,8 @@ private:
     void Open();
     bool Save();
     bool SaveAs();
+    // Adds the pipes of a sheet in the tool's batch form below the last row.
+    void ImportSheet();
     void ExportXlsx();
     void ExportCsv();
     void ExportPdf();

@@ -16,7 +16,8 @@ CellEdit Refused(std::string error) {
 
 std::optional<Calculation> ParseCalculationText(std::string_view text) {
     for (const Calculation c : Calculations) {
-        if (text == CalculationCaption(c)) {
+        const auto type = TypeOf(c);
+        if (text == CalculationCaption(c) || (type && text == CalcTypeOf(*type).toolName)) {
             return c;
         }
     }

@@ -75,13 +75,17 @@ PastedRows PasteBlock(const Project& project, std::size_t firstRow,
         }
         PipeRow row = inList ? project.Row(place) : PipeRow{};
         if (auto bad = FillRow(columns, block[i], row)) {
-            return {{}, {}, RowName(place) + *bad};
+            pasted.error += (pasted.error.empty() ? "" : "\n") + RowName(place) + *bad;
+            continue;
         }
         if (!inList) {
             pasted.added.push_back(std::move(row));
         } else if (row != project.Row(place)) {
             pasted.edited.emplace_back(place, std::move(row));
         }
+    }
+    if (!pasted.error.empty()) {
+        return {{}, {}, std::move(pasted.error)};
     }
     return pasted;
 }

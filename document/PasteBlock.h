@@ -13,8 +13,8 @@
 namespace rezadiv {
 
 // A block of cells pasted into the list: the rows of the list it changes,
-// the rows it adds below the last one, or the first cell it cannot take, by
-// row and column; then nothing of it applies.
+// the rows it adds below the last one, or every row it cannot take, a line
+// each naming the row and its first bad cell; then nothing of it applies.
 struct PastedRows {
     std::vector<std::pair<std::size_t, PipeRow>> edited;
     std::vector<PipeRow> added;

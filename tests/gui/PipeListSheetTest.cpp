@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -94,7 +95,7 @@ TEST_F(PipeListFixture, RefusedPasteNamesTheRowAndTheColumnAndChangesNothing) {
     const std::vector<PipeRow> before = Rows();
     window->Table()->setCurrentIndex(window->Model().index(0, Column(ColumnKind::Mark)));
     QApplication::clipboard()->setText(QStringLiteral("Т-10\t\t7,5\r\nТ-20\t\t-1\r\n"));
-    window->PasteAction->trigger();
+    Press(QKeySequence::Paste);
     const QStringList shown = boxes.TakeTexts();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0],
@@ -109,7 +110,7 @@ TEST_F(PipeListFixture, CopiesCellsAsExcelPastesThem) {
     const QModelIndex from = window->Model().index(0, Column(ColumnKind::Mark));
     const QModelIndex to = window->Model().index(1, Column(ColumnKind::Length));
     table.selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
-    window->CopyAction->trigger();
+    Press(QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Т-1\tУчасток 1\t3,6\r\nТ-2\tУчасток 2\t6,1\r\n");
 }
@@ -196,6 +197,49 @@ TEST_F(PipeListFixture, BlankChoiceShowsItsMeaningAndStaysBlankWithoutAChoice) {
     EXPECT_EQ(GetProject().Row(0).inputs.heatingSeason, std::optional<bool>(true));
     EXPECT_EQ(Cell(0, season), "отопительный период");
     EXPECT_FALSE(window->Model().index(0, season).data(Qt::ForegroundRole).isValid());
+}
+
+}  // namespace
+}  // namespace rezadiv::testing
+
+namespace rezadiv::testing {
+namespace {
+
+// A sheet saved from Excel: its pipes below the last row, as one step; a
+// sheet with a bad row adds nothing and names it.
+TEST_F(PipeListFixture, ImportsASheetWholeOrNotAtAll) {
+    OpenSample(2);
+    const std::vector<PipeRow> before = Rows();
+    const QString good = dir.filePath("трубы.csv");
+    const QString bad = dir.filePath("плохие.csv");
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBFmark;length_m;type;air;diameter;coolant\r\n"
+                   "Н-1;12,5;1;-2,5;57;95\r\nН-2;4;all;5;108;150\r\n");
+    }
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mark;type;diameter\r\nН-1;1;57\r\nН-2;1;сто\r\n");
+    }
+    dialogs->paths = {bad};
+    window->ImportAction->trigger();
+    const QStringList shown = boxes.TakeTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].toStdString(),
+              "Из таблицы «плохие.csv» ничего не добавлено.\n"
+              "Строка 2, «Диаметр трубы, мм»: нужно число");
+    EXPECT_EQ(Rows(), before);
+
+    dialogs->paths = {good};
+    window->ImportAction->trigger();
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"Т-1", "Т-2", "Н-1", "Н-2"}));
+    EXPECT_EQ(GetProject().Row(2).lengthM, 12.5);
+    EXPECT_EQ(Cell(2, Column(ColumnKind::Value, InputId::Air)), "-2,5");
+    EXPECT_EQ(window->UndoStack().count(), 1);
+    window->UndoAction->trigger();
+    EXPECT_EQ(Rows(), before);
 }
 
 }  // namespace
