@@ -38,7 +38,6 @@ FrozenColumns::FrozenColumns(QTableView& table, int count)
 void FrozenColumns::FollowModel() {
     frozen_->setModel(table_.model());
     frozen_->setSelectionModel(table_.selectionModel());
-    frozen_->setItemDelegate(table_.itemDelegate());
     frozen_->setEditTriggers(QAbstractItemView::DoubleClicked);
     frozen_->setSelectionMode(table_.selectionMode());
     QHeaderView& rows = *frozen_->verticalHeader();
