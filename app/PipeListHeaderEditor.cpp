@@ -90,15 +90,25 @@ void PipeListHeaderEditor::ChooseSite() {
     if (!choice) {
         return;
     }
+    SetSite(choice->station);
+}
+
+void PipeListHeaderEditor::SetSite(const ClimateStation* station) {
     ProjectHeader header = model_.GetProject().Header();
     std::optional<int> site;
-    if (choice->station != nullptr) {
-        site = choice->station->id;
+    if (station != nullptr) {
+        site = station->id;
     }
     if (header.site == site) {
         return;
     }
     header.site = site;
+    // A list nothing was done in yet takes the site as it starts, which is
+    // no edit to save or undo.
+    if (undo_.count() == 0 && model_.GetProject().RowCount() == 0) {
+        model_.SetHeader(std::move(header));
+        return;
+    }
     undo_.push(new SetHeaderCommand(model_, std::move(header),
                                     QStringLiteral("изменение пункта строительства")));
 }

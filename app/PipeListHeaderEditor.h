@@ -36,6 +36,9 @@ public:
 
     // Shows the list's header as it stands.
     void ShowHeader();
+    // Puts the object's building site into the header (none for no site):
+    // an undo step, but in a list nothing was done in yet.
+    void SetSite(const ClimateStation* station);
 
 signals:
     // A typed text was refused; the reason is in Russian.

@@ -56,6 +56,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
     connect(&model_, &PipeTableModel::ProjectChanged, this, &PipeListWindow::ShowTotals);
     connect(&model_, &PipeTableModel::HeaderChanged, header_, &PipeListHeaderEditor::ShowHeader);
     connect(header_, &PipeListHeaderEditor::Refused, this, &PipeListWindow::ShowRefusal);
+    connect(&model_, &PipeTableModel::HeaderChanged, this, &PipeListWindow::TellSite);
     connect(&model_, &PipeTableModel::RowsTouched, this, &PipeListWindow::SelectRows);
     connect(&model_, &PipeTableModel::EditRefused, this, [this](const QString& reason) {
         table_->StayAfterRefusal();
@@ -79,6 +80,18 @@ PipeListWindow::~PipeListWindow() {
     delete takeCentralWidget();
     // The commands refer to the model; they go before it.
     undo_.clear();
+}
+
+void PipeListWindow::ShareSite(const ClimateStation* site) {
+    header_->SetSite(site);
+}
+
+void PipeListWindow::TellSite() {
+    const ClimateStation* site = model_.GetProject().Site();
+    if (site != toldSite_) {
+        toldSite_ = site;
+        emit SiteChanged(site);
+    }
 }
 
 void PipeListWindow::closeEvent(QCloseEvent* event) {

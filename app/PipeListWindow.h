@@ -46,6 +46,10 @@ public:
     // can be undone, and selects it. False when the user cancels.
     bool AddRow(PipeRow row);
 
+    // The building site of the object, as the main window chose it: the
+    // list takes it, and its rows whose air is the site's follow it.
+    void ShareSite(const ClimateStation* site);
+
     bool IsModified() const { return !undo_.isClean(); }
     // Asks what to do with unsaved changes. True when the caller may go on:
     // nothing was unsaved, the list was saved, or the user let the changes go.
@@ -113,6 +117,11 @@ public:
     QAction* MoveUpAction = nullptr;
     QAction* MoveDownAction = nullptr;
 
+signals:
+    // The list's site changed (chosen, undone, a file opened): the object has
+    // one site, which the main window follows.
+    void SiteChanged(const ClimateStation* site);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -153,6 +162,8 @@ private:
     void MoveCurrentRow(int step);
 
     void ShowTotals();
+    // Tells of a change of the site, once.
+    void TellSite();
     // A typed text refused, in the status line for a while.
     void ShowRefusal(const QString& reason);
     void SelectRows(const QList<int>& rows);
@@ -174,6 +185,8 @@ private:
     PipeTableModel model_;
     QUndoStack undo_;
     QString path_;
+    // The site the main window was last told of.
+    const ClimateStation* toldSite_ = nullptr;
 
     PipeTableView* table_ = nullptr;
     PipeListHeaderEditor* header_ = nullptr;

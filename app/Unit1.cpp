@@ -192,6 +192,10 @@ void TForm1::SetText(int field, const std::string& text) {
 }
 
 void TForm1::SelectCalcType(int calcType) {
+    // The site's figure stays with the screen that takes it.
+    if (const auto text = rezadiv::LeaveSite(state_.Site, state_.CurCalcType)) {
+        SetText(rezadiv::AirTemp, *text);
+    }
     state_.CurCalcType = calcType;
     SetupCalcScreen();
 }
@@ -223,12 +227,15 @@ void TForm1::SetupCalcScreen() {
     FillDiaList(t);
     FollowPicker(*DiaList, DiaListTarget, t);
     FollowPicker(*TempList, rezadiv::SupplyTemp, t);
+    // A calculation written back brings the air it ran at, which may be the
+    // site's figure; what the box held beneath it is what the box carried here.
+    const std::string carriedAir = Text(rezadiv::AirTemp);
     if (state_.DoneFlag[t] == 1) {
         rezadiv::WriteInputs(state_, *this, *this);
     } else {
         ShowNoResult();
     }
-    FollowSiteInAirBox();
+    FollowSiteInAirBox(carriedAir);
 }
 
 void TForm1::PlaceInputPanels(int calcType) {
@@ -373,13 +380,27 @@ void TForm1::Site_LabClick() {
     if (!choice) {
         return;
     }
-    state_.Site.site = choice->station;
-    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(choice->station)));
+    TakeSite(choice->station);
+    if (PipeList) {
+        PipeList->ShareSite(choice->station);
+    }
+}
+
+void TForm1::TakeSite(const rezadiv::ClimateStation* site) {
+    state_.Site.site = site;
+    Site_Lab->SetCaption(Q(rezadiv::SiteLabelText(site)));
     ReadRegion();
     rezadiv::ProposeSiteRegion(state_);
     RegK_List->setCurrentIndex(state_.Region);
     ShowRegionHint();
     FollowSiteInAirBox();
+}
+
+void TForm1::FollowListSite(const rezadiv::ClimateStation* site) {
+    if (site != state_.Site.site) {
+        CompleteDesign();
+        TakeSite(site);
+    }
 }
 
 void TForm1::RegK_ListClick() {
@@ -414,6 +435,10 @@ void TForm1::Edit1KeyUp() {
 }
 
 void TForm1::FollowSiteInAirBox() {
+    FollowSiteInAirBox(Text(rezadiv::AirTemp));
+}
+
+void TForm1::FollowSiteInAirBox(const std::string& airBeneath) {
     const int t = state_.CurCalcType;
     if (!rezadiv::IsCalcType(t) || !DesignComplete()) {
         return;
@@ -426,7 +451,7 @@ void TForm1::FollowSiteInAirBox() {
     }
     const rezadiv::OptionChoices options = state_.CurrentOptions();
     if (const auto text =
-            rezadiv::FollowSite(state_.Site, t, options, Text(rezadiv::AirTemp))) {
+            rezadiv::FollowSite(state_.Site, t, options, airBeneath)) {
         SetText(rezadiv::AirTemp, *text);
     }
     const QString hint = Q(rezadiv::AirBoxHint(state_.Site, t, options));
@@ -546,6 +571,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 rezadiv::PipeListWindow& TForm1::OpenPipeList() {
     if (!PipeList) {
         PipeList = std::make_unique<rezadiv::PipeListWindow>();
+        // The list is of the object the window designs: one site for both.
+        PipeList->ShareSite(state_.Site.site);
+        connect(PipeList.get(), &rezadiv::PipeListWindow::SiteChanged, this,
+                &TForm1::FollowListSite);
     }
     PipeList->show();
     PipeList->raise();

@@ -119,6 +119,9 @@ public:
     // figures fill the air box of each type outdoors; type 1 outdoors also
     // says whether the pipe works all year or only in the heating period.
     void Site_LabClick();
+    // The site of the object, from the window's choice or the list's.
+    void TakeSite(const rezadiv::ClimateStation* site);
+    void FollowListSite(const rezadiv::ClimateStation* site);
     void Season_LabClick();
     void Edit1KeyUp();
     // The choice of the site; the system's dialog, made at its first use
@@ -252,6 +255,9 @@ private:
     // The air box of the type on the screen after the site, the location or
     // the season changed, with its hint; the season's panel with it.
     void FollowSiteInAirBox();
+    // The same when the screen is shown: `airBeneath` is what the box held
+    // before the screen's last calculation was written into it.
+    void FollowSiteInAirBox(const std::string& airBeneath);
     // The season row's hint where its hours take the other table than the
     // hours option; the option stays the designer's.
     void ShowSeasonHint();

@@ -10,6 +10,7 @@
 #include "document/AtomicFile.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
+#include "document/SheetLines.h"
 #include "engine/CLocale.h"
 #include "text/SiteText.h"
 
@@ -106,14 +107,30 @@ void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, std::string t
     }
 }
 
-// Printed from Excel, the list comes out as the program prints it: A4
-// landscape, as wide as the sheet, the column heads on every page.
-void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow) {
-    constexpr std::uint8_t A4 = 9;
+// Printed from Excel or LibreOffice, the list keeps a cell per figure, as on
+// the screen, and spreads over two A3 landscape pages side by side, the heads
+// and the number and mark of each row repeated on every page. One A4 page
+// wide, its thirty-odd columns of the 11 pt face would print at under 3 pt,
+// one A3 page wide at 4 pt, two A4 pages at 5 pt; two A3 pages print them at
+// about 7 pt, near the 7.5 pt of the program's own printed list, and keep
+// each input a number a spreadsheet can count with rather than gathering the
+// inputs into one text.
+void PrintSetUp(lxw_worksheet* sheet, lxw_row_t headerRow, lxw_col_t markColumn) {
+    constexpr std::uint8_t A3 = 8;
     worksheet_set_landscape(sheet);
-    worksheet_set_paper(sheet, A4);
-    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_set_paper(sheet, A3);
+    worksheet_fit_to_pages(sheet, 2, 0);
     worksheet_repeat_rows(sheet, headerRow, headerRow);
+    worksheet_repeat_columns(sheet, 0, markColumn);
+}
+
+// The line height of the default face, in points.
+constexpr double SheetLinePoints = 15.0;
+
+// The row of the heads as high as its longest head wraps (`lines`): a
+// reader that keeps the written height then holds every head inside its cell.
+void FitHeaderRow(lxw_worksheet* sheet, lxw_row_t row, int lines) {
+    worksheet_set_row(sheet, row, lines * SheetLinePoints, nullptr);
 }
 
 // The object's annual heat loss under its column, a line for each unit;
@@ -145,13 +162,19 @@ void WriteList(Workbook& book, const Project& project) {
     constexpr lxw_row_t HeaderRow = 2;
     const std::vector<ProjectColumn> columns = WorkbookColumns(project);
     std::vector<lxw_format*> formats;
+    int headLines = 1;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
         worksheet_set_column(sheet, c, c, SheetWidth(columns[c]), nullptr);
         WriteText(sheet, HeaderRow, c, ColumnHeader(columns[c]), book.Header());
+        headLines = std::max(headLines,
+                             WrappedLineCount(ColumnHeader(columns[c]), SheetWidth(columns[c])));
         formats.push_back(book.Numbers(columns[c].decimals));
     }
     worksheet_freeze_panes(sheet, HeaderRow + 1, 0);
-    PrintSetUp(sheet, HeaderRow);
+    FitHeaderRow(sheet, HeaderRow, headLines);
+    const auto mark = std::find_if(columns.begin(), columns.end(),
+                                   [](const ProjectColumn& c) { return c.kind == ColumnKind::Mark; });
+    PrintSetUp(sheet, HeaderRow, static_cast<lxw_col_t>(mark - columns.begin()));
 
     lxw_row_t row = HeaderRow + 1;
     for (std::size_t i = 0; i < project.RowCount(); ++i, ++row) {
@@ -176,13 +199,17 @@ void WriteList(Workbook& book, const Project& project) {
 void WriteMaterials(Workbook& book, const Project& project) {
     lxw_worksheet* sheet = book.AddSheet(MaterialsSheet);
     const auto columns = TotalsColumns(TotalsLayout::Sheet);
+    constexpr int Width = 16;
     std::vector<lxw_format*> formats;
+    int headLines = 1;
     for (lxw_col_t c = 0; c < columns.size(); ++c) {
-        worksheet_set_column(sheet, c, c, 16, nullptr);
+        worksheet_set_column(sheet, c, c, Width, nullptr);
         WriteText(sheet, 0, c, ColumnHeader(columns[c]), book.Header());
+        headLines = std::max(headLines, WrappedLineCount(ColumnHeader(columns[c]), Width));
         formats.push_back(book.Numbers(columns[c].decimals));
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    FitHeaderRow(sheet, 0, headLines);
     lxw_row_t row = 1;
     for (const CylinderTotal& total : TotalsOf(project).Lines()) {
         for (lxw_col_t c = 0; c < columns.size(); ++c) {

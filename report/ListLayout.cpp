@@ -1,7 +1,5 @@
 #include "report/ListLayout.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,7 +30,10 @@ public:
         : project_(project),
           sheet_(sheet),
           date_(date),
-          headerHeight_(SheetHeaderHeight +
+          object_(sheet.AtMostLines(QStringLiteral("Объект: ") + Q(project.Header().object),
+                                    Face::Text, ObjectWidth, MaxObjectLines)),
+          objectHeight_(sheet.TextHeight(object_, Face::Text, ObjectWidth)),
+          headerHeight_(SheetHeaderHeight + ObjectExtraHeight() +
                         (project.Site() ? sheet.LineHeight(Face::Text) + HeaderLineGap : 0.0)) {
         CollectRows();
         CollectSummary();
@@ -73,6 +74,17 @@ public:
     }
 
 private:
+    // The object's name takes the lines it needs on every sheet, each sheet
+    // pushing its table down alike; a name past a few lines is cut so that
+    // the sheet keeps room for its rows.
+    static constexpr double ObjectWidth = BodyWidth * 0.75;
+    static constexpr int MaxObjectLines = 3;
+
+    // What the object's lines take beyond the one line the band has for it.
+    double ObjectExtraHeight() const {
+        return std::max(0.0, objectHeight_ - sheet_.LineHeight(Face::Text));
+    }
+
     static std::vector<double> TableWidths() {
         std::vector<double> widths;
         for (const PrintColumn& c : PrintColumns) {
@@ -158,17 +170,14 @@ private:
                     QStringLiteral("Лист %1 из %2").arg(page + 1).arg(pages_.size()), Face::Text,
                     Qt::AlignRight | Qt::AlignTop);
         const double second = line + HeaderLineGap;
-        const QFontMetricsF metrics(FontOf(Face::Text), painter.device());
-        const QString object =
-            metrics.elidedText(QStringLiteral("Объект: ") + Q(project_.Header().object),
-                               Qt::ElideRight, sheet_.Rect(0, 0, BodyWidth * 0.75, 1).width());
-        sheet_.Text(painter, {0, second, BodyWidth * 0.75, line}, object, Face::Text,
+        sheet_.Text(painter, {0, second, ObjectWidth, objectHeight_}, object_, Face::Text,
                     Qt::AlignLeft | Qt::AlignTop);
         sheet_.Text(painter, {BodyWidth * 0.75, second, BodyWidth * 0.25, line},
                     QStringLiteral("Дата: ") + date_.toString(QStringLiteral("dd.MM.yyyy")),
                     Face::Text, Qt::AlignRight | Qt::AlignTop);
         if (const ClimateStation* site = project_.Site()) {
-            const double third = second + sheet_.LineHeight(Face::Text) + HeaderLineGap;
+            const double third =
+                second + sheet_.LineHeight(Face::Text) + ObjectExtraHeight() + HeaderLineGap;
             sheet_.Text(painter, {0, third, BodyWidth, line}, Q(SiteLineText(*site)), Face::Text,
                         Qt::AlignLeft | Qt::AlignTop);
         }
@@ -241,6 +250,8 @@ private:
     const Project& project_;
     const Sheet& sheet_;
     QDate date_;
+    QString object_;       // "Объект: …" as printed
+    double objectHeight_;  // mm
     double headerHeight_;  // mm
     std::vector<RowTexts> rows_;
     std::vector<RowTexts> summary_;

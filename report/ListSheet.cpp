@@ -34,6 +34,19 @@ double Sheet::LineHeight(Face face) const {
     return QFontMetricsF(FontOf(face), &device_).height() / scale_;
 }
 
+QString Sheet::AtMostLines(const QString& text, Face face, double width, int maxLines) const {
+    QTextLayout layout(Lines(text), FontOf(face), &device_);
+    LayOut(layout, width, Qt::AlignLeft);
+    if (layout.lineCount() <= maxLines) {
+        return text;
+    }
+    const QTextLine last = layout.lineAt(maxLines - 1);
+    const QFontMetricsF metrics(FontOf(face), &device_);
+    // The last line kept takes the rest of the text, cut to the line's width.
+    return text.left(last.textStart()) +
+           metrics.elidedText(text.mid(last.textStart()), Qt::ElideRight, width * scale_);
+}
+
 void Sheet::Text(QPainter& painter, const QRectF& mm, const QString& text, Face face,
                  Qt::Alignment alignment) const {
     QTextLayout layout(Lines(text), FontOf(face), &device_);

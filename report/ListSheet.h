@@ -47,6 +47,10 @@ public:
 
     double LineHeight(Face face) const;
 
+    // The text as broken into lines of at most `width`, but no more than
+    // `maxLines` of them: past that the last line ends with "…".
+    QString AtMostLines(const QString& text, Face face, double width, int maxLines) const;
+
     // Paints a text from the top of its box, broken as TextHeight measures it.
     void Text(QPainter& painter, const QRectF& mm, const QString& text, Face face,
               Qt::Alignment alignment) const;

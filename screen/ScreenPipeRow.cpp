@@ -8,6 +8,14 @@
 
 namespace rezadiv {
 
+namespace {
+
+bool AirFromSite(const CalcState& state, int type) {
+    return state.Site.site != nullptr && state.Site.filled[static_cast<std::size_t>(type)];
+}
+
+}  // namespace
+
 std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& boxes) {
     const int type = state.CurCalcType;
     const auto calculation = CalculationOfType(type);
@@ -26,7 +34,10 @@ std::optional<PipeRow> ScreenPipeRow(const CalcState& state, const InputBoxes& b
                 // An input without a box of the screen (the hours of the
                 // heating period; K, which the supports below give) is not
                 // given by it.
-                if (const int field = InputField(input, type); field != 0) {
+                // An air the site filled in is not given either: the row
+                // takes it from the list's site and follows it.
+                if (const int field = InputField(input, type);
+                    field != 0 && !(field == AirTemp && AirFromSite(state, type))) {
                     row.inputs.values[input.value->id] = ReadBoxNumber(boxes.Text(field));
                 }
                 break;

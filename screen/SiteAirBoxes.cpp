@@ -50,6 +50,15 @@ std::optional<std::string> FollowSite(SiteAirBoxes& boxes, int calcType,
     return boxes.before[t];
 }
 
+std::optional<std::string> LeaveSite(SiteAirBoxes& boxes, int calcType) {
+    if (!IsCalcType(calcType) || !boxes.filled[static_cast<std::size_t>(calcType)]) {
+        return std::nullopt;
+    }
+    const auto t = static_cast<std::size_t>(calcType);
+    boxes.filled[t] = false;
+    return boxes.before[t];
+}
+
 void NoteAirTyped(SiteAirBoxes& boxes, int calcType, const OptionChoices& options,
                   std::string_view boxText) {
     if (!IsCalcType(calcType) || !boxes.filled[static_cast<std::size_t>(calcType)]) {

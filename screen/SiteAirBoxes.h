@@ -42,6 +42,13 @@ std::string SiteAirBoxText(double celsius);
 std::optional<std::string> FollowSite(SiteAirBoxes& boxes, int calcType,
                                       const OptionChoices& options, std::string_view boxText);
 
+// The screen of the type is left: the text the box held beneath the site's
+// figure, or none when the box holds no figure. The window's one air box
+// serves every screen, and another screen must never take this type's figure
+// for its own air (a room's air, the air of condensation or of the channel).
+// The figure comes back when the screen is shown again.
+std::optional<std::string> LeaveSite(SiteAirBoxes& boxes, int calcType);
+
 // The designer typed into the air box: a number other than the site's
 // figure makes the box a given air.
 void NoteAirTyped(SiteAirBoxes& boxes, int calcType, const OptionChoices& options,

@@ -183,6 +183,17 @@ def files():
         write("project-other-criteria.csv",
               open(at("o.csv"), encoding="utf-8", errors="replace").read())
         write("project-other-criteria-list.pdf.txt", pdf_text(at("o.pdf")))
+        # An object's name longer than a line of the printed list.
+        with open(EXAMPLE, encoding="utf-8") as f:
+            long_named = json.load(f)
+        long_named["object"] = (
+            "Котельная № 2, тепловые сети микрорайона «Северный», участок от тепловой "
+            "камеры ТК-14 до ТК-27 по улице Строителей, подземная прокладка в непроходных "
+            "каналах и надземная на низких опорах вдоль ограды")
+        with open(at("long.json"), "w", encoding="utf-8") as f:
+            json.dump(long_named, f, ensure_ascii=False)
+        run(["--project", at("long.json"), "--report", at("long.pdf")], "project-long-name.txt")
+        write("project-long-name-list.pdf.txt", pdf_text(at("long.pdf")))
         for i, case in enumerate(CASES[:5] + [CASES[7], CASES[17], CASES[21], CASES[24], CASES[25]]):
             run(case + ["--report", at("r%d.pdf" % i)], "report-%d.txt" % i)
             write("report-%d.pdf.txt" % i, pdf_text(at("r%d.pdf" % i)))

@@ -189,13 +189,22 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_TRUE(HasCell(list, "G5", "57"));    // the diameter given
     EXPECT_TRUE(HasCell(list, "F5", "20"));    // the air given
     EXPECT_TRUE(HasCell(list, "AC5", "3"));    // cylinders of 3.6 m
-    // Printed from Excel: A4 landscape, one page wide, the heads repeated;
-    // the heads carry a filter.
-    EXPECT_NE(list.find("<pageSetup paperSize=\"9\""), std::string::npos);
-    EXPECT_NE(list.find("orientation=\"landscape\""), std::string::npos);
-    EXPECT_NE(list.find("fitToHeight=\"0\""), std::string::npos);
+    // Printed from Excel: A3 landscape, two pages wide, the heads and the
+    // number and mark of each row repeated on every page; the heads carry a
+    // filter.
+    EXPECT_NE(list.find("<pageSetup paperSize=\"8\" fitToWidth=\"2\" fitToHeight=\"0\" "
+                        "orientation=\"landscape\"/>"),
+              std::string::npos);
     EXPECT_NE(list.find("<autoFilter ref=\"A3:"), std::string::npos);
-    EXPECT_NE(workbook.find("_xlnm.Print_Titles"), std::string::npos);
+    EXPECT_NE(workbook.find("<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">"
+                            "'Ведомость'!$A:$B,'Ведомость'!$3:$3</definedName>"),
+              std::string::npos)
+        << workbook;
+    // The row of the heads holds three lines: "Коэффициент / дополнительных
+    // / потерь" and "Температура / теплоносителя / , °C" in 14 characters.
+    EXPECT_NE(list.find("<row r=\"3\" spans=\"1:32\" ht=\"45\" customHeight=\"1\">"),
+              std::string::npos)
+        << list.substr(list.find("<row r=\"3\""), 60);
     // The file's properties name the list, the object and its designer.
     const std::string& core = zip["docProps/core.xml"];
     EXPECT_NE(core.find("<dc:title>Ведомость тепловой изоляции трубопроводов</dc:title>"),
@@ -206,6 +215,9 @@ TEST_F(ProjectXlsx, ListAndMaterialsWithRealNumbers) {
     EXPECT_NE(core.find("<dc:creator>" + project.Header().designer + "</dc:creator>"),
               std::string::npos);
     const std::string& materials = zip["xl/worksheets/sheet2.xml"];
+    // "Внутренний / диаметр / цилиндра, мм" in 16 characters.
+    EXPECT_NE(materials.find("<row r=\"1\" spans=\"1:4\" ht=\"45\" customHeight=\"1\">"),
+              std::string::npos);
     EXPECT_TRUE(HasCell(materials, "A2", "57"));
     EXPECT_TRUE(HasCell(materials, "C2", "3"));
     EXPECT_TRUE(HasCell(materials, "A3", "108"));

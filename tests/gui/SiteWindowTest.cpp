@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <ostream>
+#include <vector>
+
 #include "ScriptedSiteChooser.h"
 #include "WindowFixture.h"
 #include "app/SiteDialog.h"
@@ -76,6 +79,102 @@ TEST_F(SiteWindowTest, TheSeasonRowsHintNamesTheTableOfItsHours) {
     // The option is the designer's: the hint changes nothing of it.
     EXPECT_TRUE(form->State().CurrentOptions().over5000Hours);
     EXPECT_FALSE(start.over5000Hours);
+}
+
+// The window has one air box for all its screens: a site's figure belongs to
+// the screen whose criterion takes it, and never stays as the air of another
+// screen, of a room, of condensation or of the channel.
+struct AirSequence {
+    const char* name;
+    std::vector<int> steps;  // a type to show, or 0 for a click on the location
+    const char* air;
+};
+
+void PrintTo(const AirSequence& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SiteAirSequenceTest : public SiteWindowTest,
+                            public ::testing::WithParamInterface<AirSequence> {};
+
+TEST_P(SiteAirSequenceTest, EachScreenKeepsItsOwnAir) {
+    const AirSequence& c = GetParam();
+    Answer({SiteChoice{Moscow()}});
+    ChooseType(1);
+    ClickSite();
+    for (const int step : c.steps) {
+        if (step == 0) {
+            QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
+        } else {
+            ChooseType(step);
+        }
+    }
+    EXPECT_EQ(Air(), QString::fromUtf8(c.air));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SiteAirSequenceTest,
+    ::testing::Values(AirSequence{"NormsOutdoors", {}, "5,9"},
+                      AirSequence{"FreezingThenSurfaceIndoors", {4, 3, 0}, "20"},
+                      AirSequence{"FreezingThenSurfaceOutdoors", {4, 3}, "24,8"},
+                      AirSequence{"NormsIndoors", {0}, "20"},
+                      AirSequence{"CondensationAfterTheNorms", {2}, "20"},
+                      AirSequence{"CondensationAfterFreezing", {4, 2}, "20"},
+                      AirSequence{"ChannelThenCondensation", {5, 2}, "20"},
+                      AirSequence{"FreezingAgainAfterCondensation", {2, 4}, "-23"},
+                      AirSequence{"NormsAgainAfterTheRoom", {3, 0, 1}, "5,9"}),
+    [](const auto& info) { return info.param.name; });
+
+// 133 mm at 180 °C indoors under a metal cover with a surface of 45 °C: at
+// the room's 20 °C the pipe takes 34,1 mm, not the 13,9 mm of the freezing
+// screen's -23 °C.
+TEST_F(SiteWindowTest, TheRoomAfterFreezingComputesAtTheRoomsAir) {
+    Answer({SiteChoice{Moscow()}});
+    ChooseType(4);
+    ClickSite();
+    ChooseType(3);
+    QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
+    QTest::mouseClick(form->Edit3, Qt::LeftButton);
+    Pick(form->DiaList, QStringLiteral("133"));
+    Type(form->Edit4, QStringLiteral("180"));
+    Type(form->Edit7, QStringLiteral("45"));
+    QTest::mouseClick(form->Type_Lab, Qt::LeftButton);
+    Calculate();
+    EXPECT_EQ(form->State().CalcRecords[3][AirTemp], 20.0);
+    EXPECT_EQ(form->Res_Lab->Caption(), QStringLiteral("Толщина тепловой изоляции = 34,1 мм"));
+    EXPECT_TRUE(form->Cyl_Lab->Caption().contains(QStringLiteral("133×40")))
+        << form->Cyl_Lab->Caption().toStdString();
+}
+
+// Water at 5 °C in a room of 20 °C and 75 %: condensation needs insulation,
+// which the 5,9 °C of the norms' screen would have excluded.
+TEST_F(SiteWindowTest, CondensationAfterTheNormsComputesAtTheRoomsAir) {
+    Answer({SiteChoice{Moscow()}});
+    ChooseType(1);
+    ClickSite();
+    ChooseType(2);
+    Type(form->Edit4, QStringLiteral("5"));
+    Calculate();
+    EXPECT_EQ(form->State().CalcRecords[2][AirTemp], 20.0);
+    EXPECT_EQ(boxes.TakeTexts(), QStringList{});
+    EXPECT_NE(form->Res_Lab->Caption(), QStringLiteral("Толщина тепловой изоляции = 0,0 мм"));
+}
+
+// A screen calculated at the site's figure brings the figure back with its
+// calculation, and the next screen still finds the room's air beneath it.
+TEST_F(SiteWindowTest, ACalculationAtTheFigureLeavesTheRoomsAirBeneathIt) {
+    Answer({SiteChoice{Moscow()}});
+    ChooseType(4);
+    ClickSite();
+    Calculate();
+    boxes.TakeTexts();
+    ChooseType(2);
+    EXPECT_EQ(Air(), QStringLiteral("20"));
+    ChooseType(4);
+    EXPECT_EQ(Air(), QStringLiteral("-23"));
+    ChooseType(3);
+    QTest::mouseClick(form->Stat_Lab, Qt::LeftButton);
+    EXPECT_EQ(Air(), QStringLiteral("20"));
 }
 
 TEST_F(SiteWindowTest, AValueTypedOverTheFigureWinsAndTheHintSaysSo) {

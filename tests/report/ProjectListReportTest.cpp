@@ -158,6 +158,91 @@ TEST_F(ProjectListPdfTest, AtASiteEverySheetNamesItUnderTheObject) {
     }
 }
 
+// A name longer than the sheet's width, at a site, on sixty pipes.
+const char* const LongObject =
+    "Котельная № 2, тепловые сети микрорайона «Северный», участок от тепловой камеры "
+    "ТК-14 до ТК-27 по улице Строителей, подземная прокладка в непроходных каналах "
+    "и надземная на низких опорах вдоль ограды";
+
+Project NamedSampleAtMoscow(const std::string& object) {
+    Project project = SampleAtMoscow(60);
+    ProjectHeader header = project.Header();
+    header.object = object;
+    project.SetHeader(header);
+    return project;
+}
+
+// The lines of a sheet from the object's first to the site's, and the site's.
+struct ObjectLines {
+    QStringList object;
+    int siteLine = -1;
+};
+
+ObjectLines ObjectLinesOf(const QStringList& lines) {
+    ObjectLines found;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].startsWith("Пункт строительства:")) {
+            found.siteLine = i;
+            break;
+        }
+        found.object << lines[i];
+    }
+    return found;
+}
+
+struct ObjectCase {
+    const char* name;
+    int copies;  // of the long name, one after another
+    int lines;   // the object takes on every sheet
+    bool whole;  // or cut with "…" on its last line
+};
+
+class LongObjectTest : public ProjectListPdfTest,
+                       public ::testing::WithParamInterface<ObjectCase> {};
+
+// A long name wraps on every sheet, under the title and left of the date,
+// pushing the site and the table down; one past three lines is cut there so
+// that the sheet keeps its room for the rows.
+TEST_P(LongObjectTest, TheObjectWrapsOnEverySheet) {
+    const ObjectCase& c = GetParam();
+    QStringList copies;
+    for (int i = 0; i < c.copies; ++i) {
+        copies << LongObject;
+    }
+    const QString name = copies.join(' ');
+    const auto words = Printed(NamedSampleAtMoscow(name.toStdString()));
+    EXPECT_GE(pages.count, 2);
+    for (int p = 0; p < pages.count; ++p) {
+        const QStringList lines = LinesOf(words, p);
+        const ObjectLines object = ObjectLinesOf(lines);
+        ASSERT_EQ(object.object.size(), c.lines) << p << lines.join('\n').toStdString();
+        EXPECT_TRUE(object.object[0].endsWith(" Дата: 14.03.2026")) << p;
+        QString printed = object.object.join(' ');
+        printed.remove(" Дата: 14.03.2026");
+        if (c.whole) {
+            EXPECT_EQ(printed, "Объект: " + name) << p;
+        } else {
+            EXPECT_TRUE(printed.endsWith(QChar(0x2026))) << printed.toStdString();
+            printed.chop(1);
+            EXPECT_TRUE(("Объект: " + name).startsWith(printed.trimmed())) << p;
+        }
+        if (p + 1 < pages.count) {
+            ASSERT_LT(object.siteLine + 1, lines.size()) << p;
+            EXPECT_TRUE(lines[object.siteLine + 1].startsWith("№ Марка Описание Длина"))
+                << lines[object.siteLine + 1].toStdString();
+        }
+    }
+    for (const PdfWord& w : words) {
+        EXPECT_LE(w.bottom, 200.5) << w.text.toStdString();
+        EXPECT_LE(w.right, 287.5) << w.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongObjectTest,
+                         ::testing::Values(ObjectCase{"TwoLines", 1, 2, true},
+                                           ObjectCase{"CutAtThreeLines", 3, 3, false}),
+                         [](const auto& info) { return info.param.name; });
+
 // The materials of fourteen sample pipes: size, count and cubic metres; the
 // pipe by all criteria works all year, 8760 h, and takes 108×60 by the
 // norms of over 5000 h.

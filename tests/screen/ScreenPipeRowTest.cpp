@@ -78,6 +78,59 @@ TEST(ScreenPipeRow, TheSupportsChosenGoWithTheRow) {
     EXPECT_EQ(ComputeRow(row).thicknessM, outcome.thickness);
 }
 
+// The air the site filled in is the site's, not a value given: the row goes
+// without it and takes the air of whatever site the list has. An air typed
+// over the figure is given and goes with the row.
+TEST(ScreenPipeRow, AnAirTheSiteFilledInStaysOutAndAnAirTypedOverItGoesIn) {
+    struct AirCase {
+        const char* name;
+        const char* typed;  // typed over the figure, or nothing
+        std::optional<double> air;
+    };
+    const AirCase cases[] = {
+        {"the site's figure", nullptr, std::nullopt},
+        {"typed over the figure", "-30", -30.0},
+        {"the figure typed again", "-23", std::nullopt},
+    };
+    for (const AirCase& c : cases) {
+        CalcState state;
+        state.CurCalcType = 4;
+        state.Site.site = FindStation(282);  // Москва, five-day -23 °C
+        TextInputBoxes boxes;
+        boxes.SetText(AirTemp, *FollowSite(state.Site, 4, state.CurrentOptions(), "20"));
+        if (c.typed != nullptr) {
+            boxes.SetText(AirTemp, c.typed);
+            NoteAirTyped(state.Site, 4, state.CurrentOptions(), c.typed);
+        }
+        const PipeRow row = ScreenPipeRow(state, boxes).value();
+        EXPECT_EQ(row.inputs.Given(InputId::Air), c.air) << c.name;
+        EXPECT_EQ(row.inputs.values.count(InputId::Diameter), 1u) << c.name;
+    }
+}
+
+// A row without the site's air follows the site of the list: at Москва it
+// comes to what the screen computes there, at Туруханск (five-day -47 °C) to
+// what a row given -47 comes to.
+TEST(ScreenPipeRow, ARowWithTheSitesAirFollowsTheListsSite) {
+    CalcState state;
+    state.CurCalcType = 4;
+    state.Site.site = FindStation(282);
+    TextInputBoxes boxes;
+    boxes.SetText(AirTemp, *FollowSite(state.Site, 4, state.CurrentOptions(), "20"));
+    const PipeRow row = ScreenPipeRow(state, boxes).value();
+    CalcRecorder frontend;
+    const CalcOutcome outcome = RunCalculateCommand(state, boxes, frontend);
+    EXPECT_EQ(state.CalcRecords[4][AirTemp], -23.0);
+    EXPECT_EQ(ComputeRow(row, FindStation(282)).thicknessM, outcome.thickness);
+    const ClimateStation* turukhansk = StationsNamed("Туруханск").front();
+    ASSERT_EQ(turukhansk->fiveDayTemp092, -47.0);
+    PipeRow given = row;
+    given.inputs.values[InputId::Air] = -47.0;
+    const double atTurukhansk = ComputeRow(row, turukhansk).thicknessM;
+    EXPECT_EQ(atTurukhansk, ComputeRow(given).thicknessM);
+    EXPECT_GT(atTurukhansk, outcome.thickness);
+}
+
 TEST(ScreenPipeRow, NoRowWhileNoTypeIsChosen) {
     const CalcState start;
     const TextInputBoxes boxes;

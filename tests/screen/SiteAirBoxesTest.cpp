@@ -85,6 +85,31 @@ TEST(SiteAirBoxes, AnAirTypedOverTheFigureWinsUntilAnotherSiteIsChosen) {
     EXPECT_EQ(FollowSite(boxes, 4, Outdoors(), "-30"), "-48");
 }
 
+// The window has one air box for every screen: leaving a screen gives back
+// what the box held beneath its figure, and the next screen follows the site
+// from that text, never from the figure of another criterion.
+TEST(SiteAirBoxes, LeavingAScreenGivesBackTheAirBeneathItsFigure) {
+    SiteAirBoxes boxes;
+    boxes.site = Moscow();
+    EXPECT_EQ(FollowSite(boxes, 4, Outdoors(), "20"), "-23");
+    EXPECT_EQ(LeaveSite(boxes, 4), "20");
+    EXPECT_FALSE(boxes.filled[4]);
+    EXPECT_EQ(FollowSite(boxes, 3, Outdoors(), "20"), "24,8");
+    // Indoors, the room's air is the one beneath the figures.
+    EXPECT_EQ(FollowSite(boxes, 3, Indoors(), "24,8"), "20");
+    // A screen the site left alone has nothing to give back.
+    EXPECT_EQ(LeaveSite(boxes, 3), std::nullopt);
+    EXPECT_EQ(LeaveSite(boxes, 2), std::nullopt);
+    EXPECT_EQ(LeaveSite(boxes, 0), std::nullopt);
+    // Shown again, the screen takes its figure again.
+    EXPECT_EQ(FollowSite(boxes, 4, Outdoors(), "18"), "-23");
+    EXPECT_EQ(LeaveSite(boxes, 4), "18");
+    // An air typed over the figure is the designer's, and stays in the box.
+    EXPECT_EQ(FollowSite(boxes, 4, Outdoors(), "18"), "-23");
+    NoteAirTyped(boxes, 4, Outdoors(), "-30");
+    EXPECT_EQ(LeaveSite(boxes, 4), std::nullopt);
+}
+
 TEST(SiteAirBoxes, TheReportNamesTheSiteAndTheFigureWhenItWasUsed) {
     SiteAirBoxes boxes;
     EXPECT_EQ(SiteReportLine(boxes, 4, Outdoors()), "");

@@ -83,9 +83,14 @@ class PageTest(unittest.TestCase):
     def downloaded(self, name):
         path = os.path.join(self.downloads, name)
         deadline = time.time() + 10
-        while not os.path.exists(path):  # Chrome names the file so once it is whole
+        # On a busy machine Chrome may show the file under its name before
+        # its bytes are written: wait until it holds some and stops growing.
+        size = -1
+        while not (os.path.exists(path) and os.path.getsize(path) > 0
+                   and os.path.getsize(path) == size):
             self.assertLess(time.time(), deadline, name + " was not downloaded")
-            time.sleep(0.05)
+            size = os.path.getsize(path) if os.path.exists(path) else -1
+            time.sleep(0.1)
         with open(path, "rb") as f:
             data = f.read()
         os.remove(path)
