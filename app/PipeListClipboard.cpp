@@ -93,7 +93,7 @@ bool PipeListWindow::PasteText(const QString& text) {
     }
     PastedRows pasted = PasteBlock(model_.GetProject(), firstRow, columns, block);
     if (!pasted.error.empty()) {
-        ShowFailure(QStringLiteral("Вставка не выполнена.\n%1").arg(Q(pasted.error)));
+        ShowRefusedRows(QStringLiteral("Вставка не выполнена."), pasted.error);
         return false;
     }
     if (pasted.edited.empty() && pasted.added.empty()) {

@@ -35,6 +35,10 @@ QString ShortList(const QString& lines) {
 
 }  // namespace
 
+void PipeListWindow::ShowRefusedRows(const QString& lead, const std::string& rows) {
+    ShowFailure(lead + '\n' + ShortList(Q(rows)));
+}
+
 void PipeListWindow::ImportSheet() {
     const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
     const QString path = GetDialogs().ChooseOpenPath(this, folder, SheetFilter);
@@ -43,8 +47,9 @@ void PipeListWindow::ImportSheet() {
     }
     PipeSheet sheet = ReadPipeSheet(Utf8(path));
     if (!sheet.error.empty()) {
-        ShowFailure(QStringLiteral("Из таблицы «%1» ничего не добавлено.\n%2")
-                        .arg(QFileInfo(path).fileName(), ShortList(Q(sheet.error))));
+        ShowRefusedRows(
+            QStringLiteral("Из таблицы «%1» ничего не добавлено.").arg(QFileInfo(path).fileName()),
+            sheet.error);
         return;
     }
     const auto count = sheet.rows.size();

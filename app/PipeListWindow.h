@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -176,6 +177,9 @@ private:
     // The file to write an export into, or an empty text.
     QString ExportPath(const QString& title, const QString& suffix, const QString& filter);
     void ShowFailure(const QString& message);
+    // A paste or an import refused: `lead`, then its bad rows, a line each,
+    // the first few of a long list.
+    void ShowRefusedRows(const QString& lead, const std::string& rows);
     QString DocumentName() const;
     ListDialogs& GetDialogs();
 

@@ -104,6 +104,26 @@ TEST_F(PipeListFixture, RefusedPasteNamesTheRowAndTheColumnAndChangesNothing) {
     EXPECT_EQ(window->UndoStack().count(), 0);
 }
 
+// Twelve bad rows: the first ten named, then how many more.
+TEST_F(PipeListFixture, RefusedPasteOfManyRowsNamesTheFirstTen) {
+    OpenSample(1);
+    window->Table()->setCurrentIndex(window->Model().index(0, Column(ColumnKind::Length)));
+    QString block;
+    for (int r = 0; r < 12; ++r) {
+        block += QStringLiteral("-1\r\n");
+    }
+    QApplication::clipboard()->setText(block);
+    Press(QKeySequence::Paste);
+    const QStringList shown = boxes.TakeTexts();
+    ASSERT_EQ(shown.size(), 1);
+    const QStringList lines = shown[0].split('\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[1], "Строка 1, «Длина, м»: нужна длина в метрах от 0 до 1000000");
+    EXPECT_EQ(lines[10], "Строка 10, «Длина, м»: нужна длина в метрах от 0 до 1000000");
+    EXPECT_EQ(lines[11], "… и еще строк с ошибками: 2");
+    EXPECT_EQ(window->Model().rowCount(), 1);
+}
+
 TEST_F(PipeListFixture, CopiesCellsAsExcelPastesThem) {
     OpenSample(3);
     QTableView& table = *window->Table();
