@@ -41,7 +41,7 @@ void PipeListWindow::ShowRefusedRows(const QString& lead, const std::string& row
 
 void PipeListWindow::ImportSheet() {
     const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
-    const QString path = GetDialogs().ChooseOpenPath(this, folder, SheetFilter);
+    const QString path = GetDialogs().ChooseSheetPath(this, folder, SheetFilter);
     if (path.isEmpty()) {
         return;
     }

@@ -260,6 +260,8 @@ TEST_F(PipeListFixture, ImportsASheetWholeOrNotAtAll) {
     EXPECT_EQ(window->UndoStack().count(), 1);
     window->UndoAction->trigger();
     EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(dialogs->titles, QStringList({"Импорт из Excel/CSV", "Импорт из Excel/CSV"}));
+    EXPECT_EQ(dialogs->filters.front(), "Таблица CSV (*.csv *.txt);;Все файлы (*)");
 }
 
 }  // namespace
