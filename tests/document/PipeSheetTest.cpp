@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ";;;;;;\r\n",
                   {"Т1", "Т2"},
                   ""},
+        // A Russian Excel's plain CSV: Windows-1251, "Т1" in its bytes.
+        SheetCase{"Windows1251", "mark;type;air;diameter\r\n\xD2" "1;1;5;57\r\n", {"Т1"}, ""},
         SheetCase{"TheToolsBatchAsItIs",
                   "type,air,diameter,coolant,location,cover,hours,region,height,width\n"
                   "1,5,108,150,outdoors,metal,over-5000,Урал,,\n"
@@ -89,6 +91,20 @@ TEST(PipeSheetFile, ReadsTheValuesAndOptionsAsTheCellsTakeThem) {
     expected.inputs.values = {{InputId::Air, -2.5}, {InputId::Diameter, 57}, {InputId::Coolant, 95}};
     expected.inputs.indoors = true;
     EXPECT_EQ(sheet.rows[0], expected);
+}
+
+// A pipe of the heating period with its hours, in the tool's words.
+TEST(PipeSheetFile, ReadsTheSeasonAndItsHours) {
+    ScratchFolder folder("pipe-sheet");
+    const auto path = folder.Path() / "pipes.csv";
+    std::ofstream(path, std::ios::binary)
+        << "type,air,diameter,coolant,season,heating-hours\n"
+           "1,20,57,95,heating-season,5000\n";
+    const PipeSheet sheet = ReadPipeSheet(path.string());
+    ASSERT_EQ(sheet.error, "");
+    ASSERT_EQ(sheet.rows.size(), 1u);
+    EXPECT_EQ(sheet.rows[0].inputs.heatingSeason, std::optional<bool>(true));
+    EXPECT_EQ(sheet.rows[0].heatingHours, std::optional<double>(5000));
 }
 
 TEST(PipeSheetFile, MissingFileIsSaidSo) {
