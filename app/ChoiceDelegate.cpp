@@ -4,6 +4,14 @@
 
 namespace rezadiv {
 
+namespace {
+
+// The item the list opened on, and whether the user has picked one since.
+constexpr const char* ShownProperty = "shownChoice";
+constexpr const char* ChosenProperty = "choiceMade";
+
+}  // namespace
+
 ChoiceDelegate::ChoiceDelegate(int choicesRole, QObject* parent)
     : QStyledItemDelegate(parent), choicesRole_(choicesRole) {}
 
@@ -16,14 +24,22 @@ QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     auto* list = new QComboBox(parent);
     list->addItems(choices);
     // A choice takes effect at once, as a click on an option label does.
-    connect(list, &QComboBox::activated, this,
-            [this, list] { emit const_cast<ChoiceDelegate*>(this)->commitData(list); });
+    connect(list, &QComboBox::activated, this, [this, list] {
+        list->setProperty(ChosenProperty, true);
+        emit const_cast<ChoiceDelegate*>(this)->commitData(list);
+    });
     return list;
 }
 
 void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        list->setCurrentIndex(std::max(0, list->findText(index.data(Qt::EditRole).toString())));
+        // A blank cell opens on the word it stands for, which it shows.
+        int shown = list->findText(index.data(Qt::EditRole).toString());
+        if (shown < 0) {
+            shown = std::max(0, list->findText(index.data(Qt::DisplayRole).toString()));
+        }
+        list->setCurrentIndex(shown);
+        list->setProperty(ShownProperty, shown);
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -32,7 +48,13 @@ void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                   const QModelIndex& index) const {
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, list->currentText(), Qt::EditRole);
+        // Opened and closed without a choice, the cell keeps what it held,
+        // a blank included.
+        const bool chosen = list->property(ChosenProperty).toBool() ||
+                            list->currentIndex() != list->property(ShownProperty).toInt();
+        if (chosen) {
+            model->setData(index, list->currentText(), Qt::EditRole);
+        }
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);

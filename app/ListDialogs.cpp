@@ -32,6 +32,12 @@ QString SystemListDialogs::ChooseOpenPath(QWidget* parent, const QString& folder
                                         filter);
 }
 
+QString SystemListDialogs::ChooseSheetPath(QWidget* parent, const QString& folder,
+                                           const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Импорт из Excel/CSV"), folder,
+                                        filter);
+}
+
 QString SystemListDialogs::ChooseSavePath(QWidget* parent, const QString& title,
                                           const QString& suggested, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);

@@ -24,6 +24,9 @@ public:
                                    const QString& filter) = 0;
     virtual QString ChooseSavePath(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filter) = 0;
+    // A sheet of pipes to add to the list, or an empty text.
+    virtual QString ChooseSheetPath(QWidget* parent, const QString& folder,
+                                    const QString& filter) = 0;
     // The length of a pipe about to be added, as typed, or nothing when the
     // user cancels. `problem` says why the text typed before was refused.
     virtual std::optional<QString> AskLength(QWidget* parent, const QString& problem) = 0;
@@ -36,6 +39,7 @@ public:
     QString ChooseOpenPath(QWidget* parent, const QString& folder, const QString& filter) override;
     QString ChooseSavePath(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filter) override;
+    QString ChooseSheetPath(QWidget* parent, const QString& folder, const QString& filter) override;
     std::optional<QString> AskLength(QWidget* parent, const QString& problem) override;
 };
 

@@ -23,12 +23,9 @@ const QString ProjectFilter = QStringLiteral("Ведомость (*.json);;Вс�
 }  // namespace
 
 bool PipeListWindow::MaybeSave() {
-    if (!IsModified()) {
-        return true;
-    }
-    switch (GetDialogs().AskUnsaved(this, DocumentName())) {
+    switch (AskAboutChanges()) {
         case UnsavedAnswer::Save:
-            return Save();
+            return true;
         case UnsavedAnswer::Discard:
             DiscardChanges();
             return true;
@@ -36,6 +33,17 @@ bool PipeListWindow::MaybeSave() {
             return false;
     }
     return false;
+}
+
+UnsavedAnswer PipeListWindow::AskAboutChanges() {
+    if (!IsModified()) {
+        return UnsavedAnswer::Save;
+    }
+    const UnsavedAnswer answer = GetDialogs().AskUnsaved(this, DocumentName());
+    if (answer == UnsavedAnswer::Save && !Save()) {
+        return UnsavedAnswer::Cancel;
+    }
+    return answer;
 }
 
 // Back to the list as last saved (or as it was made), so that the changes let
@@ -58,8 +66,10 @@ void PipeListWindow::NewList() {
     ResetList(Project{}, {});
 }
 
+// Changes let go are let go only for the file chosen: a cancelled choice, or
+// a file refused, leaves the list as the user left it.
 void PipeListWindow::Open() {
-    if (!MaybeSave()) {
+    if (AskAboutChanges() == UnsavedAnswer::Cancel) {
         return;
     }
     const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();

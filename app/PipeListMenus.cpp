@@ -21,6 +21,8 @@ void PipeListWindow::CreateActions() {
     const ActionDesign designs[] = {
         {&PipeListWindow::NewAction, "&Создать", QKeySequence::New, &PipeListWindow::NewList},
         {&PipeListWindow::OpenAction, "&Открыть…", QKeySequence::Open, &PipeListWindow::Open},
+        {&PipeListWindow::ImportAction, "&Импорт из Excel/CSV…", QKeySequence(),
+         &PipeListWindow::ImportSheet},
         {&PipeListWindow::ExportXlsxAction, "Экспорт в &Excel…", QKeySequence(Qt::CTRL | Qt::Key_E),
          &PipeListWindow::ExportXlsx},
         {&PipeListWindow::ExportCsvAction, "Экспорт в &CSV…", QKeySequence(),
@@ -30,6 +32,10 @@ void PipeListWindow::CreateActions() {
         {&PipeListWindow::ProtocolAction, "Протокол &расчета…", QKeySequence(),
          &PipeListWindow::WriteProtocol},
         {&PipeListWindow::PrintAction, "&Печать…", QKeySequence::Print, &PipeListWindow::Print},
+        {&PipeListWindow::CopyAction, "&Копировать", QKeySequence::Copy,
+         &PipeListWindow::CopyCells},
+        {&PipeListWindow::PasteAction, "Вст&авить", QKeySequence::Paste,
+         &PipeListWindow::PasteCells},
         {&PipeListWindow::AddRowAction, "&Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Insert),
          &PipeListWindow::AddEmptyRow},
         {&PipeListWindow::DuplicateAction, "Ду&блировать строку",
@@ -86,6 +92,7 @@ void PipeListWindow::CreateMenus() {
     file->addAction(SaveAction);
     file->addAction(SaveAsAction);
     file->addSeparator();
+    file->addAction(ImportAction);
     file->addAction(ExportXlsxAction);
     file->addAction(ExportCsvAction);
     file->addAction(ExportPdfAction);
@@ -97,6 +104,9 @@ void PipeListWindow::CreateMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
     edit->addAction(UndoAction);
     edit->addAction(RedoAction);
+    edit->addSeparator();
+    edit->addAction(CopyAction);
+    edit->addAction(PasteAction);
     edit->addSeparator();
     edit->addAction(AddRowAction);
     edit->addAction(DuplicateAction);

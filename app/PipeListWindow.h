@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     // Asks what to do with unsaved changes. True when the caller may go on:
     // nothing was unsaved, the list was saved, or the user let the changes go.
     bool MaybeSave();
+    // The same question, without letting the changes go: Save when nothing
+    // is unsaved or the list was saved, Discard when the user lets them go,
+    // Cancel when the user stays or the save failed.
+    UnsavedAnswer AskAboutChanges();
 
     // Replaces the list by the file's; false, with a message, when the file is
     // refused (the list on screen stays as it was).
@@ -61,6 +66,12 @@ public:
     // Saves the list into the file; false, with a message, when it cannot.
     bool SaveFile(const QString& path);
     const QString& FilePath() const { return path_; }
+
+    // Puts a block of cells as a spreadsheet copies it (tab-separated, a line
+    // end after each row) into the list from the selection on, as one step;
+    // false, with a message naming the row and the column, when a cell is
+    // refused (then nothing of it applies).
+    bool PasteText(const QString& text);
 
     PipeTableModel& Model() { return model_; }
     QUndoStack& UndoStack() { return undo_; }
@@ -90,6 +101,7 @@ public:
     QAction* OpenAction = nullptr;
     QAction* SaveAction = nullptr;
     QAction* SaveAsAction = nullptr;
+    QAction* ImportAction = nullptr;
     QAction* ExportXlsxAction = nullptr;
     QAction* ExportCsvAction = nullptr;
     QAction* ExportPdfAction = nullptr;
@@ -98,6 +110,8 @@ public:
     QAction* CloseAction = nullptr;
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
+    QAction* CopyAction = nullptr;
+    QAction* PasteAction = nullptr;
     QAction* AddRowAction = nullptr;
     QAction* DuplicateAction = nullptr;
     QAction* DeleteAction = nullptr;
@@ -122,6 +136,8 @@ private:
     void Open();
     bool Save();
     bool SaveAs();
+    // Adds the pipes of a sheet in the tool's batch form below the last row.
+    void ImportSheet();
     void ExportXlsx();
     void ExportCsv();
     void ExportPdf();
@@ -138,6 +154,8 @@ private:
     };
     void Export(const ExportDesign& design);
 
+    void CopyCells();
+    void PasteCells();
     void AddEmptyRow();
     void DuplicateRows();
     void DeleteRows();
@@ -159,6 +177,9 @@ private:
     // The file to write an export into, or an empty text.
     QString ExportPath(const QString& title, const QString& suffix, const QString& filter);
     void ShowFailure(const QString& message);
+    // A paste or an import refused: `lead`, then its bad rows, a line each,
+    // the first few of a long list.
+    void ShowRefusedRows(const QString& lead, const std::string& rows);
     QString DocumentName() const;
     ListDialogs& GetDialogs();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QPalette>
 #include <QStringList>
 #include <QStyle>
 #include <QUndoStack>
@@ -86,8 +87,19 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
     const bool applies = CellApplies(column, row);
     switch (role) {
         case Qt::DisplayRole:
+            // A choice left blank names what it stands for, greyed as not given.
+            if (const std::string meaning = BlankChoiceMeaning(column, ProjectCell{r, row, result});
+                !meaning.empty()) {
+                return Q(meaning);
+            }
+            return Q(CellText(column, ProjectCell{r, row, result}));
         case Qt::EditRole:
             return Q(CellText(column, ProjectCell{r, row, result}));
+        case Qt::ForegroundRole:
+            if (!BlankChoiceMeaning(column, ProjectCell{r, row, result}).empty()) {
+                return QBrush(QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+            }
+            return {};
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (IsNumeric(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -118,6 +130,8 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             }
             return {};
+        case CopyRole:
+            return Q(GivenCellText(column, ProjectCell{r, row, result}));
         case ChoicesRole: {
             QStringList choices;
             for (const std::string& choice : CellChoices(column)) {

@@ -57,6 +57,9 @@ public:
 
     // The texts a choice cell offers, empty for other cells.
     static constexpr int ChoicesRole = Qt::UserRole + 1;
+    // The text a copy of the cell carries: what the row gives, empty for a
+    // start value, so that pasted back it makes the same pipe.
+    static constexpr int CopyRole = Qt::UserRole + 2;
 
 signals:
     // A change has touched these rows: the window selects them and shows the

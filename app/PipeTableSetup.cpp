@@ -105,6 +105,8 @@ void SetUpPipeTable(PipeTableView& table, PipeTableModel& model) {
         table.setColumnWidth(c, ColumnWidth(table, model, c));
     }
     PlaceAnswersFirst(*header);
+    // The number and the mark name the row wherever the table scrolls.
+    table.FreezeColumns(ColumnIndex(ColumnKind::Mark) + 1);
 }
 
 void FitTextColumns(QTableView& table, const PipeTableModel& model) {

@@ -1,6 +1,10 @@
 #include "app/PipeTableView.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include "app/FrozenColumns.h"
 
 #include <utility>
 
@@ -33,6 +37,42 @@ void PipeTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     // The delegate closes with this hint only when Enter commits.
     if (!std::exchange(refused_, false) && hint == QAbstractItemDelegate::SubmitModelCache) {
         MoveDown();
+    }
+}
+
+void PipeTableView::FreezeColumns(int count) {
+    setHorizontalScrollMode(ScrollPerPixel);
+    frozenCount_ = count;
+    frozen_ = new FrozenColumns(*this, count);
+}
+
+QTableView* PipeTableView::FrozenView() const {
+    return frozen_ ? frozen_->View() : nullptr;
+}
+
+void PipeTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!frozen_ || !index.isValid() ||
+        horizontalHeader()->visualIndex(index.column()) < frozenCount_) {
+        return;
+    }
+    // Scrolled into view beneath the frozen columns, the cell moves right of them.
+    if (const int hidden = frozen_->Width() - visualRect(index).left(); hidden > 0) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    }
+}
+
+void PipeTableView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (frozen_) {
+        frozen_->Place();
+    }
+}
+
+void PipeTableView::updateGeometries() {
+    QTableView::updateGeometries();
+    if (frozen_) {
+        frozen_->Place();
     }
 }
 

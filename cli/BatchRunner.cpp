@@ -12,9 +12,9 @@
 #include "calc/Governing.h"
 #include "cli/BatchCells.h"
 #include "cli/BatchProgress.h"
-#include "cli/BatchText.h"
-#include "cli/CsvTable.h"
-#include "cli/SystemReason.h"
+#include "document/BatchText.h"
+#include "document/CsvTable.h"
+#include "document/SystemReason.h"
 #include "text/NumberRules.h"
 #include "text/TextFormat.h"
 

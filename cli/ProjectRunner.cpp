@@ -4,7 +4,7 @@
 
 #include "api/OutcomeJson.h"
 #include "api/PipeText.h"
-#include "cli/SystemReason.h"
+#include "document/SystemReason.h"
 #include "cli/WriteFailureText.h"
 #include "document/ProjectCsv.h"
 #include "document/ProjectJson.h"

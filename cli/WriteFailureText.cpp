@@ -1,6 +1,6 @@
 #include "cli/WriteFailureText.h"
 
-#include "cli/SystemReason.h"
+#include "document/SystemReason.h"
 
 namespace rezadiv::cli {
 

@@ -22,7 +22,7 @@
 #include "cli/HelpText.h"
 #include "cli/ProjectRunner.h"
 #include "cli/ReportFile.h"
-#include "cli/SystemReason.h"
+#include "document/SystemReason.h"
 #include "document/ProtocolBuilder.h"
 
 namespace {
@@ -30,6 +30,7 @@ namespace {
 using namespace rezadiv::cli;
 using namespace rezadiv::api;
 using rezadiv::InputTable;
+using rezadiv::SystemReason;
 
 constexpr int UsageStatus = 2;
 constexpr std::string_view SitesCommand = "sites";

@@ -16,7 +16,8 @@ CellEdit Refused(std::string error) {
 
 std::optional<Calculation> ParseCalculationText(std::string_view text) {
     for (const Calculation c : Calculations) {
-        if (text == CalculationCaption(c)) {
+        const auto type = TypeOf(c);
+        if (text == CalculationCaption(c) || (type && text == CalcTypeOf(*type).toolName)) {
             return c;
         }
     }
@@ -141,20 +142,29 @@ std::optional<std::string> EditRow(const ProjectColumn& column, PipeRow& row,
 
 }  // namespace
 
+std::optional<std::string> ApplyCellText(const ProjectColumn& column, PipeRow& row,
+                                         std::string_view text) {
+    return EditRow(column, row, text);
+}
+
+std::optional<std::string> CheckEditedRow(const PipeRow& row) {
+    // The list names the value a bound holds on, whichever cell broke it.
+    if (const ValueBound* broken = BrokenBound(row.inputs, row.calculation, false)) {
+        return InputRefusal(InputOf(broken->input), broken->rule);
+    }
+    return CheckPipeRow(row);
+}
+
 CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text) {
     if (!IsEditable(column)) {
         return Refused("Столбец «" + std::string(column.caption) + "» вычисляется");
     }
     PipeRow edited = row;
-    if (auto bad = EditRow(column, edited, text)) {
+    if (auto bad = ApplyCellText(column, edited, text)) {
         return Refused(std::string(column.caption) + ": " + *bad);
     }
-    // The list names the value a bound holds on, whichever cell broke it.
-    if (const ValueBound* broken = BrokenBound(edited.inputs, edited.calculation, false)) {
-        return Refused(InputRefusal(InputOf(broken->input), broken->rule));
-    }
-    if (auto bad = CheckPipeRow(edited)) {
-        return Refused(*bad);
+    if (auto bad = CheckEditedRow(edited)) {
+        return Refused(std::move(*bad));
     }
     return {std::move(edited), {}};
 }

@@ -18,4 +18,11 @@ struct CellEdit {
 };
 CellEdit EditCell(const ProjectColumn& column, const PipeRow& row, std::string_view text);
 
+// The two halves of an edit, for a block of cells that is checked once its
+// row has them all: the text put into the row's cell of an editable column
+// (or the rule it breaks), then the row as a whole (or what it breaks).
+std::optional<std::string> ApplyCellText(const ProjectColumn& column, PipeRow& row,
+                                         std::string_view text);
+std::optional<std::string> CheckEditedRow(const PipeRow& row);
+
 }  // namespace rezadiv

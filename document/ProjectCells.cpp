@@ -67,17 +67,11 @@ PipeInputs InputsAsRun(const ProjectCell& cell) {
     return InputsAtSite(cell.row, cell.result.run.site);
 }
 
-std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
+// The word of the option the row's calculation takes, given or not.
+std::string OptionWord(const ProjectColumn& column, const ProjectCell& cell) {
     const PipeRow& row = cell.row;
     const OptionId option = *OptionOf(column);
-    const PipeInputs inputs = InputsAsRun(cell);
-    const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
-    const bool known = IsOptionGiven(row.inputs, option) ||
-                       (column.kind == K::Region && RegionFromSite(row.inputs.region, inputs.site));
-    if (!CellApplies(column, row) || (!startShown && !known)) {
-        return {};
-    }
-    const OptionChoices options = OptionsOrStart(inputs, row.calculation);
+    const OptionChoices options = OptionsOrStart(InputsAsRun(cell), row.calculation);
     if (column.kind == K::Region) {
         return std::string(RegionItems[options.region]);
     }
@@ -85,6 +79,21 @@ std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
         return std::string(ItemOf(row.inputs.supports.value_or(StartSupports)).caption);
     }
     return std::string(ChoiceWordsOf(option).For(options.*(RowOf(option).choice)));
+}
+
+// An option not given shows only where its calculation shows start values.
+bool OptionShown(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeRow& row = cell.row;
+    const OptionId option = *OptionOf(column);
+    const bool startShown = ShowsStartValues(row.calculation) && !column.givenOnly;
+    const bool known =
+        IsOptionGiven(row.inputs, option) ||
+        (column.kind == K::Region && RegionFromSite(row.inputs.region, InputsAsRun(cell).site));
+    return CellApplies(column, row) && (startShown || known);
+}
+
+std::string OptionText(const ProjectColumn& column, const ProjectCell& cell) {
+    return OptionShown(column, cell) ? OptionWord(column, cell) : std::string();
 }
 
 }  // namespace
@@ -144,6 +153,24 @@ std::string CellText(const ProjectColumn& column, const ProjectCell& cell) {
             return column.decimals < 0 ? Decimal(*number) : DecimalText(*number, column.decimals);
         }
     }
+}
+
+std::string GivenCellText(const ProjectColumn& column, const ProjectCell& cell) {
+    const PipeInputs& inputs = cell.row.inputs;
+    const auto value = ValueOf(column);
+    const auto option = OptionOf(column);
+    const bool startValue = (value && column.kind == K::Value && !inputs.Given(*value)) ||
+                            (option && !IsOptionGiven(inputs, *option));
+    return startValue ? std::string() : CellText(column, cell);
+}
+
+std::string BlankChoiceMeaning(const ProjectColumn& column, const ProjectCell& cell) {
+    const bool choice = column.kind == K::Choice || column.kind == K::Region ||
+                        column.kind == K::Supports;
+    if (!choice || !CellApplies(column, cell.row) || OptionShown(column, cell)) {
+        return {};
+    }
+    return OptionWord(column, cell);
 }
 
 std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell) {

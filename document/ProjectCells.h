@@ -26,6 +26,16 @@ struct ProjectCell {
 // An input not given shows the start value its calculation reads.
 std::string CellText(const ProjectColumn& column, const ProjectCell& cell);
 
+// The cell as the row gives it, for a copy that is pasted back as the same
+// pipe: an input or option left to its start value is empty, though the list
+// shows that value.
+std::string GivenCellText(const ProjectColumn& column, const ProjectCell& cell);
+
+// The word a choice cell left blank stands for, the option its calculation
+// takes without one ("круглый год"); empty where the cell shows a word, and
+// for any other cell.
+std::string BlankChoiceMeaning(const ProjectColumn& column, const ProjectCell& cell);
+
 // The hint of a region cell whose row takes the region of the site's
 // subject, having none of its own (RegionHint); empty for any other cell.
 std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <cstdio>
 #include <string>
@@ -83,9 +85,16 @@ bool DrawPipeList(TForm1& form, const QDir& out, const QString& example) {
     list.SiteButton()->click();
     QApplication::processEvents();
     const bool shown = list.grab().save(out.filePath("pipe-list.png"));
+    // Scrolled to its last column, the list still names each row.
+    QScrollBar* sideways = list.Table()->horizontalScrollBar();
+    const int start = sideways->value();
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    const bool scrolled = list.grab().save(out.filePath("pipe-list-scrolled.png"));
+    sideways->setValue(start);
     const bool printed =
         !rezadiv::WriteProjectListPdf(list.Model().GetProject(), out.filePath("pipe-list.pdf"));
-    return shown && printed;
+    return shown && scrolled && printed;
 }
 
 }  // namespace

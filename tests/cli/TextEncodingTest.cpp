@@ -1,10 +1,10 @@
-#include "cli/TextEncoding.h"
+#include "document/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/CsvTable.h"
+#include "document/CsvTable.h"
 
 namespace rezadiv::cli {
 namespace {

@@ -219,6 +219,11 @@ void New(PipeListWindow& w) {
 void Close(PipeListWindow& w) {
     w.close();
 }
+// The file dialog of "Открыть" cancelled after the question.
+void OpenCancelled(PipeListWindow& w) {
+    static_cast<ScriptedListDialogs&>(*w.Dialogs).paths = {QString()};
+    w.OpenAction->trigger();
+}
 
 using A = UnsavedAnswer;
 
@@ -232,7 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"CloseCancelled", Close, A::Cancel, true, After::Changed, false, false},
         // Opened again, the list is as last saved.
         QuestionCase{"CloseDiscarded", Close, A::Discard, true, After::AsSaved, false, true},
-        QuestionCase{"CloseSaved", Close, A::Save, true, After::Changed, true, true}),
+        QuestionCase{"CloseSaved", Close, A::Save, true, After::Changed, true, true},
+        // No other file came: the changes stay, still unsaved.
+        QuestionCase{"OpenDiscardedThenCancelled", OpenCancelled, A::Discard, true,
+                     After::Changed, false, false},
+        QuestionCase{"OpenSavedThenCancelled", OpenCancelled, A::Save, true, After::Changed,
+                     true, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PipeListFileTest, NothingUnsavedAsksNothing) {

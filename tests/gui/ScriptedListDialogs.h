@@ -30,6 +30,9 @@ public:
     QString ChooseOpenPath(QWidget*, const QString&, const QString& filter) override {
         return NextPath(QStringLiteral("Открыть ведомость"), filter);
     }
+    QString ChooseSheetPath(QWidget*, const QString&, const QString& filter) override {
+        return NextPath(QStringLiteral("Импорт из Excel/CSV"), filter);
+    }
     QString ChooseSavePath(QWidget*, const QString& title, const QString& suggested,
                            const QString& filter) override {
         suggestions << suggested;

@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "cli/TextEncoding.h"
+#include "document/TextEncoding.h"
 
-namespace rezadiv::cli {
+namespace rezadiv {
 
 // How a batch file is written: UTF-8 (with or without the byte order mark of
 // a spreadsheet) or a Russian spreadsheet's Windows-1251.
@@ -44,4 +44,4 @@ private:
     std::string raw_;
 };
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv

@@ -1,10 +1,10 @@
-#include "cli/SystemReason.h"
+#include "document/SystemReason.h"
 
 #include <cstring>
 
 #include "engine/CLocale.h"
 
-namespace rezadiv::cli {
+namespace rezadiv {
 
 std::string SystemReason(int error) {
     // The C locale's words are the same in every C library and every locale.
@@ -12,4 +12,4 @@ std::string SystemReason(int error) {
     return description ? description : "error " + std::to_string(error);
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv

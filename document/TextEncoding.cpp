@@ -1,11 +1,11 @@
-#include "cli/TextEncoding.h"
+#include "document/TextEncoding.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 #include <cstring>
 
-namespace rezadiv::cli {
+namespace rezadiv {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool Cp1251Decoder::Decode(std::string_view bytes, std::string& out) {
     return ok && inLeft == 0;
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv

@@ -1,4 +1,4 @@
-#include "cli/BatchText.h"
+#include "document/BatchText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "cli/SystemReason.h"
+#include "document/SystemReason.h"
 
-namespace rezadiv::cli {
+namespace rezadiv {
 
 namespace {
 
@@ -197,4 +197,4 @@ bool BatchText::Next(std::string& piece, std::string& error) {
     return true;
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rezadiv::cli {
+namespace rezadiv {
 
 using CsvRow = std::vector<std::string>;
 
@@ -51,4 +51,4 @@ private:
 // One CSV line, with the cells quoted where they need it.
 std::string CsvLine(const CsvRow& cells, char separator = ',');
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv

@@ -1,6 +1,6 @@
-#include "cli/CsvTable.h"
+#include "document/CsvTable.h"
 
-namespace rezadiv::cli {
+namespace rezadiv {
 
 char DetectSeparator(std::string_view headerLine) {
     bool quoted = false;
@@ -87,4 +87,4 @@ std::string CsvLine(const CsvRow& cells, char separator) {
     return line;
 }
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv

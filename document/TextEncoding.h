@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace rezadiv::cli {
+namespace rezadiv {
 
 // The byte order mark a spreadsheet puts before a UTF-8 text.
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -45,4 +45,4 @@ private:
     void* converter_;
 };
 
-}  // namespace rezadiv::cli
+}  // namespace rezadiv
