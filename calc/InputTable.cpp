@@ -215,6 +215,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .unit = "°C",
      .meaning = "air temperature of the norms",
      .captions = {"", "Температура воздуха для норм", ""},
+     .standIn = CriterionAirStandIn,
      .readers = ReadByAll,
      .rule = InputRule::Temperature},
     {.id = InputId::AirSurface,
@@ -224,6 +225,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .unit = "°C",
      .meaning = "air temperature of the surface temperature",
      .captions = {"", "Температура воздуха для поверхности", ""},
+     .standIn = CriterionAirStandIn,
      .readers = ReadByAll,
      .rule = InputRule::Temperature},
     {.id = InputId::AirFreezing,
@@ -233,6 +235,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .unit = "°C",
      .meaning = "air temperature against freezing",
      .captions = {"", "Температура воздуха против замерзания", ""},
+     .standIn = CriterionAirStandIn,
      .readers = ReadByAll,
      .rule = InputRule::Temperature},
     // The medium the norms take where it is not the maximum: for a water
@@ -245,6 +248,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .unit = "°C",
      .meaning = "coolant temperature of the norms (of a water network: the mean of the year)",
      .captions = {"", "Температура теплоносителя для норм", ""},
+     .standIn = "--coolant",
      .readers = ReadByAll,
      .rule = InputRule::Temperature},
     // The hours of the heating period of a pipe working only then; they
@@ -257,6 +261,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .unit = "ч",
      .meaning = "hours of the heating period, for a pipe working only then",
      .captions = {"", "Продолжительность отопительного периода", ""},
+     .standIn = "the site's heating period, days × 24",
      .readers = ReadByType(1) | ReadByType(5) | ReadByAll,
      .rule = InputRule::HoursOfYear},
     // K of the additional losses through the supports and fittings, over the
@@ -268,6 +273,7 @@ constexpr std::array<InputRow, InputIdCount> Rows{{
      .unit = "",
      .meaning = "factor K of additional losses through supports (over --supports)",
      .captions = {"", "Коэффициент дополнительных потерь", ""},
+     .standIn = "that of --supports",
      .readers = ReadByType(1) | ReadByType(5) | ReadByAll,
      .rule = InputRule::LossFactor},
 }};

@@ -80,6 +80,9 @@ struct InputRow {
     // the wall thickness stays in millimetres).
     bool keptInMetres = false;
     std::optional<InputStart> start{};  // none: the input has no box of its own
+    // What the help says stands in for an input without a start value when
+    // it is not given: "--coolant", "that of --supports".
+    std::string_view standIn{};
     Readers readers = 0;
     InputRule rule = InputRule::Any;
     // The calculations that take no other value in its place: where no start
@@ -87,6 +90,9 @@ struct InputRow {
     // a blank is named and the calculation gives no result.
     Readers required = 0;
 };
+
+// What stands in for the air of a criterion not given.
+inline constexpr std::string_view CriterionAirStandIn = "the site's figure outdoors, else --air";
 
 // Every input in the order of the help.
 std::span<const InputRow> InputRows();

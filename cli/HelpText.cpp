@@ -184,22 +184,9 @@ std::string Description(const InputSpec& input) {
     return text;
 }
 
-// Without it the air of a criterion is the site's figure or the pipe's air.
-constexpr const char* CriterionAirStart = "the site's figure outdoors, else --air";
-
-// What stands for a value that has no start of its own: the air of a
-// criterion, the norms' medium, the hours of a heating period, K.
+// What stands for a value that has no start of its own, as its row says.
 std::string NoStartText(const InputSpec& input) {
-    if (input.name == "coolant-norms") {
-        return "--coolant";
-    }
-    if (input.name == "loss-k") {
-        return "that of --supports";
-    }
-    if (input.name == "heating-hours") {
-        return "the site's heating period, days × 24";
-    }
-    return CriterionAirStart;
+    return std::string(input.value->standIn);
 }
 
 // The start value, with the types whose start differs named apart:
@@ -322,7 +309,7 @@ std::string AllCriteriaStart(const InputSpec& input) {
         return "needed unless --site outdoors";
     }
     if (input.allCriteriaOnly && input.kind == InputKind::Value &&
-        NoStartText(input) == CriterionAirStart) {
+        input.value->standIn == CriterionAirStandIn) {
         return "not given: the site's figure outdoors or --air";
     }
     if (input.kind == InputKind::Value && !input.value->start) {

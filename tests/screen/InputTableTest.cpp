@@ -151,6 +151,26 @@ TEST(InputTableTest, HoldsEveryInputOnceUnderItsOwnName) {
     EXPECT_EQ(FindInputRow("location"), nullptr);
 }
 
+// An input without a start value says what stands in for it, and only such
+// an input: the help prints it where the start value would be.
+TEST(InputTableTest, AnInputWithoutAStartNamesWhatStandsIn) {
+    const std::vector<std::pair<InputId, std::string_view>> expected{
+        {InputId::AirNorms, "the site's figure outdoors, else --air"},
+        {InputId::AirSurface, "the site's figure outdoors, else --air"},
+        {InputId::AirFreezing, "the site's figure outdoors, else --air"},
+        {InputId::CoolantNorms, "--coolant"},
+        {InputId::HeatingHours, "the site's heating period, days × 24"},
+        {InputId::LossK, "that of --supports"}};
+    std::vector<std::pair<InputId, std::string_view>> found;
+    for (const InputRow& row : InputRows()) {
+        EXPECT_EQ(row.start.has_value(), row.standIn.empty()) << row.name;
+        if (!row.standIn.empty()) {
+            found.emplace_back(row.id, row.standIn);
+        }
+    }
+    EXPECT_EQ(found, expected);
+}
+
 TEST(InputTableTest, TheChannelCaptionsAndKeepsTheDiametersOfBothPipesApart) {
     const InputRow& diameter = RowOf(InputId::Diameter);
     EXPECT_EQ(FieldOf(diameter, 1), PipeDiameter);
