@@ -25,12 +25,16 @@ if(REZADIV_BUILD_TESTS)
     find_program(CHROMEDRIVER_PROGRAM chromedriver)
     find_program(NODE_PROGRAM node)
     if(CHROMIUM_PROGRAM AND CHROMEDRIVER_PROGRAM)
-        add_test(NAME web_page_test
-                 COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/web/tests/page_test.py
-                         ${REZADIV_WEB_PAGE} $<TARGET_FILE:rezadiv-calc>
-                         ${PROJECT_SOURCE_DIR}/examples/kotelnaya.json
-                         ${PROJECT_SOURCE_DIR}/web/tests/data)
-        set_tests_properties(web_page_test PROPERTIES LABELS browser TIMEOUT 300)
+        # One test file of web/tests (on web/tests/page_case.py) as one test.
+        function(rezadiv_page_test name file)
+            add_test(NAME ${name}
+                     COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/web/tests/${file}
+                             ${REZADIV_WEB_PAGE} $<TARGET_FILE:rezadiv-calc>
+                             ${PROJECT_SOURCE_DIR}/examples/kotelnaya.json
+                             ${PROJECT_SOURCE_DIR}/web/tests/data)
+            set_tests_properties(${name} PROPERTIES LABELS browser TIMEOUT 300)
+        endfunction()
+        rezadiv_page_test(web_page_test page_test.py)
     else()
         message(STATUS "chromium or chromedriver not found: the page is not tested in a browser")
     endif()
