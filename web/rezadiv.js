@@ -5,14 +5,7 @@
 (function () {
   const byId = (id) => document.getElementById(id);
 
-  function element(tag, properties, children) {
-    const node = document.createElement(tag);
-    Object.assign(node, properties || {});
-    for (const child of children || []) {
-      node.append(child);
-    }
-    return node;
-  }
+  const element = RezadivPage.element;
 
   // Strings in, strings out: the engine's entry points (web/Bridge.cpp).
   function makeEngine(module) {
@@ -244,7 +237,7 @@
 
     // The building site: found by name, kept for every calculation; those
     // that take the outdoor climate calculate with its figures.
-    function chooseSite(station) {
+    function chooseSite(station, fromList) {
       site = station;
       byId("site-results").replaceChildren();
       byId("site-chosen").textContent = station ?
@@ -257,6 +250,10 @@
         });
       }
       show(current);
+      // One site for the object: the list takes the screen's.
+      if (!fromList) {
+        list.shareSite(station);
+      }
     }
     byId("site-search").addEventListener("input", (event) => {
       const found = engine.stations(event.target.value.trim());
@@ -288,12 +285,17 @@
       compute();
     });
     byId("add-to-list").addEventListener("click", () => {
-      const answer = list.addScreen(request());
-      if (!answer.error) {
-        byId("show-list").click();
-      } else {
-        showOutcome(answer);
-      }
+      list.addScreen(request()).then((answer) => {
+        if (!answer) {
+          return;
+        }
+        if (!answer.error) {
+          byId("show-list").click();
+          list.grid.focus();
+        } else {
+          showOutcome(answer);
+        }
+      });
     });
     byId("print-calc").addEventListener("click", () => {
       compute();
@@ -301,105 +303,135 @@
       window.print();
     });
     show(current);
-    return { request: request, compute: compute };
+    // The list's site taken onto the screen.
+    const followSite = (station) => {
+      if ((site && site.id) !== (station && station.id)) {
+        byId("site-search").value = station ? station.name : "";
+        chooseSite(station, true);
+      }
+    };
+    return { request: request, compute: compute, followSite: followSite };
   }
 
   // ---- The pipe list ----
 
   function PipeList(engine, facts) {
-    const table = byId("list-table");
     const status = byId("list-status");
-    let view = engine.list({ op: "new" });
-    let selected = -1;
+    let view = null; // the whole list with its rows, taken when it is printed
     let fileName = "ведомость.json";
+    let followSite = () => {};
 
     function say(text) {
       status.textContent = text;
     }
 
-    function answer(command) {
-      const result = engine.list(command);
-      if (result.error) {
-        say(result.error);
-        return result;
-      }
-      if (result.rows) {
-        view = result;
-        render();
-      }
-      return result;
-    }
-
-    function cellEditor(row, column, index, text) {
-      const column_ = facts.columns[column];
-      const label = column_.header + ", строка " + (index + 1);
-      let editor;
-      if (column_.choices.length) {
-        editor = element("select", { title: label });
-        editor.setAttribute("aria-label", label);
-        column_.choices.forEach((choice) =>
-          editor.append(element("option", { value: choice, textContent: choice })));
-      } else {
-        editor = element("input", { type: "text", title: label });
-        editor.setAttribute("aria-label", label);
-      }
-      editor.value = text;
-      editor.addEventListener("focus", () => select(index));
-      editor.addEventListener("change", () => {
-        const result = answer({ op: "edit", row: index, column: column, text: editor.value });
-        if (result.error) {
-          editor.value = text;
-        } else {
-          say("");
-        }
-      });
-      return editor;
-    }
-
-    function select(index) {
-      selected = index;
-      table.querySelectorAll("tbody tr").forEach((tr, i) => tr.classList.toggle("selected", i === index));
-    }
-
-    // As in the list window: the pipe and its calculation, what it comes to,
-    // then the inputs it reads.
-    const firstInput = facts.columns.findIndex((c) => c.input);
-    const columnOrder = [
-      ...facts.columns.map((_, i) => i).filter((i) => i < firstInput),
-      ...facts.columns.map((_, i) => i).filter((i) => i >= firstInput && !facts.columns[i].input),
-      ...facts.columns.map((_, i) => i).filter((i) => facts.columns[i].input),
-    ];
-
-    function render() {
-      const head = element("tr", {}, columnOrder.map((column) =>
-        element("th", { scope: "col", textContent: facts.columns[column].header })));
-      const body = view.rows.map((row, index) => {
-        const tr = element("tr", { className: row.stopped ? "stopped" : "" });
-        columnOrder.forEach((column) => {
-          const text = row.cells[column];
-          const td = element("td");
-          if (facts.columns[column].editable && row.applies[column]) {
-            td.append(cellEditor(row, column, index, text));
-          } else {
-            td.textContent = text;
-            td.title = text;
-          }
-          tr.append(td);
-        });
-        return tr;
-      });
-      table.replaceChildren(element("thead", {}, [head]), element("tbody", {}, body));
+    // The header, the site, the totals and the history's buttons as the engine answers them.
+    let siteId = null;
+    function showSummary(summary) {
       const totals = byId("totals-table");
       totals.replaceChildren(
         element("thead", {}, [element("tr", {}, facts.totals.map((h) =>
           element("th", { scope: "col", textContent: h })))]),
-        element("tbody", {}, view.totals.map((line) =>
+        element("tbody", {}, summary.totals.map((line) =>
           element("tr", {}, line.map((cell) => element("td", { textContent: cell }))))));
+      byId("list-annual-loss").textContent = summary.annual_loss;
       for (const field of ["object", "designer", "checker"]) {
-        byId("list-" + field).value = view.header[field];
+        byId("list-" + field).value = summary.header[field];
       }
-      select(Math.min(selected, view.rows.length - 1));
+      byId("list-site").textContent = summary.header.site_field;
+      byId("list-site").title = summary.header.site;
+      for (const [which, text] of [["undo", "Отменить"], ["redo", "Повторить"]]) {
+        const button = byId("list-" + which);
+        button.disabled = !summary[which];
+        button.title = summary[which] ? text + " " + summary[which] : text;
+      }
+      byId("list").dataset.rows = String(summary.count);
+      if (summary.header.site_id !== siteId) {
+        siteId = summary.header.site_id;
+        followSite(siteId === null ? null : stationOf(siteId, summary.header.site_field));
+      }
+    }
+
+    // The station of an id, as the site search finds it by its name.
+    function stationOf(id, field) {
+      const name = field.replace(/ \(.*$/, "");
+      return engine.stations(name).find((station) => station.id === id) || null;
+    }
+
+    const grid = RezadivPage.PipeGrid(engine, facts, say, showSummary);
+
+    function answer(command) {
+      return grid.take(engine.list(command));
+    }
+
+    byId("list-new").addEventListener("click", () => {
+      fileName = "ведомость.json";
+      grid.show(engine.list({ op: "new" }));
+      say("");
+    });
+    byId("list-open-file").addEventListener("change", (event) => {
+      const file = event.target.files[0];
+      event.target.value = "";
+      if (!file) {
+        return;
+      }
+      file.text().then((text) => open(file.name, text));
+    });
+    function open(name, text) {
+      const result = engine.list({ op: "open", text: text });
+      if (result.error) {
+        say("Ведомость «" + name + "» не открыта.\n" + result.error);
+        return result;
+      }
+      fileName = name;
+      say("");
+      grid.show(result);
+      return result;
+    }
+    byId("list-save").addEventListener("click", () => {
+      download(fileName, engine.list({ op: "save" }).text, "application/json");
+      answer({ op: "saved" });
+    });
+    byId("list-csv").addEventListener("click", () =>
+      download(fileName.replace(/\.json$/i, "") + ".csv", engine.list({ op: "csv" }).text, "text/csv"));
+    const buttons = {
+      "list-add": grid.add,
+      "list-delete": grid.remove,
+      "list-duplicate": grid.duplicate,
+      "list-up": () => grid.move(-1),
+      "list-down": () => grid.move(1),
+      "list-undo": grid.undo,
+      "list-redo": grid.redo,
+    };
+    for (const [id, action] of Object.entries(buttons)) {
+      // The current cell keeps the focus, so that the keys go on working there.
+      byId(id).addEventListener("mousedown", (event) => event.preventDefault());
+      byId(id).addEventListener("click", () => {
+        action();
+        grid.focus();
+      });
+    }
+    byId("list-site-choose").addEventListener("click", () => {
+      RezadivPage.chooseSite(engine, siteId === null ? "" : byId("list-site").textContent.replace(/ \(.*$/, ""))
+        .then((choice) => {
+          if (choice) {
+            answer({ op: "site", site: choice.station ? choice.station.id : null });
+          }
+        });
+    });
+    byId("list-print").addEventListener("click", () => {
+      view = engine.list({ op: "view" });
       fillSheet();
+      document.body.dataset.printing = "list";
+      window.print();
+    });
+    for (const field of ["object", "designer", "checker"]) {
+      byId("list-" + field).addEventListener("change", () => {
+        answer({
+          op: "header", object: byId("list-object").value,
+          designer: byId("list-designer").value, checker: byId("list-checker").value,
+        });
+      });
     }
 
     // The printed list: the object, the rows with the inputs each reads, the cylinders.
@@ -431,63 +463,30 @@
         element("p", { className: "signatures", textContent: "Выполнил: " + header.designer + "    Проверил: " + header.checker }));
     }
 
-    byId("list-new").addEventListener("click", () => {
-      fileName = "ведомость.json";
-      answer({ op: "new" });
-      say("");
-    });
-    byId("list-open-file").addEventListener("change", (event) => {
-      const file = event.target.files[0];
-      event.target.value = "";
-      if (!file) {
-        return;
-      }
-      file.text().then((text) => open(file.name, text));
-    });
-    function open(name, text) {
-      const result = engine.list({ op: "open", text: text });
-      if (result.error) {
-        say("Ведомость «" + name + "» не открыта.\n" + result.error);
-        return result;
-      }
-      fileName = name;
-      view = result;
-      say("");
-      render();
-      return result;
-    }
-    byId("list-save").addEventListener("click", () =>
-      download(fileName, engine.list({ op: "save" }).text, "application/json"));
-    byId("list-csv").addEventListener("click", () =>
-      download(fileName.replace(/\.json$/i, "") + ".csv", engine.list({ op: "csv" }).text, "text/csv"));
-    byId("list-add").addEventListener("click", () => {
-      answer({ op: "insert", row: selected + 1 });
-      select(selected + 1);
-    });
-    byId("list-delete").addEventListener("click", () => {
-      if (selected >= 0) {
-        answer({ op: "remove", row: selected });
-      }
-    });
-    byId("list-print").addEventListener("click", () => {
-      document.body.dataset.printing = "list";
-      window.print();
-    });
-    for (const field of ["object", "designer", "checker"]) {
-      byId("list-" + field).addEventListener("change", () => {
-        answer({
-          op: "header", object: byId("list-object").value,
-          designer: byId("list-designer").value, checker: byId("list-checker").value,
-        });
-      });
-    }
-    render();
+    grid.show(engine.list({ op: "new" }));
     return {
       open: open,
-      addScreen: (request) => answer({ op: "add", request: request }),
+      // The screen's pipe with its length asked; resolves to null when cancelled.
+      addScreen: grid.addScreen,
+      // The site chosen on the screen is the list's, as on the desktop.
+      shareSite: (station) => answer({ op: "site", site: station ? station.id : null }),
+      // `follow(station)` takes the list's site onto the screen.
+      onSite: (follow) => {
+        followSite = follow;
+      },
       save: () => engine.list({ op: "save" }).text,
       csv: () => engine.list({ op: "csv" }).text,
       results: () => engine.list({ op: "results" }).text,
+      // The list with its history, and the same given back, for the browser's storage.
+      state: () => engine.list({ op: "state" }).text,
+      restore: (state) => {
+        const result = engine.list({ op: "restore", state: state });
+        if (!result.error) {
+          grid.show(result);
+        }
+        return result;
+      },
+      grid: grid,
     };
   }
 
@@ -504,6 +503,7 @@
     const facts = engine.facts();
     const list = PipeList(engine, facts);
     const screen = CalcScreen(engine, facts, list);
+    list.onSite(screen.followSite);
     byId("show-calc").addEventListener("click", () => showSection("calc"));
     byId("show-list").addEventListener("click", () => showSection("list"));
     showSection("calc");
