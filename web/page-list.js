@@ -127,13 +127,23 @@
     let editing = null; // {row, place, original}: a cell typed into
     let painting = false;
 
-    const head = element("thead", {}, [element("tr", {}, order.map((column, place) =>
+    function spacer() {
+      const cell = element("td", { colSpan: order.length, className: "spacer" });
+      return { row: element("tr", { className: "spacer" }, [cell]), cell: cell };
+    }
+
+    const heading = element("tr", {}, order.map((column, place) =>
       element("th", {
         scope: "col", textContent: columns[column].header,
         className: place < FROZEN ? "frozen frozen-" + place : "",
-      })))]);
+      })));
+    // The rows above and below those painted are two spacers, outside the
+    // body, so that the body holds only the rows of the list.
+    const above = spacer();
+    const below = spacer();
+    const head = element("thead", {}, [heading, above.row]);
     const body = element("tbody");
-    table.replaceChildren(head, body);
+    table.replaceChildren(head, body, element("tfoot", {}, [below.row]));
     frame.tabIndex = -1;
 
     function fetchRows(first, last) {
@@ -207,33 +217,36 @@
       return tr;
     }
 
-    function spacer(height) {
-      const td = element("td", { colSpan: order.length, className: "spacer" });
-      td.style.height = height + "px";
-      return element("tr", { className: "spacer" }, [td]);
-    }
 
     // Paints the rows in view and a few around them, between two spacers
     // that stand for the rest; the focus stays on the current cell.
+    function rowsInView() {
+      const height = rowHeight || 26;
+      const first = Math.max(0, Math.floor(frame.scrollTop / height) - MARGIN);
+      return { first: first, last: Math.min(count, first + Math.ceil(frame.clientHeight / height) + 2 * MARGIN) };
+    }
+
     function paint() {
       const hadFocus = table.contains(document.activeElement);
       painting = true;
       const height = rowHeight || 26;
-      const first = Math.max(0, Math.floor(frame.scrollTop / height) - MARGIN);
-      const last = Math.min(count, first + Math.ceil(frame.clientHeight / height) + 2 * MARGIN);
+      const { first, last } = rowsInView();
       fetchRows(first, last);
       const trs = [];
       for (let i = first; i < last; ++i) {
         trs.push(rowElement(i));
       }
-      body.replaceChildren(spacer(first * height), ...trs, spacer((count - last) * height));
+      above.cell.style.height = first * height + "px";
+      below.cell.style.height = (count - last) * height + "px";
+      above.row.hidden = first === 0;
+      below.row.hidden = last >= count;
+      body.replaceChildren(...trs);
       painted = { first: first, last: last };
-      if (!rowHeight && trs.length) {
-        rowHeight = trs[0].getBoundingClientRect().height;
+      // The height of a row is known once one is laid out (the list may be hidden).
+      const measured = !rowHeight && trs.length ? trs[0].getBoundingClientRect().height : 0;
+      if (measured > 0) {
+        rowHeight = measured;
         placeFrozen();
-        if (Math.abs(rowHeight - height) > 0.5) {
-          paint();
-        }
       }
       if (hadFocus) {
         focusCurrent();
@@ -242,6 +255,17 @@
     }
 
     // The second frozen column stands right of the first, whatever its width.
+    // The list shown, or its window resized: the rows in view are others.
+    new ResizeObserver(() => {
+      if (!rowHeight && body.firstChild) {
+        paint();
+      }
+      const wanted = rowsInView();
+      if (wanted.first !== painted.first || wanted.last !== painted.last) {
+        paint();
+      }
+    }).observe(frame);
+
     function placeFrozen() {
       const first = head.querySelector(".frozen-0");
       table.style.setProperty("--frozen-left", first.getBoundingClientRect().width + "px");
@@ -253,7 +277,11 @@
         paintAsked = true;
         requestAnimationFrame(() => {
           paintAsked = false;
-          paint();
+          // A scroll to the side keeps the rows painted (and the cell typed into).
+          const wanted = rowsInView();
+          if (wanted.first !== painted.first || wanted.last !== painted.last) {
+            paint();
+          }
         });
       }
     });
@@ -275,7 +303,7 @@
       }
       const top = current.row * rowHeight;
       const bottom = top + rowHeight;
-      const headHeight = head.getBoundingClientRect().height;
+      const headHeight = heading.getBoundingClientRect().height;
       if (top < frame.scrollTop) {
         frame.scrollTop = top;
       } else if (bottom + headHeight > frame.scrollTop + frame.clientHeight) {

@@ -419,9 +419,15 @@
           }
         });
     });
+    // The printed list is made when it is printed: a long list is not laid
+    // out twice on every edit.
+    window.addEventListener("beforeprint", () => {
+      if (document.body.dataset.printing === "list") {
+        view = engine.list({ op: "view" });
+        fillSheet();
+      }
+    });
     byId("list-print").addEventListener("click", () => {
-      view = engine.list({ op: "view" });
-      fillSheet();
       document.body.dataset.printing = "list";
       window.print();
     });
