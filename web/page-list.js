@@ -248,8 +248,9 @@
         rowHeight = measured;
         placeFrozen();
       }
+      // Scrolled away from the current cell, the keys still go to the table.
       if (hadFocus) {
-        focusCurrent();
+        focusCell();
       }
       painting = false;
     }
@@ -310,16 +311,10 @@
         frame.scrollTop = bottom + headHeight - frame.clientHeight;
       }
       if (current.row < painted.first || current.row >= painted.last) {
-        if (!painting) {
-          paint();
-        }
-        return;
+        paint();
       }
       const td = cellAt(current.row, current.place);
-      if (!td) {
-        return;
-      }
-      if (current.place >= FROZEN) {
+      if (td && current.place >= FROZEN) {
         const frozenRight = head.querySelector(".frozen-1").getBoundingClientRect().right;
         const box = td.getBoundingClientRect();
         if (box.left < frozenRight) {
@@ -328,7 +323,13 @@
           frame.scrollLeft += box.right - frame.getBoundingClientRect().right + 16;
         }
       }
-      const target = focusable(td);
+      focusCell();
+    }
+
+    // The focus on the current cell where it is painted, else on the table.
+    function focusCell() {
+      const td = current && cellAt(current.row, current.place);
+      const target = td ? focusable(td) : frame;
       if (document.activeElement !== target) {
         target.focus({ preventScroll: true });
       }
@@ -360,6 +361,8 @@
     // Takes the engine's answer to a change: the rows edited in place are
     // painted anew; rows that came, went or moved repaint the view.
     function take(answer, keepSelection) {
+      // A row painted anew takes the focus from the cell: it goes back there.
+      const hadFocus = table.contains(document.activeElement) || document.activeElement === frame;
       if (answer.error) {
         say(answer.error);
         return answer;
@@ -386,7 +389,7 @@
         }
         markSelection();
       }
-      if (table.contains(document.activeElement) || document.activeElement === frame) {
+      if (hadFocus) {
         focusCurrent();
       }
       return answer;
