@@ -24,43 +24,47 @@
   // Columns frozen at the left while the table scrolls: "№" and "Марка".
   const FROZEN = 2;
 
-  // A question in a dialog of the page: resolves to the text typed, or
-  // null when the designer cancels. `problem` says why the last text was refused.
-  function askText(dialog, problem) {
+  // Asks the length of a new pipe as the desktop does: `send(length)` gives
+  // it to the engine and answers its reply; a length it refuses is asked
+  // again with the reason. `after(reply)` runs once the question is closed
+  // on a reply taken. Resolves to the reply, or null when cancelled.
+  page.askLength = function (send, after) {
+    const dialog = document.getElementById("length-dialog");
+    const form = dialog.querySelector("form");
     const input = dialog.querySelector("input");
     const reason = dialog.querySelector(".problem");
-    reason.textContent = problem || "";
-    reason.hidden = !problem;
+    input.value = "";
+    reason.textContent = "";
+    reason.hidden = true;
     return new Promise((resolve) => {
-      const done = () => {
-        dialog.removeEventListener("close", done);
-        resolve(dialog.returnValue === "ok" ? input.value : null);
+      let answer = null;
+      const submit = (event) => {
+        if (event.submitter && event.submitter.value !== "ok") {
+          return; // "Отмена" closes the question
+        }
+        event.preventDefault();
+        const reply = send(input.value);
+        if (reply.error && reply.field === "length") {
+          reason.textContent = reply.error;
+          reason.hidden = false;
+          input.focus();
+          input.select();
+          return;
+        }
+        answer = reply;
+        dialog.close();
+        if (after) {
+          after(reply);
+        }
       };
-      dialog.addEventListener("close", done);
-      dialog.returnValue = "";
+      form.addEventListener("submit", submit);
+      dialog.addEventListener("close", () => {
+        form.removeEventListener("submit", submit);
+        resolve(answer);
+      }, { once: true });
       dialog.showModal();
       input.focus();
-      input.select();
     });
-  }
-
-  // Asks the length of a new pipe as the desktop does, again with the reason
-  // until the engine takes it; `send(length)` answers the engine's reply.
-  page.askLength = async function (send) {
-    const dialog = document.getElementById("length-dialog");
-    dialog.querySelector("input").value = "";
-    let problem = "";
-    for (;;) {
-      const length = await askText(dialog, problem);
-      if (length === null) {
-        return null;
-      }
-      const answer = send(length);
-      if (!answer.error || answer.field !== "length") {
-        return answer;
-      }
-      problem = answer.error;
-    }
   };
 
   // The building site of the list, chosen among the climate code's stations
@@ -734,6 +738,11 @@
 
     // ---- the commands of the list ----
 
+    // A reply taken at once unless it refuses the length, which is asked again.
+    function taken(answer) {
+      return answer.field === "length" ? answer : take(answer);
+    }
+
     const grid = {
       // The list the engine holds now, shown afresh from its first row.
       show: (answer) => {
@@ -755,23 +764,25 @@
       add: async () => {
         commit();
         const at = current ? current.row + 1 : count;
-        const answer = await page.askLength((length) => engine.list({ op: "insert", row: at, length: length }));
-        if (answer) {
-          take(answer);
-        }
+        const answer = await page.askLength((length) =>
+          taken(engine.list({ op: "insert", row: at, length: length })), focusCurrent);
         focusCurrent();
         return answer;
       },
       // The screen's pipe at the end of the list, with its length asked;
-      // null when cancelled, the refusal when the screen cannot join.
-      addScreen: async (request) => {
+      // `added()` runs as soon as it is in. Resolves to the refusal when the
+      // screen cannot join, null when cancelled.
+      addScreen: async (request, added) => {
         const check = engine.list({ op: "add", request: request, check: true });
         if (check.error) {
           return check;
         }
-        const answer = await page.askLength((length) =>
-          engine.list({ op: "add", request: request, length: length }));
-        return answer ? take(answer) : null;
+        return page.askLength((length) =>
+          taken(engine.list({ op: "add", request: request, length: length })), (answer) => {
+          if (!answer.error) {
+            added();
+          }
+        });
       },
       remove: () => {
         commit();

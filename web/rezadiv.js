@@ -285,14 +285,11 @@
       compute();
     });
     byId("add-to-list").addEventListener("click", () => {
-      list.addScreen(request()).then((answer) => {
-        if (!answer) {
-          return;
-        }
-        if (!answer.error) {
-          byId("show-list").click();
-          list.grid.focus();
-        } else {
+      list.addScreen(request(), () => {
+        byId("show-list").click();
+        list.grid.focus();
+      }).then((answer) => {
+        if (answer && answer.error) {
           showOutcome(answer);
         }
       });
