@@ -106,6 +106,9 @@
           box.value = air.text();
         }
         box.title = air.hint();
+        const hint = byId("hint-air");
+        hint.textContent = air.hint();
+        hint.hidden = air.hint() === "";
       }
     }
 
@@ -163,6 +166,12 @@
         }
       }
       box.value = state().values[input.name];
+      if (input.name === "air") {
+        // Where the air in the box comes from, under it.
+        const hint = element("p", { id: "hint-air", className: "box-hint", hidden: true });
+        box.setAttribute("aria-describedby", hint.id);
+        return element("div", { className: "input-row" }, [label, box, unit, hint]);
+      }
       return element("div", { className: "input-row" }, [label, box, unit]);
     }
 

@@ -57,6 +57,7 @@ class PageCalcTest(PageCase):
         self.assertEqual(self.air().get_attribute("title"),
                          "−23 °C: Москва, температура наиболее холодной пятидневки "
                          "обеспеченностью 0,92, СП 131.13330.2025")
+        self.assertEqual(self.find("#hint-air").text, self.air().get_attribute("title"))
         self.assertEqual(self.find("#result .result-line").text, "Толщина тепловой изоляции = 26,3 мм")
         self.assertIn("Цилиндр 108×30 мм: условие выполняется", self.result_texts())
         self.assertEqual(self.result_texts(), tool("4", "--site", "Москва").decode().splitlines())
@@ -67,6 +68,7 @@ class PageCalcTest(PageCase):
         self.driver.find_element(By.XPATH, "//label[normalize-space(.)='в помещении']").click()
         self.assertEqual(self.air().get_attribute("value"), "20")
         self.assertEqual(self.air().get_attribute("title"), "")
+        self.assertFalse(self.find("#hint-air").is_displayed())
         self.assertEqual(self.result_texts(), tool("1", "--air", "20", "--location", "indoors",
                                                    "--site", "Москва").decode().splitlines())
 
