@@ -272,7 +272,8 @@ def page():
                 {type: 5, site: 282}, {type: 1, values: {air: "двадцать"}}, {type: "all", site: 282}];
               for (const r of sheets) {
                 const t = JSON.stringify(r);
-                out.push(t, call("rezadiv_site_air", [t], [0]), call("rezadiv_site_air", [t], [1]),
+                out.push(t, call("rezadiv_site_air", [t], [0, 0]), call("rezadiv_site_air", [t], [0, 1]),
+                         call("rezadiv_site_air", [t, "\u221223"], [0]), call("rezadiv_site_air", [t, "-30"], [0]),
                          call("rezadiv_report", [t], [2027, 1, 4]));
               }
               done(out);

@@ -57,7 +57,8 @@ Json ReportOf(const api::Request& request) {
 
 }  // namespace
 
-std::string SiteAirJson(std::string_view requestJson, bool typedOver) {
+std::string SiteAirJson(std::string_view requestJson, bool typedOver,
+                        std::optional<std::string_view> boxText) {
     const auto read = ScreenRequest(requestJson);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         return JsonText(Json{{"error", *problem}});
@@ -71,9 +72,17 @@ std::string SiteAirJson(std::string_view requestJson, bool typedOver) {
     }
     SiteAirBoxes boxes;
     boxes.site = inputs.site;
-    boxes.filled[static_cast<std::size_t>(inputs.type)] = !typedOver;
-    return JsonText(
-        Json{{"text", SiteAirBoxText(*figure)}, {"hint", AirBoxHint(boxes, inputs.type, options)}});
+    const auto t = static_cast<std::size_t>(inputs.type);
+    boxes.filled[t] = !typedOver;
+    if (boxText) {
+        NoteAirTyped(boxes, inputs.type, options, *boxText);
+    }
+    Json answer{{"text", SiteAirBoxText(*figure)},
+                {"hint", AirBoxHint(boxes, inputs.type, options)}};
+    if (boxText) {
+        answer["typed_over"] = !boxes.filled[t];
+    }
+    return JsonText(answer);
 }
 
 std::string ReportJson(std::string_view requestJson, int year, int month, int day) {

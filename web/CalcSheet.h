@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,14 @@ namespace rezadiv::web {
 //   {"text": "-23", "hint": "−23 °C: Москва, температура наиболее холодной
 //    пятидневки обеспеченностью 0,92, СП 131.13330.2025"}
 // `typedOver` when the designer typed another air over it ("Задана вручную;
-// по пункту строительства …"). {} where the site gives the type no air (no
-// site, indoors, the channel); {"error": ...} for a request the page refuses.
-std::string SiteAirJson(std::string_view requestJson, bool typedOver);
+// по пункту строительства …"). With `boxText`, the text just typed into the
+// box while it showed the figure, the answer says whether that text is
+// another air than the figure, as the window judges it ("−23" and "-23,0"
+// are the figure): {"text", "hint", "typed_over": true}. {} where the site
+// gives the type no air (no site, indoors, the channel); {"error": ...} for a
+// request the page refuses.
+std::string SiteAirJson(std::string_view requestJson, bool typedOver,
+                        std::optional<std::string_view> boxText = std::nullopt);
 
 // The one-page report of the request's calculation as the desktop prints it
 // (screen/ReportSheet.h), dated year-month-day:

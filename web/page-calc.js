@@ -23,8 +23,10 @@
   // figure stands in the box until another air is typed over it; a typed
   // air wins; a box cleared goes back to the figure (and without a site is
   // left blank, named as missing). `kept` is the calculation's kept state:
-  // its values by name, with `airTyped` and `airBefore` kept beside them.
-  function SiteAir(kept, answer) {
+  // its values by name, with `airTyped` and `airBefore` kept beside them;
+  // `typedOver(text)` tells, by the window's rule, whether a text typed over
+  // the figure is another air.
+  function SiteAir(kept, answer, typedOver) {
     const figure = answer && answer.text !== undefined ? answer : null;
     const typed = () => Boolean(kept.airTyped);
     return {
@@ -38,23 +40,25 @@
         return this.follows() ? figure.text : kept.values.air;
       },
       hint: () => (figure ? figure.hint : ""),
-      // The designer typed into the box (each key).
+      // The designer typed into the box (each key): a box over the site's
+      // figure waits until it is left.
       typing(text) {
-        if (this.follows() && text.trim() !== figure.text) {
-          kept.airBefore = kept.values.air;
-          kept.airTyped = true;
-        }
         if (!this.follows()) {
           kept.values.air = text;
         }
       },
-      // The box was left: a box cleared over a site's figure follows it again.
+      // The box was left: another air than the figure wins over it; a box
+      // cleared over a site's figure follows it again.
       committed(text) {
         if (figure && text.trim() === "") {
           if (kept.airTyped) {
             kept.values.air = kept.airBefore !== undefined ? kept.airBefore : kept.values.air;
           }
           kept.airTyped = false;
+        } else if (this.follows() && typedOver(text)) {
+          kept.airBefore = kept.values.air;
+          kept.airTyped = true;
+          kept.values.air = text;
         }
       },
     };

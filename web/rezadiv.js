@@ -31,7 +31,10 @@
       stations: (query) => JSON.parse(call("rezadiv_stations", [query])),
       list: (command) => JSON.parse(call("rezadiv_list", [JSON.stringify(command)])),
       siteAir: (request, typedOver) =>
-        JSON.parse(call("rezadiv_site_air", [text(request)], [typedOver ? 1 : 0])),
+        JSON.parse(call("rezadiv_site_air", [text(request)], [0, typedOver ? 1 : 0])),
+      // Whether a text typed over the site's figure is another air.
+      typedOverSite: (request, boxText) =>
+        JSON.parse(call("rezadiv_site_air", [text(request), boxText], [0])).typed_over === true,
       report: (request, date) => JSON.parse(call("rezadiv_report", [text(request)], date)),
       repeat: (request, times) => {
         call("rezadiv_repeat", [text(request)], [times]);
@@ -80,7 +83,8 @@
     function siteAir() {
       const s = state();
       const asked = { type: current.type, options: s.options, site: site && site.id };
-      return RezadivPage.calc.SiteAir(s, site && "air" in s.values ? engine.siteAir(asked, s.airTyped) : null);
+      return RezadivPage.calc.SiteAir(s, site && "air" in s.values ? engine.siteAir(asked, s.airTyped) : null,
+        (text) => engine.typedOverSite(asked, text));
     }
 
     function request() {

@@ -88,6 +88,12 @@ class PageCalcTest(PageCase):
         self.clear_box(self.air())
         self.assertEqual(self.air().get_attribute("value"), "-23")
         self.assertEqual(self.find("#result .result-line").text, "Толщина тепловой изоляции = 26,3 мм")
+        # The figure typed in other words is still the figure, as on the window.
+        for same in ("\u221223", "-23,0"):
+            with self.subTest(typed=same):
+                self.type_into(self.air(), same)
+                self.assertEqual(self.air().get_attribute("value"), "-23")
+                self.assertFalse(self.air().get_attribute("title").startswith("Задана вручную"))
 
     def test_by_all_criteria_the_site_gives_each_criterion_its_air(self):
         self.choose_site("Москва", MOSCOW)
