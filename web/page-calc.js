@@ -110,7 +110,8 @@
       element("span", { className: "sheet-date", textContent: form.QRDate + report.date }),
     ]));
     if (allCriteriaLines) {
-      part.push(...allCriteriaLines.map((line) => element("p", { textContent: line })));
+      part.push(...allCriteriaLines.map((line) =>
+        element("p", { className: line.startsWith(" ") ? "indented" : "", textContent: line })));
       part.push(element("p", { className: "sheet-program-line", textContent: fields.QRProgram }));
       sheet.replaceChildren(...part);
       return;
