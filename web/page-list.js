@@ -7,16 +7,8 @@
 (function () {
   const page = (globalThis.RezadivPage = globalThis.RezadivPage || {});
 
-  // An element with its properties and children; every script of the page makes them so.
-  page.element = page.element || function (tag, properties, children) {
-    const node = document.createElement(tag);
-    Object.assign(node, properties || {});
-    for (const child of children || []) {
-      node.append(child);
-    }
-    return node;
-  };
-  const element = page.element;
+  // The page's one maker of elements (page-calc.js), found when it is called.
+  const element = (tag, properties, children) => page.element(tag, properties, children);
 
   // Rows painted above and below those in view, so that a short scroll
   // shows painted rows at once.
