@@ -188,7 +188,10 @@ class PageListTest(PageCase):
         self.keys("3", "0", Keys.TAB)  # typing replaces the cell; Tab moves right
         self.assertEqual(self.cell_text(1, "Длина, м"), "30")
         self.assertEqual(self.focused(), [1, "Расчет"])
-        self.keys(Keys.ARROW_LEFT, Keys.ARROW_LEFT, Keys.ARROW_UP)
+        self.keys(Keys.ARROW_DOWN)  # the arrows pass a choice by, never change it
+        self.assertEqual(self.focused(), [2, "Расчет"])
+        self.assertEqual(self.cell_text(1, "Расчет"), "по всем критериям")
+        self.keys(Keys.ARROW_UP, Keys.ARROW_LEFT, Keys.ARROW_LEFT, Keys.ARROW_UP)
         self.assertEqual(self.focused(), [0, "Описание"])
         self.keys(Keys.DELETE)
         self.assertEqual(self.cell_text(0, "Описание"), "")
