@@ -33,18 +33,6 @@ const QColor PartlyStoppedRow(255, 243, 196);
 // Cells the designer cannot type into.
 const QColor ComputedCell(238, 238, 238);
 
-// The row's messages, then the other criteria its insulation does not meet.
-QString MessagesText(const PipeResult& result) {
-    QStringList lines;
-    for (const CalcMessage& message : result.messages) {
-        lines << Q(message.text).replace('\n', ' ');
-    }
-    for (const UnmetCriterion& unmet : result.others.unmet) {
-        lines << Q(UnmetNote(unmet));
-    }
-    return lines.join('\n');
-}
-
 // A row that stopped, or whose insulation fails another criterion, wants a look.
 bool WantsALook(const PipeResult& result) {
     return result.stopped || result.anyStopped || !result.others.unmet.empty();
@@ -100,7 +88,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             // A row's messages on every cell; otherwise the whole of a long text.
             if (!result.messages.empty() || !result.others.unmet.empty()) {
-                return MessagesText(result);
+                return Q(RowMessagesText(result));
             }
             if (const std::string hint = RegionCellHint(column, ProjectCell{r, row, result});
                 !hint.empty()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/OtherCriteria.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
 #include "text/SiteText.h"
@@ -11,28 +10,7 @@
 
 namespace rezadiv::web {
 
-namespace {
-
 using Json = nlohmann::json;
-
-// The row's messages, then the other criteria its insulation does not meet,
-// a line each, as the list window's tooltip of the row.
-std::string RowTip(const PipeResult& result) {
-    std::string tip;
-    const auto line = [&](std::string text) {
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        tip += (tip.empty() ? "" : "\n") + text;
-    };
-    for (const CalcMessage& message : result.messages) {
-        line(message.text);
-    }
-    for (const UnmetCriterion& unmet : result.others.unmet) {
-        line(UnmetNote(unmet));
-    }
-    return tip;
-}
-
-}  // namespace
 
 Json RowJson(const Project& project, std::size_t index) {
     const ProjectCell cell{index, project.Row(index), project.Result(index)};
@@ -52,7 +30,7 @@ Json RowJson(const Project& project, std::size_t index) {
             {"blank", std::move(blank)},
             {"stopped", cell.result.stopped},
             {"partly", cell.result.anyStopped && !cell.result.stopped},
-            {"tip", RowTip(cell.result)}};
+            {"tip", RowMessagesText(cell.result)}};
 }
 
 Json RowsJson(const Project& project, std::size_t from, std::size_t count) {
