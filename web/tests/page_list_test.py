@@ -93,6 +93,14 @@ class PageListTest(PageCase):
             self.assertEqual(self.cell_text(row, "Длина, м"), length)
         self.assertEqual(self.cell_text(3, "Марка"), EXAMPLE_MARKS[3])
         self.assertIsNotNone(self.focused())
+        # The rows pasted into are selected, as on the desktop, and copy whole,
+        # in the order of the table, as Excel takes them.
+        copied = self.driver.execute_script("""
+            const data = new DataTransfer();
+            document.activeElement.dispatchEvent(new ClipboardEvent('copy', {clipboardData: data, bubbles: true}));
+            return data.getData('text/plain');""")
+        self.assertEqual([line.split("\t")[:4] for line in copied.split("\r\n")],
+                         [["2", "А1", "Первая", "10"], ["3", "А2", "Вторая", "20,5"], [""]])
         # One step, undone at once.
         self.ctrl("z")
         self.assertEqual(self.marks(), EXAMPLE_MARKS)
