@@ -386,6 +386,9 @@
         button.title = summary[which] ? text + " " + summary[which] : text;
       }
       byId("list").dataset.rows = String(summary.count);
+      byId("list").dataset.modified = String(summary.modified);
+      // For the parts of the page that keep the list: it changed (or was replaced).
+      document.dispatchEvent(new CustomEvent("rezadiv-list-changed", { detail: { modified: summary.modified } }));
       if (summary.header.site_id !== siteId) {
         siteId = summary.header.site_id;
         followSite(siteId === null ? null : stationOf(siteId, summary.header.site_field));

@@ -229,6 +229,24 @@ class PageListTest(PageCase):
         self.assertEqual(self.find("#list-site").text, "—")
         self.assertEqual(self.cell_text(0, "Толщина изоляции, мм"), before)
 
+    # ---- kept and given back ----
+
+    def test_the_list_and_its_history_are_given_back_after_a_reload(self):
+        self.open_list_file(EXAMPLE)
+        self.list_cell(4, "Описание").click()
+        self.find("#list-delete").click()
+        self.assertEqual(self.find("#list").get_attribute("data-modified"), "true")
+        state = self.driver.execute_script("return window.rezadiv.list.state()")
+        self.driver.refresh()
+        self.setUp()
+        self.find("#show-list").click()
+        self.driver.execute_script("window.rezadiv.list.restore(arguments[0])", state)
+        self.assertEqual(self.marks(), EXAMPLE_MARKS[:4] + EXAMPLE_MARKS[5:])
+        self.assertEqual(self.find("#list-undo").get_attribute("title"), "Отменить удаление строки")
+        self.find("#list-undo").click()
+        self.assertEqual(self.marks(), EXAMPLE_MARKS)
+        self.assertEqual(self.find("#list").get_attribute("data-modified"), "false")
+
     # ---- a long list ----
 
     def test_ten_thousand_rows_open_and_an_edit_repaints_one_row(self):
