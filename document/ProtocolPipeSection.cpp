@@ -4,11 +4,15 @@
 
 #include "calc/CalcTypes.h"
 #include "calc/SiteRegion.h"
+#include "calc/SupportsChoice.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
+#include "document/ProtocolSources.h"
 #include "document/ProtocolText.h"
 #include "engine/PipeNotes.h"
+#include "engine/SteelPipeBores.h"
 #include "text/ApplicabilityText.h"
+#include "text/BasisText.h"
 #include "text/CylinderNotes.h"
 #include "text/CylinderText.h"
 #include "text/SiteAirCaption.h"
@@ -19,17 +23,20 @@ namespace rezadiv::protocol {
 
 namespace {
 
-// The inputs a criterion's record holds, as its screen shows them.
-ProtocolTable InputsTable(const CalcOutcome& outcome) {
+// The inputs a criterion's record holds, as its screen shows them, each
+// with where it came from.
+ProtocolTable InputsTable(const CriterionRun& c, const PipeRun& run) {
+    const CalcOutcome& outcome = c.outcome;
     ProtocolTable t;
-    t.header = {"Исходная величина", "Значение"};
-    t.widths = {70, 30};
-    t.numeric = {false, true};
+    t.header = {"Исходная величина", "Значение", "Источник"};
+    t.widths = {50, 16, 34};
+    t.numeric = {false, true, false};
     for (const InputRow* row : InputsReadBy(outcome.type)) {
         const int field = FieldOf(*row, outcome.type);
         const ProjectColumn* column = InputColumn(row->id);
         const std::string caption = column ? ColumnHeader(*column) : std::string(row->name);
-        t.rows.push_back({caption, ProtocolNumber(TypedValueOf(*row, outcome.record[field]))});
+        t.rows.push_back({caption, ProtocolNumber(TypedValueOf(*row, outcome.record[field])),
+                          InputSourceText(row->id, c, run)});
     }
     return t;
 }
@@ -45,10 +52,11 @@ std::string AirSourceText(const DesignAir& air, const ClimateStation* site, int 
     return text;
 }
 
-void AddTrace(Blocks& out, const MethodTrace& trace) {
+void AddTrace(Blocks& out, const MethodTrace& trace, const StepSourceContext& context) {
     for (const TraceEntry& entry : trace.entries) {
         if (!entry.isIteration) {
             out.Add(Kind::Formula, StepLine(entry.step));
+            out.AddSource(StepSourceText(entry, context));
             continue;
         }
         const TraceIteration& it = entry.iteration;
@@ -62,7 +70,17 @@ void AddTrace(Blocks& out, const MethodTrace& trace) {
         t.numeric.assign(words.columns.size(), true);
         t.rows = IterationRows(it);
         out.AddTable(std::move(t));
+        out.Add(Kind::Paragraph, IterationSourceText(it.id));
     }
+}
+
+// What a criterion's steps are read in: the options its method read and the
+// nominal bore of its pipe.
+StepSourceContext SourceContextOf(const CriterionRun& c, const PipeRun& run) {
+    const InputRow& diameter = RowOf(InputId::Diameter);
+    const double d = c.outcome.record[FieldOf(diameter, c.outcome.type)];
+    const double bore = NominalBoreOf(TypedValueOf(diameter, d) / 1000.0);
+    return {c.outcome.options, &run, bore == NonStandardBore ? 0.0 : bore * 1000.0};
 }
 
 void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run,
@@ -79,8 +97,8 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run,
         return;
     }
     const CalcOutcome& o = c.outcome;
-    out.AddTable(InputsTable(o));
-    AddTrace(out, c.trace);
+    out.AddTable(InputsTable(c, run));
+    AddTrace(out, c.trace, SourceContextOf(c, run));
     for (const CalcMessage& m : o.messages) {
         if (m.severity == MessageSeverity::Warning) {
             out.Add(Kind::Paragraph, "Предупреждение: " + m.text);
@@ -179,21 +197,65 @@ void AddOtherCriteria(Blocks& out, const ProtocolPipe& pipe) {
     }
 }
 
+// How the pipe lies and is held, as the calculation read it: a channel's
+// pipes lie in their channel; a pipe outdoors or indoors on its supports, or
+// without them, as it was given.
+std::string LayingText(const ProtocolPipe& pipe, int calculation) {
+    const InputSources& sources = pipe.result.run.sources;
+    if (!IsReadBy(RowOf(OptionId::Supports), calculation)) {
+        return {};
+    }
+    if (sources.supports) {
+        return "опоры: " + std::string(ItemOf(*sources.supports).caption) + " (" +
+               GivenText(sources) + ")";
+    }
+    if (sources.in != GivenIn::Window && sources.Given(InputId::LossK)) {
+        return "опоры: по заданному коэффициенту дополнительных потерь";
+    }
+    if (calculation == NumberOf(Calculation::AllCriteria)) {
+        return "опоры: " + std::string(ItemOf(StartSupports).caption) + " (" +
+               std::string(basis::StartValue) + ")";
+    }
+    if (pipe.options.lossFactor != 1.0) {
+        return {};
+    }
+    const std::string start = sources.in == GivenIn::Window
+                                  ? std::string()
+                                  : " (" + std::string(basis::StartValue) + ")";
+    return "опоры: " + std::string(NoSupportsCaption) + start;
+}
+
 std::string OptionsText(const ProtocolPipe& pipe) {
     const int calculation = NumberOf(pipe.result.run.calculation);
     // As the calculation read them: condensation is indoors whatever it was handed.
     const OptionChoices o = OptionsAsReadBy(calculation, pipe.options);
     auto words = [](OptionId option, bool set) { return std::string(RowOf(option).list.For(set)); };
-    std::string text = "Расположение: " + words(OptionId::Location, o.indoors) +
-                       "; покрытие: " + words(OptionId::Cover, o.metalCover);
+    // The channel lies under ground; the freezing of water is worked out for
+    // a pipe outdoors, whatever the options say.
+    std::vector<std::string> parts;
+    if (calculation == 5) {
+        parts.push_back("Прокладка: подземная, в канале");
+    } else {
+        const bool indoors = IsReadBy(RowOf(OptionId::Location), calculation) && o.indoors;
+        parts.push_back("Расположение: " + words(OptionId::Location, indoors));
+    }
+    if (std::string laying = LayingText(pipe, calculation); !laying.empty()) {
+        parts.push_back(std::move(laying));
+    }
+    if (IsReadBy(RowOf(OptionId::Cover), calculation)) {
+        parts.push_back("покрытие: " + words(OptionId::Cover, o.metalCover));
+    }
     if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
-        text +=
-            "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) + "; район: " +
-            RegionText(o.region, pipe.result.run.regionFromSite) +
-            "; период работы: " + words(OptionId::Season, o.heatingSeason);
+        parts.push_back("часов работы в год: " + words(OptionId::Hours, o.over5000Hours));
+        parts.push_back("район: " + RegionText(o.region, pipe.result.run.regionFromSite));
+        parts.push_back("период работы: " + words(OptionId::Season, o.heatingSeason));
     }
     if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
-        text += "; в зоне обслуживания: " + words(OptionId::ServiceZone, o.serviceZone);
+        parts.push_back("в зоне обслуживания: " + words(OptionId::ServiceZone, o.serviceZone));
+    }
+    std::string text;
+    for (const std::string& part : parts) {
+        text += text.empty() ? part : "; " + part;
     }
     return text;
 }
@@ -223,9 +285,13 @@ std::string NormsBasisText(const ProtocolPipe& pipe) {
     if (!readsHours || norms == nullptr || !norms->Applies() || norms->outcome.stopped) {
         return {};
     }
-    const bool over5000 = norms->outcome.options.over5000Hours;
-    std::string text = "Таблица норм: " + std::string(RowOf(OptionId::Hours).report.For(over5000)) +
-                       " в год; число часов работы: " +
+    const OptionChoices& options = norms->outcome.options;
+    const bool byHours = NormsTableChoiceOf(run) == TableChoice::Hours;
+    std::string text = "Таблица норм: " +
+                       std::string(RowOf(OptionId::Hours).report.For(options.over5000Hours)) +
+                       " в год (" + NormTableName(options, norms->type) + "), " +
+                       NormsTableChoiceText(run) +
+                       (byHours ? ": " : "; число часов работы: ") +
                        (run.hours.hours ? ProtocolNumber(*run.hours.hours) + " ч в год (" +
                                               HoursSourceText(run.hours.source, run) + ")"
                                         : std::string("не задано"));
@@ -276,6 +342,9 @@ void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
     AddProduct(out, pipe);
     AddOtherCriteria(out, pipe);
     out.Add(Kind::Paragraph, LossLine(pipe));
+    if (pipe.result.annualLoss.mwh) {
+        out.AddSource(AnnualLossSourceText());
+    }
 }
 
 }  // namespace rezadiv::protocol
