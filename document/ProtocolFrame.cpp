@@ -33,8 +33,8 @@ ProtocolTable ProgramMethodTable() {
         {"Коэффициент теплоотдачи от поверхности изоляции α, Вт/(м²·°C)",
          "на открытом воздухе " + ProtocolNumber(OutdoorSurfaceAlpha) +
              "; в помещении: покрытие неметалл " + ProtocolNumber(IndoorSurfaceAlpha) +
-             ", металл " + ProtocolNumber(IndoorMetalSurfaceAlpha) + "; по конденсации " +
-             ProtocolNumber(CondensationSurfaceAlpha) + " и " +
+             ", металл " + ProtocolNumber(IndoorMetalSurfaceAlpha) + "; по конденсации: неметалл " +
+             ProtocolNumber(CondensationSurfaceAlpha) + ", металл " +
              ProtocolNumber(CondensationMetalSurfaceAlpha) + "; в канале " +
              ProtocolNumber(ChannelSurfaceAlpha)},
         {"Средняя температура слоя изоляции t_m",
@@ -123,8 +123,10 @@ void AddOpening(Blocks& out, const ProtocolHeading& h) {
             "Цилиндры из стеклянного волокна: теплопроводность и область применения — " +
                 of(basis::ManufacturerData) + "; закон теплопроводности — таблица программы "
                                               "(раздел 2)");
-    out.Add(Kind::Paragraph, "Величины и правила, " + of(basis::ProgramMethod) +
-                                 " (ссылки на пункты норм для них не приводятся):");
+    out.Add(Kind::Paragraph, "Величины и правила, о которых в расчете сказано «" +
+                                 of(basis::ProgramMethod) +
+                                 "»: взяты из методики программы, ссылки на пункты норм для "
+                                 "них не приводятся.");
     out.AddTable(ProgramMethodTable());
 }
 

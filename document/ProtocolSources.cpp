@@ -1,5 +1,6 @@
 #include "document/ProtocolSources.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "calc/CalcTypes.h"
@@ -7,6 +8,7 @@
 #include "document/ProtocolText.h"
 #include "engine/Channel.h"
 #include "engine/DiameterSolver.h"
+#include "engine/NormFluxTables.h"
 #include "text/BasisText.h"
 #include "text/SiteText.h"
 #include "text/TraceText.h"
@@ -35,12 +37,34 @@ std::string KeyRange(double low, double high, double scale) {
     return low == high ? first : first + "…" + ProtocolNumber(high * scale);
 }
 
-// The rows (nominal bores) and columns (temperatures) a norm was read at.
-std::string NormSpanText(const TableSpan& s) {
+// What a row of the norms the code leaves out holds; empty for a row of the code.
+std::string ProgramRowText(double boreM) {
+    for (const ProgramNormRow& row : ProgramNormRows) {
+        if (std::abs(row.boreMm - boreM * 1000.0) < 0.5) {
+            return " (строки Ду " + std::to_string(row.boreMm) + " в таблице норм нет: " +
+                   (row.lowerMm == 0 ? std::string("нормы программы")
+                                     : "среднее строк Ду " + std::to_string(row.lowerMm) +
+                                           " и " + std::to_string(row.upperMm)) +
+                   ", " + ProgramMethod() + ")";
+        }
+    }
+    return {};
+}
+
+// The rows (nominal bores) and columns (temperatures) a norm was read at;
+// of a table of the code, the rows the code leaves out say so.
+std::string NormSpanText(const TableSpan& s, bool codeTable) {
     const bool exact = s.rowLow == s.rowHigh && s.colLow == s.colHigh;
-    return std::string(exact ? "значение таблицы при" : "интерполяция") + " Ду " +
-           KeyRange(s.rowLow, s.rowHigh, 1000.0) + ", " + KeyRange(s.colLow, s.colHigh, 1.0) +
-           " °C";
+    std::string text = std::string(exact ? "значение таблицы при" : "интерполяция") + " Ду " +
+                       KeyRange(s.rowLow, s.rowHigh, 1000.0) + ", " +
+                       KeyRange(s.colLow, s.colHigh, 1.0) + " °C";
+    if (codeTable) {
+        text += ProgramRowText(s.rowLow);
+        if (s.rowHigh != s.rowLow) {
+            text += ProgramRowText(s.rowHigh);
+        }
+    }
+    return text;
 }
 
 // The columns of a table of one row, with their unit.
@@ -56,12 +80,12 @@ std::string WithSpan(std::string text, const TraceEntry& step, auto spanText) {
 std::string NormTableText(const TraceEntry& step, const OptionChoices& o) {
     return WithSpan("по таблице " + std::to_string(NormTableNumber(o)) + " " +
                         Of(basis::InsulationCode),
-                    step, NormSpanText);
+                    step, [](const TableSpan& s) { return NormSpanText(s, true); });
 }
 
 std::string ChannelTableText(const TraceEntry& step) {
     return WithSpan("по таблице норм двух трубопроводов в канале (" + ProgramMethod() + ")", step,
-                    NormSpanText);
+                    [](const TableSpan& s) { return NormSpanText(s, false); });
 }
 
 std::string VapourTableText(const TraceEntry& step, std::string_view table,
@@ -173,9 +197,18 @@ std::string InputSourceText(InputId id, const CriterionRun& c, const PipeRun& ru
                 return Of(basis::StartValue);
         }
     }
-    const bool byAll = run.calculation == Calculation::AllCriteria;
-    if (byAll && id == InputId::Coolant && c.type == 1 && sources.Given(InputId::CoolantNorms)) {
-        return GivenText(sources) + " (температура теплоносителя для норм)";
+    // By all criteria the surface is held at the recommended temperature, and
+    // standing water starts from the coolant's unless its own is given.
+    if (run.calculation == Calculation::AllCriteria) {
+        if (id == InputId::Coolant && c.type == 1 && sources.Given(InputId::CoolantNorms)) {
+            return GivenText(sources) + " (температура теплоносителя для норм)";
+        }
+        if (id == InputId::Surface && c.type == 3) {
+            return "рекомендуемая температура поверхности (" + ProgramMethod() + ")";
+        }
+        if (id == InputId::Water && c.type == 4 && !sources.Given(InputId::Water)) {
+            return "по температуре теплоносителя (" + ProgramMethod() + ")";
+        }
     }
     return sources.Given(id) ? GivenText(sources) : Of(basis::StartValue);
 }
