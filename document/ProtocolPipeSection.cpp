@@ -229,15 +229,24 @@ std::string OptionsText(const ProtocolPipe& pipe) {
     const int calculation = NumberOf(pipe.result.run.calculation);
     // As the calculation read them: condensation is indoors whatever it was handed.
     const OptionChoices o = OptionsAsReadBy(calculation, pipe.options);
-    auto words = [](OptionId option, bool set) { return std::string(RowOf(option).list.For(set)); };
+    const InputSources& sources = pipe.result.run.sources;
+    // An option nobody gave, which the calculation does not always set,
+    // is the program's start.
+    auto words = [&](OptionId option, bool set) {
+        const bool start = !sources.Given(option) && !IsAlwaysSetBy(RowOf(option), calculation);
+        return std::string(RowOf(option).list.For(set)) +
+               (start ? " (" + std::string(basis::StartValue) + ")" : std::string());
+    };
     // The channel lies under ground; the freezing of water is worked out for
     // a pipe outdoors, whatever the options say.
     std::vector<std::string> parts;
     if (calculation == 5) {
         parts.push_back("Прокладка: подземная, в канале");
     } else {
-        const bool indoors = IsReadBy(RowOf(OptionId::Location), calculation) && o.indoors;
-        parts.push_back("Расположение: " + words(OptionId::Location, indoors));
+        const bool readsLocation = IsReadBy(RowOf(OptionId::Location), calculation);
+        parts.push_back("Расположение: " +
+                        (readsLocation ? words(OptionId::Location, o.indoors)
+                                       : std::string(RowOf(OptionId::Location).list.For(false))));
     }
     if (std::string laying = LayingText(pipe, calculation); !laying.empty()) {
         parts.push_back(std::move(laying));
@@ -246,8 +255,16 @@ std::string OptionsText(const ProtocolPipe& pipe) {
         parts.push_back("покрытие: " + words(OptionId::Cover, o.metalCover));
     }
     if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
-        parts.push_back("часов работы в год: " + words(OptionId::Hours, o.over5000Hours));
-        parts.push_back("район: " + RegionText(o.region, pipe.result.run.regionFromSite));
+        const bool byHours = NormsTableChoiceOf(pipe.result.run) == TableChoice::Hours;
+        parts.push_back("часов работы в год: " +
+                        (byHours ? std::string(RowOf(OptionId::Hours).list.For(o.over5000Hours)) +
+                                       " (по числу часов работы)"
+                                 : words(OptionId::Hours, o.over5000Hours)));
+        const bool fromSite = pipe.result.run.regionFromSite;
+        parts.push_back("район: " + RegionText(o.region, fromSite) +
+                        (fromSite || sources.Given(OptionId::Region)
+                             ? std::string()
+                             : " (" + std::string(basis::StartValue) + ")"));
         parts.push_back("период работы: " + words(OptionId::Season, o.heatingSeason));
     }
     if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
