@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/CalcTypes.h"
+#include "calc/SiteRegion.h"
 #include "calc/SupportsChoice.h"
 #include "document/ProtocolText.h"
 #include "engine/Channel.h"
@@ -131,8 +132,9 @@ std::string NormTableName(const OptionChoices& options, int type) {
 std::string StepSourceText(const TraceEntry& step, const StepSourceContext& c) {
     using S = StepId;
     switch (step.step.id) {
-        case S::SurfaceAlpha:
         case S::RegionFactor:
+            return "район: " + RegionText(c.options.region, false) + " — " + ProgramMethod();
+        case S::SurfaceAlpha:
         case S::MeanTempIndoors:
         case S::MeanTempOutdoors:
         case S::MeanTempHeldSurface:
