@@ -37,9 +37,9 @@ ProtocolTable ProgramMethodTable() {
              ProtocolNumber(CondensationSurfaceAlpha) + ", металл " +
              ProtocolNumber(CondensationMetalSurfaceAlpha) + "; в канале " +
              ProtocolNumber(ChannelSurfaceAlpha)},
-        {"Средняя температура слоя изоляции t_m",
-         "на открытом воздухе t_w / 2; в помещении (t_w + 40) / 2; при заданной температуре "
-         "поверхности (t_w + t_п) / 2"},
+        {"Средняя температура слоя изоляции t_{m}",
+         "на открытом воздухе t_{w} / 2; в помещении (t_{w} + 40) / 2; при заданной "
+         "температуре поверхности (t_{w} + t_{п}) / 2"},
         {"Рекомендуемая температура поверхности, °C",
          "в помещении " + ProtocolNumber(r.indoorsOther) + ", при теплоносителе выше " +
              ProtocolNumber(r.hotCoolant) + " °C — " + ProtocolNumber(r.indoorsHot) +
@@ -47,7 +47,7 @@ ProtocolTable ProgramMethodTable() {
              ", неметалл " + ProtocolNumber(r.outdoorsNonMetal)},
         {"Теплопроводность изоляции в расчетах по конденсации и по замерзанию, Вт/(м·°C)",
          ProtocolNumber(FlatConductivity) + " — постоянная, без зависимости от температуры"},
-        {"Районный коэффициент норм плотности теплового потока",
+        {"Районный коэффициент норм плотности теплового потока K_{р}",
          "по экономическому району; район по субъекту РФ пункта строительства предлагает "
          "программа, районы Крайнего Севера выбирает проектировщик"},
         {"Запас на теплопотери, нагревающие воздух канала",
@@ -59,7 +59,7 @@ ProtocolTable ProgramMethodTable() {
              ProtocolNumber(FreezingTimeMargin)},
         {"Давление насыщенного водяного пара и точка росы", "таблицы программы"},
         {"Точность решения уравнения ln D = a − b / D",
-         "|D − e| ≤ " + ProtocolNumber(DiameterTolerance) + " м"},
+         "|D − D′| ≤ " + ProtocolNumber(DiameterTolerance) + " м"},
     };
     return t;
 }
@@ -67,7 +67,7 @@ ProtocolTable ProgramMethodTable() {
 // The conductivity law as the methods read it, piece by piece.
 ProtocolTable ConductivityTable() {
     ProtocolTable t;
-    t.header = {"Средняя температура слоя t_m, °C", "Теплопроводность λ, Вт/(м·°C)"};
+    t.header = {"Средняя температура слоя t_{m}, °C", "Теплопроводность λ, Вт/(м·°C)"};
     t.widths = {40, 60};
     for (double from = 0.0;;) {
         const std::optional<ConductivityPiece> piece = ConductivityPieceAt(from);
@@ -77,7 +77,7 @@ ProtocolTable ConductivityTable() {
         }
         t.rows.push_back({"от " + ProtocolNumber(piece->from) + " до " + ProtocolNumber(piece->to),
                           ProtocolNumber(piece->intercept) + " + " + ProtocolNumber(piece->slope) +
-                              "·(t_m − " + ProtocolNumber(piece->from) + ")"});
+                              "·(t_{m} − " + ProtocolNumber(piece->from) + ")"});
         from = piece->to;
     }
     t.rows.push_back({"вне этих пределов", ProtocolNumber(OutOfRangeConductivity)});

@@ -183,7 +183,7 @@ std::string IterationSourceText(IterationId iteration) {
                " на теплопотери, нагревающие воздух канала, и условие окончания итераций — " +
                ProgramMethod() + ".";
     }
-    return "Точность решения уравнения: |D − e| ≤ " + ProtocolNumber(DiameterTolerance) +
+    return "Точность решения уравнения: |D − D′| ≤ " + ProtocolNumber(DiameterTolerance) +
            " м — " + ProgramMethod() + ".";
 }
 
@@ -217,7 +217,7 @@ std::string InputSourceText(InputId id, const CriterionRun& c, const PipeRun& ru
 
 std::string AnnualLossSourceText() {
     return "метод годовых нормативных теплопотерь: " + Of(basis::AnnualLossOrder) +
-           "; k — коэффициент местных теплопотерь β (п. 11.3.3), те же значения, что K по "
+           "; коэффициент местных теплопотерь β (п. 11.3.3) имеет те же значения, что K по "
            "таблице В.1 " +
            Of(basis::InsulationCode);
 }
