@@ -220,7 +220,9 @@ std::string LayingText(const ProtocolPipe& pipe, int calculation) {
         return {};
     }
     if (sources.supports) {
-        return "опоры: " + std::string(ItemOf(*sources.supports).caption) + " (" +
+        // Channel-less laying names itself; the others name the supports.
+        const std::string label = *sources.supports == Supports::ChannelLess ? "" : "опоры: ";
+        return label + std::string(ItemOf(*sources.supports).caption) + " (" +
                GivenText(sources) + ")";
     }
     if (sources.in != GivenIn::Window && sources.Given(InputId::LossK)) {

@@ -41,6 +41,17 @@ ProtocolPipe ToolNormsAtMoscow() {
     return ProtocolPipeOfRun(std::move(run), ran.options);
 }
 
+// The window's type 1: every box and option is the designer's.
+ProtocolPipe WindowNorms() {
+    PipeInputs in;
+    in.values = {{InputId::Air, -5.0}, {InputId::Coolant, 130.0}, {InputId::Diameter, 159.0}};
+    in.over5000Hours = true;
+    CalcInputs typed = InputsForType(in, 1);
+    typed.keepTrace = true;
+    const CalcRun ran = RunCalculation(typed);
+    return ProtocolPipeOfRun(PipeRunOfType(ran), ran.options);
+}
+
 // DN 175, a row the code leaves out, between the columns of 100 and 150 °C.
 ProtocolPipe ListNormsBetweenColumns() {
     PipeRow row = ListRow(Calculation::NormFlux, {{InputId::Air, -5.0},
@@ -81,6 +92,16 @@ ProtocolPipe ListFreezing() {
                                                           {InputId::Water, 5.0},
                                                           {InputId::NoFlowHours, 2.0}}),
                           nullptr);
+}
+
+// A pipe laid without a channel, by all criteria.
+ProtocolPipe ListChannelLess() {
+    PipeRow row = ListRow(Calculation::AllCriteria, {{InputId::Air, -5.0},
+                                                     {InputId::Diameter, 108.0},
+                                                     {InputId::Coolant, 150.0}});
+    row.inputs.indoors = false;
+    row.inputs.supports = Supports::ChannelLess;
+    return ProtocolPipeOf(row, nullptr);
 }
 
 // By all criteria with no supports given: steel on movable supports.
@@ -162,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Температура воздуха, °C", "5,9", "пункт строительства: Москва"},
                     {"Диаметр трубы, мм", "108", "задано в запросе"},
                     {"Температура теплоносителя, °C", "150", "задано в запросе"}}},
+        SourceCase{"WindowGivesEveryInput",
+                   &WindowNorms,
+                   {"по таблице 2 СП 61.13330.2012, интерполяция Ду 150, 100…150 °C",
+                    "Таблица норм: свыше 5000 часов в год (таблица 2 СП 61.13330.2012), "
+                    "выбрана параметром «Часов работы в год» (задано в окне программы)",
+                    "Расположение: на открытом воздухе; опоры: без учета опор; покрытие: "
+                    "неметалл; часов работы в год: свыше 5000; район: Европейские районы; "
+                    "период работы: круглый год"},
+                   {"начальное значение программы"},
+                   {{"Температура воздуха, °C", "−5", "задано в окне программы"},
+                    {"Диаметр трубы, мм", "159", "задано в окне программы"}}},
         SourceCase{"ListNormsInterpolatedAtARowTheCodeLeavesOut",
                    &ListNormsBetweenColumns,
                    {"по таблице 2 СП 61.13330.2012, интерполяция Ду 175, 100…150 °C (строки "
@@ -204,6 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "λ = 0,04 Вт/(м·°C); постоянное значение без зависимости от температуры"},
                    {"покрытие:", "Таблица норм"},
                    {{"Толщина стенки, мм", "3,5", "задано в строке перечня"}}},
+        SourceCase{"ChannelLessLayingNamesItself",
+                   &ListChannelLess,
+                   {"Расположение: на открытом воздухе; бесканальная прокладка (задано в строке "
+                    "перечня); покрытие:",
+                    "K = 1,15; по таблице В.1 СП 61.13330.2012: бесканальная прокладка, Ду 100"},
+                   {"опоры:"},
+                   {}},
         SourceCase{"AllCriteriaNameWhatStandsInForTheSupportsAndTheSurface",
                    &ListAllCriteria,
                    {"K = 1,2; по таблице В.1 СП 61.13330.2012: подвижные опоры (начальное "
