@@ -303,8 +303,10 @@ std::string HoursSourceText(HoursSource source, const PipeRun& run) {
         case HoursSource::Site:
             break;
     }
+    // The days of the site's heating period are a figure of the climate code.
     return "отопительный период" + (run.site ? ", " + std::string(run.site->name) + ": " +
-                                                   ProtocolNumber(run.site->days8) + " сут × 24"
+                                                   ProtocolNumber(run.site->days8) +
+                                                   " сут × 24, " + std::string(ClimateCodeEdition)
                                              : std::string());
 }
 
