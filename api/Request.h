@@ -21,6 +21,9 @@ struct Request {
     Calculation calculation = Calculation::AllCriteria;
     PipeInputs inputs;
     std::map<InputId, FieldNumberFormat> typed;
+    // A single type names its required inputs not given and stops, as the
+    // list does, instead of taking their start values as the tool does.
+    bool namesBlanks = false;
     // What was given, before any start option stood in (SettleHours), for
     // the protocol to tell the two apart.
     InputSources sources{GivenIn::Request, {}, {}, {}};
