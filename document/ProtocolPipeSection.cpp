@@ -211,9 +211,14 @@ void AddOtherCriteria(Blocks& out, const ProtocolPipe& pipe) {
     }
 }
 
-// How the pipe lies and is held, as the calculation read it: a channel's
-// pipes lie in their channel; a pipe outdoors or indoors on its supports, or
-// without them, as it was given.
+// " (начальное значение программы)" after a choice nobody gave; nothing
+// after one given.
+std::string StartMark(bool start) {
+    return start ? " (" + std::string(basis::StartValue) + ")" : std::string();
+}
+
+// How the pipe lies and is held, as the calculation read it: a pipe on its
+// supports, or laid without a channel, as it was given, or what stands in.
 std::string LayingText(const ProtocolPipe& pipe, int calculation) {
     const InputSources& sources = pipe.result.run.sources;
     if (!IsReadBy(RowOf(OptionId::Supports), calculation)) {
@@ -229,62 +234,65 @@ std::string LayingText(const ProtocolPipe& pipe, int calculation) {
         return "опоры: по заданному коэффициенту дополнительных потерь";
     }
     if (calculation == NumberOf(Calculation::AllCriteria)) {
-        return "опоры: " + std::string(ItemOf(StartSupports).caption) + " (" +
-               std::string(basis::StartValue) + ")";
+        return "опоры: " + std::string(ItemOf(StartSupports).caption) + StartMark(true);
     }
     if (pipe.options.lossFactor != 1.0) {
         return {};
     }
-    const std::string start = sources.in == GivenIn::Window
-                                  ? std::string()
-                                  : " (" + std::string(basis::StartValue) + ")";
-    return "опоры: " + std::string(NoSupportsCaption) + start;
+    return "опоры: " + std::string(NoSupportsCaption) + StartMark(sources.in != GivenIn::Window);
+}
+
+// The words of an option as the calculation read it, marked as the
+// program's start where nobody gave it and the calculation does not always
+// set it.
+std::string OptionWordsText(const ProtocolPipe& pipe, OptionId option, bool set) {
+    const int calculation = NumberOf(pipe.result.run.calculation);
+    const bool start = !pipe.result.run.sources.Given(option) &&
+                       !IsAlwaysSetBy(RowOf(option), calculation);
+    return std::string(RowOf(option).list.For(set)) + StartMark(start);
+}
+
+// The table's hours, the region and the season of a calculation of the norms.
+void AddNormsOptions(std::vector<std::string>& parts, const ProtocolPipe& pipe,
+                     const OptionChoices& o) {
+    const PipeRun& run = pipe.result.run;
+    const bool byHours = NormsTableChoiceOf(run) == TableChoice::Hours;
+    parts.push_back("часов работы в год: " +
+                    (byHours ? std::string(RowOf(OptionId::Hours).list.For(o.over5000Hours)) +
+                                   " (по числу часов работы)"
+                             : OptionWordsText(pipe, OptionId::Hours, o.over5000Hours)));
+    parts.push_back("район: " + RegionText(o.region, run.regionFromSite) +
+                    StartMark(!run.regionFromSite && !run.sources.Given(OptionId::Region)));
+    parts.push_back("период работы: " +
+                    OptionWordsText(pipe, OptionId::Season, o.heatingSeason));
 }
 
 std::string OptionsText(const ProtocolPipe& pipe) {
     const int calculation = NumberOf(pipe.result.run.calculation);
     // As the calculation read them: condensation is indoors whatever it was handed.
     const OptionChoices o = OptionsAsReadBy(calculation, pipe.options);
-    const InputSources& sources = pipe.result.run.sources;
-    // An option nobody gave, which the calculation does not always set,
-    // is the program's start.
-    auto words = [&](OptionId option, bool set) {
-        const bool start = !sources.Given(option) && !IsAlwaysSetBy(RowOf(option), calculation);
-        return std::string(RowOf(option).list.For(set)) +
-               (start ? " (" + std::string(basis::StartValue) + ")" : std::string());
-    };
     // The channel lies under ground; the freezing of water is worked out for
     // a pipe outdoors, whatever the options say.
     std::vector<std::string> parts;
     if (calculation == 5) {
         parts.push_back("Прокладка: подземная, в канале");
+    } else if (IsReadBy(RowOf(OptionId::Location), calculation)) {
+        parts.push_back("Расположение: " + OptionWordsText(pipe, OptionId::Location, o.indoors));
     } else {
-        const bool readsLocation = IsReadBy(RowOf(OptionId::Location), calculation);
-        parts.push_back("Расположение: " +
-                        (readsLocation ? words(OptionId::Location, o.indoors)
-                                       : std::string(RowOf(OptionId::Location).list.For(false))));
+        parts.push_back("Расположение: " + std::string(RowOf(OptionId::Location).list.For(false)));
     }
     if (std::string laying = LayingText(pipe, calculation); !laying.empty()) {
         parts.push_back(std::move(laying));
     }
     if (IsReadBy(RowOf(OptionId::Cover), calculation)) {
-        parts.push_back("покрытие: " + words(OptionId::Cover, o.metalCover));
+        parts.push_back("покрытие: " + OptionWordsText(pipe, OptionId::Cover, o.metalCover));
     }
     if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
-        const bool byHours = NormsTableChoiceOf(pipe.result.run) == TableChoice::Hours;
-        parts.push_back("часов работы в год: " +
-                        (byHours ? std::string(RowOf(OptionId::Hours).list.For(o.over5000Hours)) +
-                                       " (по числу часов работы)"
-                                 : words(OptionId::Hours, o.over5000Hours)));
-        const bool fromSite = pipe.result.run.regionFromSite;
-        parts.push_back("район: " + RegionText(o.region, fromSite) +
-                        (fromSite || sources.Given(OptionId::Region)
-                             ? std::string()
-                             : " (" + std::string(basis::StartValue) + ")"));
-        parts.push_back("период работы: " + words(OptionId::Season, o.heatingSeason));
+        AddNormsOptions(parts, pipe, o);
     }
     if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
-        parts.push_back("в зоне обслуживания: " + words(OptionId::ServiceZone, o.serviceZone));
+        parts.push_back("в зоне обслуживания: " +
+                        OptionWordsText(pipe, OptionId::ServiceZone, o.serviceZone));
     }
     std::string text;
     for (const std::string& part : parts) {
