@@ -750,8 +750,15 @@
       },
       take: take,
       commit: commit,
-      undo: () => take(engine.list({ op: "undo" })),
-      redo: () => take(engine.list({ op: "redo" })),
+      // A cell being typed into is committed first, as when the desktop's editor loses the focus.
+      undo: () => {
+        commit();
+        return take(engine.list({ op: "undo" }));
+      },
+      redo: () => {
+        commit();
+        return take(engine.list({ op: "redo" }));
+      },
       // A new row below the current one, with its length asked.
       add: async () => {
         commit();
