@@ -18,8 +18,8 @@ std::string ErrorJson(const std::string& problem) {
     return JsonText(nlohmann::json{{"error", problem}});
 }
 
-// The request as the page runs it. The page keeps one site for every
-// calculation; those that take no air from it run without.
+}  // namespace
+
 std::variant<api::Request, std::string> PageRequest(std::string_view json) {
     auto read = api::ReadPageRequest(json);
     if (auto* request = std::get_if<api::Request>(&read)) {
@@ -29,8 +29,6 @@ std::variant<api::Request, std::string> PageRequest(std::string_view json) {
     }
     return read;
 }
-
-}  // namespace
 
 std::string AnswerRequest(std::string_view json, AnswerForm form) {
     const auto read = PageRequest(json);

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "api/Request.h"
 
 namespace rezadiv::web {
 
@@ -12,6 +15,10 @@ enum class AnswerForm {
     // The page's screen: both of the above as {"outcome": ..., "text": "..."}.
     Screen,
 };
+
+// The request as the page runs it, or the page's refusal. The page keeps one
+// site for every calculation; those that take no air from it run without.
+std::variant<api::Request, std::string> PageRequest(std::string_view json);
 
 // Runs the request as the tool runs the same inputs and answers it in the
 // tool's own words; a refused request answers {"error": "..."} in the page's
