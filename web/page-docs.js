@@ -5,17 +5,8 @@
 "use strict";
 
 (function () {
-  const page = (globalThis.RezadivPage = globalThis.RezadivPage || {});
-  const byId = (id) => document.getElementById(id);
-
-  function element(tag, properties, children) {
-    const node = document.createElement(tag);
-    Object.assign(node, properties || {});
-    for (const child of children || []) {
-      node.append(child);
-    }
-    return node;
-  }
+  const page = globalThis.RezadivPage;
+  const { byId, element } = page;
 
   // The day the documents are dated, as numbers: the library writes it.
   function today() {

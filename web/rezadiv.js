@@ -3,16 +3,7 @@
 "use strict";
 
 (function () {
-  const byId = (id) => document.getElementById(id);
-
-  function element(tag, properties, children) {
-    const node = document.createElement(tag);
-    Object.assign(node, properties || {});
-    for (const child of children || []) {
-      node.append(child);
-    }
-    return node;
-  }
+  const { byId, element } = globalThis.RezadivPage;
 
   // Strings in, strings out: the engine's entry points (web/Bridge.cpp).
   function makeEngine(module) {
