@@ -202,8 +202,8 @@
     const status = element("p", { id: id + "-status", className: "docs-status", role: "status" });
     const hint = element("p", {
       className: "print-hint",
-      textContent: "Шапка и номер листа занимают место колонтитулов браузера; если он всё же " +
-        "печатает адрес файла, снимите флажок «Колонтитулы» в настройках печати.",
+      textContent: "Если браузер печатает на листах свой колонтитул (адрес файла), " +
+        "снимите флажок «Колонтитулы» в настройках печати.",
     });
     after.after(status, hint);
     return status;
