@@ -49,9 +49,17 @@
       " @bottom-center { content: " + sheetNumber + "; } }";
   }
 
+  // The printed list's band: its lines take the sheet's top margin, which
+  // grows with them. The object's name takes at most three lines, as on the
+  // desktop's sheets; a longer one is cut with "…".
+  const bandLine = 4.2; // mm, a line of 9 pt
+  const objectLine = 100; // characters of a line of 9 pt, at the least
   function listBands(sheet) {
-    const left = [sheet.title, sheet.object, ...(sheet.site ? [sheet.site] : [])].join("\n");
-    return "@page list {" +
+    const object = sheet.object.length > 3 * objectLine ?
+      sheet.object.slice(0, 3 * objectLine - 1) + "…" : sheet.object;
+    const lines = 1 + Math.min(3, Math.ceil(object.length / objectLine)) + (sheet.site ? 1 : 0);
+    const left = [sheet.title, object, ...(sheet.site ? [sheet.site] : [])].join("\n");
+    return "@page list { margin-top: " + (10 + 3 + lines * bandLine).toFixed(1) + "mm;" +
       " @top-left { content: " + cssString(left) + "; }" +
       " @top-right { content: " + sheetNumber + ' "\\A " ' + cssString(sheet.date) + "; } }";
   }
@@ -209,10 +217,17 @@
     return status;
   }
 
-  function printAs(kind) {
+  // Prints the sheet of a kind under a title, which the browser suggests as
+  // the PDF's name; then the page is as it was.
+  function printAs(kind, title) {
     const shown = document.body.dataset.printing;
+    const pageTitle = document.title;
     document.body.dataset.printing = kind;
-    window.addEventListener("afterprint", () => (document.body.dataset.printing = shown), { once: true });
+    document.title = title;
+    window.addEventListener("afterprint", () => {
+      document.body.dataset.printing = shown;
+      document.title = pageTitle;
+    }, { once: true });
     window.print();
   }
 
@@ -228,7 +243,7 @@
         status.textContent = content.error ? "Протокол не составлен: " + content.error : "";
         if (!content.error) {
           fillProtocol(content);
-          printAs("protocol");
+          printAs("protocol", "Протокол расчета" + (content.object ? " — " + content.object : ""));
         }
         return content;
       }

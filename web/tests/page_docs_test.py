@@ -185,6 +185,30 @@ class PageDocsTest(PageCase):
         desktop = pdf_pages(self.desktop_pdf("--project", EXAMPLE, "--report"), self.work, "d.pdf")
         self.assertEqual(page_figures, collections.Counter(figures(body_lines(desktop))))
 
+    def test_a_long_object_and_the_site_stand_whole_on_every_sheet_of_the_list(self):
+        with open(EXAMPLE, encoding="utf-8") as f:
+            project = json.load(f)
+        project["object"] = (
+            "Котельная № 2, тепловые сети микрорайона «Северный», участок от тепловой "
+            "камеры ТК-14 до ТК-27 по улице Строителей, подземная прокладка в непроходных "
+            "каналах и надземная на низких опорах вдоль ограды")
+        project["site"] = 282
+        path = os.path.join(self.work, "long.json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(project, f, ensure_ascii=False)
+        self.open_list_file(path)
+        self.find("#list-print").click()
+        pages = pdf_pages(self.print_to_pdf(), self.work, "long-list.pdf")
+        self.assertGreater(len(pages), 1)
+        self.assert_numbered_sheets(pages)
+        for page in pages:
+            lines = [line.strip() for line in page.splitlines() if line.strip()]
+            # The band starts on the sheet, under its top edge, with the title.
+            self.assertEqual(lines[0], "Ведомость тепловой изоляции трубопроводов")
+            self.assertTrue(lines[1].startswith("Объект: Котельная № 2, тепловые сети"))
+            self.assertIn("вдоль ограды", page)
+            self.assertIn("Пункт строительства: Москва (Московская), СП 131.13330.2025", page)
+
     # ---- the information pages ----
 
     def test_the_four_information_pages_open_from_the_header_with_the_windows_texts(self):
