@@ -208,6 +208,9 @@ class PageDocsTest(PageCase):
             self.assertTrue(lines[1].startswith("Объект: Котельная № 2, тепловые сети"))
             self.assertIn("вдоль ограды", page)
             self.assertIn("Пункт строительства: Москва (Московская), СП 131.13330.2025", page)
+        # The table goes on on the second sheet under its header row again.
+        self.assertIn("ТС-1", pages[1])
+        self.assertIn("Исходные данные", pages[1])
 
     # ---- the information pages ----
 
