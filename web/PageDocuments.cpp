@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "api/CalcAnswer.h"
-#include "api/PageRefusal.h"
 #include "api/PageRequest.h"
 #include "document/ListPrintColumns.h"
 #include "document/ProjectJson.h"
@@ -26,27 +25,24 @@ std::string ErrorJson(const std::string& problem) {
     return JsonText(Json{{"error", problem}});
 }
 
-// The day a command names, as the documents' headers state it: "04.01.2027".
+// The day a command names, [year, month, day], as the documents' headers
+// state it: "04.01.2027".
 std::optional<std::string> DateOf(const Json& command) {
     const auto date = command.find("date");
-    if (date == command.end() || !date->is_object()) {
+    if (date == command.end() || !date->is_array() || date->size() != 3) {
         return std::nullopt;
     }
-    const auto part = [&](const char* name, int low, int high) -> std::optional<int> {
-        const auto it = date->find(name);
-        if (it == date->end() || !it->is_number_integer()) {
+    constexpr int Low[] = {1, 1, 1};
+    constexpr int High[] = {9999, 12, 31};
+    int parts[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Json& part = (*date)[i];
+        if (!part.is_number_integer() || part.get<int>() < Low[i] || part.get<int>() > High[i]) {
             return std::nullopt;
         }
-        const int value = it->get<int>();
-        return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
-    };
-    const auto year = part("year", 1, 9999);
-    const auto month = part("month", 1, 12);
-    const auto day = part("day", 1, 31);
-    if (!year || !month || !day) {
-        return std::nullopt;
+        parts[i] = part.get<int>();
     }
-    return ProtocolDateText(*year, *month, *day);
+    return ProtocolDateText(parts[0], parts[1], parts[2]);
 }
 
 // The project a command carries as the text of its file.
@@ -63,19 +59,15 @@ std::variant<Project, std::string> ProjectOf(const Json& command) {
 }
 
 // The protocol of the screen's calculation, at the site the page holds, which
-// the protocol names even where the calculation takes no air from it.
+// the protocol names even where the calculation takes no air from it; what
+// the screen refuses to calculate has no protocol but the refusal.
 std::variant<ProtocolContent, std::string> ScreenProtocol(const Json& request, std::string date) {
     const std::string text = JsonText(request);
-    const auto read = PageRequest(text);
-    if (const auto* problem = std::get_if<std::string>(&read)) {
+    auto calculated = CalculateScreen(text);
+    if (const auto* problem = std::get_if<std::string>(&calculated)) {
         return *problem;
     }
-    const api::Request& run = std::get<api::Request>(read);
-    auto answer = api::AnswerCalculation(run);
-    if (const auto* refused = std::get_if<api::CalcRefused>(&answer)) {
-        return api::PageRefusal(*refused, run.calculation);
-    }
-    const api::CalcAnswer& answered = std::get<api::CalcAnswer>(answer);
+    const api::CalcAnswer& answered = std::get<PageCalculation>(calculated).answer;
     ProtocolHeading heading;
     heading.date = std::move(date);
     const auto asked = api::ReadPageRequest(text);

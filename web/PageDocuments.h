@@ -8,7 +8,7 @@ namespace rezadiv::web {
 // The documents the page prints, as the desktop's: the calculation protocol
 // and the printed pipe list, their content from the document library, their
 // sheets laid out by the browser's print. A command names the day the
-// document is dated, {"date": {"year": 2027, "month": 1, "day": 4}}, and
+// document is dated, {"date": [2027, 1, 4]}, and
 // what it is of; a refusal answers {"error": "..."}.
 
 // The protocol of the calculation on the page's screen, {"request": {...}}

@@ -6,8 +6,10 @@
 #include "api/CalcAnswer.h"
 #include "api/PageRefusal.h"
 #include "api/PageRequest.h"
+#include "calc/BlankInputs.h"
 #include "calc/Calculation.h"
 #include "calc/CriterionAir.h"
+#include "calc/Governing.h"
 #include "web/JsonText.h"
 
 namespace rezadiv::web {
@@ -18,8 +20,8 @@ std::string ErrorJson(const std::string& problem) {
     return JsonText(nlohmann::json{{"error", problem}});
 }
 
-}  // namespace
-
+// The request as the page runs it. The page keeps one site for every
+// calculation; those that take no air from it run without.
 std::variant<api::Request, std::string> PageRequest(std::string_view json) {
     auto read = api::ReadPageRequest(json);
     if (auto* request = std::get_if<api::Request>(&read)) {
@@ -30,17 +32,60 @@ std::variant<api::Request, std::string> PageRequest(std::string_view json) {
     return read;
 }
 
-std::string AnswerRequest(std::string_view json, AnswerForm form) {
-    const auto read = PageRequest(json);
-    if (const auto* problem = std::get_if<std::string>(&read)) {
-        return ErrorJson(*problem);
+// What all criteria lack, named as the list names it: "не задано: …".
+std::string ScreenRefusal(const api::CalcRefused& refused, Calculation calculation) {
+    if (refused.why == api::CalcRefused::Why::Lacking) {
+        return NotGivenText(refused.lacking);
     }
-    const api::Request& request = std::get<api::Request>(read);
+    return api::PageRefusal(refused, calculation);
+}
+
+}  // namespace
+
+std::variant<api::Request, std::string> ScreenRequest(std::string_view json) {
+    auto read = PageRequest(json);
+    if (auto* request = std::get_if<api::Request>(&read)) {
+        request->namesBlanks = true;
+    }
+    return read;
+}
+
+namespace {
+
+// The request read and calculated, or the refusal in the page's words. The
+// screen's names a required input left blank as missing and gives a single
+// type that could not run on its inputs no result, only the message that
+// stopped it.
+std::variant<PageCalculation, std::string> Calculate(std::string_view json, bool screen) {
+    auto read = screen ? ScreenRequest(json) : PageRequest(json);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        return *problem;
+    }
+    api::Request request = std::move(std::get<api::Request>(read));
     auto answer = api::AnswerCalculation(request);
     if (const auto* refused = std::get_if<api::CalcRefused>(&answer)) {
-        return ErrorJson(api::PageRefusal(*refused, request.calculation));
+        return screen ? ScreenRefusal(*refused, request.calculation)
+                      : api::PageRefusal(*refused, request.calculation);
     }
-    api::CalcAnswer& answered = std::get<api::CalcAnswer>(answer);
+    api::CalcAnswer answered = std::move(std::get<api::CalcAnswer>(answer));
+    if (screen && answered.run && !answered.run->calculated) {
+        return StopMessage(answered.run->outcome);
+    }
+    return PageCalculation{std::move(request), std::move(answered)};
+}
+
+}  // namespace
+
+std::variant<PageCalculation, std::string> CalculateScreen(std::string_view json) {
+    return Calculate(json, true);
+}
+
+std::string AnswerRequest(std::string_view json, AnswerForm form) {
+    auto calculated = Calculate(json, form == AnswerForm::Screen);
+    if (const auto* problem = std::get_if<std::string>(&calculated)) {
+        return ErrorJson(*problem);
+    }
+    auto& [request, answered] = std::get<PageCalculation>(calculated);
     switch (form) {
         case AnswerForm::Json:
             return JsonText(answered.json);
@@ -49,8 +94,11 @@ std::string AnswerRequest(std::string_view json, AnswerForm form) {
         case AnswerForm::Screen:
             break;
     }
-    return JsonText(
-        nlohmann::ordered_json{{"outcome", std::move(answered.json)}, {"text", answered.text}});
+    // The line of the site that heads the text of a single type, before its messages.
+    const std::string siteLine =
+        answered.run ? SiteLineOf(*answered.run, api::TypeInputs(request).options) : std::string();
+    return JsonText(nlohmann::ordered_json{
+        {"outcome", std::move(answered.json)}, {"text", answered.text}, {"site_line", siteLine}});
 }
 
 void RepeatRequest(std::string_view json, int times) {

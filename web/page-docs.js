@@ -6,13 +6,10 @@
 
 (function () {
   const page = globalThis.RezadivPage;
-  const { byId, element } = page;
-
-  // The day the documents are dated, as numbers: the library writes it.
-  function today() {
-    const now = new Date();
-    return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
-  }
+  const element = page.element;
+  const byId = (id) => document.getElementById(id);
+  // The day the documents are dated, [year, month, day], as the report's.
+  const today = () => page.calc.today();
 
   // A text of the protocol as its runs: subscripts and superscripts as the
   // library split them.

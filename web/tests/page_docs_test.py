@@ -14,6 +14,7 @@ import subprocess
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from page_case import EXAMPLE, PageCase, tool
 
@@ -150,11 +151,18 @@ class PageDocsTest(PageCase):
         self.assertTrue(sheet.find_elements(By.CSS_SELECTOR, "table.p-table > thead th"))
 
     def test_a_refused_calculation_has_no_protocol_and_says_why(self):
-        self.type_into(self.find("#input-air"), "20 градусов")
-        self.find("#protocol-calc").click()
-        self.assertEqual(self.find("#protocol-calc-status").text,
-                         "Протокол не составлен: Температура воздуха: нужно число")
-        self.assertEqual(self.driver.execute_script("return window.printAsked"), 0)
+        cases = [
+            ("#input-air", "20 градусов", "Протокол не составлен: Температура воздуха: нужно число"),
+            # A blank box is missing, never taken at its start value.
+            ("#input-coolant", Keys.DELETE, "Протокол не составлен: не задано: температура теплоносителя"),
+        ]
+        for box, text, said in cases:
+            with self.subTest(box=box):
+                self.setUp()
+                self.type_into(self.find(box), text)
+                self.find("#protocol-calc").click()
+                self.assertEqual(self.find("#protocol-calc-status").text, said)
+                self.assertEqual(self.driver.execute_script("return window.printAsked"), 0)
 
     # ---- the printed list ----
 
