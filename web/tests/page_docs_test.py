@@ -47,17 +47,19 @@ def sheet_sizes(data, folder, name):
     return [(float(w), float(h)) for w, h in re.findall(r"size:\s+([\d.]+) x ([\d.]+)", info)]
 
 
-def body_lines(pages):
+def body_lines(pages, band=None):
     """Every line of the sheets but what each document repeats where its own
     sheets end: the bands (the object and the date at the top, "Лист N из M"
-    at the foot), the header rows of the tables ("№ …"), which a table
-    continued on a new sheet repeats, and a line at the top of a sheet that
-    the sheet before already holds, cut at its foot."""
+    at the foot; `band`, the object, starts the band's line), the header rows
+    of the tables ("№ …"), which a table continued on a new sheet repeats, and
+    a line at the top of a sheet that the sheet before already holds, cut at
+    its foot."""
+    def in_band(line):
+        return SHEET.search(line) or DATE.search(line) or (band and line.startswith(band))
     lines = []
     for page in pages:
         body = [line.strip() for line in page.splitlines()
-                if line.strip() and not SHEET.search(line) and not DATE.search(line)
-                and not line.strip().startswith("№")]
+                if line.strip() and not in_band(line.strip()) and not line.strip().startswith("№")]
         while body and body[0] in lines[-2:]:
             body.pop(0)
         lines += body
@@ -88,9 +90,9 @@ class PageDocsTest(PageCase):
         with open(path, "rb") as f:
             return f.read()
 
-    def assert_same_figures(self, page_pdf, desktop_pdf):
-        page = body_lines(pdf_pages(page_pdf, self.work, "page.pdf"))
-        desktop = body_lines(pdf_pages(desktop_pdf, self.work, "desktop-text.pdf"))
+    def assert_same_figures(self, page_pdf, desktop_pdf, band=None):
+        page = body_lines(pdf_pages(page_pdf, self.work, "page.pdf"), band)
+        desktop = body_lines(pdf_pages(desktop_pdf, self.work, "desktop-text.pdf"), band)
         self.assertGreater(len(figures(desktop)), 50)
         self.assertEqual(figures(page), figures(desktop))
 
@@ -132,7 +134,8 @@ class PageDocsTest(PageCase):
         self.assert_numbered_sheets(pages)
         for page in pages:
             self.assertIn(EXAMPLE_OBJECT, page.splitlines()[0])
-        self.assert_same_figures(printed, self.desktop_pdf("--project", EXAMPLE, "--protocol"))
+        self.assert_same_figures(printed, self.desktop_pdf("--project", EXAMPLE, "--protocol"),
+                                 EXAMPLE_OBJECT[:20])
 
     def test_marks_of_the_protocols_texts_are_sub_and_superscripts(self):
         path = os.path.join(self.work, "marked.json")
