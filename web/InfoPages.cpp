@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "text/InfoPageCaptions.h"
 #include "web/JsonText.h"
 
 namespace rezadiv::web {
@@ -22,11 +23,19 @@ struct InfoPage {
 
 // The window's menu, top to bottom, and the page each item opens.
 constexpr InfoPage Pages[] = {
-    {"Общие сведения о материале", 0},
-    {"Технические характеристики", 2},
-    {"Рекомендации по применению", 1},
-    {"Методические указания", 3},
+    {info_caption::Material, 0},
+    {info_caption::Specifications, 2},
+    {info_caption::Recommendations, 1},
+    {info_caption::Guidance, 3},
 };
+
+// The window pads a caption to fit its label; the page shows it as written.
+std::string_view Trimmed(std::string_view caption) {
+    while (!caption.empty() && caption.back() == ' ') {
+        caption.remove_suffix(1);
+    }
+    return caption;
+}
 
 // A page file ends its last line; the page shows no empty line after it.
 std::string_view Shown(std::string_view text) {
@@ -41,7 +50,7 @@ std::string_view Shown(std::string_view text) {
 std::string InfoPagesJson() {
     nlohmann::ordered_json pages = nlohmann::ordered_json::array();
     for (const InfoPage& page : Pages) {
-        pages.push_back({{"caption", page.caption}, {"text", Shown(Texts[page.text])}});
+        pages.push_back({{"caption", Trimmed(page.caption)}, {"text", Shown(Texts[page.text])}});
     }
     return JsonText(nlohmann::ordered_json{{"pages", std::move(pages)}});
 }

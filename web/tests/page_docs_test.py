@@ -228,7 +228,7 @@ class PageDocsTest(PageCase):
     def test_the_four_information_pages_open_from_the_header_with_the_windows_texts(self):
         pages = [("Общие сведения о материале", "Memo1.txt"),
                  ("Технические характеристики", "Memo3.txt"),
-                 ("Рекомендации по применению", "Memo2.txt"),
+                 ("Рекомедации по применению", "Memo2.txt"),
                  ("Методические указания", "Memo4.txt")]
         for caption, name in pages:
             with self.subTest(page=caption):
