@@ -39,6 +39,8 @@
       repeat: (request, times) => {
         call("rezadiv_repeat", [text(request)], [times]);
       },
+      // Any entry point, for the page's parts in files of their own.
+      call: call,
     };
   }
 
@@ -357,7 +359,6 @@
 
   function PipeList(engine, facts) {
     const status = byId("list-status");
-    let view = null; // the whole list with its rows, taken when it is printed
     let fileName = "ведомость.json";
     let followSite = () => {};
 
@@ -462,14 +463,6 @@
           }
         });
     });
-    // The printed list is made when it is printed: a long list is not laid
-    // out twice on every edit.
-    window.addEventListener("beforeprint", () => {
-      if (document.body.dataset.printing === "list") {
-        view = engine.list({ op: "view" });
-        fillSheet();
-      }
-    });
     byId("list-print").addEventListener("click", () => {
       document.body.dataset.printing = "list";
       window.print();
@@ -481,35 +474,6 @@
           designer: byId("list-designer").value, checker: byId("list-checker").value,
         });
       });
-    }
-
-    // The printed list: the object, the rows with the inputs each reads, the cylinders.
-    function fillSheet() {
-      const inputs = new Set(facts.columns.map((c, i) => (c.input ? i : -1)).filter((i) => i >= 0));
-      const shownColumns = facts.columns.map((_, i) => i).filter((i) => !inputs.has(i));
-      const head = element("tr", {}, [
-        ...shownColumns.slice(0, 5).map((i) => element("th", { textContent: facts.columns[i].header })),
-        element("th", { textContent: "Исходные данные" }),
-        ...shownColumns.slice(5).map((i) => element("th", { textContent: facts.columns[i].header })),
-      ]);
-      const rows = view.rows.map((row) => {
-        const given = [...inputs].filter((i) => row.applies[i] && row.cells[i] !== "")
-          .map((i) => facts.columns[i].header + ": " + row.cells[i]).join("; ");
-        return element("tr", {}, [
-          ...shownColumns.slice(0, 5).map((i) => element("td", { textContent: row.cells[i] })),
-          element("td", { textContent: given }),
-          ...shownColumns.slice(5).map((i) => element("td", { textContent: row.cells[i] })),
-        ]);
-      });
-      const header = view.header;
-      byId("list-sheet").replaceChildren(
-        element("h1", { textContent: "Ведомость тепловой изоляции трубопроводов" }),
-        element("p", { textContent: "Объект: " + header.object }),
-        ...(header.site ? [element("p", { textContent: header.site })] : []),
-        element("table", { className: "sheet-list" }, [element("thead", {}, [head]), element("tbody", {}, rows)]),
-        element("h2", { textContent: "Цилиндры для заказа" }),
-        byId("totals-table").cloneNode(true),
-        element("p", { className: "signatures", textContent: "Выполнил: " + header.designer + "    Проверил: " + header.checker }));
     }
 
     grid.show(engine.list({ op: "new" }));
@@ -567,6 +531,12 @@
       repeat: engine.repeat,
       stations: engine.stations,
     };
+    // The page's parts in files of their own start with the engine.
+    for (const [name, part] of Object.entries(globalThis.RezadivPage || {})) {
+      if (typeof part.start === "function") {
+        window.rezadiv[name] = part.start(engine, window.rezadiv);
+      }
+    }
     document.documentElement.dataset.engine = "ready";
   });
 })();

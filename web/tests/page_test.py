@@ -248,11 +248,10 @@ class PageTest(PageCase):
         saved = self.driver.execute_script("return window.rezadiv.list.save()")
         self.assertIn('"object": "Тепловая сеть"', saved)
         self.assertIn('"site": 282,', saved)
-        # The printed list is made as it is printed.
-        self.driver.execute_script("""document.body.dataset.printing = "list";
-                                      window.dispatchEvent(new Event("beforeprint"));""")
+        # The printed list is laid out as it is printed, its site in the band of every sheet.
         self.assertIn("Пункт строительства: Москва (Московская), СП 131.13330.2025",
-                      self.find("#list-sheet").get_attribute("textContent"))
+                      json.dumps(self.driver.execute_script("return window.rezadiv.docs.printedList()"),
+                                 ensure_ascii=False))
         self.assertEqual(self.driver.execute_script("return window.rezadiv.list.results()"),
                          tool("--project", path, "--json").decode())
 
