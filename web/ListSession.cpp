@@ -10,9 +10,11 @@
 #include "document/ProjectCsv.h"
 #include "document/ProjectJson.h"
 #include "document/ProjectTotals.h"
+#include "document/WorkbookPlan.h"
 #include "text/SiteText.h"
 #include "web/JsonText.h"
 #include "web/ScreenRow.h"
+#include "web/WorkbookJson.h"
 
 namespace rezadiv::web {
 
@@ -139,12 +141,17 @@ Answer Results(Project& project, const Json&) {
     return TextJson(ResultLines(project));
 }
 
+// The workbook's plan, which the page writes as the desktop's .xlsx.
+Answer Workbook(Project& project, const Json&) {
+    return WorkbookJson(ProjectWorkbookPlan(project));
+}
+
 struct Command {
     std::string_view op;
     Answer (*run)(Project&, const Json&);
 };
 
-constexpr std::array<Command, 11> Commands{{
+constexpr std::array<Command, 12> Commands{{
     {"new", New},
     {"open", Open},
     {"header", SetHeader},
@@ -156,6 +163,7 @@ constexpr std::array<Command, 11> Commands{{
     {"save", Save},
     {"csv", Csv},
     {"results", Results},
+    {"workbook", Workbook},
 }};
 
 }  // namespace

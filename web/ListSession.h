@@ -14,7 +14,8 @@ namespace rezadiv::web {
 //
 // A command is a JSON object {"op": ..., ...}; the answer is the view of the
 // list {"header", "rows", "totals"}, a text {"text"} (save, csv, results), or
-// {"error": "..."} with the refusal the desktop program gives.
+// {"error": "..."} with the refusal the desktop program gives; "workbook"
+// answers the plan of the list's workbook (web/WorkbookJson.h).
 class ListSession {
 public:
     std::string Handle(std::string_view command);

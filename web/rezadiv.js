@@ -43,16 +43,6 @@
     };
   }
 
-  // Saves a text as a file in the browser's downloads.
-  function download(name, text, type) {
-    const url = URL.createObjectURL(new Blob([text], { type: type }));
-    const link = element("a", { href: url, download: name });
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 1000);
-  }
-
   // ---- The calculation screen ----
 
   function CalcScreen(engine, facts, list) {
@@ -311,7 +301,6 @@
     const status = byId("list-status");
     let view = engine.list({ op: "new" });
     let selected = -1;
-    let fileName = "ведомость.json";
 
     function say(text) {
       status.textContent = text;
@@ -431,35 +420,22 @@
         element("p", { className: "signatures", textContent: "Выполнил: " + header.designer + "    Проверил: " + header.checker }));
     }
 
-    byId("list-new").addEventListener("click", () => {
-      fileName = "ведомость.json";
-      answer({ op: "new" });
-      say("");
-    });
-    byId("list-open-file").addEventListener("change", (event) => {
-      const file = event.target.files[0];
-      event.target.value = "";
-      if (!file) {
-        return;
-      }
-      file.text().then((text) => open(file.name, text));
-    });
+    // The file's commands are the files' (page-files.js): they open, make anew
+    // and save the list through these.
+    function refuse(name, problem) {
+      say("Ведомость «" + name + "» не открыта.\n" + problem);
+      return { error: problem };
+    }
     function open(name, text) {
       const result = engine.list({ op: "open", text: text });
       if (result.error) {
-        say("Ведомость «" + name + "» не открыта.\n" + result.error);
-        return result;
+        return refuse(name, result.error);
       }
-      fileName = name;
       view = result;
       say("");
       render();
       return result;
     }
-    byId("list-save").addEventListener("click", () =>
-      download(fileName, engine.list({ op: "save" }).text, "application/json"));
-    byId("list-csv").addEventListener("click", () =>
-      download(fileName.replace(/\.json$/i, "") + ".csv", engine.list({ op: "csv" }).text, "text/csv"));
     byId("list-add").addEventListener("click", () => {
       answer({ op: "insert", row: selected + 1 });
       select(selected + 1);
@@ -484,6 +460,12 @@
     render();
     return {
       open: open,
+      refuse: refuse,
+      renew: () => {
+        answer({ op: "new" });
+        say("");
+      },
+      workbook: () => engine.list({ op: "workbook" }),
       addScreen: (request) => answer({ op: "add", request: request }),
       save: () => engine.list({ op: "save" }).text,
       csv: () => engine.list({ op: "csv" }).text,
@@ -504,9 +486,11 @@
     const facts = engine.facts();
     const list = PipeList(engine, facts);
     const screen = CalcScreen(engine, facts, list);
+    const files = RezadivPage.files(module, list, facts.list_file);
     byId("show-calc").addEventListener("click", () => showSection("calc"));
     byId("show-list").addEventListener("click", () => showSection("list"));
     showSection("calc");
+    RezadivPage.storage(engine, list, files);
     performance.mark("rezadiv-first-result");
     // For scripts on the page: the same JSON as rezadiv-calc --json.
     window.rezadiv = {
@@ -514,6 +498,7 @@
       calculateJson: engine.json,
       calculateText: engine.plain,
       list: list,
+      files: files,
       screen: screen,
       repeat: engine.repeat,
       stations: engine.stations,
