@@ -16,6 +16,13 @@
     },
   };
 
+  // The width Excel stores for a column `characters` wide: the digits of the
+  // default face (7 pixels each) and the cell's padding (5 pixels), kept to
+  // 1/256 of a character, as the desktop's writer stores it too.
+  function storedWidth(characters) {
+    return Math.floor(((characters * 7 + 5) / 7) * 256) / 256;
+  }
+
   // A1-style name of a column counted from 0.
   function columnName(index) {
     let name = "";
@@ -30,7 +37,7 @@
       views: plan.frozen_rows > 0 ? [{ state: "frozen", xSplit: 0, ySplit: plan.frozen_rows }] : [],
     });
     plan.columns.forEach((column, i) => {
-      sheet.getColumn(i + 1).width = column.width;
+      sheet.getColumn(i + 1).width = storedWidth(column.width);
     });
     for (const [row, points] of plan.heights) {
       sheet.getRow(row + 1).height = points;
