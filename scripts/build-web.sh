@@ -8,9 +8,7 @@ build=${1:-${REZADIV_WEB_BUILD_DIR:-$root/build-web}}
 # emscripten's JavaScript tools find their modules there when node is not Debian's own.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # The workbook's writer the page bundles, as package-lock.json pins it.
-if [[ ! -f $root/web/node_modules/exceljs/package.json ]]; then
-    npm ci --prefix "$root/web" --no-audit --no-fund >&2
-fi
+"$root/scripts/web-modules.sh"
 if [[ ! -f $build/build.ninja ]]; then
     emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DREZADIV_BUILD_TESTS=OFF -DREZADIV_BUILD_BENCH=OFF >/dev/null
