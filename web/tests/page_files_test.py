@@ -137,6 +137,25 @@ class PageFilesTest(PageCase):
         self.assertEqual(self.result_texts(),
                          tool("1", "--coolant", "150", "--hours", "over-5000").decode().splitlines())
 
+    def test_at_a_site_the_air_comes_back_as_the_site_gives_it_and_a_typed_air_as_typed(self):
+        self.find("#site-search").send_keys("Москва")
+        self.driver.find_element(
+            By.XPATH, "//ul[@id='site-results']//button[normalize-space(.)='Москва (Московская)']").click()
+        self.choose_calculation("против замерзания")
+        self.assertEqual(self.find("#input-air").get_attribute("value"), "-23")
+        self.choose_calculation("по нормам теплового потока")
+        self.type_into(self.find("#input-air"), "-30")
+
+        self.reload()
+        self.assertEqual(self.find("#input-air").get_attribute("value"), "-30")
+        self.assertTrue(self.find("#input-air").get_attribute("title").startswith("Задана вручную"))
+        self.choose_calculation("против замерзания")
+        self.assertEqual(self.find("#input-air").get_attribute("value"), "-23")
+        self.assertEqual(self.find("#input-air").get_attribute("title"),
+                         "−23 °C: Москва, температура наиболее холодной пятидневки "
+                         "обеспеченностью 0,92, СП 131.13330.2025")
+        self.assertEqual(self.find("#result .result-line").text, "Толщина тепловой изоляции = 26,3 мм")
+
     def test_a_saved_list_comes_back_saved(self):
         self.open_list_file(EXAMPLE)
         self.assertFalse(self.modified())
