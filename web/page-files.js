@@ -149,6 +149,11 @@
       try {
         [handle] = await window.showOpenFilePicker({ types: projectTypes });
       } catch (error) {
+        // A choice cancelled is the user's; a picker refused leaves the file box.
+        if (error.name !== "AbortError") {
+          asked = true;
+          byId("list-open-file").click();
+        }
         return;
       }
       const file = await handle.getFile();
