@@ -68,6 +68,10 @@
       return list.save() !== state.savedText;
     }
     function markSaved(text, name, handle) {
+      // A list that keeps a history of changes marks where it was saved.
+      if (list.saved) {
+        list.saved();
+      }
       state.savedText = text;
       state.name = name;
       state.handle = handle;

@@ -99,7 +99,7 @@
   }
 
   // The list's commands that change nothing.
-  const Reading = new Set(["view", "save", "csv", "results", "workbook"]);
+  const Reading = new Set(["view", "rows", "summary", "copy", "state", "save", "csv", "results", "workbook"]);
 
   // Watches the page and keeps it: `engine` is the page's engine (every
   // command to the list passes through it), `list` the page's pipe list,
@@ -128,9 +128,13 @@
       if (restoring) {
         return;
       }
+      // With its history of changes where the list keeps one (state/restore).
       const text = list.save();
       const kept = files.kept();
-      const value = { name: kept.name, text: text, saved: kept.saved === text ? null : kept.saved };
+      const value = {
+        name: kept.name, text: text, state: list.state ? list.state() : null,
+        saved: kept.saved === text ? null : kept.saved,
+      };
       const line = JSON.stringify(value);
       if (line === written) {
         return;
@@ -177,7 +181,9 @@
     restoring = true;
     try {
       const kept = read(ListKey);
-      if (kept && typeof kept.text === "string" && !list.open(kept.name || "", kept.text).error) {
+      const restored = kept && typeof kept.text === "string" &&
+        !(kept.state && list.restore ? list.restore(kept.state) : list.open(kept.name || "", kept.text)).error;
+      if (restored) {
         files.restore({ name: kept.name, saved: kept.saved === null ? kept.text : kept.saved });
       }
       restoreScreen(screen);
