@@ -104,7 +104,8 @@ std::uint32_t AddAnnualLossSum(WorkbookSheet& sheet, std::uint32_t row, const Pr
 }
 
 WorkbookSheet ListSheetOf(const Project& project) {
-    WorkbookSheet sheet{.name = ListSheet};
+    WorkbookSheet sheet;
+    sheet.name = ListSheet;
     const ProjectHeader& header = project.Header();
     AddText(sheet, 0, 0, "Объект: " + header.object, CellLook::Bold);
     if (const ClimateStation* site = project.Site()) {
@@ -141,7 +142,8 @@ int MaterialsWidth(const TotalsColumn&) {
 }
 
 WorkbookSheet MaterialsSheetOf(const Project& project) {
-    WorkbookSheet sheet{.name = MaterialsSheet};
+    WorkbookSheet sheet;
+    sheet.name = MaterialsSheet;
     const auto columns = TotalsColumns(TotalsLayout::Sheet);
     AddHeads(sheet, 0, columns, &MaterialsWidth);
     std::uint32_t row = 1;
