@@ -50,7 +50,11 @@ void AddText(WorkbookSheet& sheet, std::uint32_t row, std::uint16_t column, std:
 }
 
 void AddNumber(WorkbookSheet& sheet, std::uint32_t row, std::uint16_t column, double value) {
-    sheet.cells.push_back({row, column, value, CellLook::Plain});
+    // Built in place: GCC 12 takes a temporary variant's string for uninitialised.
+    WorkbookCell& cell = sheet.cells.emplace_back();
+    cell.row = row;
+    cell.column = column;
+    cell.value.emplace<double>(value);
 }
 
 // The heads in a row, the columns as wide as given, the row as high as its
