@@ -22,7 +22,6 @@ using title_block::Form;
 constexpr double WidthScale = protocol_page::BodyWidth / title_block::Width;
 constexpr double ThickBorder = 0.5;
 constexpr double ThinBorder = 0.2;
-constexpr double PointsPerMm = 72.0 / 25.4;
 
 QString Mm(double millimetres) {
     return QString::number(millimetres, 'f', 2) + QStringLiteral("mm");
@@ -75,9 +74,18 @@ QString ParagraphStyle(const Cell& c) {
     return QStringLiteral("TitleText%1%2").arg(static_cast<int>(c.face)).arg(c.centred ? 'c' : 'l');
 }
 
+// Smaller than the PDF's faces, which shrink to fit where these wrap.
 double FacePoints(CellFace face) {
-    const double mm = face == CellFace::Caption ? 2.6 : face == CellFace::Designation ? 5.0 : 3.4;
-    return mm * PointsPerMm;
+    switch (face) {
+        case CellFace::Caption:
+            return 6.5;
+        case CellFace::Small:
+            return 5.0;
+        case CellFace::Designation:
+            return 14.0;
+        default:
+            return 9.5;
+    }
 }
 
 }  // namespace
@@ -134,7 +142,10 @@ void OdtTitleBlock::WriteStyles(const Form& first, const Form& other) {
             xml_.writeAttribute(Fo, borders[i],
                                 Mm(sides[i] ? ThickBorder : ThinBorder) + " solid #000000");
         }
-        xml_.writeAttribute(Fo, "padding", Mm(0.3));
+        xml_.writeAttribute(Fo, "padding-top", Mm(0.3));
+        xml_.writeAttribute(Fo, "padding-bottom", Mm(0.3));
+        xml_.writeAttribute(Fo, "padding-left", Mm(0.1));
+        xml_.writeAttribute(Fo, "padding-right", Mm(0.1));
         xml_.writeAttribute(Style, "vertical-align", "middle");
         xml_.writeEndElement();
     }

@@ -40,7 +40,7 @@ void AddSigners(Form& form, const std::vector<ProtocolSigner>& signers) {
         form.cells.push_back({0, y, 20, Row, s.role, CellFace::Caption});
         form.cells.push_back({20, y, 20, Row, s.name, CellFace::Caption});
         form.cells.push_back({40, y, 15, Row, "", CellFace::Caption});
-        form.cells.push_back({55, y, 10, Row, s.date, CellFace::Caption, true});
+        form.cells.push_back({55, y, 10, Row, s.date, CellFace::Small, true});
     }
     for (const double x : {20.0, 40.0, 55.0}) {
         form.rules.push_back({x, 3 * Row, x, 8 * Row});

@@ -20,7 +20,7 @@ constexpr double Width = 185.0;
 constexpr double FullHeight = 40.0;
 constexpr double ShortHeight = 15.0;
 
-enum class CellFace { Caption, Value, Designation };
+enum class CellFace { Caption, Small, Value, Designation };
 
 // What a cell's text counts, for a writer whose reader fills it in.
 enum class CellCount { None, Sheet, Sheets };

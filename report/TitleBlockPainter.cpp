@@ -22,6 +22,8 @@ double FaceSize(CellFace face) {
     switch (face) {
         case CellFace::Caption:
             return 2.6 * Units;
+        case CellFace::Small:
+            return 2.0 * Units;
         case CellFace::Designation:
             return 5.0 * Units;
         default:
