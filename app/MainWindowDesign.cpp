@@ -171,6 +171,16 @@ const LabelDesign LabelDesigns[] = {
      false,
      true,
      ""},
+    // In the free strip between the exit and the pipe list, clear of the
+    // exit's shadow when it is lifted.
+    {&TForm1::Title_Lab,
+     "Title_Lab",
+     {16, 264, 220, 17},
+     SiteFont,
+     colors::MediumGrey,
+     false,
+     true,
+     "Реквизиты документов"},
     {&TForm1::Label8,
      "Label8",
      {24, 336, 337, 25},
