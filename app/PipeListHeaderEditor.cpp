@@ -107,6 +107,8 @@ void PipeListHeaderEditor::AddTitleBoxes(QHBoxLayout& line, Field field) {
         QWidget* box = titles_->Box(member);
         if (title->kind == TitleFieldKind::Date) {
             box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+        } else if (title->kind == TitleFieldKind::Stage) {
+            box->setMinimumWidth(box->sizeHint().width());
         }
         line.addWidget(box, text ? 2 : 0);
     }

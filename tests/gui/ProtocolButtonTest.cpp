@@ -48,7 +48,8 @@ TEST_F(ProtocolButtonTest, WritesTheCalculationOnTheScreenWithItsSteps) {
     // The thickness to the digits the method came to, which the result line
     // rounds to 66,8 mm.
     EXPECT_TRUE(text.contains(QStringLiteral("δ = 0,0667954 м = 66,7954 мм"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Лист 1 из"))) << text.toStdString();
+    // The first sheet's title block counts the sheets.
+    EXPECT_TRUE(text.contains(QStringLiteral("Листов"))) << text.toStdString();
 }
 
 TEST_F(ProtocolButtonTest, BeforeACalculationSaysWhatToDo) {
