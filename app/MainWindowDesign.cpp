@@ -172,10 +172,10 @@ const LabelDesign LabelDesigns[] = {
      true,
      ""},
     // In the free strip between the exit and the pipe list, clear of the
-    // exit's shadow when it is lifted.
+    // exit's shadow when it is lifted and of the bare background right of it.
     {&TForm1::Title_Lab,
      "Title_Lab",
-     {16, 264, 220, 17},
+     {16, 264, 176, 17},
      SiteFont,
      colors::MediumGrey,
      false,
