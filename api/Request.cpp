@@ -28,6 +28,9 @@ std::optional<InputRefused> RefuseBounds(const Request& request) {
 CalcInputs TypeInputs(const Request& request) {
     const int type = TypeOf(request.calculation).value_or(0);
     CalcInputs inputs = InputsForType(request.inputs, type);
+    if (request.namesBlanks) {
+        inputs.namesBlanksAs = request.calculation;
+    }
     // A value read from a text is stated with the decimals it was typed with.
     for (const auto& [id, format] : request.typed) {
         const InputRow& row = RowOf(id);

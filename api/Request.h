@@ -20,6 +20,9 @@ struct Request {
     Calculation calculation = Calculation::AllCriteria;
     PipeInputs inputs;
     std::map<InputId, FieldNumberFormat> typed;
+    // A single type names its required inputs not given and stops, as the
+    // list does, instead of taking their start values as the tool does.
+    bool namesBlanks = false;
 };
 
 // Puts one read value into the request: its number or option, and the

@@ -10,7 +10,7 @@ std::string OrDash(const std::string& text) {
 }
 
 std::string Millimetres(double metres) {
-    return ProtocolNumber(metres * 1000.0) + " мм";
+    return ProtocolMillimetres(metres) + " мм";
 }
 
 std::string CriterionName(int type) {

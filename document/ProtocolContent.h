@@ -14,7 +14,7 @@ enum class ProtocolBlockKind {
     Heading,     // a section: "1. Исходные данные"
     Subheading,  // within a section: a pipe, a criterion
     Paragraph,   // plain text
-    Formula,     // a line of the calculation, indented: "t_m = (t_w + 40) / 2 = (150 + 40) / 2 = 95
+    Formula,     // a line of the calculation, indented: "t_{m} = (t_{w} + 40) / 2 = (150 + 40) / 2 = 95
                  // °C"
     Warning,     // what the designer must not miss: a calculation that did not complete
     Table,       // a table under a header row

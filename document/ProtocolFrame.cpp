@@ -22,7 +22,7 @@ constexpr std::string_view ClimateCodeTitle = "«Строительная кли
 // The conductivity law as the methods read it, piece by piece.
 ProtocolTable ConductivityTable() {
     ProtocolTable t;
-    t.header = {"Средняя температура слоя t_m, °C", "Теплопроводность λ, Вт/(м·°C)"};
+    t.header = {"Средняя температура слоя t_{m}, °C", "Теплопроводность λ, Вт/(м·°C)"};
     t.widths = {40, 60};
     for (double from = 0.0;;) {
         const std::optional<ConductivityPiece> piece = ConductivityPieceAt(from);
@@ -32,7 +32,7 @@ ProtocolTable ConductivityTable() {
         }
         t.rows.push_back({"от " + ProtocolNumber(piece->from) + " до " + ProtocolNumber(piece->to),
                           ProtocolNumber(piece->intercept) + " + " + ProtocolNumber(piece->slope) +
-                              "·(t_m − " + ProtocolNumber(piece->from) + ")"});
+                              "·(t_{m} − " + ProtocolNumber(piece->from) + ")"});
         from = piece->to;
     }
     t.rows.push_back({"вне этих пределов", ProtocolNumber(OutOfRangeConductivity)});

@@ -29,7 +29,7 @@ ProtocolTable InputsTable(const CalcOutcome& outcome) {
         const int field = FieldOf(*row, outcome.type);
         const ProjectColumn* column = InputColumn(row->id);
         const std::string caption = column ? ColumnHeader(*column) : std::string(row->name);
-        t.rows.push_back({caption, ProtocolNumber(TypedValueOf(*row, outcome.record[field]))});
+        t.rows.push_back({caption, GivenNumber(TypedValueOf(*row, outcome.record[field]))});
     }
     return t;
 }
@@ -65,12 +65,26 @@ void AddTrace(Blocks& out, const MethodTrace& trace) {
     }
 }
 
+// The balance the method solves, before its figures; K named where the
+// steps leave it out, being 1.
+void AddBalance(Blocks& out, const CriterionRun& c) {
+    const BalanceText balance = TextOf(static_cast<Criterion>(c.type));
+    if (balance.text.empty() || c.trace.entries.empty()) {
+        return;
+    }
+    std::string text = "Уравнение баланса: " + std::string(balance.text);
+    if (balance.namesLossFactor && c.outcome.options.lossFactor == 1.0) {
+        text += "; K = 1";
+    }
+    out.Add(Kind::Paragraph, text);
+}
+
 void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run,
                   const std::string& number) {
     out.Add(Kind::Subheading, number + " Критерий: " + CriterionName(c.type));
     if (c.air) {
         out.Add(Kind::Paragraph,
-                "Расчетная температура воздуха t_e = " + ProtocolNumber(c.air->value) + " °C (" +
+                "Расчетная температура воздуха t_{e} = " + ProtocolNumber(c.air->value) + " °C (" +
                     AirSourceText(*c.air, run.site, c.type, run.season) + ")");
     }
     if (!c.Applies()) {
@@ -80,6 +94,7 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run,
     }
     const CalcOutcome& o = c.outcome;
     out.AddTable(InputsTable(o));
+    AddBalance(out, c);
     AddTrace(out, c.trace);
     for (const CalcMessage& m : o.messages) {
         if (m.severity == MessageSeverity::Warning) {
@@ -93,11 +108,10 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run,
     }
     if (o.record[Thickness] > 0.0) {
         out.Add(Kind::Formula,
-                "Требуемая толщина изоляции по критерию: δ = " + ProtocolNumber(o.thickness) +
-                    " м = " + Millimetres(o.thickness));
+                "Требуемая толщина изоляции по критерию: δ = " + Millimetres(o.thickness));
     } else {
         out.Add(Kind::Formula, "Изоляция по критерию не требуется: δ = " +
-                                   ProtocolNumber(o.record[Thickness]) + " м ≤ 0");
+                                   Millimetres(o.record[Thickness]) + " ≤ 0");
     }
 }
 
@@ -242,9 +256,9 @@ std::string LossLine(const ProtocolPipe& pipe) {
         return "Годовые теплопотери не определены: " + OrDash(l.reason);
     }
     return "Годовые теплопотери" + std::string(pipe.lengthM ? "" : " на 1 м трубопровода") +
-           ": Q = q·L·n·k / 10⁶ = " + ProtocolNumber(*l.heatFlux) + "·" +
-           ProtocolNumber(l.lengthM) + "·" + ProtocolNumber(*l.hours) + "·" +
-           ProtocolNumber(l.lossFactor) + " / 10⁶ = " + ProtocolNumber(*l.mwh) +
+           ": Q = q·L·n·K / 10^{6} = " + ProtocolNumber(*l.heatFlux) + "·" +
+           GivenNumber(l.lengthM) + "·" + ProtocolNumber(*l.hours) + "·" +
+           ProtocolNumber(l.lossFactor) + " / 10^{6} = " + ProtocolNumber(*l.mwh) +
            " МВт·ч (n: " + HoursSourceText(l.hoursSource, pipe.result.run) + ")";
 }
 
@@ -263,8 +277,8 @@ void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
     out.Add(Kind::Heading, title);
     out.Add(Kind::Paragraph,
             "Расчет: " + CriterionName(run.calculation) + "; наружный диаметр трубы " +
-                ProtocolNumber(pipe.diameterMm) + " мм" +
-                (pipe.lengthM ? "; длина " + ProtocolNumber(*pipe.lengthM) + " м" : std::string()));
+                GivenNumber(pipe.diameterMm) + " мм" +
+                (pipe.lengthM ? "; длина " + GivenNumber(*pipe.lengthM) + " м" : std::string()));
     out.Add(Kind::Paragraph, OptionsText(pipe));
     if (const std::string basis = NormsBasisText(pipe); !basis.empty()) {
         out.Add(Kind::Paragraph, basis);

@@ -26,7 +26,7 @@ void AddSummary(Blocks& out, const std::vector<ProtocolPipe>& pipes) {
         }
         t.rows.push_back(
             {Mark(pipes[i], i), criterion,
-             r.run.stopped ? std::string(NotGiven) : ProtocolNumber(r.thicknessM * 1000.0),
+             r.run.stopped ? std::string(NotGiven) : ProtocolMillimetres(r.thicknessM),
              r.product.cylinder ? CylinderSizeText(*r.product.cylinder) : std::string(NotGiven),
              r.cylinders ? std::to_string(*r.cylinders) : std::string(NotGiven),
              r.volumeM3 ? ProtocolNumber(*r.volumeM3) : std::string(NotGiven)});
@@ -61,11 +61,11 @@ void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, const Annual
     out.Add(Kind::Heading, "6. Годовые теплопотери");
     out.Add(Kind::Paragraph,
             "Теплопотери изолированных трубопроводов при расчетных условиях норм плотности "
-            "теплового потока: Q = q·L·n·k / 10⁶, МВт·ч в год; k — коэффициент дополнительных "
+            "теплового потока: Q = q·L·n·K / 10^{6}, МВт·ч в год; K — коэффициент дополнительных "
             "потерь через опоры и арматуру трубопровода (СП 61.13330.2012, таблица В.1), с "
             "которым выполнены нормы");
     ProtocolTable t;
-    t.header = {"Марка", "q, Вт/м", "k", "L, м", "n, ч в год", "Q, МВт·ч в год"};
+    t.header = {"Марка", "q, Вт/м", "K", "L, м", "n, ч в год", "Q, МВт·ч в год"};
     t.widths = {16, 14, 8, 14, 14, 34};
     t.numeric = {false, true, true, true, true, true};
     for (std::size_t i = 0; i < pipes.size(); ++i) {
@@ -75,7 +75,7 @@ void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, const Annual
         };
         t.rows.push_back({Mark(pipes[i], i), cell(l.heatFlux),
                           l.heatFlux ? ProtocolNumber(l.lossFactor) : std::string(NotGiven),
-                          pipes[i].lengthM ? ProtocolNumber(*pipes[i].lengthM) : "1", cell(l.hours),
+                          pipes[i].lengthM ? GivenNumber(*pipes[i].lengthM) : "1", cell(l.hours),
                           l.mwh ? ProtocolNumber(*l.mwh) : OrDash(l.reason)});
     }
     out.AddTable(std::move(t));

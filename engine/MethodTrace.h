@@ -11,7 +11,7 @@ enum class Term : std::uint8_t {
     SurfaceAlpha,        // α
     CoolantTemp,         // t_w
     TableNorm,           // the norm as the table gives it
-    RegionFactor,        // K
+    RegionFactor,        // K_р, of the building site's region
     Norm,                // the norm after the region factor
     Lambda,              // λ
     MeanTemp,            // t_m
@@ -21,7 +21,7 @@ enum class Term : std::uint8_t {
     AirTemp,             // t_e
     NominalBore,         // the bore the tables are keyed by
     LambdaIntercept,     // λ_0 of the piece of the conductivity law
-    LambdaSlope,         // k of the piece
+    LambdaSlope,         // k_λ of the piece
     PieceStart,          // t_0, where the piece starts
     Thickness,           // δ
     OuterDiameter,       // D
@@ -39,19 +39,19 @@ enum class Term : std::uint8_t {
     SteelDensity,
     SteelHeatCapacity,
     HeatCapacity,       // C
-    WaterTemp,          // t_0, the water as the flow stops
+    WaterTemp,          // t_в, the water as the flow stops
     FreezingTemp,       // t_f
     CoolingTerm,        // X_1
-    FrozenShare,        // n
-    LatentHeat,         // L
+    FrozenShare,        // ψ
+    LatentHeat,         // L_пл
     FreezingTerm,       // X_2
     Resistance,         // R
     TimeMargin,         // m
     NoFlowHours,        // z
     ChannelResistance,  // air to the channel wall
     GroundResistance,   // of the soil
-    ChannelWidth,       // b
-    ChannelHeight,      // h
+    ChannelWidth,       // b_к
+    ChannelHeight,      // h_к
     ChannelDepth,       // H
     ChannelAlpha,       // of the surfaces in the channel
     GroundLambda,       // of the soil
@@ -104,7 +104,7 @@ enum class StepId : std::uint8_t {
 // The iterations the methods run; the text layer gives each its caption,
 // its equation and its columns.
 enum class IterationId : std::uint8_t {
-    OuterDiameter,         // the diameter solver: No., e, D, |D − e|
+    OuterDiameter,         // the diameter solver: No., D′, D, |D − D′|
     OuterDiameterBracket,  // its bracket when the passes do not converge: No., low, high, balance
     ChannelBalance,        // the channel's coupled balance of the two pipes
 };

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "document/ProtocolRuns.h"
 #include "platform/QtText.h"
 #include "report/ProtocolPage.h"
 #include "report/ProtocolPageBreaks.h"
@@ -167,6 +169,31 @@ QTextTableCellFormat CellFormat(bool ruled) {
     return format;
 }
 
+// The vertical alignment a run of the protocol's text is set with.
+QTextCharFormat::VerticalAlignment AlignmentOf(RunScript script) {
+    switch (script) {
+        case RunScript::Sub:
+            return QTextCharFormat::AlignSubScript;
+        case RunScript::Super:
+            return QTextCharFormat::AlignSuperScript;
+        case RunScript::Normal:
+            break;
+    }
+    return QTextCharFormat::AlignNormal;
+}
+
+// Inserts a text of the protocol run by run, its subscripts and superscripts
+// set as such.
+void InsertRuns(QTextCursor& cursor, std::string_view text, const QTextCharFormat& chars) {
+    for (const TextRun& run : SplitRuns(text)) {
+        QTextCharFormat format = chars;
+        if (run.script != RunScript::Normal) {
+            format.setVerticalAlignment(AlignmentOf(run.script));
+        }
+        cursor.insertText(Q(run.text), format);
+    }
+}
+
 // Adds the blocks one after the other at the end of the document.
 class Builder {
 public:
@@ -208,7 +235,7 @@ private:
                 break;
             default: {
                 const TextStyle style = StyleOf(block.kind);
-                Text(style.block, style.chars, Q(block.text));
+                Text(style.block, style.chars, block.text);
             }
         }
     }
@@ -220,14 +247,14 @@ private:
         return gap;
     }
 
-    void Text(const QTextBlockFormat& block, const QTextCharFormat& chars, const QString& text) {
+    void Text(const QTextBlockFormat& block, const QTextCharFormat& chars, std::string_view text) {
         if (open_) {
             cursor_.setBlockFormat(block);
             cursor_.setBlockCharFormat(chars);
         } else {
             cursor_.insertBlock(block, chars);
         }
-        cursor_.insertText(text, chars);
+        InsertRuns(cursor_, text, chars);
         open_ = false;
         gapAtEnd_ = false;
     }
@@ -251,13 +278,13 @@ private:
         QTextCharFormat bold = chars;
         bold.setFontWeight(QFont::Bold);
         for (std::size_t c = 0; c < table.header.size(); ++c) {
-            Cell(*printed, 0, static_cast<int>(c), Q(table.header[c]), bold, frame,
+            Cell(*printed, 0, static_cast<int>(c), table.header[c], bold, frame,
                  Qt::AlignHCenter);
         }
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             const auto& row = table.rows[r];
             for (std::size_t c = 0; c < row.size(); ++c) {
-                Cell(*printed, headerRows + static_cast<int>(r), static_cast<int>(c), Q(row[c]),
+                Cell(*printed, headerRows + static_cast<int>(r), static_cast<int>(c), row[c],
                      chars, frame, shape.numeric[c] ? Qt::AlignRight : Qt::AlignLeft);
             }
         }
@@ -269,14 +296,14 @@ private:
         gapAtEnd_ = true;
     }
 
-    static void Cell(QTextTable& table, int row, int column, const QString& text,
+    static void Cell(QTextTable& table, int row, int column, std::string_view text,
                      const QTextCharFormat& chars, const QTextTableCellFormat& frame,
                      Qt::Alignment alignment) {
         QTextTableCell cell = table.cellAt(row, column);
         cell.setFormat(frame);
         QTextCursor cursor = cell.firstCursorPosition();
         cursor.setBlockFormat(Spaced(0, 0, alignment));
-        cursor.insertText(text, chars);
+        InsertRuns(cursor, text, chars);
     }
 
     // Each signatory on a line of a borderless table: the role, a line to
@@ -306,7 +333,7 @@ QString FirstTitle(const ProtocolContent& content) {
     const auto title =
         std::find_if(content.blocks.begin(), content.blocks.end(),
                      [](const ProtocolBlock& b) { return b.kind == ProtocolBlockKind::Title; });
-    return title == content.blocks.end() ? QString() : Q(title->text);
+    return title == content.blocks.end() ? QString() : Q(PlainText(title->text));
 }
 
 // A device that only answers what the layout asks of it, its resolution.

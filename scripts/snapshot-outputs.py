@@ -265,6 +265,17 @@ def page():
                 {op: "header", object: "Объект", designer: "И", checker: "П"},
                 {op: "save"}, {op: "csv"}, {op: "results"}, {op: "bogus"}];
               for (const c of list) { out.push(JSON.stringify(c), call("rezadiv_list", [JSON.stringify(c)])); }
+              // The screen's air box at a site and its printed calculation.
+              const sheets = [
+                {type: 4, values: {diameter: "108", wall: "5,0", water: "20", "no-flow-hours": "20"}, site: 282},
+                {type: 1, values: {diameter: "57", coolant: "150"}, options: {location: "indoors"}, site: 282},
+                {type: 5, site: 282}, {type: 1, values: {air: "двадцать"}}, {type: "all", site: 282}];
+              for (const r of sheets) {
+                const t = JSON.stringify(r);
+                out.push(t, call("rezadiv_site_air", [t], [0, 0]), call("rezadiv_site_air", [t], [0, 1]),
+                         call("rezadiv_site_air", [t, "\u221223"], [0]), call("rezadiv_site_air", [t, "-30"], [0]),
+                         call("rezadiv_report", [t], [2027, 1, 4]));
+              }
               done(out);
             });
         """, requests, example)

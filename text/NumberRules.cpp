@@ -71,6 +71,12 @@ std::string FieldNumberFormat::Text() const {
 
 std::string PrepareBoxText(std::string_view text) {
     std::string prepared(text);
+    // The minus sign the program itself prints ("−23 °C") reads as a hyphen.
+    constexpr std::string_view TrueMinus = "\u2212";
+    for (auto minus = prepared.find(TrueMinus); minus != std::string::npos;
+         minus = prepared.find(TrueMinus, minus + 1)) {
+        prepared.replace(minus, TrueMinus.size(), "-");
+    }
     if (const auto comma = prepared.find(','); comma != std::string::npos) {
         prepared[comma] = '.';
     }

@@ -17,8 +17,8 @@ struct FieldNumberFormat {
     bool operator==(const FieldNumberFormat&) const = default;
 };
 
-// A box text made ready for reading: its first comma becomes a point, and it
-// is cut at the first "(".
+// A box text made ready for reading: a true minus sign (U+2212) becomes a
+// hyphen-minus, its first comma becomes a point, and it is cut at the first "(".
 std::string PrepareBoxText(std::string_view text);
 
 // The leading decimal number of a text (blanks skipped; sign, digits, point,

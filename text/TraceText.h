@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Criterion.h"
 #include "engine/MethodTrace.h"
 
 namespace rezadiv {
@@ -29,16 +30,19 @@ inline constexpr std::string_view SpecificHeat = "Вт·ч/(кг·°C)";
 inline constexpr std::string_view LatentHeat = "Вт·ч/кг";
 }  // namespace units
 
-// A quantity's symbol, as the formulas name it ("q_н"), and its unit; the
-// unit is empty for a pure number.
+// A quantity's symbol, as the formulas name it, with the protocol's marks of
+// its subscript ("q_{н}", document/ProtocolRuns.h), and the unit of the value
+// the method holds; the unit is empty for a pure number.
 struct TermText {
     std::string_view symbol;
     std::string_view unit;
 };
 TermText TextOf(Term term);
 
-// A step's caption and its formula with the symbols in braces
-// ("({t_w} + 40) / 2"); the formula is empty for a step that states a figure.
+// A step's caption and its formula with each symbol in braces
+// ("({t_{w}} + 40) / 2"): a brace after "_" or "^" is a mark of the symbol,
+// any other opens a symbol. The formula is empty for a step that states a
+// figure.
 struct StepText {
     std::string_view caption;
     std::string_view formula;
@@ -52,5 +56,15 @@ struct IterationText {
     std::vector<std::string_view> columns;
 };
 const IterationText& TextOf(IterationId iteration);
+
+// The balance a criterion's method solves, in its physical form, written
+// once before its figures, so that the terms "a" and "b" and the iterations
+// read as its solution. Whether it names K, the factor of the additional
+// losses, which the steps state only where it is not 1.
+struct BalanceText {
+    std::string_view text;
+    bool namesLossFactor = false;
+};
+BalanceText TextOf(Criterion criterion);
 
 }  // namespace rezadiv

@@ -7,6 +7,7 @@
 #include "engine/ClimateStations.h"
 #include "engine/NormFluxTables.h"
 #include "text/NumberRules.h"
+#include "text/SiteText.h"
 #include "web/JsonText.h"
 
 namespace rezadiv::web {
@@ -20,13 +21,14 @@ std::string Decimal(double value) {
     return WithDecimalComma(BoxTextOf(value));
 }
 
-// The station's figures in a line, as the page shows them beside its name.
+// The station's figures in a line, as the page shows them beside its name:
+// the figures a calculation takes from it, with a true minus sign.
 std::string Summary(const ClimateStation& s) {
-    return "наиболее холодная пятидневка " + Decimal(s.fiveDayTemp092) + " °C (0,92), " +
-           Decimal(s.fiveDayTemp098) +
-           " °C (0,98); период со средней температурой до 8 °C: " + Decimal(s.days8) + " сут, " +
-           Decimal(s.meanTemp8) + " °C; июль " + Decimal(s.julyMean) + " °C; год " +
-           Decimal(s.yearMean) + " °C";
+    return "наиболее холодная пятидневка " + TemperatureText(s.fiveDayTemp092) + " (0,92), " +
+           TemperatureText(s.fiveDayTemp098) +
+           " (0,98); период со средней температурой до 8 °C: " + Decimal(s.days8) + " сут, " +
+           TemperatureText(s.meanTemp8) + "; наиболее теплый месяц, средняя максимальная " +
+           TemperatureText(s.warmestMonthMeanMax) + "; год " + TemperatureText(s.yearMean);
 }
 
 // The hint of the region choice at this site for each region the designer
@@ -52,6 +54,7 @@ std::string StationsJson(std::string_view query) {
                         {"heating_days", s->days8},
                         {"heating_mean_c", s->meanTemp8},
                         {"july_mean_c", s->julyMean},
+                        {"warmest_month_mean_max_c", s->warmestMonthMeanMax},
                         {"year_mean_c", s->yearMean},
                         {"summary", Summary(*s)},
                         {"region", SiteRegion(s).value_or(0)},

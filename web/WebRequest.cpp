@@ -6,8 +6,10 @@
 #include "api/CalcAnswer.h"
 #include "api/PageRefusal.h"
 #include "api/PageRequest.h"
+#include "calc/BlankInputs.h"
 #include "calc/Calculation.h"
 #include "calc/CriterionAir.h"
+#include "calc/Governing.h"
 #include "web/JsonText.h"
 
 namespace rezadiv::web {
@@ -30,19 +32,42 @@ std::variant<api::Request, std::string> PageRequest(std::string_view json) {
     return read;
 }
 
+// What all criteria lack, named as the list names it: "не задано: …".
+std::string ScreenRefusal(const api::CalcRefused& refused, Calculation calculation) {
+    if (refused.why == api::CalcRefused::Why::Lacking) {
+        return NotGivenText(refused.lacking);
+    }
+    return api::PageRefusal(refused, calculation);
+}
+
 }  // namespace
 
+std::variant<api::Request, std::string> ScreenRequest(std::string_view json) {
+    auto read = PageRequest(json);
+    if (auto* request = std::get_if<api::Request>(&read)) {
+        request->namesBlanks = true;
+    }
+    return read;
+}
+
 std::string AnswerRequest(std::string_view json, AnswerForm form) {
-    const auto read = PageRequest(json);
+    const bool screen = form == AnswerForm::Screen;
+    const auto read = screen ? ScreenRequest(json) : PageRequest(json);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         return ErrorJson(*problem);
     }
     const api::Request& request = std::get<api::Request>(read);
     auto answer = api::AnswerCalculation(request);
     if (const auto* refused = std::get_if<api::CalcRefused>(&answer)) {
-        return ErrorJson(api::PageRefusal(*refused, request.calculation));
+        return ErrorJson(screen ? ScreenRefusal(*refused, request.calculation)
+                                : api::PageRefusal(*refused, request.calculation));
     }
     api::CalcAnswer& answered = std::get<api::CalcAnswer>(answer);
+    // A single type that could not run on its inputs (one left blank) gives
+    // the screen no result, only the message that stopped it.
+    if (screen && answered.run && !answered.run->calculated) {
+        return ErrorJson(StopMessage(answered.run->outcome));
+    }
     switch (form) {
         case AnswerForm::Json:
             return JsonText(answered.json);
@@ -51,8 +76,11 @@ std::string AnswerRequest(std::string_view json, AnswerForm form) {
         case AnswerForm::Screen:
             break;
     }
-    return JsonText(
-        nlohmann::ordered_json{{"outcome", std::move(answered.json)}, {"text", answered.text}});
+    // The line of the site that heads the text of a single type, before its messages.
+    const std::string siteLine =
+        answered.run ? SiteLineOf(*answered.run, api::TypeInputs(request).options) : std::string();
+    return JsonText(nlohmann::ordered_json{
+        {"outcome", std::move(answered.json)}, {"text", answered.text}, {"site_line", siteLine}});
 }
 
 void RepeatRequest(std::string_view json, int times) {

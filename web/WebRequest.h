@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "api/Request.h"
 
 namespace rezadiv::web {
 
@@ -9,7 +12,10 @@ namespace rezadiv::web {
 enum class AnswerForm {
     Json,  // the line `rezadiv-calc ... --json` prints
     Text,  // what `rezadiv-calc ...` prints: the window's lines
-    // The page's screen: both of the above as {"outcome": ..., "text": "..."}.
+    // The page's screen: both of the above as {"outcome": ..., "text": "...",
+    // "site_line": "..."}, the site's line heading the text of a single type
+    // ("" without one); a required input left blank is named as missing
+    // ({"error": "не задано: …"}), never taken at its start value.
     Screen,
 };
 
@@ -17,6 +23,11 @@ enum class AnswerForm {
 // tool's own words; a refused request answers {"error": "..."} in the page's
 // words ("Температура воздуха: нужно число").
 std::string AnswerRequest(std::string_view json, AnswerForm form);
+
+// A request as the page's screen runs it: the page's one site only where the
+// calculation takes air from it, and a required input left blank named as
+// missing. The request, or the page's refusal.
+std::variant<api::Request, std::string> ScreenRequest(std::string_view json);
 
 // Runs the calculation of a request `times` times, for timing it: the request
 // is read once, then only the calculation with its cylinder runs.

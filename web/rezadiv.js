@@ -5,14 +5,7 @@
 (function () {
   const byId = (id) => document.getElementById(id);
 
-  function element(tag, properties, children) {
-    const node = document.createElement(tag);
-    Object.assign(node, properties || {});
-    for (const child of children || []) {
-      node.append(child);
-    }
-    return node;
-  }
+  const element = globalThis.RezadivPage.element;
 
   // Strings in, strings out: the engine's entry points (web/Bridge.cpp).
   function makeEngine(module) {
@@ -37,6 +30,12 @@
       facts: () => JSON.parse(call("rezadiv_facts", [])),
       stations: (query) => JSON.parse(call("rezadiv_stations", [query])),
       list: (command) => JSON.parse(call("rezadiv_list", [JSON.stringify(command)])),
+      siteAir: (request, typedOver) =>
+        JSON.parse(call("rezadiv_site_air", [text(request)], [0, typedOver ? 1 : 0])),
+      // Whether a text typed over the site's figure is another air.
+      typedOverSite: (request, boxText) =>
+        JSON.parse(call("rezadiv_site_air", [text(request), boxText], [0])).typed_over === true,
+      report: (request, date) => JSON.parse(call("rezadiv_report", [text(request)], date)),
       repeat: (request, times) => {
         call("rezadiv_repeat", [text(request)], [times]);
       },
@@ -80,16 +79,41 @@
       return kept.get(key);
     }
 
+    // The site's air in the air box of the calculation on the screen.
+    function siteAir() {
+      const s = state();
+      const asked = { type: current.type, options: s.options, site: site && site.id };
+      return RezadivPage.calc.SiteAir(s, site && "air" in s.values ? engine.siteAir(asked, s.airTyped) : null,
+        (text) => engine.typedOverSite(asked, text));
+    }
+
     function request() {
       const s = state();
       const values = {};
+      const air = siteAir();
       for (const [name, text] of Object.entries(s.values)) {
-        // An empty box reads the start value, as an input not given to the tool does.
-        if (text.trim() !== "") {
+        // An empty box gives nothing: the calculation names it as missing.
+        // An air box that shows the site's figure leaves the air to the site.
+        if (text.trim() !== "" && !(name === "air" && air.follows())) {
           values[name] = text.trim();
         }
       }
       return { type: current.type, values: values, options: Object.assign({}, s.options), site: site && site.id };
+    }
+
+    // The air box as the site has it: its figure and where it comes from.
+    function showAirBox() {
+      const box = byId("input-air");
+      if (box) {
+        const air = siteAir();
+        if (document.activeElement !== box || air.follows()) {
+          box.value = air.text();
+        }
+        box.title = air.hint();
+        const hint = byId("hint-air");
+        hint.textContent = air.hint();
+        hint.hidden = air.hint() === "";
+      }
     }
 
     function pickerItems(input) {
@@ -105,6 +129,21 @@
       const unit = element("span", { className: "unit", textContent: input.unit });
       const items = pickerItems(input);
       let box;
+      if (input.picker === "diameters") {
+        // Any outer diameter may be typed, as into the window's combo box;
+        // the list offers the standard pipes.
+        const listId = "list-" + id;
+        box = element("input", {
+          id: id, name: input.name, type: "text", inputMode: "decimal", autocomplete: "off",
+        });
+        box.setAttribute("list", listId);
+        const choices = element("datalist", { id: listId },
+          items.map((item) => element("option", { value: item })));
+        box.addEventListener("input", () => (state().values[input.name] = box.value));
+        box.addEventListener("change", compute);
+        box.value = state().values[input.name];
+        return element("div", { className: "input-row" }, [label, box, unit, choices]);
+      }
       if (items) {
         box = element("select", { id: id, name: input.name });
         // Where the calculation takes nothing unless it is given, nor does the list.
@@ -117,12 +156,26 @@
       } else {
         box = element("input", {
           id: id, name: input.name, type: "text", inputMode: "decimal", autocomplete: "off",
-          placeholder: input.start,
         });
-        box.addEventListener("input", () => (state().values[input.name] = box.value));
-        box.addEventListener("change", compute);
+        if (input.name === "air") {
+          box.addEventListener("input", () => siteAir().typing(box.value));
+          box.addEventListener("change", () => {
+            siteAir().committed(box.value);
+            showAirBox();
+            compute();
+          });
+        } else {
+          box.addEventListener("input", () => (state().values[input.name] = box.value));
+          box.addEventListener("change", compute);
+        }
       }
       box.value = state().values[input.name];
+      if (input.name === "air") {
+        // Where the air in the box comes from, under it.
+        const hint = element("p", { id: "hint-air", className: "box-hint", hidden: true });
+        box.setAttribute("aria-describedby", hint.id);
+        return element("div", { className: "input-row" }, [label, box, unit, hint]);
+      }
       return element("div", { className: "input-row" }, [label, box, unit]);
     }
 
@@ -191,7 +244,6 @@
       if (answer.error) {
         byId("messages").replaceChildren();
         byId("result").replaceChildren();
-        byId("calc-sheet").replaceChildren();
         return;
       }
       const outcome = answer.outcome;
@@ -199,53 +251,37 @@
       const messages = outcome.type === "all" ? [] : outcome.messages;
       byId("messages").replaceChildren(...messages.map((message) =>
         element("p", { className: "message", textContent: message })));
-      const shown = text.slice(messages.reduce((n, m) => n + m.split("\n").length, 0));
+      const shown = RezadivPage.calc.linesBelowMessages(answer, messages);
       const isResult = (line) => line === outcome.result_line ||
         (outcome.type === "all" && line.startsWith("Толщина тепловой изоляции"));
       byId("result").replaceChildren(...shown.map((line) => element("p", {
         className: isResult(line) ? "result-line" : line.startsWith(" ") ? "indented" : "",
         textContent: line,
       })));
-      fillSheet(text);
     }
 
     function compute() {
-      const answer = engine.screen(request());
+      showAirBox();
+      const asked = request();
+      const answer = engine.screen(asked);
       showOutcome(answer);
+      fillSheet(asked, answer);
       return answer;
     }
 
-    // The printed page of a calculation: its inputs and what came out.
-    function fillSheet(text) {
-      const s = state();
-      const rows = current.inputs.map((input) =>
-        element("tr", {}, [
-          element("th", { textContent: input.caption + (input.unit ? ", " + input.unit : "") }),
-          element("td", { textContent: (s.values[input.name] || "").trim() || input.start }),
-        ]));
-      for (const [name, word] of Object.entries(s.options)) {
-        const caption = name === "region" ? "Район" : facts.choices[name].caption;
-        const shown = name === "region" ? facts.regions[word] :
-          facts.choices[name].captions[facts.choices[name].words.indexOf(word)];
-        rows.push(element("tr", {}, [element("th", { textContent: caption }), element("td", { textContent: shown })]));
-      }
-      byId("calc-sheet").replaceChildren(
-        element("h1", { textContent: facts.title.replace(/\n\s*/g, " ") }),
-        element("h2", { textContent: byId("calc-heading").textContent }),
-        element("table", { className: "sheet-inputs" }, rows),
-        // A calculation that took the site's air names it on its first line.
-        ...(site && !text.some((line) => line.startsWith("Пункт строительства")) ?
-          [element("p", { textContent: "Пункт строительства: " + byId("site-chosen").textContent })] : []),
-        ...text.map((line) => element("p", {
-          className: byId("result").querySelector(".result-line")?.textContent === line ? "result-line" : "",
-          textContent: line,
-        })));
+    // The printed page of a calculation: the desktop's report of it; by all
+    // criteria, which the desktop prints in its protocol, the lines shown.
+    function fillSheet(asked, answer) {
+      const report = engine.report(asked, RezadivPage.calc.today());
+      const all = current.type === "all" && report.refusal === undefined && !answer.error;
+      RezadivPage.calc.fillSheet(byId("calc-sheet"), report, all ? lines(answer.text) : null);
     }
 
     // The building site: found by name, kept for every calculation; those
     // that take the outdoor climate calculate with its figures.
     function chooseSite(station) {
       site = station;
+      RezadivPage.calc.forgetTypedAir(kept);
       byId("site-results").replaceChildren();
       byId("site-chosen").textContent = station ?
         station.name + " (" + station.subject + "): " + station.summary : "";

@@ -25,7 +25,8 @@ std::string Refusal(const std::string& json) {
 }
 
 // A JSON number is the value as it is; a text is read by the box rules and
-// keeps the decimals it was typed with. Neither goes through the other.
+// keeps the decimals it was typed with. Neither goes through the other. The
+// true minus the program prints reads as the hyphen-minus.
 struct ValueRow {
     const char* json;
     double value;
@@ -38,6 +39,7 @@ TEST(PageRequestTest, ANumberIsTheValueAndATextIsReadByTheBoxRules) {
         {"\"20.50\"", 20.5, "%4.2f"}, {"-5", -5, nullptr},
         {"\"-5\"", -5, "%1.0f"},      {"0.1", 0.1, nullptr},
         {"1e-7", 1e-7, nullptr},      {"123456789.123456789", 123456789.123456789, nullptr},
+        {"\"−5\"", -5, "%1.0f"},      {"\"−5,25\"", -5.25, "%4.2f"},
     };
     for (const ValueRow& row : rows) {
         const Request request =
@@ -93,8 +95,6 @@ TEST(PageRequestTest, ARefusalNamesTheInputAsTheListDoes) {
         {R"({"type": 1, "values": {"air": "20 градусов"}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": "1O"}})", "Температура воздуха: нужно число"},
         {R"j({"type": 1, "values": {"air": "1O (задано)"}})j", "Температура воздуха: нужно число"},
-        // The box rules know the ASCII minus only.
-        {R"({"type": 1, "values": {"air": "−5"}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": null}})", "Температура воздуха: нужно число"},
         {R"({"type": 1, "values": {"air": [20]}})", "Температура воздуха: нужно число"},
         {R"({"type": 4, "values": {"wall": -3}})", "Толщина стенки: нужно больше 0"},

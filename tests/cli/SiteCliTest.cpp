@@ -133,7 +133,7 @@ TEST(SiteCli, AllCriteriaTakeTheRegionOfTheSitesSubject) {
         double k = 0.0;
         for (const Json& step : norms["steps"]) {
             // An iteration among the steps has neither.
-            if (step.value("symbol", "") == "K" &&
+            if (step.value("symbol", "") == "K_{р}" &&
                 step.value("caption", "") == "Коэффициент, учитывающий район строительства") {
                 k = step["value"].get<double>();
             }

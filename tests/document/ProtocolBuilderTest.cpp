@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/ProtocolText.h"
@@ -18,14 +19,15 @@ struct NumberCase {
     const char* text;
 };
 
-class ProtocolNumberTest : public ::testing::TestWithParam<NumberCase> {};
+// A figure as the designer gave it.
+class GivenNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(ProtocolNumberTest, KeepsSixSignificantDigits) {
-    EXPECT_EQ(ProtocolNumber(GetParam().value), GetParam().text);
+TEST_P(GivenNumberTest, KeepsSixSignificantDigits) {
+    EXPECT_EQ(GivenNumber(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Figures, ProtocolNumberTest,
+    Figures, GivenNumberTest,
     ::testing::Values(NumberCase{"Conductivity", 0.041, "0,041"},
                       NumberCase{"Rounded", 58.56412345, "58,5641"},
                       NumberCase{"NegativeWhole", -23.0, "−23"},
@@ -38,6 +40,51 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "—"}),
     [](const auto& info) { return info.param.name; });
 
+// A figure the method worked out: four significant digits, the whole part kept.
+class ProtocolNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ProtocolNumberTest, KeepsFourSignificantDigits) {
+    EXPECT_EQ(ProtocolNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, ProtocolNumberTest,
+    ::testing::Values(NumberCase{"Conductivity", 0.0410, "0,041"},
+                      NumberCase{"FirstTerm", -1.5742186, "−1,574"},
+                      NumberCase{"Diameter", 0.20432871, "0,2043"},
+                      NumberCase{"Rounded", 58.56412345, "58,56"},
+                      NumberCase{"WholePartKept", 123456.7, "123457"},
+                      NumberCase{"Hours", 8760.0, "8760"},
+                      NumberCase{"RoundsUpADigit", 9.99996, "10"},
+                      NumberCase{"NegativeSmall", -0.0001234567, "−0,0001235"},
+                      NumberCase{"NegativeRoundsToZero", -1e-13, "0"},
+                      NumberCase{"Infinite", std::numeric_limits<double>::infinity(), "—"}),
+    [](const auto& info) { return info.param.name; });
+
+// A thickness to 0,1 mm, the zero kept.
+TEST(ProtocolMillimetresTest, WritesATenthOfAMillimetre) {
+    const std::vector<std::pair<double, const char*>> cases{
+        {0.0687234, "68,7"}, {0.048151, "48,2"}, {0.05, "50,0"},
+        {0.00849, "8,5"},    {-0.00003, "0,0"},  {-0.0123, "−12,3"}};
+    for (const auto& [metres, text] : cases) {
+        EXPECT_EQ(ProtocolMillimetres(metres), text) << metres;
+    }
+}
+
+TEST(ProtocolQuantityTest, StatesPressuresInPascalsAndTheThicknessInMillimetres) {
+    const std::vector<std::pair<TraceValue, const char*>> cases{
+        // 17,54 mm Hg × 133,3224 Pa = 2338,47 Pa.
+        {{Term::SaturationPressure, 17.54}, "2338 Па (17,54 мм рт. ст.)"},
+        {{Term::VapourPressure, 4.579}, "610,5 Па (4,579 мм рт. ст.)"},
+        {{Term::Thickness, 0.0481501}, "48,2 мм"},
+        {{Term::SurfaceAlpha, 29.0}, "29 Вт/(м²·°C)"},
+        {{Term::FirstTerm, -1.2066512}, "−1,207"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(ProtocolQuantity(value), text);
+    }
+}
+
 TEST(StepLineTest, NamesKOfTheSupportsInTheFirstTerm) {
     const TraceStep step{StepId::NormFluxFirstTermWithLosses,
                          {{Term::PipeDiameter, 0.108},
@@ -48,8 +95,8 @@ TEST(StepLineTest, NamesKOfTheSupportsInTheFirstTerm) {
                           {Term::Norm, 50.0}},
                          {Term::FirstTerm, -1.3347036}};
     EXPECT_EQ(StepLine(step),
-              "Первый член уравнения: a = ln d + 2π·λ·k·(t_w − t_e) / q_н = "
-              "ln 0,108 + 2π·0,041·1,2·(150 − 5,9) / 50 = −1,3347");
+              "Первый член уравнения: a = ln d + 2π·λ·K·(t_{w} − t_{e}) / q_{н} = "
+              "ln 0,108 + 2π·0,041·1,2·(150 − 5,9) / 50 = −1,335");
 }
 
 TEST(StepLineTest, PutsTheFiguresInAndBracketsANegativeOne) {
@@ -61,8 +108,8 @@ TEST(StepLineTest, PutsTheFiguresInAndBracketsANegativeOne) {
                           {Term::Norm, 53.4}},
                          {Term::FirstTerm, -1.2066512}};
     EXPECT_EQ(StepLine(step),
-              "Первый член уравнения: a = ln d + 2π·λ·(t_w − t_e) / q_н = "
-              "ln 0,159 + 2π·0,0398·(130 − (−5)) / 53,4 = −1,20665");
+              "Первый член уравнения: a = ln d + 2π·λ·(t_{w} − t_{e}) / q_{н} = "
+              "ln 0,159 + 2π·0,0398·(130 − (−5)) / 53,4 = −1,207");
 }
 
 TEST(StepLineTest, AFigureFromATableNamesWhereItWasLookedUp) {
@@ -70,8 +117,48 @@ TEST(StepLineTest, AFigureFromATableNamesWhereItWasLookedUp) {
                          {{Term::NominalBore, 0.15}, {Term::CoolantTemp, 130.0}},
                          {Term::TableNorm, 53.4}};
     EXPECT_EQ(StepLine(step),
-              "Нормированная плотность теплового потока по таблице: q_т = 53,4 Вт/м "
-              "(при d_у = 0,15 м; t_w = 130 °C)");
+              "Нормированная плотность теплового потока по таблице: q_{т} = 53,4 Вт/м "
+              "(при d_{у} = 0,15 м; t_{w} = 130 °C)");
+}
+
+// A pressure goes into a formula in pascals: 17,54 mm Hg is 2338,47 Pa, and
+// 60 % of it 1403,08 Pa, 10,524 mm Hg.
+TEST(StepLineTest, PutsPressuresInInPascals) {
+    const TraceStep step{StepId::VapourPressure,
+                         {{Term::SaturationPressure, 17.54}, {Term::Humidity, 60.0}},
+                         {Term::VapourPressure, 10.524}};
+    EXPECT_EQ(StepLine(step),
+              "Парциальное давление водяного пара в воздухе: e = E·φ / 100 = 2338·60 / 100 = "
+              "1403 Па (10,52 мм рт. ст.)");
+}
+
+// A formula whose symbols carry marks of their own, and a mark outside any
+// symbol: each symbol is found whole and the figure put in its place.
+TEST(StepLineTest, FindsSymbolsWithTheirSubscriptsAndKeepsOtherMarks) {
+    const TraceStep step{StepId::ChannelResistance,
+                         {{Term::ChannelWidth, 0.8}, {Term::ChannelHeight, 0.5},
+                          {Term::ChannelAlpha, 11.0}},
+                         {Term::ChannelResistance, 0.0470231}};
+    EXPECT_EQ(StepLine(step),
+              "Термическое сопротивление теплоотдаче от воздуха к стенке канала: R_{к} = "
+              "(b_{к} + h_{к}) / (2π·α_{к}·b_{к}·h_{к}) = (0,8 + 0,5) / (2π·11·0,8·0,5) = "
+              "0,04702 м·°C/Вт");
+}
+
+// The passes of each iteration with the digits of their columns.
+TEST(IterationRowsTest, WritesEachColumnToTheDigitsThatTellThePassesApart) {
+    const std::vector<std::pair<TraceIteration, std::vector<std::string>>> cases{
+        {{IterationId::OuterDiameter, {{{15.0, 0.296441, 0.2964468, 0.00000616039}}}},
+         {"15", "0,296441", "0,296447", "0,00000616"}},
+        {{IterationId::OuterDiameterBracket, {{{1.0, 0.159, 0.2345678912, -0.5}}}},
+         {"1", "0,159000000", "0,234567891", "−0,5"}},
+        {{IterationId::ChannelBalance,
+          {{{3.0, 12.3456, 40.12345, 30.5, 0.0371234, 0.0360001, 0.254321, 1.76049, 0.00512}}}},
+         {"3", "12,35", "40,12", "30,5", "0,03712", "0,036", "0,254321", "1,76", "0,00512"}},
+    };
+    for (const auto& [iteration, row] : cases) {
+        EXPECT_EQ(IterationRows(iteration), std::vector<std::vector<std::string>>{row});
+    }
 }
 
 // A pipe outdoors under a metal cover, working over 5000 hours a year.
@@ -150,20 +237,62 @@ TEST(BuildProtocolTest, StatesEveryStepTheGoverningCriterionAndTheCylinder) {
     EXPECT_TRUE(AnyTextHolds(content, "СНиП 41-03-2003"));
     EXPECT_TRUE(AnyTextHolds(content, "СП 131.13330.2025"));
     EXPECT_TRUE(AnyTextHolds(content,
-                             "Средняя температура слоя изоляции: t_m = t_w / 2 = 130 / 2 = 65 °C"));
-    EXPECT_TRUE(AnyTextHolds(
-        content, "λ = λ_0 + k·(t_m − t_0) = 0,038 + 0,00012·(65 − 50) = 0,0398 Вт/(м·°C)"));
+                             "Средняя температура слоя изоляции: t_{m} = t_{w} / 2 = 130 / 2 = 65 °C"));
     EXPECT_TRUE(AnyTextHolds(content,
-                             "Норма плотности теплового потока: q_н = K·q_т = 1·53,4 = 53,4 Вт/м"));
+                             "λ = λ_{0} + k_{λ}·(t_{m} − t_{0}) = 0,038 + 0,00012·(65 − 50) = "
+                             "0,0398 Вт/(м·°C)"));
+    EXPECT_TRUE(AnyTextHolds(
+        content, "Норма плотности теплового потока: q_{н} = K_{р}·q_{т} = 1·53,4 = 53,4 Вт/м"));
+    EXPECT_TRUE(AnyTextHolds(content, "Требуемая толщина изоляции по критерию: δ = 68,7 мм"));
     EXPECT_TRUE(AnyTextHolds(content, "Определяющий критерий: по нормам теплового потока"));
     EXPECT_TRUE(AnyTextHolds(content, "Критерий не применяется: трубопровод не в помещении"));
     EXPECT_TRUE(AnyTextHolds(content, "Принят цилиндр 159×70 мм"));
-    EXPECT_TRUE(AnyTextHolds(content, "Вт/м; норма q_н = 53,4 Вт/м; q ≤ q_н: условие выполняется"));
+    EXPECT_TRUE(
+        AnyTextHolds(content, "Вт/м; норма q_{н} = 53,4 Вт/м; q ≤ q_{н}: условие выполняется"));
     EXPECT_FALSE(AnyTextHolds(content, "не завершен"));
     const ProtocolTable& summary = SummaryTable(content);
     ASSERT_EQ(summary.rows.size(), 1u);
     EXPECT_EQ(summary.rows[0], (std::vector<std::string>{"Т1", "по нормам теплового потока",
-                                                         "68,7234", "159×70", "40", "2,41727"}));
+                                                         "68,7", "159×70", "40", "2,417"}));
+}
+
+// The position of the first block that holds the text; the count of blocks
+// when none does.
+std::size_t IndexOf(const ProtocolContent& content, const std::string& part) {
+    for (std::size_t i = 0; i < content.blocks.size(); ++i) {
+        if (content.blocks[i].text.find(part) != std::string::npos) {
+            return i;
+        }
+    }
+    return content.blocks.size();
+}
+
+// The regional coefficient, the additional losses and the slope of the
+// conductivity law each have a symbol of their own; the balance stands
+// before the first figure of the method and names K, here 1,2.
+TEST(BuildProtocolTest, NamesTheThreeCoefficientsEachWithASymbolOfItsOwn) {
+    PipeRow row = Row("Т1", {{InputId::Air, -5.0},
+                             {InputId::Diameter, 159.0},
+                             {InputId::Coolant, 130.0},
+                             {InputId::LossK, 1.2}});
+    row.calculation = Calculation::NormFlux;
+    const ProtocolContent content = ProtocolOf({row});
+    EXPECT_TRUE(AnyTextHolds(content, "Коэффициент, учитывающий район строительства: K_{р} = 1"));
+    EXPECT_TRUE(
+        AnyTextHolds(content, "Коэффициент дополнительных потерь через опоры и арматуру: K = 1,2"));
+    EXPECT_TRUE(AnyTextHolds(content, "λ = λ_{0} + k_{λ}·(t_{m} − t_{0}) = "));
+    EXPECT_TRUE(AnyTextHolds(content, "a = ln d + 2π·λ·K·(t_{w} − t_{e}) / q_{н} = "));
+    const std::string balance =
+        "Уравнение баланса: тепловой поток через слой изоляции и от его поверхности к воздуху с "
+        "дополнительными потерями равен норме: K·π·(t_{w} − t_{e}) / (ln(D / d) / (2·λ) + "
+        "1 / (α·D)) = q_{н}; отсюда ln D = a − b / D";
+    const std::size_t at = IndexOf(content, balance);
+    ASSERT_LT(at, content.blocks.size());
+    EXPECT_EQ(content.blocks[at].text, balance);
+    EXPECT_LT(at, IndexOf(content, "Коэффициент теплоотдачи от поверхности изоляции: α ="));
+    // Without supports the steps leave K out: the balance says it is 1.
+    row.inputs.values[InputId::LossK] = 1.0;
+    EXPECT_TRUE(AnyTextHolds(ProtocolOf({row}), balance + "; K = 1"));
 }
 
 TEST(BuildProtocolTest, ACalculationWithoutALengthOrdersNoCount) {
@@ -211,8 +340,8 @@ TEST(BuildProtocolTest, TheMaterialsSumEachSizeOnce) {
          twin});
     // A ring from 159 to 299 mm along 48 m of each pipe.
     EXPECT_EQ(TableUnder(content, "5. Сводка материалов").rows,
-              (std::vector<std::vector<std::string>>{{"159×70", "80", "4,83453"},
-                                                     {"Итого", "80", "4,83453"}}));
+              (std::vector<std::vector<std::string>>{{"159×70", "80", "4,835"},
+                                                     {"Итого", "80", "4,835"}}));
 }
 
 // A pipe of one calculation is checked by the other criteria that apply to
@@ -243,8 +372,8 @@ TEST(BuildProtocolTest, APipeOfOneCalculationStatesTheOtherCriteria) {
                              "Проверка по другим применимым критериям (по температуре "
                              "поверхности): выполняется."));
     EXPECT_TRUE(AnyTextHolds(content,
-                             "Годовые теплопотери: Q = q·L·n·k / 10⁶ = "
-                             "84,8538·15,6·8760·1 / 10⁶ = 11,5958 МВт·ч"));
+                             "Годовые теплопотери: Q = q·L·n·K / 10^{6} = "
+                             "84,85·15,6·8760·1 / 10^{6} = 11,6 МВт·ч"));
 }
 
 // The protocol states the table of the norms, the hours that chose it and

@@ -3,9 +3,11 @@
 with pdftotext, the ODT's content.xml with Python's zipfile. Written under
 the Russian locale of our users, every figure the tool's --json gives for a
 calculation (each step, each pass of an iteration, the thickness, the check
-of the cylinder, the air) stands in both as the protocol writes figures: six
-significant digits, a decimal comma, a true minus. A calculation that did
-not complete never reads as a result.
+of the cylinder, the air) stands in both as the protocol writes figures:
+four significant digits, a thickness to 0,1 mm, a pressure in pascals with
+its mm Hg beside, the diameters of the iterations to 0,001 mm, a decimal
+comma, a true minus; its symbols with their subscripts read as letters. A
+calculation that did not complete never reads as a result.
 
 Usage: protocol_read_back_test.py REZADIV_CALC EXAMPLE_PROJECT.json
 """
@@ -38,19 +40,80 @@ CALCULATIONS = {
 }
 
 
-def figure(value):
+PASCALS_PER_MM_HG = 101325 / 760
+MM_HG = "мм рт. ст."
+# The terms that are pressures: the saturation's and the vapour's.
+PRESSURES = ("E", "e")
+
+
+def written(text):
+    """A figure of Python's as the protocol writes it."""
+    if text.startswith("-") and not text.strip("-0."):
+        text = text[1:]
+    return text.replace(".", ",").replace("-", "−")
+
+
+def figure(value, digits=4):
     """A figure as the protocol writes it, worked out here on its own."""
     if not math.isfinite(value):
         return "—"
     if abs(value) < 1e-12:
         return "0"
-    decimals = min(max(5 - math.floor(math.log10(abs(value))), 0), 15)
+    decimals = min(max(digits - 1 - math.floor(math.log10(abs(value))), 0), 15)
     text = f"{value:.{decimals}f}"
     if "." in text:
         text = text.rstrip("0").rstrip(".")
-    if text in ("-0", "0"):
-        return "0"
-    return text.replace(".", ",").replace("-", "−")
+    return written(text)
+
+
+def fixed(value, decimals):
+    return written(f"{value:.{decimals}f}")
+
+
+def millimetres(metres):
+    """A thickness as the protocol writes it, to 0,1 mm."""
+    return fixed(metres * 1000, 1) + "мм"
+
+
+def plain(text):
+    """A text without its marks of subscripts and superscripts, as it reads."""
+    return re.sub(r"[_^]\{([^{}]*)\}", r"\1", text)
+
+
+def term_figure(value, unit):
+    """A term's figure as a formula takes it: a pressure in pascals."""
+    return figure(value * PASCALS_PER_MM_HG) if unit == MM_HG else figure(value)
+
+
+def quantity(value, symbol, unit):
+    """A step's result with its unit."""
+    if symbol == "δ":
+        return millimetres(value)
+    if unit == MM_HG:
+        return figure(value * PASCALS_PER_MM_HG) + "Па(" + figure(value) + unit + ")"
+    return figure(value) + unit
+
+
+# The digits of the columns of each iteration, known by its second column:
+# a diameter to 0,001 mm, a bound of the halving to 1e-9 m, a residual to
+# three significant digits.
+def diameter(v):
+    return fixed(v, 6)
+
+
+def bound(v):
+    return fixed(v, 9)
+
+
+def residual(v):
+    return figure(v, 3)
+
+
+COLUMNS = {
+    "D′ = exp(a − b / D), м": [diameter, diameter, residual],
+    "D_{мин}, м": [bound, bound, residual],
+    "t_{к}, °C": [figure] * 5 + [diameter, figure, residual],
+}
 
 
 def squeezed(text):
@@ -106,23 +169,26 @@ def expected_figures(answer):
     for calculation in steps_of(answer):
         for step in calculation["steps"]:
             if "iteration" in step:
-                for row in step["iteration"]["passes"]:
-                    texts.append(str(int(row[0])) + "".join(figure(v) for v in row[1:]))
+                iteration = step["iteration"]
+                columns = COLUMNS[iteration["columns"][1]]
+                for row in iteration["passes"]:
+                    texts.append(str(int(row[0])) +
+                                 "".join(f(v) for f, v in zip(columns, row[1:])))
                 continue
-            result = step["symbol"] + "=" + figure(step["value"])
+            symbol = plain(step["symbol"])
+            result = quantity(step["value"], step["symbol"], step["unit"])
             if step["formula"]:
                 # The formula with its figures put in ends in the result.
-                texts.append(step["caption"] + ":" + step["symbol"] + "=")
-                texts.append("=" + figure(step["value"]) + step["unit"])
+                texts.append(step["caption"] + ":" + symbol + "=")
+                texts.append("=" + result)
             else:
-                texts.append(result + step["unit"])
-            for symbol, value in step["terms"].items():
-                texts.append(figure(value))
+                texts.append(symbol + "=" + result)
+            for term, value in step["terms"].items():
+                texts.append(term_figure(value, MM_HG if term in PRESSURES else ""))
         if calculation.get("air_c") is not None:
-            texts.append("t_e=" + figure(calculation["air_c"]) + "°C")
+            texts.append("te=" + figure(calculation["air_c"]) + "°C")
         if calculation.get("thickness_m", 0) > 0 and not calculation.get("messages_stop"):
-            texts.append("δ=" + figure(calculation["thickness_m"]) + "м=" +
-                         figure(calculation["thickness_m"] * 1000) + "мм")
+            texts.append("δ=" + millimetres(calculation["thickness_m"]))
     check = answer.get("check")
     if check:
         for key, value in check.items():
@@ -194,7 +260,7 @@ class ProjectProtocolTest(unittest.TestCase):
                     cells = ""
                     if row.get("cylinder"):
                         c = row["cylinder"]
-                        cells += figure(row["thickness_m"] * 1000)
+                        cells += fixed(row["thickness_m"] * 1000, 1)
                         cells += f"{c['inner_diameter_mm']}×{c['thickness_mm']}"
                         cells += str(row["cylinders"]) + figure(row["volume_m3"])
                     pattern = re.escape(row["mark"]) + r"[^\d—]*" + re.escape(squeezed(cells))

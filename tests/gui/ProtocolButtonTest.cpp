@@ -42,12 +42,12 @@ TEST_F(ProtocolButtonTest, WritesTheCalculationOnTheScreenWithItsSteps) {
     EXPECT_TRUE(text.contains(QStringLiteral("Расчет толщины тепловой изоляции трубопроводов")));
     // The region's coefficient and the norm it gives (116 x 0,98 W/m), the
     // thickness of the result line.
-    EXPECT_TRUE(text.contains(QStringLiteral("K = 0,98"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("q_н = K·q_т = 0,98·116 = 113,68 Вт/м")))
+    // A subscript is set smaller and lower: the PDF's words hold it apart.
+    EXPECT_TRUE(text.contains(QStringLiteral("K р = 0,98"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("q н = K р ·q т = 0,98·116 = 113,7 Вт/м")))
         << text.toStdString();
-    // The thickness to the digits the method came to, which the result line
-    // rounds to 66,8 mm.
-    EXPECT_TRUE(text.contains(QStringLiteral("δ = 0,0667954 м = 66,7954 мм"))) << text.toStdString();
+    // The thickness to 0,1 mm, as the result line states it.
+    EXPECT_TRUE(text.contains(QStringLiteral("δ = 66,8 мм"))) << text.toStdString();
     // The first sheet's title block counts the sheets.
     EXPECT_TRUE(text.contains(QStringLiteral("Листов"))) << text.toStdString();
 }

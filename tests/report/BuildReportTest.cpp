@@ -443,5 +443,27 @@ TEST(BuildReportTest, NamesTheCalculationAndTheProgramAsTheDocument) {
     EXPECT_TRUE(page.Creator().startsWith("Rezadiv ")) << page.Creator().toStdString();
 }
 
+// The page's print lays out the same fields by their names: a name the form
+// lacks would be dropped without a word on the desktop's sheet.
+TEST(BuildReportTest, EveryTextItFillsAndEveryStaticTextIsAFieldOfTheForm) {
+    const ReportPage page = MakeReportPage();
+    for (int type = 0; type < CalcTypeCount; ++type) {
+        ReportCalculation calculation;
+        calculation.type = type;
+        for (const ReportFieldText& field : ReportFieldTexts(calculation)) {
+            const ReportField* onForm = page.Field(QString::fromUtf8(field.name));
+            ASSERT_NE(onForm, nullptr) << field.name;
+            EXPECT_TRUE(onForm->text.isEmpty()) << field.name << " is a static text";
+        }
+    }
+    for (const ReportFormText& text : ReportFormTexts) {
+        const ReportField* onForm = page.Field(QString::fromUtf8(text.name));
+        ASSERT_NE(onForm, nullptr) << text.name;
+        EXPECT_EQ(onForm->text.toStdString(), text.text);
+    }
+    EXPECT_EQ(std::string(ReportFormTextOf("QRDate")), "Дата: ");
+    EXPECT_EQ(std::string(ReportFormTextOf("QRRes")), "");
+}
+
 }  // namespace
 }  // namespace rezadiv

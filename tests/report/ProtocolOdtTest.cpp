@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 
+#include <map>
 #include <set>
 
 #include "ProtocolSample.h"
@@ -291,6 +294,66 @@ TEST(ProtocolOdtBlockTest, TheFirstPagesFooterHoldsEveryFieldOfTheBlock) {
     const QString other = xml.mid(0, first).mid(xml.indexOf("<style:footer>"));
     EXPECT_TRUE(other.contains(">2027-015-ТС</text:p>"));
     EXPECT_FALSE(other.contains("Теплопроект"));
+}
+
+// The protocol's marks of a subscript and a superscript, in a line and in a
+// table's cell, become runs set below and above the line: in the document
+// both writers write, and as the ODT's styles of text position.
+class ProtocolScriptsTest : public ::testing::Test {
+protected:
+    static ProtocolContent Content() {
+        using enum ProtocolBlockKind;
+        ProtocolTable table{{"t_{m}, °C"}, {{"65"}}, {100}, {true}};
+        return {"Объект", "19.12.2026",
+                {{Formula, "t_{m} = t_{w} / 2; Q = q·L / 10^{6}", {}}, {Table, {}, table}}};
+    }
+};
+
+// The vertical alignment of every fragment of the document by its text.
+std::map<QString, std::set<int>> AlignmentsByText(const QTextDocument& document) {
+    std::map<QString, std::set<int>> found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            found[fragment.text()].insert(fragment.charFormat().verticalAlignment());
+        }
+    }
+    return found;
+}
+
+TEST_F(ProtocolScriptsTest, TheDocumentSetsEachRunAsItsMarkSays) {
+    ProtocolDocument protocol(Content());
+    const auto found = AlignmentsByText(protocol.Document());
+    EXPECT_EQ(found.at("m"), (std::set<int>{QTextCharFormat::AlignSubScript}));
+    EXPECT_EQ(found.at("w"), (std::set<int>{QTextCharFormat::AlignSubScript}));
+    EXPECT_EQ(found.at("6"), (std::set<int>{QTextCharFormat::AlignSuperScript}));
+    EXPECT_EQ(found.at("t"), (std::set<int>{QTextCharFormat::AlignNormal}));
+    EXPECT_EQ(found.at(", °C"), (std::set<int>{QTextCharFormat::AlignNormal}));
+    EXPECT_EQ(protocol.Document().toPlainText().count(QStringLiteral("_{")), 0);
+}
+
+// The style of text of the span that holds `text` and its text position.
+QString TextPositionOf(const std::vector<Element>& content, const QString& text) {
+    const QString style = StyleAround(content, text, TextNs, "span");
+    const Element* properties = PropertiesOf(content, style, "text-properties");
+    return properties ? properties->attributes.value(StyleNs, "text-position").toString()
+                      : QString();
+}
+
+TEST_F(ProtocolScriptsTest, TheOdtWritesTheirTextPositions) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scripts.odt");
+    ASSERT_EQ(WriteProtocolFile(Content(), path.toStdString()), std::nullopt);
+    const std::vector<Element> content =
+        Elements(test::ReadZipEntries(path.toStdString())["content.xml"]);
+    EXPECT_TRUE(TextPositionOf(content, "m").startsWith("sub"))
+        << TextPositionOf(content, "m").toStdString();
+    EXPECT_TRUE(TextPositionOf(content, "w").startsWith("sub"));
+    EXPECT_TRUE(TextPositionOf(content, "6").startsWith("super"));
+    for (const QString& text : Texts(content)) {
+        EXPECT_FALSE(text.contains(QStringLiteral("_{")) || text.contains(QStringLiteral("^{")))
+            << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Channel.h"
@@ -104,19 +107,22 @@ struct TermCase {
 TEST(TermTextTest, GivesTheSymbolAndUnitTheProtocolStates) {
     const std::vector<TermCase> cases{
         {Term::SurfaceAlpha, "α", "Вт/(м²·°C)"},
-        {Term::TableNorm, "q_т", "Вт/м"},
-        {Term::RegionFactor, "K", ""},
-        {Term::NominalBore, "d_у", "м"},
-        {Term::LambdaSlope, "k", "Вт/(м·°C²)"},
-        {Term::DewPoint, "t_р", "°C"},
+        {Term::TableNorm, "q_{т}", "Вт/м"},
+        {Term::RegionFactor, "K_{р}", ""},
+        {Term::LossFactor, "K", ""},
+        {Term::NominalBore, "d_{у}", "м"},
+        {Term::LambdaSlope, "k_{λ}", "Вт/(м·°C²)"},
+        {Term::LambdaIntercept, "λ_{0}", "Вт/(м·°C)"},
+        {Term::PieceStart, "t_{0}", "°C"},
+        {Term::DewPoint, "t_{р}", "°C"},
         {Term::VapourPressure, "e", "мм рт. ст."},
-        {Term::WallThickness, "δ_ст", "мм"},
-        {Term::WaterDensity, "ρ_в", "кг/м³"},
-        {Term::LatentHeat, "L", "Вт·ч/кг"},
-        {Term::CoolingTerm, "X_1", "Вт·ч/(м·°C)"},
-        {Term::WaterTemp, "t_0", "°C"},
-        {Term::GroundResistance, "R_гр", "м·°C/Вт"},
-        {Term::SupplyTemp, "t_1", "°C"},
+        {Term::WallThickness, "δ_{ст}", "мм"},
+        {Term::WaterDensity, "ρ_{в}", "кг/м³"},
+        {Term::LatentHeat, "L_{пл}", "Вт·ч/кг"},
+        {Term::CoolingTerm, "X_{1}", "Вт·ч/(м·°C)"},
+        {Term::WaterTemp, "t_{в}", "°C"},
+        {Term::GroundResistance, "R_{гр}", "м·°C/Вт"},
+        {Term::SupplyTemp, "t_{1}", "°C"},
     };
     for (const TermCase& c : cases) {
         EXPECT_EQ(TextOf(c.term).symbol, c.symbol) << c.symbol;
@@ -129,10 +135,41 @@ TEST(StepTextTest, AFigureHasNoFormulaAndAFormulaItsCaption) {
               "Нормированная плотность теплового потока по таблице");
     EXPECT_TRUE(TextOf(StepId::TableNorm).formula.empty());
     EXPECT_EQ(TextOf(StepId::MeanTempIndoors).caption, "Средняя температура слоя изоляции");
-    EXPECT_EQ(TextOf(StepId::MeanTempIndoors).formula, "({t_w} + 40) / 2");
-    EXPECT_EQ(TextOf(StepId::MeanTempOutdoors).formula, "{t_w} / 2");
+    EXPECT_EQ(TextOf(StepId::MeanTempIndoors).formula, "({t_{w}} + 40) / 2");
+    EXPECT_EQ(TextOf(StepId::MeanTempOutdoors).formula, "{t_{w}} / 2");
     EXPECT_EQ(TextOf(StepId::GroundResistance).formula,
-              "(ln(3,5·{H} / {h}) + 0,25·ln({h} / {b})) / ((5,7 + 0,5·{b} / {h})·{λ_гр})");
+              "(ln(3,5·{H} / {h_{к}}) + 0,25·ln({h_{к}} / {b_{к}})) / "
+              "((5,7 + 0,5·{b_{к}} / {h_{к}})·{λ_{гр}})");
+}
+
+// No two quantities share a symbol, so that no formula of one method reads
+// a figure of another: the channel's width is not the term b, the water's
+// temperature not the start of a piece of the conductivity law.
+TEST(TermTextTest, EveryQuantityHasASymbolOfItsOwn) {
+    std::map<std::string_view, int> owners;
+    for (int i = 0; i <= static_cast<int>(Term::NetNorm); ++i) {
+        const std::string_view symbol = TextOf(static_cast<Term>(i)).symbol;
+        EXPECT_FALSE(symbol.empty()) << i;
+        const auto [at, added] = owners.emplace(symbol, i);
+        EXPECT_TRUE(added) << symbol << ": terms " << at->second << " and " << i;
+    }
+}
+
+// Each criterion's method states the balance it solves, which the terms a
+// and b are taken from; the two with additional losses name K.
+TEST(BalanceTextTest, EveryMethodStatesTheBalanceItsTermsComeFrom) {
+    const std::vector<std::pair<Criterion, bool>> cases{
+        {Criterion::Norms, true},      {Criterion::Condensation, false},
+        {Criterion::SurfaceTemp, false}, {Criterion::Freezing, false},
+        {Criterion::Channel, true}};
+    for (const auto& [criterion, namesK] : cases) {
+        const BalanceText balance = TextOf(criterion);
+        EXPECT_NE(balance.text.find("ln D = a − b / D"), std::string_view::npos)
+            << static_cast<int>(criterion);
+        EXPECT_EQ(balance.namesLossFactor, namesK) << static_cast<int>(criterion);
+        EXPECT_EQ(balance.text.find("K·") != std::string_view::npos, namesK)
+            << static_cast<int>(criterion);
+    }
 }
 
 }  // namespace

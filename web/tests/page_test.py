@@ -13,7 +13,6 @@ import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
 
 from page_case import DATA, EXAMPLE, PAGE, TOOL, PageCase, tool, tool_arguments
 
@@ -34,7 +33,7 @@ class PageTest(PageCase):
     def test_typed_values_with_comma_or_point_and_picked_lists(self):
         self.choose_calculation("против замерзания")
         self.type_into(self.find("#input-air"), "-20")
-        Select(self.find("#input-diameter")).select_by_visible_text("159")
+        self.type_into(self.find("#input-diameter"), "159")
         self.type_into(self.find("#input-wall"), "4,5")
         self.type_into(self.find("#input-no-flow-hours"), "12.0")
         self.find("#calculate").click()
@@ -87,7 +86,7 @@ class PageTest(PageCase):
         self.choose_calculation("по всем критериям")
         self.type_into(self.find("#input-air"), "-25")
         self.type_into(self.find("#input-coolant"), "5")
-        Select(self.find("#input-diameter")).select_by_visible_text("57")
+        self.type_into(self.find("#input-diameter"), "57")
         self.type_into(self.find("#input-no-flow-hours"), "8")
         expected = tool("all", "--air", "-25", "--coolant", "5", "--diameter", "57",
                         "--no-flow-hours", "8").decode()
@@ -127,16 +126,15 @@ class PageTest(PageCase):
         self.assertEqual([b.text for b in found], ["Майкоп (Адыгея)"])
         found[0].click()
         self.assertEqual(self.find("#site-chosen").text,
-                         "Майкоп (Адыгея): наиболее холодная пятидневка -15 °C (0,92), -17 °C (0,98); "
-                         "период со средней температурой до 8 °C: 143 сут, 2,7 °C; июль 23 °C; год 11,6 °C")
-        # The air in its box wins over the site's figure, as in the tool.
-        expected = tool("1", "--air", "20", "--site", "1").decode().splitlines()
-        self.assertEqual(self.result_texts(), expected)
-        # An air box left empty takes the norms' figure of the site outdoors.
-        air = self.find("#input-air")
-        air.send_keys(Keys.CONTROL, "a")
-        air.send_keys(Keys.DELETE, Keys.TAB)
+                         "Майкоп (Адыгея): наиболее холодная пятидневка −15 °C (0,92), −17 °C (0,98); "
+                         "период со средней температурой до 8 °C: 143 сут, 2,7 °C; "
+                         "наиболее теплый месяц, средняя максимальная 30,5 °C; год 11,6 °C")
+        # Outdoors the air box takes the norms' figure of the site, as the window's does.
         expected = tool("1", "--site", "1").decode().splitlines()
+        self.assertEqual(self.result_texts(), expected)
+        # An air typed into its box wins over the site's figure, as in the tool.
+        self.type_into(self.find("#input-air"), "20")
+        expected = tool("1", "--air", "20", "--site", "1").decode().splitlines()
         self.assertEqual(self.result_texts(), expected)
         page = self.driver.execute_script("return window.rezadiv.calculateJson({type: 1, site: 1})")
         self.assertEqual(page, tool("1", "--site", "1", "--json").decode().rstrip("\n"))
@@ -155,12 +153,12 @@ class PageTest(PageCase):
                          "Район по субъекту пункта строительства (Красноярский).\n"
                          "Районы Крайнего Севера и приравненные к ним местности по субъекту "
                          "не определить: их выбирает проектировщик.")
-        expected = tool("1", "--air", "20", "--site", "Туруханск").decode().splitlines()
+        expected = tool("1", "--site", "Туруханск").decode().splitlines()
         self.assertEqual(self.result_texts(), expected)
-        self.assertNotEqual(expected, tool("1", "--air", "20", "--region", "0").decode().splitlines())
+        self.assertNotEqual(expected, tool("1", "--site", "Туруханск", "--region", "0").decode().splitlines())
         # The regions of the Far North are the designer's to choose.
         self.find("input[name='option-region'][value='5']").click()
-        expected = tool("1", "--air", "20", "--site", "Туруханск", "--region", "5").decode().splitlines()
+        expected = tool("1", "--site", "Туруханск", "--region", "5").decode().splitlines()
         self.assertEqual(self.result_texts(), expected)
         self.assertTrue(group.get_attribute("title").startswith("Район выбран проектировщиком"))
 
