@@ -20,6 +20,7 @@ CalcAnswer AnswerType(const Request& request) {
     const CalcRun& run = *answer.run;
     answer.options = run.options;
     answer.pipeRun = PipeRunOfType(run);
+    answer.pipeRun->sources = request.sources;
     answer.json = OutcomeJson(run.outcome);
     AddStepsJson(answer.json, run.trace);
     AddAirJson(answer.json, run.air);
@@ -37,6 +38,7 @@ std::variant<CalcAnswer, CalcRefused> AnswerAll(const Request& request) {
     }
     CalcAnswer answer;
     answer.pipeRun = RunPipeCalculation(Calculation::AllCriteria, inputs, true);
+    answer.pipeRun->sources = request.sources;
     answer.options = OptionsOrStart(inputs, Calculation::AllCriteria);
     const PipeRun& run = *answer.pipeRun;
     answer.json = AllCriteriaJson(run);

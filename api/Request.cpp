@@ -43,6 +43,7 @@ CalcInputs TypeInputs(const Request& request) {
 
 std::optional<std::string> SettleHours(Request& request) {
     PipeInputs& inputs = request.inputs;
+    request.sources = SourcesOf(inputs, GivenIn::Request);
     if (const auto type = TypeOf(request.calculation)) {
         GiveScreenStartHours(inputs, *type);
     }

@@ -7,6 +7,7 @@
 #include "api/RequestValue.h"
 #include "calc/BlankInputs.h"
 #include "calc/Calculation.h"
+#include "calc/InputSources.h"
 #include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
 
@@ -23,6 +24,9 @@ struct Request {
     // A single type names its required inputs not given and stops, as the
     // list does, instead of taking their start values as the tool does.
     bool namesBlanks = false;
+    // What was given, before any start option stood in (SettleHours), for
+    // the protocol to tell the two apart.
+    InputSources sources{GivenIn::Request, {}, {}, {}};
 };
 
 // Puts one read value into the request: its number or option, and the
@@ -38,7 +42,7 @@ std::optional<InputRefused> RefuseBounds(const Request& request);
 // the formats of the values read from a text.
 CalcInputs TypeInputs(const Request& request);
 
-// Once every input is read: a type told nothing of its hours takes its
+// Once every input is read: what was given is kept (sources); a type told nothing of its hours takes its
 // screen's start option (GiveScreenStartHours); an hours option against
 // the season given with it is refused, naming both.
 std::optional<std::string> SettleHours(Request& request);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/InputSources.h"
 #include "calc/BlankInputs.h"
 #include "calc/CalcOutcome.h"
 #include "calc/CalcTypes.h"
@@ -80,6 +81,9 @@ struct PipeRun {
     // The calculation reads a region, none was given, and the site's subject
     // gave it: the protocol says so.
     bool regionFromSite = false;
+    // Which inputs were given and which are the program's start values; the
+    // front end that gave them says (the window gives every one).
+    InputSources sources;
 
     const CriterionRun* Governing() const;
     // The first criterion that stopped, or nullptr.

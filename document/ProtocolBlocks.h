@@ -26,6 +26,13 @@ public:
     void AddSignatures(ProtocolTable table) {
         blocks_.push_back({Kind::Signatures, {}, std::move(table)});
     }
+    // Where the last block's figure came from, as a clause after it; nothing
+    // for an empty source.
+    void AddSource(const std::string& source) {
+        if (!source.empty() && !blocks_.empty()) {
+            blocks_.back().text += "; " + source;
+        }
+    }
     std::vector<ProtocolBlock> Take() { return std::move(blocks_); }
 
 private:

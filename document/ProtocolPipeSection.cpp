@@ -4,11 +4,15 @@
 
 #include "calc/CalcTypes.h"
 #include "calc/SiteRegion.h"
+#include "calc/SupportsChoice.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
+#include "document/ProtocolSources.h"
 #include "document/ProtocolText.h"
 #include "engine/PipeNotes.h"
+#include "engine/SteelPipeBores.h"
 #include "text/ApplicabilityText.h"
+#include "text/BasisText.h"
 #include "text/CylinderNotes.h"
 #include "text/CylinderText.h"
 #include "text/SiteAirCaption.h"
@@ -19,17 +23,20 @@ namespace rezadiv::protocol {
 
 namespace {
 
-// The inputs a criterion's record holds, as its screen shows them.
-ProtocolTable InputsTable(const CalcOutcome& outcome) {
+// The inputs a criterion's record holds, as its screen shows them, each
+// with where it came from.
+ProtocolTable InputsTable(const CriterionRun& c, const PipeRun& run) {
+    const CalcOutcome& outcome = c.outcome;
     ProtocolTable t;
-    t.header = {"Исходная величина", "Значение"};
-    t.widths = {70, 30};
-    t.numeric = {false, true};
+    t.header = {"Исходная величина", "Значение", "Источник"};
+    t.widths = {50, 16, 34};
+    t.numeric = {false, true, false};
     for (const InputRow* row : InputsReadBy(outcome.type)) {
         const int field = FieldOf(*row, outcome.type);
         const ProjectColumn* column = InputColumn(row->id);
         const std::string caption = column ? ColumnHeader(*column) : std::string(row->name);
-        t.rows.push_back({caption, GivenNumber(TypedValueOf(*row, outcome.record[field]))});
+        t.rows.push_back({caption, GivenNumber(TypedValueOf(*row, outcome.record[field])),
+                          InputSourceText(row->id, c, run)});
     }
     return t;
 }
@@ -45,10 +52,11 @@ std::string AirSourceText(const DesignAir& air, const ClimateStation* site, int 
     return text;
 }
 
-void AddTrace(Blocks& out, const MethodTrace& trace) {
+void AddTrace(Blocks& out, const MethodTrace& trace, const StepSourceContext& context) {
     for (const TraceEntry& entry : trace.entries) {
         if (!entry.isIteration) {
             out.Add(Kind::Formula, StepLine(entry.step));
+            out.AddSource(StepSourceText(entry, context));
             continue;
         }
         const TraceIteration& it = entry.iteration;
@@ -62,7 +70,17 @@ void AddTrace(Blocks& out, const MethodTrace& trace) {
         t.numeric.assign(words.columns.size(), true);
         t.rows = IterationRows(it);
         out.AddTable(std::move(t));
+        out.Add(Kind::Paragraph, IterationSourceText(it.id));
     }
+}
+
+// What a criterion's steps are read in: the options its method read and the
+// nominal bore of its pipe.
+StepSourceContext SourceContextOf(const CriterionRun& c, const PipeRun& run) {
+    const InputRow& diameter = RowOf(InputId::Diameter);
+    const double d = c.outcome.record[FieldOf(diameter, c.outcome.type)];
+    const double bore = NominalBoreOf(TypedValueOf(diameter, d) / 1000.0);
+    return {c.outcome.options, &run, bore == NonStandardBore ? 0.0 : bore * 1000.0};
 }
 
 // The balance the method solves, before its figures; K named where the
@@ -93,9 +111,9 @@ void AddCriterion(Blocks& out, const CriterionRun& c, const PipeRun& run,
         return;
     }
     const CalcOutcome& o = c.outcome;
-    out.AddTable(InputsTable(o));
+    out.AddTable(InputsTable(c, run));
     AddBalance(out, c);
-    AddTrace(out, c.trace);
+    AddTrace(out, c.trace, SourceContextOf(c, run));
     for (const CalcMessage& m : o.messages) {
         if (m.severity == MessageSeverity::Warning) {
             out.Add(Kind::Paragraph, "Предупреждение: " + m.text);
@@ -193,21 +211,92 @@ void AddOtherCriteria(Blocks& out, const ProtocolPipe& pipe) {
     }
 }
 
+// " (начальное значение программы)" after a choice nobody gave; nothing
+// after one given.
+std::string StartMark(bool start) {
+    return start ? " (" + std::string(basis::StartValue) + ")" : std::string();
+}
+
+// How the pipe lies and is held, as the calculation read it: a pipe on its
+// supports, or laid without a channel, as it was given, or what stands in.
+std::string LayingText(const ProtocolPipe& pipe, int calculation) {
+    const InputSources& sources = pipe.result.run.sources;
+    if (!IsReadBy(RowOf(OptionId::Supports), calculation)) {
+        return {};
+    }
+    if (sources.supports) {
+        // Channel-less laying names itself; the others name the supports.
+        const std::string label = *sources.supports == Supports::ChannelLess ? "" : "опоры: ";
+        return label + std::string(ItemOf(*sources.supports).caption) + " (" +
+               GivenText(sources) + ")";
+    }
+    if (sources.in != GivenIn::Window && sources.Given(InputId::LossK)) {
+        return "опоры: по заданному коэффициенту дополнительных потерь";
+    }
+    if (calculation == NumberOf(Calculation::AllCriteria)) {
+        return "опоры: " + std::string(ItemOf(StartSupports).caption) + StartMark(true);
+    }
+    if (pipe.options.lossFactor != 1.0) {
+        return {};
+    }
+    return "опоры: " + std::string(NoSupportsCaption) + StartMark(sources.in != GivenIn::Window);
+}
+
+// The words of an option as the calculation read it, marked as the
+// program's start where nobody gave it and the calculation does not always
+// set it.
+std::string OptionWordsText(const ProtocolPipe& pipe, OptionId option, bool set) {
+    const int calculation = NumberOf(pipe.result.run.calculation);
+    const bool start = !pipe.result.run.sources.Given(option) &&
+                       !IsAlwaysSetBy(RowOf(option), calculation);
+    return std::string(RowOf(option).list.For(set)) + StartMark(start);
+}
+
+// The table's hours, the region and the season of a calculation of the norms.
+void AddNormsOptions(std::vector<std::string>& parts, const ProtocolPipe& pipe,
+                     const OptionChoices& o) {
+    const PipeRun& run = pipe.result.run;
+    const bool byHours = NormsTableChoiceOf(run) == TableChoice::Hours;
+    parts.push_back("часов работы в год: " +
+                    (byHours ? std::string(RowOf(OptionId::Hours).list.For(o.over5000Hours)) +
+                                   " (по числу часов работы)"
+                             : OptionWordsText(pipe, OptionId::Hours, o.over5000Hours)));
+    parts.push_back("район: " + RegionText(o.region, run.regionFromSite) +
+                    StartMark(!run.regionFromSite && !run.sources.Given(OptionId::Region)));
+    parts.push_back("период работы: " +
+                    OptionWordsText(pipe, OptionId::Season, o.heatingSeason));
+}
+
 std::string OptionsText(const ProtocolPipe& pipe) {
     const int calculation = NumberOf(pipe.result.run.calculation);
     // As the calculation read them: condensation is indoors whatever it was handed.
     const OptionChoices o = OptionsAsReadBy(calculation, pipe.options);
-    auto words = [](OptionId option, bool set) { return std::string(RowOf(option).list.For(set)); };
-    std::string text = "Расположение: " + words(OptionId::Location, o.indoors) +
-                       "; покрытие: " + words(OptionId::Cover, o.metalCover);
+    // The channel lies under ground; the freezing of water is worked out for
+    // a pipe outdoors, whatever the options say.
+    std::vector<std::string> parts;
+    if (calculation == 5) {
+        parts.push_back("Прокладка: подземная, в канале");
+    } else if (IsReadBy(RowOf(OptionId::Location), calculation)) {
+        parts.push_back("Расположение: " + OptionWordsText(pipe, OptionId::Location, o.indoors));
+    } else {
+        parts.push_back("Расположение: " + std::string(RowOf(OptionId::Location).list.For(false)));
+    }
+    if (std::string laying = LayingText(pipe, calculation); !laying.empty()) {
+        parts.push_back(std::move(laying));
+    }
+    if (IsReadBy(RowOf(OptionId::Cover), calculation)) {
+        parts.push_back("покрытие: " + OptionWordsText(pipe, OptionId::Cover, o.metalCover));
+    }
     if (IsReadBy(RowOf(OptionId::Hours), calculation)) {
-        text +=
-            "; часов работы в год: " + words(OptionId::Hours, o.over5000Hours) + "; район: " +
-            RegionText(o.region, pipe.result.run.regionFromSite) +
-            "; период работы: " + words(OptionId::Season, o.heatingSeason);
+        AddNormsOptions(parts, pipe, o);
     }
     if (IsReadBy(RowOf(OptionId::ServiceZone), calculation)) {
-        text += "; в зоне обслуживания: " + words(OptionId::ServiceZone, o.serviceZone);
+        parts.push_back("в зоне обслуживания: " +
+                        OptionWordsText(pipe, OptionId::ServiceZone, o.serviceZone));
+    }
+    std::string text;
+    for (const std::string& part : parts) {
+        text += text.empty() ? part : "; " + part;
     }
     return text;
 }
@@ -222,8 +311,10 @@ std::string HoursSourceText(HoursSource source, const PipeRun& run) {
         case HoursSource::Site:
             break;
     }
+    // The days of the site's heating period are a figure of the climate code.
     return "отопительный период" + (run.site ? ", " + std::string(run.site->name) + ": " +
-                                                   ProtocolNumber(run.site->days8) + " сут × 24"
+                                                   ProtocolNumber(run.site->days8) +
+                                                   " сут × 24, " + std::string(ClimateCodeEdition)
                                              : std::string());
 }
 
@@ -237,9 +328,13 @@ std::string NormsBasisText(const ProtocolPipe& pipe) {
     if (!readsHours || norms == nullptr || !norms->Applies() || norms->outcome.stopped) {
         return {};
     }
-    const bool over5000 = norms->outcome.options.over5000Hours;
-    std::string text = "Таблица норм: " + std::string(RowOf(OptionId::Hours).report.For(over5000)) +
-                       " в год; число часов работы: " +
+    const OptionChoices& options = norms->outcome.options;
+    const bool byHours = NormsTableChoiceOf(run) == TableChoice::Hours;
+    std::string text = "Таблица норм: " +
+                       std::string(RowOf(OptionId::Hours).report.For(options.over5000Hours)) +
+                       " в год (" + NormTableName(options, norms->type) + "), " +
+                       NormsTableChoiceText(run) +
+                       (byHours ? ": " : "; число часов работы: ") +
                        (run.hours.hours ? ProtocolNumber(*run.hours.hours) + " ч в год (" +
                                               HoursSourceText(run.hours.source, run) + ")"
                                         : std::string("не задано"));
@@ -290,6 +385,9 @@ void AddPipe(Blocks& out, const ProtocolPipe& pipe, std::size_t index) {
     AddProduct(out, pipe);
     AddOtherCriteria(out, pipe);
     out.Add(Kind::Paragraph, LossLine(pipe));
+    if (pipe.result.annualLoss.mwh) {
+        out.AddSource(AnnualLossSourceText());
+    }
 }
 
 }  // namespace rezadiv::protocol

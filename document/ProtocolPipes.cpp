@@ -34,6 +34,7 @@ ProtocolPipe ProtocolPipeOf(const PipeRow& row, const ClimateStation* site) {
     // At the site, whose subject gives the region of a row without its own.
     pipe.options = OptionsOrStart(InputsAtSite(row, site), row.calculation);
     pipe.result = ComputeRow(row, site, true);
+    pipe.result.run.sources = SourcesOf(row.inputs, GivenIn::List);
     return pipe;
 }
 

@@ -5,6 +5,7 @@
 #include "calc/CalcTypes.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
+#include "document/ProtocolSources.h"
 #include "document/ProtocolText.h"
 #include "text/CylinderText.h"
 
@@ -64,6 +65,7 @@ void AddLosses(Blocks& out, const std::vector<ProtocolPipe>& pipes, const Annual
             "теплового потока: Q = q·L·n·K / 10^{6}, МВт·ч в год; K — коэффициент дополнительных "
             "потерь через опоры и арматуру трубопровода (СП 61.13330.2012, таблица В.1), с "
             "которым выполнены нормы");
+    out.AddSource(AnnualLossSourceText());
     ProtocolTable t;
     t.header = {"Марка", "q, Вт/м", "K", "L, м", "n, ч в год", "Q, МВт·ч в год"};
     t.widths = {16, 14, 8, 14, 14, 34};

@@ -156,9 +156,10 @@ MethodResult CalcChannel(CalcRecord& r, const OptionChoices& options, MethodTrac
         const TraceValue region{Term::RegionFactor, k};
         const TraceValue tableNorm{Term::TableNorm, q0};
         Trace(trace, StepId::ChannelAlpha, {Term::ChannelAlpha, ChannelSurfaceAlpha});
-        Trace(trace, StepId::ChannelTableNorm, tableNorm,
-              {{Term::NominalBore, NominalBoreOf(in.pipeDiameter)},
-               {Term::SupplyTemp, in.supplyTemp}});
+        TraceLookup(trace, StepId::ChannelTableNorm, tableNorm,
+                    {{Term::NominalBore, NominalBoreOf(in.pipeDiameter)},
+                     {Term::SupplyTemp, in.supplyTemp}},
+                    table, NominalBoreOf(in.pipeDiameter), in.supplyTemp);
         Trace(trace, StepId::RegionFactor, region);
         const TraceValue norm{Term::Norm, q};
         Trace(trace, StepId::ChannelNorm, norm, {region, tableNorm});

@@ -15,7 +15,12 @@ bool DewPointOf(double airTemp, double humidity, double& dewPoint, MethodStop& m
     const double pressure = saturation * humidity * 0.01;
     if (trace != nullptr) {
         const TraceValue e{Term::SaturationPressure, saturation};
-        Trace(trace, StepId::SaturationPressure, e, {{Term::AirTemp, airTemp}});
+        if (saturation != 0.0) {
+            TraceLookup(trace, StepId::SaturationPressure, e, {{Term::AirTemp, airTemp}},
+                        SatPressureTable, 1.0, airTemp);
+        } else {
+            Trace(trace, StepId::SaturationPressure, e, {{Term::AirTemp, airTemp}});
+        }
         Trace(trace, StepId::VapourPressure, {Term::VapourPressure, pressure},
               {e, {Term::Humidity, humidity}});
     }
@@ -26,7 +31,8 @@ bool DewPointOf(double airTemp, double humidity, double& dewPoint, MethodStop& m
         return false;
     }
     dewPoint = InterpolateTable(DewPointTable, 1.0, pressure, miss);
-    Trace(trace, StepId::DewPoint, {Term::DewPoint, dewPoint}, {{Term::VapourPressure, pressure}});
+    TraceLookup(trace, StepId::DewPoint, {Term::DewPoint, dewPoint},
+                {{Term::VapourPressure, pressure}}, DewPointTable, 1.0, pressure);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace rezadiv {
 
 namespace {
 
-constexpr double Tolerance = 0.00001;
+constexpr double Tolerance = DiameterTolerance;
 constexpr int MaxIterations = 30;
 
 // The bracket runs from the pipe up to this many pipe diameters: a thickness

@@ -4,6 +4,9 @@
 
 namespace rezadiv {
 
+// The passes have converged when the diameter moves by less than this, m.
+inline constexpr double DiameterTolerance = 0.00001;
+
 struct DiameterSolution {
     double diameter;  // outer diameter D of the insulation, m
     int iterations;   // passes of the damped iteration

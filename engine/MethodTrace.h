@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rezadiv {
@@ -121,6 +122,18 @@ struct TraceValue {
 // into its formula, in order, and the result. A step that only states a
 // figure (a value read from a table) has no formula; its terms say where the
 // figure was looked up.
+// Where a figure read from a table lies in it: the keys of the two rows and
+// of the two columns it was interpolated between, each pair one key where
+// the figure's own key is a key of the table.
+struct TableSpan {
+    double rowLow = 0.0;
+    double rowHigh = 0.0;
+    double colLow = 0.0;
+    double colHigh = 0.0;
+
+    bool operator==(const TableSpan&) const = default;
+};
+
 struct TraceStep {
     StepId id = StepId::SurfaceAlpha;
     std::vector<TraceValue> terms;
@@ -152,6 +165,8 @@ struct TraceEntry {
     bool isIteration = false;
     TraceStep step;
     TraceIteration iteration;
+    // A step's figure read from a table: the rows and columns it came from.
+    std::optional<TableSpan> span;
 
     bool operator==(const TraceEntry&) const = default;
 };

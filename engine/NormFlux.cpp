@@ -72,7 +72,8 @@ MethodResult CalcNormFlux(CalcRecord& r, const OptionChoices& options, MethodTra
         const TraceValue region{Term::RegionFactor, k};
         const TraceValue norm{Term::Norm, q};
         const TraceValue tl{Term::Lambda, lambda};
-        Trace(trace, StepId::TableNorm, qt, {{Term::NominalBore, NominalBoreOf(d)}, tw});
+        TraceLookup(trace, StepId::TableNorm, qt, {{Term::NominalBore, NominalBoreOf(d)}, tw},
+                    table, NominalBoreOf(d), coolantTemp);
         Trace(trace, StepId::RegionFactor, region);
         Trace(trace, StepId::Norm, norm, {region, qt});
         Trace(trace, options.indoors ? StepId::MeanTempIndoors : StepId::MeanTempOutdoors,

@@ -125,9 +125,13 @@ constexpr auto BuildTable(int table, const std::array<int, Media>& media,
                           const std::array<double, Media>& dn32) {
     TableBuilder<Media> builder(media);
     builder.TakeCode(table);
-    builder.SetRow(32, dn32);
-    builder.SetHalfway(175, 150, 200);
-    builder.SetHalfway(1200, 1000, 1400);
+    for (const ProgramNormRow& row : ProgramNormRows) {
+        if (row.lowerMm == 0) {
+            builder.SetRow(row.boreMm, dn32);
+        } else {
+            builder.SetHalfway(row.boreMm, row.lowerMm, row.upperMm);
+        }
+    }
     return builder.Done();
 }
 

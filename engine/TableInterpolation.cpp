@@ -1,5 +1,8 @@
 #include "engine/TableInterpolation.h"
 
+#include <cmath>
+#include <utility>
+
 namespace rezadiv {
 
 namespace {
@@ -29,7 +32,32 @@ bool HoldsColumnKey(const NormTable& t, double y, MethodStop& miss) {
     return true;
 }
 
+// The pair of keys around `key`: one key where `key` is a key of the table.
+template <typename KeyAt>
+std::pair<double, double> KeysAround(KeyAt keyAt, int count, double direction, double key) {
+    const int i = FirstKeyNotBelow(keyAt, count, direction, key);
+    if (std::abs(keyAt(i) - key) <= KeyTolerance) {
+        return {keyAt(i), keyAt(i)};
+    }
+    if (std::abs(keyAt(i - 1) - key) <= KeyTolerance && i > 1) {
+        return {keyAt(i - 1), keyAt(i - 1)};
+    }
+    return {keyAt(i - 1), keyAt(i)};
+}
+
+double DirectionOf(double first, double second) {
+    return second >= first ? 1.0 : -1.0;
+}
+
 }  // namespace
+
+TableSpan SpanAt(const NormTable& t, double x, double y) {
+    const double rowDirection = t.rows == 2 ? 1.0 : DirectionOf(t.At(1, 0), t.At(2, 0));
+    const double colDirection = t.cols == 2 ? 1.0 : DirectionOf(t.At(0, 1), t.At(0, 2));
+    const auto rows = KeysAround([&](int r) { return t.At(r, 0); }, t.rows, rowDirection, x);
+    const auto cols = KeysAround([&](int c) { return t.At(0, c); }, t.cols, colDirection, y);
+    return {rows.first, rows.second, cols.first, cols.second};
+}
 
 double InterpolateTable(const NormTable& t, double x, double y, MethodStop& miss) {
     const int n = t.rows;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/MethodResult.h"
+#include "engine/MethodTrace.h"
 #include "engine/NormTable.h"
 #include "engine/SteelPipeBores.h"
 
@@ -12,6 +13,10 @@ namespace rezadiv {
 // outside the table and leaves in `miss` which key it was, with the table's
 // first and last key of it.
 double InterpolateTable(const NormTable& table, double rowKey, double colKey, MethodStop& miss);
+
+// The rows and columns InterpolateTable reads at (rowKey, colKey), for the
+// record of a run; the keys must lie inside the table.
+TableSpan SpanAt(const NormTable& table, double rowKey, double colKey);
 
 // InterpolateTable keyed by the nominal bore of the steel pipe of the outer
 // diameter (m). A diameter that has no bore leaves NoNominalBore in `miss`

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Conductivity.h"
+#include "engine/TableInterpolation.h"
 
 namespace rezadiv {
 
@@ -11,6 +12,16 @@ void AddTraceStep(MethodTrace& trace, StepId id, TraceValue result,
     TraceEntry entry;
     entry.step = {id, std::vector<TraceValue>(terms), result};
     trace.entries.push_back(std::move(entry));
+}
+
+void TraceLookup(MethodTrace* trace, StepId id, TraceValue result,
+                 std::initializer_list<TraceValue> terms, const NormTable& table, double rowKey,
+                 double colKey) {
+    if (trace == nullptr) {
+        return;
+    }
+    AddTraceStep(*trace, id, result, terms);
+    trace->entries.back().span = SpanAt(table, rowKey, colKey);
 }
 
 TraceIteration* TraceIterationOf(MethodTrace* trace, IterationId id) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/MethodTrace.h"
+#include "engine/NormTable.h"
 
 namespace rezadiv {
 
@@ -22,6 +23,12 @@ inline void Trace(MethodTrace* trace, StepId id, TraceValue result,
         AddTraceStep(*trace, id, result, terms);
     }
 }
+
+// A figure read from a table at (rowKey, colKey), with the rows and columns
+// it came from (SpanAt); the keys must lie inside the table.
+void TraceLookup(MethodTrace* trace, StepId id, TraceValue result,
+                 std::initializer_list<TraceValue> terms, const NormTable& table, double rowKey,
+                 double colKey);
 
 // Starts an iteration; its passes follow with AddTracePass. Returns the
 // iteration to add them to, or nullptr without a trace.

@@ -398,12 +398,14 @@ TEST(BuildProtocolTest, StatesTheTableTheHoursAndTheMediumOfTheNorms) {
         {ProtocolPipeOf(yakutsk, FindStation(424)), ProtocolPipeOf(main, nullptr),
          ProtocolPipeOf(unknown, nullptr)});
     EXPECT_TRUE(AnyTextHolds(content,
-                             "Таблица норм: свыше 5000 часов в год; число часов работы: 5976 ч в "
-                             "год (отопительный период, Якутск: 249 сут × 24); температура "
+                             "Таблица норм: свыше 5000 часов в год (таблица 2 СП 61.13330.2012), "
+                             "выбрана по числу часов работы: 5976 ч в год (отопительный период, "
+                             "Якутск: 249 сут × 24, СП 131.13330.2025); температура "
                              "теплоносителя для норм 150 °C"));
     EXPECT_TRUE(AnyTextHolds(content,
-                             "Таблица норм: свыше 5000 часов в год; число часов работы: 8760 ч в "
-                             "год (круглый год); температура теплоносителя для норм 90 °C"));
+                             "Таблица норм: свыше 5000 часов в год (таблица 2 СП 61.13330.2012), "
+                             "выбрана по числу часов работы: 8760 ч в год (круглый год); "
+                             "температура теплоносителя для норм 90 °C"));
     EXPECT_EQ(std::count_if(content.blocks.begin(), content.blocks.end(),
                             [](const ProtocolBlock& b) {
                                 return b.text.starts_with("Таблица норм:");

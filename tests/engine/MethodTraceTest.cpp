@@ -268,3 +268,33 @@ TEST(MethodTraceFormulaTest, TheChannelStatesTheNormWithoutTheSupportsLosses) {
 
 }  // namespace
 }  // namespace rezadiv
+
+namespace rezadiv {
+namespace {
+
+// The span a step of the trace was read at, or none.
+std::optional<TableSpan> SpanOf(const MethodTrace& trace, StepId id) {
+    for (const TraceEntry& entry : trace.entries) {
+        if (!entry.isIteration && entry.step.id == id) {
+            return entry.span;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(MethodTraceSpanTest, AFigureFromATableKeepsTheRowsAndColumnsItWasReadAt) {
+    const OptionChoices outdoors{false, false, true};
+    const MethodTrace norms = RunTraced(CalcNormFlux, NormsExample, outdoors).trace;
+    EXPECT_EQ(SpanOf(norms, StepId::TableNorm), (TableSpan{0.1, 0.1, 150.0, 150.0}));
+    EXPECT_EQ(SpanOf(norms, StepId::SurfaceAlpha), std::nullopt);
+    const MethodTrace channel = RunTraced(CalcChannel, ChannelExample, {}).trace;
+    EXPECT_EQ(SpanOf(channel, StepId::ChannelTableNorm), (TableSpan{0.1, 0.1, 65.0, 65.0}));
+    // 17,54 mm Hg at 20 °C and 60 %: 10,524 lies between 10,52 and 11,23.
+    const MethodTrace wet =
+        RunTraced(CalcCondensation, CondensationExample, {true, false, false}).trace;
+    EXPECT_EQ(SpanOf(wet, StepId::SaturationPressure), (TableSpan{1.0, 1.0, 20.0, 20.0}));
+    EXPECT_EQ(SpanOf(wet, StepId::DewPoint), (TableSpan{1.0, 1.0, 10.52, 11.23}));
+}
+
+}  // namespace
+}  // namespace rezadiv

@@ -9,6 +9,7 @@
 #include "engine/ChannelTables.h"
 #include "engine/NormFluxTables.h"
 #include "engine/StandardPipes.h"
+#include "engine/VapourPressureTables.h"
 
 namespace rezadiv {
 namespace {
@@ -90,6 +91,35 @@ TEST(NominalBoreTest, MapsEveryStandardPipeAndNothingElse) {
     EXPECT_EQ(NominalBoreOf(0.0), NonStandardBore);
     EXPECT_EQ(NominalBoreOf(-0.108), NonStandardBore);
 }
+
+struct SpanCase {
+    const char* name;
+    const NormTable* table;
+    double rowKey;
+    double colKey;
+    TableSpan span;
+};
+
+class TableSpanTest : public ::testing::TestWithParam<SpanCase> {};
+
+TEST_P(TableSpanTest, NamesTheRowsAndColumnsTheFigureLiesBetween) {
+    const SpanCase& c = GetParam();
+    EXPECT_EQ(SpanAt(*c.table, c.rowKey, c.colKey), c.span);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableSpanTest,
+    ::testing::Values(
+        SpanCase{"ExactEntry", &NormOutdoorOver5000, 0.1, 150.0, {0.1, 0.1, 150.0, 150.0}},
+        SpanCase{"BetweenColumns", &NormOutdoorOver5000, 0.1, 130.0, {0.1, 0.1, 100.0, 150.0}},
+        SpanCase{"BetweenRowsAndColumns", &NormOutdoorOver5000, 0.09, 130.0,
+                 {0.08, 0.1, 100.0, 150.0}},
+        SpanCase{"WithinTheKeyTolerance", &NormOutdoorOver5000, 0.1 + 1e-9, 150.0,
+                 {0.1, 0.1, 150.0, 150.0}},
+        SpanCase{"FirstKeys", &NormOutdoorOver5000, 0.015, 20.0, {0.015, 0.015, 20.0, 20.0}},
+        SpanCase{"LastKeys", &NormIndoorUpTo5000, 1.4, 300.0, {1.4, 1.4, 300.0, 300.0}},
+        SpanCase{"TableOfOneRow", &SatPressureTable, 1.0, 20.5, {1.0, 1.0, 20.0, 21.0}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(InterpolateTableTest, FollowsTheOrderOfOperationsOfTheNorms) {
     // Keys and values chosen so that another order of operations changes the last bits.
