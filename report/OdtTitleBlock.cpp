@@ -80,7 +80,7 @@ double FacePoints(CellFace face) {
         case CellFace::Caption:
             return 6.5;
         case CellFace::Small:
-            return 5.0;
+            return 4.5;
         case CellFace::Designation:
             return 14.0;
         default:
