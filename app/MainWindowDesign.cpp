@@ -15,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 #include "screen/CalcScreen.h"
+#include "text/InfoPageCaptions.h"
 
 // The pictures are compiled into a library, whose resources register only
 // when asked to; this must stand outside every namespace.
@@ -122,7 +123,7 @@ const LabelDesign LabelDesigns[] = {
      colors::MediumGrey,
      false,
      true,
-     "Общие сведения о материале"},
+     info_caption::Material},
     {&TForm1::Label3,
      "Label3",
      {16, 126, 340, 25},
@@ -130,7 +131,7 @@ const LabelDesign LabelDesigns[] = {
      colors::MediumGrey,
      false,
      true,
-     "Технические характеристики"},
+     info_caption::Specifications},
     {&TForm1::Label2,
      "Label2",
      {16, 161, 350, 25},
@@ -138,7 +139,7 @@ const LabelDesign LabelDesigns[] = {
      colors::MediumGrey,
      false,
      true,
-     "Рекомедации по применению"},
+     info_caption::Recommendations},
     {&TForm1::Label5,
      "Label5",
      {16, 197, 340, 25},
@@ -146,7 +147,7 @@ const LabelDesign LabelDesigns[] = {
      colors::MediumGrey,
      false,
      true,
-     "Методические указания         "},
+     info_caption::Guidance},
     {&TForm1::Label4,
      "Label4",
      {16, 234, 255, 27},

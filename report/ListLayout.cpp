@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "document/ListPrintColumns.h"
 #include "document/ProjectTotals.h"
 #include "platform/QtText.h"
-#include "report/ListCells.h"
 #include "report/ListPages.h"
 #include "report/ProjectListReport.h"
 #include "report/TitleBlockPainter.h"
@@ -17,13 +17,15 @@ namespace rezadiv::listreport {
 
 namespace {
 
+using listprint::PrintColumn;
+using listprint::PrintColumns;
+
+static_assert(listprint::TableWidth() == BodyWidth, "the table fills the sheet between the margins");
+
 using RowTexts = std::vector<QString>;
 
 // The sections of the flow of blocks, in the order they are printed.
 enum Section : std::size_t { TableSection, SummarySection, ClosingSection };
-
-// The widths of the materials summary's columns (mm), in the order of its table.
-constexpr double SummaryColumnWidths[] = {60, 30, 30};
 
 // Everything printed, measured, before any sheet is painted.
 class ListLayout {
@@ -32,7 +34,7 @@ public:
         : project_(project),
           sheet_(sheet),
           date_(date),
-          object_(sheet.AtMostLines(QStringLiteral("Объект: ") + Q(project.Header().object),
+          object_(sheet.AtMostLines(QString::fromUtf8(listprint::ObjectLabel) + Q(project.Header().object),
                                     Face::Text, ObjectWidth, MaxObjectLines)),
           objectHeight_(sheet.TextHeight(object_, Face::Text, ObjectWidth)),
           headerHeight_(SheetHeaderHeight + ObjectExtraHeight() +
@@ -102,7 +104,7 @@ private:
     }
     static std::vector<double> SummaryWidths() {
         std::vector<double> widths;
-        for (const double width : SummaryColumnWidths) {
+        for (const double width : listprint::SummaryWidths) {
             widths.push_back(width);
         }
         return widths;
@@ -110,7 +112,7 @@ private:
     static RowTexts TableCaptions() {
         RowTexts captions;
         for (const PrintColumn& c : PrintColumns) {
-            captions.push_back(Caption(c));
+            captions.push_back(Q(listprint::Caption(c)));
         }
         return captions;
     }
@@ -129,7 +131,7 @@ private:
             const ProjectCell cell{i, project_.Row(i), project_.Result(i)};
             RowTexts texts;
             for (const PrintColumn& c : PrintColumns) {
-                texts.push_back(CellTextOf(c, cell, listColumns));
+                texts.push_back(Q(listprint::CellTextOf(c, cell, listColumns)));
             }
             rows_.push_back(std::move(texts));
         }
@@ -181,7 +183,7 @@ private:
         sheet_.Text(painter, {0, second, ObjectWidth, objectHeight_}, object_, Face::Text,
                     Qt::AlignLeft | Qt::AlignTop);
         sheet_.Text(painter, {BodyWidth * 0.75, second, BodyWidth * 0.25, line},
-                    QStringLiteral("Дата: ") + date_.toString(QStringLiteral("dd.MM.yyyy")),
+                    QString::fromUtf8(listprint::DateLabel) + date_.toString(QStringLiteral("dd.MM.yyyy")),
                     Face::Text, Qt::AlignRight | Qt::AlignTop);
         if (const ClimateStation* site = project_.Site()) {
             const double third =
@@ -211,7 +213,7 @@ private:
             y += SummaryGap;
             const double line = sheet_.LineHeight(Face::TextBold);
             sheet_.Text(painter, {0, y, BodyWidth, line},
-                        QStringLiteral("Цилиндры по типоразмерам на весь объект"), Face::TextBold,
+                        QString::fromUtf8(listprint::SummaryCaption), Face::TextBold,
                         Qt::AlignLeft | Qt::AlignTop);
             y += line + Padding;
             const RowTexts captions = SummaryCaptions();
@@ -228,7 +230,7 @@ private:
             case TableSection: {
                 std::vector<bool> numbers;
                 for (const PrintColumn& c : PrintColumns) {
-                    numbers.push_back(IsNumber(c));
+                    numbers.push_back(listprint::IsNumber(c));
                 }
                 return PaintRow(painter, rows_[block], Face::Cell, TableWidths(), numbers, y,
                                 height);
@@ -250,16 +252,14 @@ private:
 
     void PaintSignatures(QPainter& painter, double y) const {
         const ProjectHeader& header = project_.Header();
-        const std::pair<const char*, const std::string*> lines[] = {{"Выполнил:", &header.designer},
-                                                                    {"Проверил:", &header.checker}};
-        for (const auto& [caption, name] : lines) {
-            sheet_.Text(painter, {0, y, 25, SignatureLine}, QString::fromUtf8(caption), Face::Text,
+        for (const listprint::Signatory& line : listprint::Signatures) {
+            sheet_.Text(painter, {0, y, 25, SignatureLine}, QString::fromUtf8(line.role), Face::Text,
                         Qt::AlignLeft | Qt::AlignTop);
             // A line for the signature, then the name.
             const double baseline = y + sheet_.LineHeight(Face::Text);
             painter.drawLine(sheet_.Rect(25, baseline, 40, 0).topLeft(),
                              sheet_.Rect(65, baseline, 0, 0).topLeft());
-            sheet_.Text(painter, {68, y, BodyWidth - 68, SignatureLine}, Q(*name), Face::Text,
+            sheet_.Text(painter, {68, y, BodyWidth - 68, SignatureLine}, Q(header.*line.name), Face::Text,
                         Qt::AlignLeft | Qt::AlignTop);
             y += SignatureLine;
         }

@@ -50,24 +50,42 @@ std::variant<api::Request, std::string> ScreenRequest(std::string_view json) {
     return read;
 }
 
-std::string AnswerRequest(std::string_view json, AnswerForm form) {
-    const bool screen = form == AnswerForm::Screen;
-    const auto read = screen ? ScreenRequest(json) : PageRequest(json);
+namespace {
+
+// The request read and calculated, or the refusal in the page's words. The
+// screen's names a required input left blank as missing and gives a single
+// type that could not run on its inputs no result, only the message that
+// stopped it.
+std::variant<PageCalculation, std::string> Calculate(std::string_view json, bool screen) {
+    auto read = screen ? ScreenRequest(json) : PageRequest(json);
     if (const auto* problem = std::get_if<std::string>(&read)) {
-        return ErrorJson(*problem);
+        return *problem;
     }
-    const api::Request& request = std::get<api::Request>(read);
+    api::Request request = std::move(std::get<api::Request>(read));
     auto answer = api::AnswerCalculation(request);
     if (const auto* refused = std::get_if<api::CalcRefused>(&answer)) {
-        return ErrorJson(screen ? ScreenRefusal(*refused, request.calculation)
-                                : api::PageRefusal(*refused, request.calculation));
+        return screen ? ScreenRefusal(*refused, request.calculation)
+                      : api::PageRefusal(*refused, request.calculation);
     }
-    api::CalcAnswer& answered = std::get<api::CalcAnswer>(answer);
-    // A single type that could not run on its inputs (one left blank) gives
-    // the screen no result, only the message that stopped it.
+    api::CalcAnswer answered = std::move(std::get<api::CalcAnswer>(answer));
     if (screen && answered.run && !answered.run->calculated) {
-        return ErrorJson(StopMessage(answered.run->outcome));
+        return StopMessage(answered.run->outcome);
     }
+    return PageCalculation{std::move(request), std::move(answered)};
+}
+
+}  // namespace
+
+std::variant<PageCalculation, std::string> CalculateScreen(std::string_view json) {
+    return Calculate(json, true);
+}
+
+std::string AnswerRequest(std::string_view json, AnswerForm form) {
+    auto calculated = Calculate(json, form == AnswerForm::Screen);
+    if (const auto* problem = std::get_if<std::string>(&calculated)) {
+        return ErrorJson(*problem);
+    }
+    auto& [request, answered] = std::get<PageCalculation>(calculated);
     switch (form) {
         case AnswerForm::Json:
             return JsonText(answered.json);

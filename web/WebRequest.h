@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "api/CalcAnswer.h"
 #include "api/Request.h"
 
 namespace rezadiv::web {
@@ -28,6 +29,16 @@ std::string AnswerRequest(std::string_view json, AnswerForm form);
 // calculation takes air from it, and a required input left blank named as
 // missing. The request, or the page's refusal.
 std::variant<api::Request, std::string> ScreenRequest(std::string_view json);
+
+// A request with its answer, as the page calculated it.
+struct PageCalculation {
+    api::Request request;
+    api::CalcAnswer answer;
+};
+
+// The calculation on the page's screen, or the refusal the screen shows for
+// it instead of a result (ScreenRequest, a single type that could not run).
+std::variant<PageCalculation, std::string> CalculateScreen(std::string_view json);
 
 // Runs the calculation of a request `times` times, for timing it: the request
 // is read once, then only the calculation with its cylinder runs.

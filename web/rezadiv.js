@@ -39,6 +39,8 @@
       repeat: (request, times) => {
         call("rezadiv_repeat", [text(request)], [times]);
       },
+      // Any entry point, for the page's parts in files of their own.
+      call: call,
     };
   }
 
@@ -554,6 +556,12 @@
       repeat: engine.repeat,
       stations: engine.stations,
     };
+    // The page's parts in files of their own start with the engine.
+    for (const [name, part] of Object.entries(globalThis.RezadivPage || {})) {
+      if (typeof part.start === "function") {
+        window.rezadiv[name] = part.start(engine, window.rezadiv);
+      }
+    }
     document.documentElement.dataset.engine = "ready";
   });
 })();

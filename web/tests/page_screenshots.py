@@ -28,7 +28,10 @@ try:
     while not driver.find_elements(By.CSS_SELECTOR, "#list-table tbody tr"):
         time.sleep(0.05)
     driver.save_screenshot(os.path.join(out, "web-list.png"))
-    # What the browser's print gives: the list's sheet, as a PDF.
+    # What the browser's print gives: the list's sheet, as a PDF. "Печать"
+    # lays the sheets out; the browser's dialog gives way to DevTools.
+    driver.execute_script("window.print = () => {}")
+    driver.find_element(By.ID, "list-print").click()
     pdf = driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
     with open(os.path.join(out, "web-list-printed.pdf"), "wb") as f:
         f.write(base64.b64decode(pdf["data"]))
