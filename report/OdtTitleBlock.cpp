@@ -115,6 +115,8 @@ void OdtTitleBlock::WriteStyles(const Form& first, const Form& other) {
     xml_.writeEmptyElement(Style, "table-properties");
     xml_.writeAttribute(Style, "width", Mm(protocol_page::BodyWidth));
     xml_.writeAttribute(Table, "align", "left");
+    // Neighbouring cells share one line, as the PDF draws it.
+    xml_.writeAttribute(Table, "border-model", "collapsing");
     xml_.writeEndElement();
     for (const auto& [name, width] : columns) {
         xml_.writeStartElement(Style, "style");
