@@ -5,18 +5,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "document/ListFileTexts.h"
+
 namespace rezadiv {
 
 UnsavedAnswer SystemListDialogs::AskUnsaved(QWidget* parent, const QString& document) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Ведомость"),
-                    QStringLiteral("Ведомость «%1» изменена.\nСохранить изменения?").arg(document),
+                    QString::fromUtf8(UnsavedQuestionText).arg(document),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     // Our own captions: the toolkit's standard buttons stay English without its translation.
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(QString::fromUtf8(UnsavedSaveCaption), QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box.addButton(QString::fromUtf8(UnsavedDiscardCaption), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromUtf8(UnsavedCancelCaption), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -172,6 +172,16 @@ const LabelDesign LabelDesigns[] = {
      false,
      true,
      ""},
+    // In the free strip between the exit and the pipe list, clear of the
+    // exit's shadow when it is lifted and of the bare background right of it.
+    {&TForm1::Title_Lab,
+     "Title_Lab",
+     {16, 264, 176, 17},
+     SiteFont,
+     colors::MediumGrey,
+     false,
+     true,
+     "Реквизиты документов"},
     {&TForm1::Label8,
      "Label8",
      {24, 336, 337, 25},

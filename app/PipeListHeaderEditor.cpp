@@ -13,15 +13,35 @@
 #include <utility>
 
 #include "app/PipeCommands.h"
+#include "app/TitleBoxes.h"
 #include "calc/SiteRegion.h"
 #include "platform/QtText.h"
 #include "text/SiteText.h"
 
 namespace rezadiv {
 
+namespace {
+
+using H = ProjectHeader;
+
+// The title block's fields beside the designer's line and the checker's.
+const std::vector<TitleBoxes::Member> DesignerLine{&H::designerDate, &H::normController,
+                                                    &H::normControlDate, &H::organisation};
+const std::vector<TitleBoxes::Member> CheckerLine{&H::checkerDate, &H::approver, &H::approverDate,
+                                                   &H::designation, &H::stage};
+
+std::vector<TitleBoxes::Member> TitleLines() {
+    std::vector<TitleBoxes::Member> fields = DesignerLine;
+    fields.insert(fields.end(), CheckerLine.begin(), CheckerLine.end());
+    return fields;
+}
+
+}  // namespace
+
 PipeListHeaderEditor::PipeListHeaderEditor(PipeTableModel& model, QUndoStack& undo,
                                            std::function<SiteChooser&()> sites)
-    : model_(model), undo_(undo), sites_(std::move(sites)) {
+    : model_(model), undo_(undo), sites_(std::move(sites)), titles_(new TitleBoxes(TitleLines(), this)) {
+    connect(titles_, &TitleBoxes::Edited, this, &PipeListHeaderEditor::TitleEdited);
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     struct Line {
@@ -36,13 +56,16 @@ PipeListHeaderEditor::PipeListHeaderEditor(PipeTableModel& model, QUndoStack& un
         connect(edit, &QLineEdit::editingFinished, this,
                 [this, field = line.field] { HeaderEdited(field); });
         this->*line.edit = edit;
+        auto* label = new QLabel(QString::fromUtf8(line.label));
+        label->setBuddy(edit);
         if (line.field != ObjectField) {
-            form->addRow(QString::fromUtf8(line.label), edit);
+            auto* titleLine = new QHBoxLayout;
+            titleLine->addWidget(edit, 2);
+            AddTitleBoxes(*titleLine, line.field);
+            form->addRow(label, titleLine);
             continue;
         }
         // The building site stands beside the object built there.
-        auto* label = new QLabel(QString::fromUtf8(line.label));
-        label->setBuddy(edit);
         auto* objectLine = new QHBoxLayout;
         objectLine->addWidget(edit, 1);
         objectLine->addSpacing(12);
@@ -56,6 +79,7 @@ PipeListHeaderEditor::~PipeListHeaderEditor() {
     for (QLineEdit* edit : {object_, designer_, checker_}) {
         edit->disconnect(this);
     }
+    titles_->disconnect(this);
 }
 
 // The site is chosen among the stations of the climate code, never typed.
@@ -70,6 +94,41 @@ void PipeListHeaderEditor::AddSiteLine(QHBoxLayout& line) {
     line.addWidget(caption);
     line.addWidget(site_);
     line.addWidget(siteButton_);
+}
+
+// The signers' names and dates, then the organisation or the designation
+// and the stage, each after its caption.
+void PipeListHeaderEditor::AddTitleBoxes(QHBoxLayout& line, Field field) {
+    for (const TitleBoxes::Member member : field == DesignerField ? DesignerLine : CheckerLine) {
+        const TitleField* title = FindTitleField(member);
+        const bool text = title->kind == TitleFieldKind::Text;
+        line.addSpacing(text ? 12 : 4);
+        line.addWidget(titles_->Caption(member));
+        QWidget* box = titles_->Box(member);
+        if (title->kind == TitleFieldKind::Date) {
+            box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+        } else if (title->kind == TitleFieldKind::Stage) {
+            box->setMinimumWidth(box->sizeHint().width());
+        }
+        line.addWidget(box, text ? 2 : 0);
+    }
+}
+
+// A date that is no date, or a stage of none of the list, is refused and
+// the box shows the header's text again.
+void PipeListHeaderEditor::TitleEdited(const TitleField* field) {
+    ProjectHeader header = model_.GetProject().Header();
+    const std::string text = titles_->Text(field->text);
+    if (header.*field->text == text) {
+        return;
+    }
+    if (const auto rule = TitleFieldRule(*field, text)) {
+        titles_->Show(header);
+        emit Refused(Q(std::string(field->caption) + ": " + *rule));
+        return;
+    }
+    header.*field->text = text;
+    undo_.push(new SetHeaderCommand(model_, std::move(header)));
 }
 
 void PipeListHeaderEditor::HeaderEdited(Field field) {
@@ -122,6 +181,7 @@ void PipeListHeaderEditor::ShowHeader() {
             edit->setText(Q(*text));
         }
     }
+    titles_->Show(header);
     const ClimateStation* site = model_.GetProject().Site();
     site_->setText(Q(SiteFieldText(site)));
     QStringList figures;

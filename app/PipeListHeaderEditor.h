@@ -16,9 +16,15 @@ class QUndoStack;
 
 namespace rezadiv {
 
+class TitleBoxes;
+struct TitleField;
+
 // The lines above the pipe list: the object with its building site, the
-// designer and the checker. Every change is an undo step on the list. K of
-// the additional losses is each pipe's own, in the list's columns.
+// designer and the checker, and beside them the rest of the title block's
+// fields: the dates of signing, the norm control and the approver, the
+// organisation, the designation and the stage. Every change is an undo step
+// on the list; a date that is no date is refused. K of the additional losses
+// is each pipe's own, in the list's columns.
 class PipeListHeaderEditor : public QWidget {
     Q_OBJECT
 
@@ -33,6 +39,8 @@ public:
     QLineEdit* CheckerEdit() const { return checker_; }
     QLabel* SiteField() const { return site_; }
     QPushButton* SiteButton() const { return siteButton_; }
+    // The boxes of the title block's other fields.
+    TitleBoxes& Titles() const { return *titles_; }
 
     // Shows the list's header as it stands.
     void ShowHeader();
@@ -49,7 +57,9 @@ private:
     enum Field { ObjectField, DesignerField, CheckerField };
 
     void AddSiteLine(QHBoxLayout& line);
+    void AddTitleBoxes(QHBoxLayout& line, Field field);
     void HeaderEdited(Field field);
+    void TitleEdited(const TitleField* field);
     void ChooseSite();
 
     PipeTableModel& model_;
@@ -61,6 +71,7 @@ private:
     QLineEdit* checker_ = nullptr;
     QLabel* site_ = nullptr;
     QPushButton* siteButton_ = nullptr;
+    TitleBoxes* titles_ = nullptr;
 };
 
 }  // namespace rezadiv

@@ -11,6 +11,7 @@
 #include "app/PipeListHeaderEditor.h"
 #include "app/PipeListTotals.h"
 #include "app/PipeTableSetup.h"
+#include "document/ListFileTexts.h"
 #include "document/ObjectTotals.h"
 
 namespace rezadiv {
@@ -133,7 +134,7 @@ void PipeListWindow::UpdateTitle() {
 }
 
 QString PipeListWindow::DocumentName() const {
-    return path_.isEmpty() ? QStringLiteral("Новая ведомость") : QFileInfo(path_).fileName();
+    return path_.isEmpty() ? QString::fromUtf8(NewListName) : QFileInfo(path_).fileName();
 }
 
 ListDialogs& PipeListWindow::GetDialogs() {

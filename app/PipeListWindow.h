@@ -80,6 +80,7 @@ public:
     // The status line: rows (and those without a result), cylinders and
     // volume of the whole object.
     QLabel* Summary() const { return summary_; }
+    PipeListHeaderEditor* HeaderEditor() const { return header_; }
     QLineEdit* ObjectEdit() const { return header_->ObjectEdit(); }
     QLineEdit* DesignerEdit() const { return header_->DesignerEdit(); }
     QLineEdit* CheckerEdit() const { return header_->CheckerEdit(); }

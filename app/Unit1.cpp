@@ -17,6 +17,8 @@
 #include "app/ProtocolCommand.h"
 #include "app/SiteDialog.h"
 #include "app/StaleLine.h"
+#include "app/TitleDialog.h"
+#include "app/TitleSettings.h"
 #include "calc/SiteRegion.h"
 #include "platform/Fonts.h"
 #include "platform/InfoBox.h"
@@ -70,6 +72,7 @@ TForm1::TForm1(QWidget* parent, const QString& settingsPath) : QWidget(parent) {
     if (!settingsPath.isEmpty()) {
         settings_ = std::make_unique<rezadiv::platform::ProgramSettings>(settingsPath);
         rezadiv::RestoreSession(state_, settings_->Read(SessionGroup));
+        titleFields_ = rezadiv::ReadTitleSettings(*settings_);
     }
     FormCreate();
 }
@@ -136,6 +139,8 @@ void TForm1::ConnectMenuHandlers() {
     // The site's label lies on the background: moving onto it drops the
     // lift of a menu label as the background does.
     connect(Site_Lab, &Label::MouseMove, this, &TForm1::Fon_ImageMouseMove);
+    connect(Title_Lab, &Label::Click, this, &TForm1::Title_LabClick);
+    connect(Title_Lab, &Label::MouseMove, this, &TForm1::Fon_ImageMouseMove);
 }
 
 void TForm1::ConnectScreenHandlers() {
@@ -456,6 +461,17 @@ void TForm1::Edit4KeyUp() {
     SetSurfaceTempHint(rezadiv::IndoorSurfaceTempHint(Edit4Temperature()));
 }
 
+void TForm1::Title_LabClick() {
+    rezadiv::TitleDialog dialog(titleFields_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    titleFields_ = dialog.Header();
+    if (settings_) {
+        rezadiv::WriteTitleSettings(*settings_, titleFields_);
+    }
+}
+
 void TForm1::Site_LabClick() {
     CompleteDesign();
     if (!SiteChooser1) {
@@ -696,9 +712,8 @@ void TForm1::ProtoButtonClick() {
     if (path.isEmpty()) {
         return;
     }
-    rezadiv::ProtocolHeading heading;
-    heading.date = rezadiv::ProtocolDate(QDate::currentDate());
-    heading.site = state_.Site.site;
+    const rezadiv::ProtocolHeading heading = rezadiv::HeadingOfHeader(
+        titleFields_, rezadiv::ProtocolDate(QDate::currentDate()), state_.Site.site);
     const auto failure =
         rezadiv::WriteProtocolFile(rezadiv::BuildProtocol(heading, {pipe}), Utf8(path));
     if (failure) {

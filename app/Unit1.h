@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "document/Project.h"
 #include "platform/ProgramSettings.h"
 #include "report/PrintDialogPort.h"
 #include "screen/CalcState.h"
@@ -128,6 +129,11 @@ public:
     // figures fill the air box of each type outdoors; type 1 outdoors also
     // says whether the pipe works all year or only in the heating period.
     void Site_LabClick();
+    // "Реквизиты документов": the dialog of the object and the title
+    // block's fields of the protocols this window writes, kept in the
+    // settings where the window has them.
+    void Title_LabClick();
+    const rezadiv::ProjectHeader& TitleFields() const { return titleFields_; }
     // The site of the object, from the window's choice or the list's.
     void TakeSite(const rezadiv::ClimateStation* site);
     void FollowListSite(const rezadiv::ClimateStation* site);
@@ -224,6 +230,7 @@ public:
     Panel* TimePan = nullptr;
     Label* TimeLab = nullptr;
     Label* Site_Lab = nullptr;
+    Label* Title_Lab = nullptr;
     Panel* Season_Pan = nullptr;
     Label* Season_Lab = nullptr;
     Panel* RegK_Pan = nullptr;
@@ -296,6 +303,7 @@ private:
 
     rezadiv::CalcState state_;
     std::unique_ptr<rezadiv::platform::ProgramSettings> settings_;
+    rezadiv::ProjectHeader titleFields_;
     bool placed_ = false;
     // The type whose diameters the diameter list holds.
     int diaListType_ = 0;

@@ -22,10 +22,21 @@ inline constexpr const char* ProjectListTitleText = "Ведомость тепл
 // The lines above and below the list of an object.
 struct ProjectHeader {
     std::string object;
-    std::string designer;  // "Выполнил"
+    std::string designer;  // "Выполнил", the title block's "Разработал"
     std::string checker;   // "Проверил"
     // The building site: the id of a climate station, or none.
     std::optional<int> site{};
+    // The title block's fields (document/TitleFields.h), each may be empty;
+    // a date of signing is "ДД.ММ.ГГГГ".
+    std::string organisation{};
+    std::string designation{};  // the design's "шифр"
+    std::string stage{};        // "П", "Р"
+    std::string designerDate{};
+    std::string checkerDate{};
+    std::string normController{};  // "Н. контр."
+    std::string normControlDate{};
+    std::string approver{};  // "Утвердил"
+    std::string approverDate{};
 
     bool operator==(const ProjectHeader&) const = default;
 };

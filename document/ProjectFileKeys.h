@@ -15,6 +15,17 @@ inline constexpr std::string_view Version = "version";
 inline constexpr std::string_view Object = "object";
 inline constexpr std::string_view Designer = "designer";
 inline constexpr std::string_view Checker = "checker";
+// The title block's fields beside the designer and the checker; version 2
+// only, each written only when it holds a text.
+inline constexpr std::string_view Organisation = "organisation";
+inline constexpr std::string_view Designation = "designation";
+inline constexpr std::string_view Stage = "stage";
+inline constexpr std::string_view DesignerDate = "designer_date";
+inline constexpr std::string_view CheckerDate = "checker_date";
+inline constexpr std::string_view NormController = "norm_controller";
+inline constexpr std::string_view NormControlDate = "norm_control_date";
+inline constexpr std::string_view Approver = "approver";
+inline constexpr std::string_view ApproverDate = "approver_date";
 // The building site: the id of its climate station; version 2 only.
 inline constexpr std::string_view Site = "site";
 // K of additional losses of older files, read as the K of each of their
@@ -23,8 +34,10 @@ inline constexpr std::string_view LossFactor = "loss_factor";
 inline constexpr std::string_view Pipes = "pipes";
 
 // Every key the top of a file may hold.
-inline constexpr std::array<std::string_view, 8> FileKeys{Format,  Version, Object,     Designer,
-                                                          Checker, Site,    LossFactor, Pipes};
+inline constexpr std::array<std::string_view, 17> FileKeys{
+    Format,         Version,         Object,   Designer,     Checker,     Organisation,
+    Designation,    Stage,           DesignerDate, CheckerDate, NormController, NormControlDate,
+    Approver,       ApproverDate,    Site,     LossFactor,   Pipes};
 
 // A pipe
 inline constexpr std::string_view Mark = "mark";

@@ -6,6 +6,7 @@
 #include "calc/InputRules.h"
 #include "document/ProjectFileKeys.h"
 #include "document/ProjectJson.h"
+#include "document/TitleFields.h"
 
 namespace rezadiv {
 
@@ -77,8 +78,19 @@ std::optional<std::string> CheckFirstVersionRow(const PipeRow& row) {
 
 namespace projectfile {
 
+namespace {
+
+// True when the header holds a field of the title block that version 1 lacks.
+bool HoldsSecondVersionTitle(const ProjectHeader& header) {
+    return std::any_of(TitleFields.begin(), TitleFields.end(), [&header](const TitleField& f) {
+        return !InEveryVersion(f) && !(header.*f.text).empty();
+    });
+}
+
+}  // namespace
+
 int LowestVersionHolding(const ProjectHeader& header, const std::vector<PipeRow>& rows) {
-    const bool firstVersion = !header.site &&
+    const bool firstVersion = !header.site && !HoldsSecondVersionTitle(header) &&
                               std::all_of(rows.begin(), rows.end(), [](const PipeRow& row) {
                                   return !CheckFirstVersionRow(row).has_value();
                               });

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "document/AtomicFile.h"
+#include "document/TextEncoding.h"
 
 namespace rezadiv {
 
@@ -20,7 +21,11 @@ ProjectFileRead ReadProjectFile(const std::string& path) {
     if (in.bad()) {
         return {std::nullopt, "Файл не читается: " + path};
     }
-    return ParseProjectJson(text.str());
+    // A file saved in Windows-1251 by a text editor opens as the CSV of a
+    // Russian spreadsheet does; bytes in neither get the parser's refusal.
+    const std::string bytes = std::move(text).str();
+    const std::optional<std::string> utf8 = FileTextAsUtf8(bytes);
+    return ParseProjectJson(utf8 ? *utf8 : bytes);
 }
 
 WriteResult SaveProjectFile(const Project& project, const std::string& path) {

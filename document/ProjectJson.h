@@ -31,7 +31,7 @@ struct ProjectFileRead {
 
 // Checks the whole text and builds nothing unless all of it is sound.
 ProjectFileRead ParseProjectJson(std::string_view text);
-// Reads and checks the file at `path`.
+// Reads and checks the file at `path`, written in UTF-8 or Windows-1251.
 ProjectFileRead ReadProjectFile(const std::string& path);
 
 // The text of the file: keys in a fixed order, numbers as JSON numbers, so

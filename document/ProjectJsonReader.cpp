@@ -11,6 +11,7 @@
 #include "document/ProjectFileVersion.h"
 #include "document/ProjectJson.h"
 #include "document/ProjectJsonChecks.h"
+#include "document/TitleFields.h"
 #include "engine/ClimateStations.h"
 #include "engine/NormFluxTables.h"
 
@@ -207,6 +208,32 @@ Error ReadLossFactor(const Json& json, int version, std::vector<PipeRow>& rows) 
     return std::nullopt;
 }
 
+// The title block's fields beyond the designer and the checker, in version 2:
+// texts, a stage and dates of signing by their rules.
+Error ReadTitleFields(const Json& json, int version, ProjectHeader& header) {
+    for (const TitleField& field : TitleFields) {
+        if (InEveryVersion(field)) {
+            continue;
+        }
+        const auto [value, refusal] = FindSecondVersionField(json, field.fileKey, version);
+        if (value == nullptr) {
+            if (refusal) {
+                return refusal;
+            }
+            continue;
+        }
+        if (!value->is_string()) {
+            return TopField(field.fileKey) + " должно быть строкой";
+        }
+        const std::string text = value->get<std::string>();
+        if (auto rule = TitleFieldRule(field, text)) {
+            return TopField(field.fileKey) + " (" + std::string(field.caption) + "): " + *rule;
+        }
+        header.*field.text = text;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ProjectFileRead ParseProjectJson(std::string_view text) {
@@ -234,6 +261,9 @@ ProjectFileRead ParseProjectJson(std::string_view text) {
     }
     const int version = json.at(key::Version).get<int>();
     if (Error bad = ReadSite(json, version, file.header)) {
+        return {std::nullopt, *bad};
+    }
+    if (Error bad = ReadTitleFields(json, version, file.header)) {
         return {std::nullopt, *bad};
     }
     const auto pipes = json.find(key::Pipes);

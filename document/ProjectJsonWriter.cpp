@@ -9,6 +9,7 @@
 #include "document/ProjectFileKeys.h"
 #include "document/ProjectFileVersion.h"
 #include "document/ProjectJson.h"
+#include "document/TitleFields.h"
 
 namespace rezadiv {
 
@@ -65,6 +66,14 @@ std::string ProjectJsonText(const ProjectHeader& header, const std::vector<PipeR
               {key::Object, header.object},
               {key::Designer, header.designer},
               {key::Checker, header.checker}};
+    // A field of the title block that holds no text is not written, so that
+    // a file without them keeps its bytes.
+    for (const TitleField& field : TitleFields) {
+        const std::string& text = header.*field.text;
+        if (!InEveryVersion(field) && !text.empty()) {
+            json[field.fileKey] = text;
+        }
+    }
     if (header.site) {
         json[key::Site] = *header.site;
     }

@@ -1,5 +1,7 @@
 #include "document/ProtocolBuilder.h"
 
+#include <algorithm>
+
 #include "document/ObjectTotals.h"
 #include "document/ProtocolBlocks.h"
 #include "document/ProtocolFrame.h"
@@ -32,7 +34,15 @@ ProtocolContent BuildProtocol(const ProtocolHeading& heading,
     AddMaterials(out, pipes, totals);
     AddLosses(out, pipes, totals.annualLoss);
     AddSignatures(out, heading);
-    return {heading.object, heading.date, out.Take()};
+    ProtocolContent content{heading.object, heading.date, out.Take(), heading.titleBlock};
+    content.titleBlock.object = heading.object;
+    // The block names the document by the title it opens with.
+    const auto title = std::find_if(content.blocks.begin(), content.blocks.end(),
+                                    [](const ProtocolBlock& b) { return b.kind == Kind::Title; });
+    if (title != content.blocks.end()) {
+        content.titleBlock.documentName = title->text;
+    }
+    return content;
 }
 
 }  // namespace rezadiv

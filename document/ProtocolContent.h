@@ -40,12 +40,38 @@ struct ProtocolBlock {
     bool operator==(const ProtocolBlock&) const = default;
 };
 
+// One who signs the title block: the role as its cell has it ("Разраб."),
+// the name, the date of signing (empty until signed).
+struct ProtocolSigner {
+    std::string role;
+    std::string name;
+    std::string date;
+
+    bool operator==(const ProtocolSigner&) const = default;
+};
+
+// The title block at the foot of every sheet: in full on the first sheet
+// (every field), in its short form on the others (the designation and the
+// sheet's number). The sheets are counted by the writer.
+struct ProtocolTitleBlock {
+    std::string organisation;
+    std::string designation;  // "шифр"
+    std::string object;       // in full, wrapped as it needs
+    std::string documentName;
+    std::string stage;  // "П", "Р" or none
+    std::vector<ProtocolSigner> signers;
+
+    bool operator==(const ProtocolTitleBlock&) const = default;
+};
+
 // The whole protocol. The header of every page names the object on the left
-// and the date on the right; the foot of every page reads "Лист N из M".
+// and the date of printing on the right; the foot of every page holds the
+// title block.
 struct ProtocolContent {
     std::string object;
     std::string date;  // "19.12.2026"
     std::vector<ProtocolBlock> blocks;
+    ProtocolTitleBlock titleBlock{};
 
     bool operator==(const ProtocolContent&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/CalcTypes.h"
+#include "document/TitleFields.h"
 
 namespace rezadiv {
 
@@ -51,9 +52,14 @@ std::string ProtocolDateText(int year, int month, int day) {
     return twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year);
 }
 
+ProtocolHeading HeadingOfHeader(const ProjectHeader& header, std::string date,
+                                const ClimateStation* site) {
+    return {header.object, header.designer, header.checker, std::move(date), site,
+            TitleBlockOf(header, {})};
+}
+
 ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date) {
-    const ProjectHeader& header = project.Header();
-    return {header.object, header.designer, header.checker, std::move(date), project.Site()};
+    return HeadingOfHeader(project.Header(), std::move(date), project.Site());
 }
 
 }  // namespace rezadiv

@@ -6,6 +6,7 @@
 
 #include "calc/Governing.h"
 #include "document/Project.h"
+#include "document/ProtocolContent.h"
 #include "engine/ClimateStations.h"
 #include "engine/OptionChoices.h"
 
@@ -21,6 +22,9 @@ struct ProtocolHeading {
     std::string checker;   // "Проверил"
     std::string date;      // "19.12.2026"
     const ClimateStation* site = nullptr;
+    // The title block's fields; the builder puts in the object and the
+    // document's name.
+    ProtocolTitleBlock titleBlock{};
 };
 
 // One pipe of the protocol: what the designer named it, the options its
@@ -42,7 +46,12 @@ ProtocolPipe ProtocolPipeOfRun(PipeRun run, const OptionChoices& options);
 // A date as the protocol's header states it: "19.12.2026".
 std::string ProtocolDateText(int year, int month, int day);
 
-// The heading of a list's protocol: its object, designer, checker and site.
+// The heading of a protocol of this header's fields at this site.
+ProtocolHeading HeadingOfHeader(const ProjectHeader& header, std::string date,
+                                const ClimateStation* site);
+
+// The heading of a list's protocol: its object, designer, checker, title
+// block and site.
 ProtocolHeading ProjectProtocolHeading(const Project& project, std::string date);
 
 // A row of a list for the protocol: its calculation run again at the site,

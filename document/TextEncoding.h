@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,22 +28,21 @@ private:
     unsigned char high_ = 0xBF;
 };
 
-// Windows-1251, the code page of a Russian spreadsheet's plain CSV, to UTF-8
-// through the system's converter. One byte is one character, so pieces may be
-// cut anywhere.
+// Windows-1251, the code page of a Russian spreadsheet's plain CSV, to UTF-8.
+// The code page is a table of its upper half, so the browser's build reads it
+// as the desktop's does. One byte is one character, so pieces may be cut
+// anywhere.
 class Cp1251Decoder {
 public:
-    Cp1251Decoder();
-    ~Cp1251Decoder();
-    Cp1251Decoder(const Cp1251Decoder&) = delete;
-    Cp1251Decoder& operator=(const Cp1251Decoder&) = delete;
-
     // Appends the UTF-8 of `bytes` to `out`. False when a byte is no
-    // character of the code page (or the converter is missing).
-    bool Decode(std::string_view bytes, std::string& out);
-
-private:
-    void* converter_;
+    // character of the code page (0x98); `out` then holds what came before it.
+    bool Decode(std::string_view bytes, std::string& out) const;
 };
+
+// The text of a whole file in UTF-8, as every reader of the program takes it:
+// UTF-8 as it is, without a spreadsheet's byte order mark; otherwise
+// Windows-1251, where every byte is one of its characters. Nothing when the
+// bytes are neither, or hold a NUL, which no text file of the program holds.
+std::optional<std::string> FileTextAsUtf8(std::string_view bytes);
 
 }  // namespace rezadiv

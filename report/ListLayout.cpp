@@ -9,6 +9,8 @@
 #include "platform/QtText.h"
 #include "report/ListPages.h"
 #include "report/ProjectListReport.h"
+#include "report/TitleBlockPainter.h"
+#include "document/TitleFields.h"
 #include "text/SiteText.h"
 
 namespace rezadiv::listreport {
@@ -53,7 +55,12 @@ public:
                      SummaryGap + sheet_.LineHeight(Face::TextBold) + Padding +
                          RowHeight(SummaryCaptions(), Face::CellBold, SummaryWidths()),
                      0.0};
-        pages_ = SplitIntoPages(blocks_, headings_, BodyBottom - headerHeight_);
+        // The title block stands at the foot of every sheet, under the body.
+        const auto body = [this](double block) {
+            return BodyBottom - block - TitleBlockGap - headerHeight_;
+        };
+        pages_ = SplitIntoPages(blocks_, headings_, body(title_block::ShortHeight),
+                                body(title_block::FullHeight));
     }
 
     bool Paint(QPainter& painter, QPagedPaintDevice& device) const {
@@ -62,6 +69,7 @@ public:
                 return false;
             }
             PaintSheetHeader(painter, p);
+            PaintTitleBlock(painter, p);
             double y = headerHeight_;
             const PageSpan& page = pages_[p];
             for (std::size_t b = page.first; b < page.first + page.count; ++b) {
@@ -185,6 +193,16 @@ private:
         }
     }
 
+    // At the sheet's bottom right corner, as a landscape sheet has it.
+    void PaintTitleBlock(QPainter& painter, std::size_t page) const {
+        const title_block::Form form =
+            title_block::FormOf(titleBlock_, static_cast<int>(page) + 1,
+                                static_cast<int>(pages_.size()));
+        const QRectF corner =
+            sheet_.Rect(BodyWidth - title_block::Width, BodyBottom - form.height, 1, 1);
+        title_block::PaintForm(painter, form, corner.topLeft(), corner.width());
+    }
+
     double PaintHeading(QPainter& painter, std::size_t section, double y) const {
         if (section == TableSection) {
             return PaintRow(painter, TableCaptions(), Face::CellBold, TableWidths(),
@@ -248,6 +266,8 @@ private:
     }
 
     const Project& project_;
+    const ProtocolTitleBlock titleBlock_ =
+        TitleBlockOf(project_.Header(), ProjectListTitleText);
     const Sheet& sheet_;
     QDate date_;
     QString object_;       // "Объект: …" as printed

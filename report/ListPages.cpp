@@ -41,8 +41,10 @@ bool RunMovesOn(std::span<const FlowBlock> blocks, std::span<const double> headi
 }  // namespace
 
 std::vector<PageSpan> SplitIntoPages(std::span<const FlowBlock> blocks,
-                                     std::span<const double> headings, double bodyHeight) {
+                                     std::span<const double> headings, double otherBodyHeight,
+                                     std::optional<double> firstBodyHeight) {
     std::vector<PageSpan> pages{PageSpan{}};
+    double bodyHeight = firstBodyHeight.value_or(otherBodyHeight);
     double used = 0.0;
     bool sectionOpen = false;  // the heading of the last block's part stands on this page
     std::size_t section = 0;
@@ -53,10 +55,11 @@ std::vector<PageSpan> SplitIntoPages(std::span<const FlowBlock> blocks,
         double needed = block.height + (sameSection ? 0.0 : heading);
         PageSpan* page = &pages.back();
         const bool runMoves =
-            RunMovesOn(blocks, headings, i, sameSection, bodyHeight - used, bodyHeight);
+            RunMovesOn(blocks, headings, i, sameSection, bodyHeight - used, otherBodyHeight);
         if (page->count > 0 && (runMoves || used + needed > bodyHeight + Slack)) {
             pages.push_back(PageSpan{i, 0});
             page = &pages.back();
+            bodyHeight = otherBodyHeight;
             used = 0.0;
             needed = block.height + heading;
         }

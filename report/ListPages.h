@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,7 +35,9 @@ struct PageSpan {
 // fit an empty one, starts a new page whole. A block that cannot fit even an
 // empty page gets a page of its own. No blocks make one
 // empty page: the list is printed with its header even when it has no pipes.
+// The first page's body may be lower (`firstBodyHeight`), its foot holding more.
 std::vector<PageSpan> SplitIntoPages(std::span<const FlowBlock> blocks,
-                                     std::span<const double> headings, double bodyHeight);
+                                     std::span<const double> headings, double bodyHeight,
+                                     std::optional<double> firstBodyHeight = std::nullopt);
 
 }  // namespace rezadiv

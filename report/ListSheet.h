@@ -25,6 +25,8 @@ constexpr double Padding = 0.8;
 constexpr double SummaryGap = 6.0;
 constexpr double SignatureGap = 10.0;
 constexpr double SignatureLine = 8.0;
+// Between the body's last row and the title block at the sheet's foot.
+constexpr double TitleBlockGap = 3.0;
 constexpr double MillimetresPerInch = 25.4;
 
 // The faces of the list: the table's cells, the text around it, the title.

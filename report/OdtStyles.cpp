@@ -2,6 +2,8 @@
 
 #include <QXmlStreamWriter>
 
+#include "report/OdfNames.h"
+#include "report/OdtTitleBlock.h"
 #include "report/ProtocolPage.h"
 
 namespace rezadiv {
@@ -9,11 +11,7 @@ namespace rezadiv {
 namespace {
 
 namespace page = protocol_page;
-
-constexpr char Office[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
-constexpr char Style[] = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
-constexpr char Text[] = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
-constexpr char Fo[] = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0";
+using namespace odf;
 
 // Lengths in millimetres, written the same under every locale.
 QString Mm(double millimetres) {
@@ -22,20 +20,29 @@ QString Mm(double millimetres) {
 
 class StylesWriter {
 public:
-    explicit StylesWriter(QByteArray& out) : xml_(&out) {}
+    StylesWriter(QByteArray& out, const ProtocolTitleBlock& block)
+        : xml_(&out),
+          block_(xml_),
+          first_(title_block::FormOf(block, 1, 1)),
+          other_(title_block::FormOf(block, 2, 2)) {}
 
     void Write(const QString& object, const QString& date) {
         xml_.writeStartDocument();
-        for (const auto& [uri, prefix] :
-             {std::pair{Office, "office"}, {Style, "style"}, {Text, "text"}, {Fo, "fo"}}) {
+        for (const auto& [uri, prefix] : {std::pair{Office, "office"},
+                                          {Style, "style"},
+                                          {Text, "text"},
+                                          {Table, "table"},
+                                          {Fo, "fo"}}) {
             xml_.writeNamespace(uri, prefix);
         }
         xml_.writeStartElement(Office, "document-styles");
-        xml_.writeAttribute(Office, "version", "1.2");
+        // The first page's own footer is an element of version 1.3.
+        xml_.writeAttribute(Office, "version", "1.3");
         DefaultStyle();
         xml_.writeStartElement(Office, "automatic-styles");
         PageLayout();
         BandStyles();
+        block_.WriteStyles(first_, other_);
         xml_.writeEndElement();
         MasterPage(object, date);
         xml_.writeEndElement();
@@ -68,16 +75,18 @@ private:
         xml_.writeAttribute(Fo, "margin-left", Mm(page::Margin.left));
         xml_.writeAttribute(Fo, "margin-top", Mm(page::Margin.top));
         xml_.writeAttribute(Fo, "margin-right", Mm(page::Margin.right));
-        xml_.writeAttribute(Fo, "margin-bottom", Mm(page::Margin.bottom));
-        // The bands take the heights they take on the PDF's sheet.
-        Band("header-style", "margin-bottom", page::HeaderHeight);
-        Band("footer-style", "margin-top", page::FooterHeight);
+        // The footer of the title block stands on the frame's line.
+        xml_.writeAttribute(Fo, "margin-bottom", Mm(page::FrameMargin));
+        // The header takes the height it takes on the PDF's sheet; the
+        // footer grows from the short block to the full one.
+        Band("header-style", "margin-bottom", page::HeaderHeight, 4.0);
+        Band("footer-style", "margin-top", title_block::ShortHeight + page::BlockGap,
+             page::BlockGap);
         xml_.writeEndElement();
     }
 
-    // A band of `height` of which the gap towards the body takes 4 mm.
-    void Band(const char* element, const char* gap, double height) {
-        constexpr double Gap = 4.0;
+    // A band of `height` of which the gap towards the body takes `Gap`.
+    void Band(const char* element, const char* gap, double height, double Gap) {
         xml_.writeStartElement(Style, element);
         xml_.writeEmptyElement(Style, "header-footer-properties");
         xml_.writeAttribute(Fo, "min-height", Mm(height - Gap));
@@ -96,9 +105,6 @@ private:
         xml_.writeAttribute(Style, "position", Mm(page::BodyWidth));
         xml_.writeAttribute(Style, "type", "right");
         xml_.writeEndElement();
-        EndBandStyle();
-        StartBandStyle("ProtocolFooter");
-        xml_.writeAttribute(Fo, "text-align", "center");
         EndBandStyle();
     }
 
@@ -133,12 +139,10 @@ private:
         xml_.writeEndElement();
 
         xml_.writeStartElement(Style, "footer");
-        StartParagraph("ProtocolFooter");
-        xml_.writeCharacters(QStringLiteral("Лист "));
-        Field("page-number");
-        xml_.writeCharacters(QStringLiteral(" из "));
-        Field("page-count");
+        block_.WriteTable(other_, "TitleBlockShort");
         xml_.writeEndElement();
+        xml_.writeStartElement(Style, "footer-first");
+        block_.WriteTable(first_, "TitleBlock");
         xml_.writeEndElement();
 
         xml_.writeEndElement();
@@ -150,24 +154,17 @@ private:
         xml_.writeAttribute(Text, "style-name", style);
     }
 
-    // A field the reader fills in; "1" until it does.
-    void Field(const char* name) {
-        xml_.writeStartElement(Text, name);
-        if (QLatin1String(name) == QLatin1String("page-number")) {
-            xml_.writeAttribute(Text, "select-page", "current");
-        }
-        xml_.writeCharacters(QStringLiteral("1"));
-        xml_.writeEndElement();
-    }
-
     QXmlStreamWriter xml_;
+    OdtTitleBlock block_;
+    title_block::Form first_;
+    title_block::Form other_;
 };
 
 }  // namespace
 
-QByteArray OdtStyles(const QString& object, const QString& date) {
+QByteArray OdtStyles(const QString& object, const QString& date, const ProtocolTitleBlock& block) {
     QByteArray out;
-    StylesWriter(out).Write(object, date);
+    StylesWriter(out, block).Write(object, date);
     return out;
 }
 

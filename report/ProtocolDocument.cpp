@@ -352,7 +352,8 @@ ProtocolDocument::ProtocolDocument(const ProtocolContent& content)
     : device_(LayoutImage()),
       object_(Q(content.object)),
       date_(Q(content.date)),
-      title_(FirstTitle(content)) {
+      title_(FirstTitle(content)),
+      titleBlock_(content.titleBlock) {
     document_.documentLayout()->setPaintDevice(&device_);
     document_.setUndoRedoEnabled(false);
     document_.setUseDesignMetrics(true);

@@ -33,6 +33,8 @@ public:
     const QString& Date() const { return date_; }
     // The first title, for the PDF's document information.
     const QString& Title() const { return title_; }
+    // The fields of the title block at the foot of every sheet.
+    const ProtocolTitleBlock& TitleBlock() const { return titleBlock_; }
 
 private:
     QImage device_;  // made before the document, which keeps a pointer to it
@@ -40,6 +42,7 @@ private:
     QString object_;
     QString date_;
     QString title_;
+    ProtocolTitleBlock titleBlock_;
 };
 
 enum class ProtocolFormat { Pdf, Odt };

@@ -78,7 +78,7 @@ std::optional<std::vector<OdfFile>> ProtocolPackage(ProtocolDocument& protocol) 
     }
     content->data = *completed;
     files->push_back({QStringLiteral("styles.xml"), QStringLiteral("text/xml"),
-                      OdtStyles(protocol.Object(), protocol.Date())});
+                      OdtStyles(protocol.Object(), protocol.Date(), protocol.TitleBlock())});
     return files;
 }
 

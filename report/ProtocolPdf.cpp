@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include "report/ProtocolPage.h"
+#include "report/TitleBlockPainter.h"
 
 namespace rezadiv {
 
@@ -62,10 +63,23 @@ public:
         painter_.restore();
     }
 
-    void Footer(int sheet, int sheets) const {
-        const double top = Pixels(page::HeaderHeight + page::BodyHeight + page::FooterHeight) -
-                           QFontMetricsF(font_, &protocol_.LayoutDevice()).height();
-        Line(QStringLiteral("Лист %1 из %2").arg(sheet + 1).arg(sheets), top, Qt::AlignHCenter);
+    // The frame and, at its foot, the title block of the sheet, which
+    // counts the sheets.
+    void Frame(int sheet, int sheets) const {
+        const title_block::Form form = title_block::FormOf(protocol_.TitleBlock(), sheet + 1, sheets);
+        const double right = page::Width - page::Margin.left - page::FrameMargin;
+        const double top = page::FrameMargin - page::Margin.top;
+        const double bottom = page::BlockTop(form.height) + form.height;
+        painter_.save();
+        QPen pen(Qt::black);
+        pen.setWidthF(Pixels(0.5));
+        painter_.setPen(pen);
+        painter_.drawRect(QRectF(0, Pixels(top), Pixels(right), Pixels(bottom - top)));
+        painter_.restore();
+        title_block::PaintForm(painter_, form,
+                               QPointF(Pixels(right - title_block::Width),
+                                       Pixels(page::BlockTop(form.height))),
+                               Pixels(1.0));
     }
 
 private:
@@ -116,7 +130,7 @@ bool PaintProtocolPdf(ProtocolDocument& protocol, QPdfWriter& writer) {
         }
         sheet.Header();
         sheet.Body(s);
-        sheet.Footer(s, sheets);
+        sheet.Frame(s, sheets);
     }
     return painter.end();
 }

@@ -7,6 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${REZADIV_WEB_BUILD_DIR:-$root/build-web}}
 # emscripten's JavaScript tools find their modules there when node is not Debian's own.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# The workbook's writer the page bundles, as package-lock.json pins it.
+"$root/scripts/web-modules.sh"
 if [[ ! -f $build/build.ninja ]]; then
     emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DREZADIV_BUILD_TESTS=OFF -DREZADIV_BUILD_BENCH=OFF >/dev/null

@@ -3,6 +3,7 @@
 # Idempotent: when everything is present it only checks and returns.
 # Usage: install-deps.sh [--fuzz]   (--fuzz adds clang and libFuzzer)
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
@@ -17,6 +18,11 @@ packages=(
     # The browser page: built with emscripten, tested in headless Chromium.
     emscripten chromium chromium-driver python3-selenium
 )
+# The page's workbook writer comes from the npm registry. A node that is not
+# Debian's (NodeSource's) brings an npm of its own, which Debian's would replace.
+if ! command -v npm >/dev/null; then
+    packages+=(npm)
+fi
 if [[ ${1:-} == --fuzz ]]; then
     packages+=(clang libclang-rt-14-dev)
 fi
@@ -49,3 +55,6 @@ if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
     grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen
     locale-gen >/dev/null
 fi
+
+# What the browser page bundles, as web/package-lock.json pins it.
+"$root/scripts/web-modules.sh"

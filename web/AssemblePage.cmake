@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Puts the page together: the style, the compiled engine and the page's
 # script go inline into the HTML, so that one file holds everything.
-# The scripts are joined in the order given: each part of the page in a file
-# of its own, the one that starts the page (rezadiv.js) last.
+# The scripts are joined in the order given (paths from SOURCE, or whole
+# paths): each part of the page in a file of its own, the one that starts the
+# page (rezadiv.js) last.
 # cmake -DSOURCE=web -DENGINE=rezadiv_engine.js -DSCRIPTS="a.js|rezadiv.js"
 #       -DOUTPUT=rezadiv.html -P AssemblePage.cmake
 file(READ ${SOURCE}/rezadiv.html page)
@@ -10,7 +11,10 @@ file(READ ${SOURCE}/rezadiv.css style)
 string(REPLACE "|" ";" script_files "${SCRIPTS}")
 set(script "")
 foreach(name IN LISTS script_files)
-    file(READ ${SOURCE}/${name} part)
+    if(NOT IS_ABSOLUTE ${name})
+        set(name ${SOURCE}/${name})
+    endif()
+    file(READ ${name} part)
     string(APPEND script "${part}\n")
 endforeach()
 file(READ ${ENGINE} engine)

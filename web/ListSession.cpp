@@ -13,9 +13,11 @@
 #include "document/ProjectJson.h"
 #include "document/ProjectTotals.h"
 #include "document/SheetText.h"
+#include "document/WorkbookPlan.h"
 #include "web/JsonText.h"
 #include "web/ListView.h"
 #include "web/ScreenRow.h"
+#include "web/WorkbookJson.h"
 
 namespace rezadiv::web {
 
@@ -286,7 +288,8 @@ Reply Insert(Session& s, const Json& command) {
 }
 
 // The calculation on the page's screen as a new last row, with the length
-// asked; with "check", only whether the screen can join the list.
+// asked, at the list's site or, where the list has none, at the screen's;
+// with "check", only whether the screen can join the list.
 Reply AddScreen(Session& s, const Json& command) {
     CellEdit screen = ScreenRow(JsonText(command.value("request", Json::object())));
     if (!screen.row) {
@@ -299,8 +302,20 @@ Reply AddScreen(Session& s, const Json& command) {
     if (auto problem = GiveLength(*screen.row, command)) {
         return RefusedLength(*problem);
     }
+    std::vector<ListEdit> edits;
+    // A list of no site takes the screen's, so that the pipe is calculated
+    // where the screen calculated it; a list's own site stays the object's.
+    const Json request = command.value("request", Json::object());
+    const auto site = request.is_object() ? request.find("site") : request.end();
+    if (!s.project.Header().site && site != request.end() && site->is_number_integer() &&
+        FindStation(site->get<int>())) {
+        ProjectHeader header = s.project.Header();
+        header.site = site->get<int>();
+        edits.push_back({Kind::Header, {}, {}, std::move(header)});
+    }
     std::vector<PipeRow> rows{std::move(*screen.row)};
-    return Step("добавление строки из расчета", {Inserted(s.project.RowCount(), std::move(rows))});
+    edits.push_back(Inserted(s.project.RowCount(), std::move(rows)));
+    return Step("добавление строки из расчета", std::move(edits));
 }
 
 Reply Remove(Session& s, const Json& command) {
@@ -467,12 +482,17 @@ Reply Redo(Session& s, const Json&) {
     return Unchanged();
 }
 
+// The workbook's plan, which the page writes as the desktop's .xlsx.
+Reply Workbook(Session& s, const Json&) {
+    return {std::nullopt, WorkbookJson(ProjectWorkbookPlan(s.project)), false};
+}
+
 struct Command {
     std::string_view op;
     Reply (*run)(Session&, const Json&);
 };
 
-constexpr std::array<Command, 24> Commands{{
+constexpr std::array<Command, 25> Commands{{
     {"new", New},
     {"open", Open},
     {"header", SetHeader},
@@ -497,6 +517,7 @@ constexpr std::array<Command, 24> Commands{{
     {"results", Results},
     {"state", State},
     {"restore", Restore},
+    {"workbook", Workbook},
 }};
 
 }  // namespace

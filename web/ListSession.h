@@ -20,8 +20,9 @@ namespace rezadiv::web {
 // list would select after it, and either "changed" (the rows edited in place,
 // each {"index", ...RowJson}) or "reshaped": true (rows came, went or moved:
 // the page asks again for the rows in view with "rows"). A command may answer
-// a text {"text"} (save, csv, results, copy, state) or {"error": "..."} with
-// the refusal the desktop program gives; a refused command changes nothing.
+// a text {"text"} (save, csv, results, copy, state), the plan of the list's
+// workbook ("workbook", web/WorkbookJson.h), or {"error": "..."} with the
+// refusal the desktop program gives; a refused command changes nothing.
 class ListSession {
 public:
     std::string Handle(std::string_view command);

@@ -6,6 +6,7 @@
 
 #include "api/CalcRequest.h"
 #include "calc/Governing.h"
+#include "document/ListFileTexts.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
 #include "screen/CalcScreen.h"
@@ -170,7 +171,13 @@ std::string PageFactsJson() {
                          {"diameters", std::move(diameters)},
                          {"supply", SupplyTempItems},
                          {"columns", ColumnsJson()},
-                         {"totals", TotalsHeaders()}});
+                         {"totals", TotalsHeaders()},
+                         {"list_file",
+                          {{"new_list", NewListName},
+                           {"unsaved_question", UnsavedQuestionText},
+                           {"save", UnsavedSaveCaption},
+                           {"discard", UnsavedDiscardCaption},
+                           {"cancel", UnsavedCancelCaption}}}});
 }
 
 }  // namespace rezadiv::web

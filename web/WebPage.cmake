@@ -5,6 +5,12 @@ if(NOT EMCMAKE_PROGRAM)
     message(STATUS "emscripten not found: building without the browser page")
     return()
 endif()
+# The page bundles its workbook writer from the npm registry (web/package-lock.json).
+find_program(NPM_PROGRAM npm)
+if(NOT NPM_PROGRAM AND NOT EXISTS ${PROJECT_SOURCE_DIR}/web/node_modules/exceljs/package.json)
+    message(STATUS "npm not found: building without the browser page")
+    return()
+endif()
 include(ExternalProject)
 set(REZADIV_WEB_BUILD_DIR ${CMAKE_BINARY_DIR}/web)
 set(REZADIV_WEB_PAGE ${REZADIV_WEB_BUILD_DIR}/web/rezadiv.html)
@@ -17,6 +23,9 @@ ExternalProject_Add(rezadiv_web
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${REZADIV_WEB_PAGE})
 install(FILES ${REZADIV_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/rezadiv/web)
+# The licence of the workbook writer inside the page goes beside it.
+install(FILES ${PROJECT_SOURCE_DIR}/web/node_modules/exceljs/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/rezadiv/web RENAME exceljs-LICENSE OPTIONAL)
 
 # The page in a real browser, against the tool; once, in any locale (the
 # browser's figures do not depend on it).
@@ -38,6 +47,7 @@ if(REZADIV_BUILD_TESTS)
         rezadiv_page_test(web_list_test page_list_test.py)
         rezadiv_page_test(web_docs_test page_docs_test.py)
         rezadiv_page_test(web_calc_test page_calc_test.py)
+        rezadiv_page_test(web_files_test page_files_test.py)
     else()
         message(STATUS "chromium or chromedriver not found: the page is not tested in a browser")
     endif()

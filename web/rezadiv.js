@@ -44,16 +44,6 @@
     };
   }
 
-  // Saves a text as a file in the browser's downloads.
-  function download(name, text, type) {
-    const url = URL.createObjectURL(new Blob([text], { type: type }));
-    const link = element("a", { href: url, download: name });
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 1000);
-  }
-
   // ---- The calculation screen ----
 
   function CalcScreen(engine, facts, list) {
@@ -281,7 +271,7 @@
 
     // The building site: found by name, kept for every calculation; those
     // that take the outdoor climate calculate with its figures.
-    function chooseSite(station, fromList) {
+    function chooseSite(station) {
       site = station;
       RezadivPage.calc.forgetTypedAir(kept);
       byId("site-results").replaceChildren();
@@ -295,10 +285,6 @@
         });
       }
       show(current);
-      // One site for the object: the list takes the screen's.
-      if (!fromList) {
-        list.shareSite(station);
-      }
     }
     byId("site-search").addEventListener("input", (event) => {
       const found = engine.stations(event.target.value.trim());
@@ -345,22 +331,13 @@
       window.print();
     });
     show(current);
-    // The list's site taken onto the screen.
-    const followSite = (station) => {
-      if ((site && site.id) !== (station && station.id)) {
-        byId("site-search").value = station ? station.name : "";
-        chooseSite(station, true);
-      }
-    };
-    return { request: request, compute: compute, followSite: followSite };
+    return { request: request, compute: compute };
   }
 
   // ---- The pipe list ----
 
   function PipeList(engine, facts) {
     const status = byId("list-status");
-    let fileName = "ведомость.json";
-    let followSite = () => {};
 
     function say(text) {
       status.textContent = text;
@@ -390,16 +367,7 @@
       byId("list").dataset.modified = String(summary.modified);
       // For the parts of the page that keep the list: it changed (or was replaced).
       document.dispatchEvent(new CustomEvent("rezadiv-list-changed", { detail: { modified: summary.modified } }));
-      if (summary.header.site_id !== siteId) {
-        siteId = summary.header.site_id;
-        followSite(siteId === null ? null : stationOf(siteId, summary.header.site_field));
-      }
-    }
-
-    // The station of an id, as the site search finds it by its name.
-    function stationOf(id, field) {
-      const name = field.replace(/ \(.*$/, "");
-      return engine.stations(name).find((station) => station.id === id) || null;
+      siteId = summary.header.site_id;
     }
 
     const grid = RezadivPage.PipeGrid(engine, facts, say, showSummary);
@@ -408,36 +376,21 @@
       return grid.take(engine.list(command));
     }
 
-    byId("list-new").addEventListener("click", () => {
-      fileName = "ведомость.json";
-      grid.show(engine.list({ op: "new" }));
-      say("");
-    });
-    byId("list-open-file").addEventListener("change", (event) => {
-      const file = event.target.files[0];
-      event.target.value = "";
-      if (!file) {
-        return;
-      }
-      file.text().then((text) => open(file.name, text));
-    });
+    // The file's commands are the files' (page-files.js): they open, make anew
+    // and save the list through these.
+    function refuse(name, problem) {
+      say("Ведомость «" + name + "» не открыта.\n" + problem);
+      return { error: problem };
+    }
     function open(name, text) {
       const result = engine.list({ op: "open", text: text });
       if (result.error) {
-        say("Ведомость «" + name + "» не открыта.\n" + result.error);
-        return result;
+        return refuse(name, result.error);
       }
-      fileName = name;
       say("");
       grid.show(result);
       return result;
     }
-    byId("list-save").addEventListener("click", () => {
-      download(fileName, engine.list({ op: "save" }).text, "application/json");
-      answer({ op: "saved" });
-    });
-    byId("list-csv").addEventListener("click", () =>
-      download(fileName.replace(/\.json$/i, "") + ".csv", engine.list({ op: "csv" }).text, "text/csv"));
     const buttons = {
       "list-add": grid.add,
       "list-delete": grid.remove,
@@ -479,14 +432,16 @@
     grid.show(engine.list({ op: "new" }));
     return {
       open: open,
+      refuse: refuse,
+      renew: () => {
+        grid.show(engine.list({ op: "new" }));
+        say("");
+      },
+      // The list as it stands is the one saved (its history marks the place).
+      saved: () => answer({ op: "saved" }),
+      workbook: () => engine.list({ op: "workbook" }),
       // The screen's pipe with its length asked; resolves to null when cancelled.
       addScreen: grid.addScreen,
-      // The site chosen on the screen is the list's, as on the desktop.
-      shareSite: (station) => answer({ op: "site", site: station ? station.id : null }),
-      // `follow(station)` takes the list's site onto the screen.
-      onSite: (follow) => {
-        followSite = follow;
-      },
       save: () => engine.list({ op: "save" }).text,
       csv: () => engine.list({ op: "csv" }).text,
       results: () => engine.list({ op: "results" }).text,
@@ -516,10 +471,11 @@
     const facts = engine.facts();
     const list = PipeList(engine, facts);
     const screen = CalcScreen(engine, facts, list);
-    list.onSite(screen.followSite);
+    const files = RezadivPage.files(module, list, facts.list_file);
     byId("show-calc").addEventListener("click", () => showSection("calc"));
     byId("show-list").addEventListener("click", () => showSection("list"));
     showSection("calc");
+    RezadivPage.storage(engine, list, files);
     performance.mark("rezadiv-first-result");
     // For scripts on the page: the same JSON as rezadiv-calc --json.
     window.rezadiv = {
@@ -527,6 +483,7 @@
       calculateJson: engine.json,
       calculateText: engine.plain,
       list: list,
+      files: files,
       screen: screen,
       repeat: engine.repeat,
       stations: engine.stations,

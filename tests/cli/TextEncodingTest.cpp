@@ -1,7 +1,9 @@
 #include "document/TextEncoding.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <optional>
 #include <string>
 
 #include "document/CsvTable.h"
@@ -59,6 +61,53 @@ TEST(Cp1251DecoderTest, DecodesEveryCharacterOfThePageAndRefusesTheHole) {
     out.clear();
     EXPECT_FALSE(decoder.Decode("a\x98", out));
 }
+
+// The code page's table against the C library's converter, byte by byte.
+TEST(Cp1251DecoderTest, AgreesWithTheSystemsConverterOnEveryByte) {
+    iconv_t converter = iconv_open("UTF-8", "CP1251");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        GTEST_SKIP() << "the C library has no Windows-1251";
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        char in[1] = {static_cast<char>(byte)};
+        char out[4] = {};
+        char* from = in;
+        char* to = out;
+        std::size_t fromLeft = 1;
+        std::size_t toLeft = sizeof out;
+        const bool known = iconv(converter, &from, &fromLeft, &to, &toLeft) != std::size_t(-1);
+        std::string decoded;
+        EXPECT_EQ(Cp1251Decoder().Decode(std::string(1, in[0]), decoded), known) << byte;
+        if (known) {
+            EXPECT_EQ(decoded, std::string(out, static_cast<std::size_t>(to - out))) << byte;
+        }
+    }
+    iconv_close(converter);
+}
+
+struct FileTextCase {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> text;
+};
+
+class FileTextTest : public ::testing::TestWithParam<FileTextCase> {};
+
+TEST_P(FileTextTest, TakesUtf8ThenWindows1251) {
+    EXPECT_EQ(FileTextAsUtf8(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileTextTest,
+    ::testing::Values(FileTextCase{"Utf8", "{\"object\": \"Котельная\"}", "{\"object\": \"Котельная\"}"},
+                      FileTextCase{"Utf8WithMark", "\xEF\xBB\xBF" "Т1", "Т1"},
+                      FileTextCase{"Windows1251", "{\"object\": \"\xCA\xEE\xF2\xE5\xEB\xFC\xED\xE0\xFF\"}",
+                                   "{\"object\": \"Котельная\"}"},
+                      FileTextCase{"Windows1251NumberSign", "\xB9 2 \xB8", "№ 2 ё"},
+                      FileTextCase{"Empty", "", ""},
+                      FileTextCase{"NoCharacterOfThePage", "\xC0\x98", std::nullopt},
+                      FileTextCase{"Nul", std::string("a\0b", 3), std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 struct SeparatorCase {
     const char* name;

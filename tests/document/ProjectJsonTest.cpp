@@ -534,6 +534,31 @@ TEST_F(ProjectFiles, SaveRefusesPathsItCannotWrite) {
     EXPECT_EQ(FilesInDir(), 0u);
 }
 
+// A file a text editor saved in Windows-1251: "Котельная" and "Т1" in its bytes.
+TEST_F(ProjectFiles, AWindows1251FileOpensWithItsRussianWords) {
+    const fs::path path = dir / "cp1251.json";
+    std::ofstream(path, std::ios::binary)
+        << "{\"format\": \"rezadiv-project\", \"version\": 2, "
+           "\"object\": \"\xCA\xEE\xF2\xE5\xEB\xFC\xED\xE0\xFF \xB9 2\", "
+           "\"pipes\": [{\"mark\": \"\xD2" "1\", \"length_m\": 4, \"calculation\": \"all\"}]}";
+    const ProjectFileRead read = ReadProjectFile(path);
+    ASSERT_TRUE(read.file) << read.error;
+    EXPECT_EQ(read.file->header.object, "Котельная № 2");
+    ASSERT_EQ(read.file->rows.size(), 1u);
+    EXPECT_EQ(read.file->rows[0].mark, "Т1");
+}
+
+// 0x98 is no character of the code page: the bytes are neither encoding.
+TEST_F(ProjectFiles, BytesInNeitherEncodingAreRefused) {
+    const fs::path path = dir / "neither.json";
+    std::ofstream(path, std::ios::binary)
+        << "{\"format\": \"rezadiv-project\", \"version\": 2, \"object\": \"\xCA\xEE\x98\", \"pipes\": []}";
+    const ProjectFileRead read = ReadProjectFile(path);
+    EXPECT_FALSE(read.file);
+    // The second byte is where UTF-8 stops.
+    EXPECT_EQ(read.error, "Файл не является файлом JSON: ошибка в строке 1, позиция 57");
+}
+
 TEST_F(ProjectFiles, OpenRefusesWhatIsNotThere) {
     const std::string missing = (dir / "missing.json").string();
     EXPECT_EQ(ReadProjectFile(missing).error, "Файл не открывается: " + missing);

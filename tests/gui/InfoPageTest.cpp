@@ -154,7 +154,7 @@ Names VisibleControls(const TForm1& form) {
 // What a page leaves on the screen besides itself.
 Names LeftColumnAndHeadingWith(std::initializer_list<std::string> more) {
     Names names = {"Fon_Image", "Label9", "Label6",  "Label7",   "Label1",  "Label3",
-                   "Label2",    "Label5", "Label4",  "List_Lab", "Site_Lab", "Label8", "Panel22",
+                   "Label2",    "Label5", "Label4",  "List_Lab", "Site_Lab", "Title_Lab", "Label8", "Panel22",
                    "Panel33",   "Panel2", "Panel26", "Panel34",  "Head_Lab"};
     names.insert(more);
     return names;

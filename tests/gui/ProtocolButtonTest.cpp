@@ -48,7 +48,8 @@ TEST_F(ProtocolButtonTest, WritesTheCalculationOnTheScreenWithItsSteps) {
         << text.toStdString();
     // The thickness to 0,1 mm, as the result line states it.
     EXPECT_TRUE(text.contains(QStringLiteral("δ = 66,8 мм"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Лист 1 из"))) << text.toStdString();
+    // The first sheet's title block counts the sheets.
+    EXPECT_TRUE(text.contains(QStringLiteral("Листов"))) << text.toStdString();
 }
 
 TEST_F(ProtocolButtonTest, BeforeACalculationSaysWhatToDo) {

@@ -108,11 +108,18 @@ TEST_P(ProjectListSheetsTest, EveryRowOnceInOrderUnderTheColumnHeads) {
     }
 }
 
+// The words of a sheet above its title block, which stands 40 mm high on
+// the first sheet and 15 mm on the others, on the bottom margin of 10 mm.
+std::vector<PdfWord> AboveTitleBlock(const std::vector<PdfWord>& words, int page) {
+    const double top = 200.0 - (page == 0 ? 40.0 : 15.0);
+    return testing::WordsIn(testing::OnPage(words, page), 0, 0, 297, top);
+}
+
 // The materials and the names close the list, on its last sheet only.
 TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
     const auto& c = GetParam();
     const auto words = Printed(SampleProject(c.rows));
-    const QStringList last = LinesOf(words, pages.count - 1);
+    const QStringList last = LinesOf(AboveTitleBlock(words, pages.count - 1), pages.count - 1);
     EXPECT_TRUE(last.contains("Цилиндры по типоразмерам на весь объект"));
     EXPECT_TRUE(last.contains(QString::fromUtf8(c.sum))) << last.join('\n').toStdString();
     EXPECT_EQ(last.mid(last.size() - 2),
@@ -124,9 +131,56 @@ TEST_P(ProjectListSheetsTest, MaterialsAndNamesCloseTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, ProjectListSheetsTest,
                          ::testing::Values(ListCase{"NoPipes", 0, 1, 1, "Итого 0 0,000"},
-                                           ListCase{"AFewPipes", 5, 1, 1, "Итого 39 0,641"},
-                                           ListCase{"SixtyPipes", 60, 2, 8, "Итого 472 10,656"}),
+                                           ListCase{"AFewPipes", 5, 1, 2, "Итого 39 0,641"},
+                                           ListCase{"SixtyPipes", 60, 2, 12, "Итого 472 10,656"}),
                          [](const auto& info) { return info.param.name; });
+
+// The first sheet's foot holds the full title block at its bottom right
+// corner, every other sheet's the short form with its own number; nothing
+// of the list runs into either.
+TEST_F(ProjectListPdfTest, TheTitleBlockStandsInFullFirstAndShortAfter) {
+    Project project = SampleProject(60);
+    ProjectHeader header = project.Header();
+    header.organisation = "ООО «Теплопроект»";
+    header.designation = "2027-015-ТС";
+    header.stage = "Р";
+    header.designerDate = "11.01.2027";
+    header.approver = "Кузнецов В. Н.";
+    project.SetHeader(header);
+    const auto words = Printed(project);
+    ASSERT_GE(pages.count, 2);
+    // The block's 185 mm end at the right margin, 287 mm from the left edge.
+    const auto block = [&](int page, double height) {
+        QStringList texts;
+        for (const PdfWord& w :
+             testing::WordsIn(testing::OnPage(words, page), 101.5, 200 - height, 287.5, 200.5)) {
+            texts << w.text;
+        }
+        return texts;
+    };
+    const QStringList first = block(0, 40);
+    for (const char* word : {"«Теплопроект»", "2027-015-ТС", "Р", "Разраб.", "Иванов", "11.01.2027",
+                             "Пров.", "Петров", "Утв.", "Кузнецов", "Ведомость", "Котельная",
+                             "Стадия", "Листов"}) {
+        EXPECT_TRUE(first.contains(QString::fromUtf8(word))) << std::string(word);
+    }
+    EXPECT_TRUE(first.contains(QString::number(pages.count)));
+    for (int p = 1; p < pages.count; ++p) {
+        QStringList other = block(p, 15);
+        other.sort();
+        QStringList expected{"2027-015-ТС", "Дата", "Изм.", "Кол.уч.", "Лист", "Лист",
+                             "Подп.", "док.", "№", QString::number(p + 1)};
+        expected.sort();
+        EXPECT_EQ(other, expected) << p;
+        // Above the short block, clear of it by its gap of 3 mm.
+        for (const PdfWord& w : AboveTitleBlock(words, p)) {
+            EXPECT_LE(w.bottom, 182.5) << w.text.toStdString();
+        }
+    }
+    for (const PdfWord& w : AboveTitleBlock(words, 0)) {
+        EXPECT_LE(w.bottom, 157.5) << w.text.toStdString();
+    }
+}
 
 // The sample list at Moscow.
 Project SampleAtMoscow(std::size_t rows) {

@@ -232,7 +232,8 @@ TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
     EXPECT_EQ(attribute("margin-left"), "20mm");
     EXPECT_EQ(attribute("margin-right"), "10mm");
     EXPECT_EQ(attribute("margin-top"), "15mm");
-    EXPECT_EQ(attribute("margin-bottom"), "15mm");
+    // The title block's footer stands on the frame's line, 5 mm from the edge.
+    EXPECT_EQ(attribute("margin-bottom"), "5mm");
 
     const Element* master = Find(styles, StyleNs, "master-page");
     ASSERT_NE(master, nullptr);
@@ -243,9 +244,56 @@ TEST_F(ProtocolOdtTest, StylesHoldTheA4PageWithHeaderAndFooter) {
     EXPECT_TRUE(
         xml.contains("<style:header><text:p text:style-name=\"ProtocolHeader\">"
                      "Котельная №3, г. Тверь<text:tab/>19.12.2026</text:p>"));
+    // The short form on every page, the full one on the first: tables whose
+    // sheet and sheets the reader fills in.
     EXPECT_TRUE(xml.contains(QRegularExpression(
-        "<style:footer><text:p [^>]*>Лист <text:page-number [^>]*>1</text:page-number> из "
-        "<text:page-count>1</text:page-count></text:p>")));
+        "<style:footer><table:table table:name=\"TitleBlockShort\"[^>]*>.*"
+        "<text:p [^>]*>Лист</text:p>.*<text:page-number [^>]*>2</text:page-number>.*"
+        "</table:table></style:footer>")));
+    EXPECT_TRUE(xml.contains(QRegularExpression(
+        "<style:footer-first><table:table table:name=\"TitleBlock\"[^>]*>.*"
+        "<text:p [^>]*>Листов</text:p>.*<text:page-number [^>]*>1</text:page-number>.*"
+        "<text:page-count>1</text:page-count>.*</table:table></style:footer-first>")));
+}
+
+// The first page's block holds every field: the grid of its cells, each text
+// in the cell it spans.
+TEST(ProtocolOdtBlockTest, TheFirstPagesFooterHoldsEveryFieldOfTheBlock) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("block.odt");
+    ProtocolContent content = testing::SampleProtocol();
+    content.titleBlock = {"ООО «Теплопроект»",
+                          "2027-015-ТС",
+                          "Котельная №3, г. Тверь",
+                          "Расчет толщины тепловой изоляции трубопроводов",
+                          "Р",
+                          {{"Разраб.", "Иванов И. И.", "11.01.2027"},
+                           {"Пров.", "Петров П. П.", ""},
+                           {"Н. контр.", "", ""},
+                           {"Утв.", "Кузнецов В. Н.", "14.01.2027"}}};
+    ASSERT_EQ(WriteProtocolFile(content, path.toStdString()), std::nullopt);
+    const QString xml =
+        QString::fromStdString(test::ReadZipEntries(path.toStdString())["styles.xml"]);
+    const qsizetype first = xml.indexOf("<style:footer-first>");
+    ASSERT_GE(first, 0);
+    const QString block = xml.mid(first);
+    for (const char* text : {"ООО «Теплопроект»", "2027-015-ТС", "Котельная №3, г. Тверь",
+                             "Расчет толщины тепловой изоляции трубопроводов", "Разраб.",
+                             "Иванов И. И.", "11.01.2027", "Пров.", "Петров П. П.", "Н. контр.",
+                             "Утв.", "Кузнецов В. Н.", "14.01.2027", "Стадия", "Изм.", "Подп."}) {
+        EXPECT_TRUE(block.contains(QString(">") + text + "</text:p>")) << text;
+    }
+    // The designation spans the right part's 120 mm over the top three rows:
+    // the columns 70, 15, 15 and 20 mm of the block's grid, rows of 5 mm.
+    EXPECT_TRUE(block.contains(QRegularExpression(
+        "<table:table-cell [^>]*table:number-columns-spanned=\"4\" "
+        "table:number-rows-spanned=\"3\"[^>]*><text:p [^>]*>2027-015-ТС</text:p>")));
+    // The stage under its caption.
+    EXPECT_TRUE(block.contains(QRegularExpression(">Стадия</text:p>.*>Р</text:p>")));
+    // The other pages' block names the designation, never the organisation.
+    const QString other = xml.mid(0, first).mid(xml.indexOf("<style:footer>"));
+    EXPECT_TRUE(other.contains(">2027-015-ТС</text:p>"));
+    EXPECT_FALSE(other.contains("Теплопроект"));
 }
 
 // The protocol's marks of a subscript and a superscript, in a line and in a

@@ -15,19 +15,23 @@ namespace rezadiv {
 namespace {
 
 using testing::HasLineWith;
+using testing::JoinedText;
 using testing::LinesOf;
 using testing::PdfWord;
 using testing::ReadPdfWords;
 using testing::WordsIn;
 
 // Millimetres from the sheet's top: the header's line stands in the band
-// under the top margin, the body starts 25 mm down, the footer's line ends
-// 15 mm above the foot.
+// under the top margin, the body starts 25 mm down and ends 3 mm above the
+// full title block, which stands 40 mm high on the frame's foot 5 mm above
+// the sheet's edge; the short block of the other sheets is 15 mm high.
 constexpr double HeaderTop = 14.0;
 constexpr double HeaderBottom = 20.0;
 constexpr double BodyTop = 25.0;
-constexpr double FooterTop = 276.0;
-constexpr double FooterBottom = 283.0;
+constexpr double BodyBottom = 249.0;
+constexpr double FullBlockTop = 252.0;
+constexpr double ShortBlockTop = 277.0;
+constexpr double BlockBottom = 292.0;
 
 class ProtocolPdfTest : public ::testing::Test {
 protected:
@@ -59,8 +63,12 @@ TEST_F(ProtocolPdfTest, EverySheetNamesTheObjectAndTheDateAndItsNumber) {
         SCOPED_TRACE(page);
         EXPECT_EQ(BandText(page, HeaderTop, HeaderBottom),
                   QString("Котельная №3, г. Тверь 19.12.2026"));
-        EXPECT_EQ(BandText(page, FooterTop, FooterBottom), QString("Лист %1 из 2").arg(page + 1));
     }
+    // The block's sheet and sheets: "Лист" and "Листов" of the full form at
+    // 150 and 165 mm of the block's 185, from the left margin of 20 mm; the
+    // short form's "Лист" in its last 10 mm.
+    EXPECT_EQ(JoinedText(WordsIn(testing::OnPage(words, 0), 170, 271.5, 205.5, 277.5)), "1 2");
+    EXPECT_EQ(JoinedText(WordsIn(testing::OnPage(words, 1), 195, 283.5, 205.5, 292.5)), "2");
     // The object at the left margin, the date flush with the right one.
     const auto header = WordsIn(testing::OnPage(words, 0), 0, HeaderTop, 210, HeaderBottom);
     ASSERT_FALSE(header.empty());
@@ -111,7 +119,8 @@ TEST_F(ProtocolPdfTest, TableHeaderRowStandsAtTheTopOfTheSecondSheet) {
 
 // A line at the end of a sheet, or at the top of the next, is on one of
 // them: the text of a sheet is what it shows, and nothing of it stands
-// outside the body between the header and the footer.
+// outside the body between the header and the title block, nor in the block
+// but its own.
 TEST_F(ProtocolPdfTest, EveryLineStandsOnOneSheetOnly) {
     for (int pipe = 1; pipe <= 50; ++pipe) {
         const QString cell = QString("Т1-%1").arg(pipe);
@@ -120,9 +129,10 @@ TEST_F(ProtocolPdfTest, EveryLineStandsOnOneSheetOnly) {
         EXPECT_EQ(count, 1) << pipe;
     }
     for (const PdfWord& w : words) {
+        const double blockTop = w.page == 0 ? FullBlockTop : ShortBlockTop;
         const bool inBand = (w.top >= HeaderTop && w.bottom <= HeaderBottom) ||
-                            (w.top >= BodyTop - 0.5 && w.bottom <= 274.5) ||
-                            (w.top >= FooterTop && w.bottom <= FooterBottom);
+                            (w.top >= BodyTop - 0.5 && w.bottom <= BodyBottom + 0.5) ||
+                            (w.top >= blockTop && w.bottom <= BlockBottom);
         EXPECT_TRUE(inBand) << w.text.toStdString() << " at " << w.top << " on " << w.page;
     }
 }
@@ -184,7 +194,68 @@ TEST(ProtocolPdfEdgeTest, EmptyProtocolIsOneSheetWithItsHeaderAndFooter) {
     ASSERT_EQ(WriteProtocolFile(ProtocolContent{"Котельная", "01.02.2027", {}}, path.toStdString()),
               std::nullopt);
     EXPECT_EQ(testing::ReadPdfPages(path).count, 1);
-    EXPECT_EQ(LinesOf(ReadPdfWords(path), 0), (QStringList{"Котельная 01.02.2027", "Лист 1 из 1"}));
+    const std::vector<PdfWord> words = ReadPdfWords(path);
+    EXPECT_EQ(LinesOf(words, 0).value(0), "Котельная 01.02.2027");
+    EXPECT_TRUE(WordsIn(words, 0, BodyTop - 0.5, 210, FullBlockTop).empty());
+    // The block without fields: its captions and the one sheet.
+    QStringList block;
+    for (const PdfWord& w : WordsIn(words, 0, FullBlockTop, 210, BlockBottom)) {
+        block << w.text;
+    }
+    block.sort();
+    EXPECT_EQ(block, (QStringList{"1", "1", "Дата", "Изм.", "Кол.уч.", "Лист", "Лист", "Листов",
+                                  "Подп.", "Стадия", "док.", "№"}));
+}
+
+// A protocol of many sheets: the first holds the full block with every
+// field and the object's long name in full; every other sheet the short
+// form, its designation and its own number, and none of the first's fields.
+TEST(ProtocolPdfEdgeTest, FirstSheetHoldsTheFullBlockTheOthersTheShortForm) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("block.pdf");
+    ProtocolContent content = testing::ManyPipesProtocol(12);
+    const QString object =
+        "Реконструкция тепловых сетей и котельной микрорайона «Заречный» с заменой "
+        "трубопроводов отопления и горячего водоснабжения, этап 2";
+    content.titleBlock = {"ООО «Теплопроект»",
+                          "2027-015-ТС",
+                          object.toStdString(),
+                          "Расчет толщины тепловой изоляции трубопроводов",
+                          "П",
+                          {{"Разраб.", "Иванов И. И.", "11.01.2027"},
+                           {"Пров.", "Петров П. П.", "12.01.2027"},
+                           {"Н. контр.", "Сидорова А. В.", ""},
+                           {"Утв.", "Кузнецов В. Н.", "14.01.2027"}}};
+    ASSERT_EQ(WriteProtocolFile(content, path.toStdString()), std::nullopt);
+    const int sheets = testing::ReadPdfPages(path).count;
+    ASSERT_GE(sheets, 8);
+    const std::vector<PdfWord> words = ReadPdfWords(path);
+    const auto blockWords = [&](int page) {
+        QStringList texts;
+        const double top = page == 0 ? FullBlockTop : ShortBlockTop;
+        for (const PdfWord& w : WordsIn(testing::OnPage(words, page), 0, top, 210, BlockBottom)) {
+            texts << w.text;
+        }
+        return texts;
+    };
+    const QStringList first = blockWords(0);
+    const QString wanted = object + " ООО «Теплопроект» 2027-015-ТС Расчет толщины тепловой "
+                                    "изоляции трубопроводов П Разраб. Иванов И. И. 11.01.2027 "
+                                    "Пров. Петров П. П. 12.01.2027 Н. контр. Сидорова А. В. Утв. "
+                                    "Кузнецов В. Н. 14.01.2027 Стадия Листов";
+    for (const QString& word : wanted.split(' ')) {
+        EXPECT_TRUE(first.contains(word)) << word.toStdString();
+    }
+    EXPECT_TRUE(first.contains(QString::number(sheets)));
+    for (int page = 1; page < sheets; ++page) {
+        SCOPED_TRACE(page);
+        QStringList other = blockWords(page);
+        other.sort();
+        QStringList expected{"2027-015-ТС", "Дата", "Изм.", "Кол.уч.", "Лист", "Лист",
+                             "Подп.", "док.", "№", QString::number(page + 1)};
+        expected.sort();
+        EXPECT_EQ(other, expected);
+    }
 }
 
 // A name longer than the header's line is cut short; the date stays whole

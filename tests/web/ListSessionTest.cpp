@@ -4,6 +4,8 @@
 #include "web/ListSession.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "document/ProjectColumns.h"
@@ -37,6 +39,14 @@ std::size_t Place(ColumnKind kind) {
 }
 std::size_t Place(InputId input) {
     return Place(*InputColumn(input));
+}
+
+std::size_t PlaceOfCaption(std::string_view caption) {
+    const auto columns = ProjectColumns();
+    return static_cast<std::size_t>(
+        std::find_if(columns.begin(), columns.end(),
+                     [&](const ProjectColumn& c) { return c.caption == caption; }) -
+        columns.begin());
 }
 
 Json Ask(ListSession& session, const Json& command) {
@@ -162,6 +172,26 @@ TEST(ListSession, AScreenPipeJoinsWithItsLengthAtTheListsSite) {
     const Json last = added["totals"].back();
     EXPECT_EQ(last[0], "Итого");
     EXPECT_NE(std::find(last.begin(), last.end(), "10"), last.end()) << last.dump();
+}
+
+// A list of no site takes the screen's with its pipe, in one step; a list
+// at its own site keeps it, and the pipe is calculated there.
+TEST(ListSession, AListWithoutASiteTakesTheScreensWithItsPipe) {
+    const Json add{{"op", "add"},
+                   {"request", {{"type", 4}, {"values", {{"diameter", "108"}, {"wall", "4"}}}, {"site", 282}}},
+                   {"length", "6"}};
+    ListSession bare;
+    const Json added = Ask(bare, add);
+    ASSERT_FALSE(added.contains("error")) << added.dump();
+    EXPECT_EQ(added["header"]["site_id"], 282);
+    EXPECT_EQ(Cell(bare, 0, PlaceOfCaption("Воздух против замерзания")), "−23 (Москва)");
+    const Json undone = Ask(bare, {{"op", "undo"}});
+    EXPECT_EQ(undone["count"], 0u);
+    EXPECT_TRUE(undone["header"]["site_id"].is_null());
+
+    ListSession atItsSite;
+    Ask(atItsSite, {{"op", "site"}, {"site", 1}});
+    EXPECT_EQ(Ask(atItsSite, add)["header"]["site_id"], 1);
 }
 
 // An edit of one cell of a long list computes that row alone, and the

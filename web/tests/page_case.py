@@ -49,7 +49,18 @@ class PageCase(unittest.TestCase):
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def setUp(self):
+        self.forget_kept_work()
         self.driver.get_log("performance")  # what the browser did before the page is not its
+        self.open_page()
+
+    def forget_kept_work(self):
+        """The page keeps its work in the browser's storage; each test starts
+        without it. The folder's listing is a page of the same file:// origin."""
+        self.driver.get("file://" + os.path.dirname(os.path.abspath(PAGE)) + "/")
+        self.driver.execute_script("localStorage.clear()")
+
+    def open_page(self):
+        """Opens (or reloads) the page and waits for its engine."""
         self.driver.get("file://" + PAGE)
         deadline = time.time() + 20
         while self.driver.execute_script("return document.documentElement.dataset.engine") != "ready":

@@ -37,6 +37,32 @@ def pdf_pages(data, folder, name):
     return text.rstrip("\f").split("\f")
 
 
+def pdf_pages_above(data, folder, name, first_mm, other_mm):
+    """The text of each sheet of a desktop PDF above its title block, which
+    stands at the foot of every sheet from `first_mm` down on the first and
+    `other_mm` down on the others (millimetres from the sheet's top); the
+    page's documents have no title block of their own to compare it with."""
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(data)
+    count = len(sheet_sizes(data, folder, name + ".info"))
+    pages = []
+    for sheet in range(1, count + 1):
+        height = round((first_mm if sheet == 1 else other_mm) / 25.4 * 72)
+        pages.append(subprocess.run(
+            ["pdftotext", "-layout", "-r", "72", "-f", str(sheet), "-l", str(sheet), "-x", "0",
+             "-y", "0", "-W", "2000", "-H", str(height), path, "-"],
+            capture_output=True, check=True).stdout.decode().rstrip("\f"))
+    return pages
+
+
+# Where the desktop's title block starts: the protocol's body ends above the
+# full block on every sheet; the list's first sheet holds the full block,
+# the others the short one.
+PROTOCOL_BLOCK_MM = (251, 251)
+LIST_BLOCK_MM = (159, 184)
+
+
 def sheet_sizes(data, folder, name):
     """The width and height of each sheet, in points."""
     path = os.path.join(folder, name)
@@ -92,7 +118,8 @@ class PageDocsTest(PageCase):
 
     def assert_same_figures(self, page_pdf, desktop_pdf, band=None):
         page = body_lines(pdf_pages(page_pdf, self.work, "page.pdf"), band)
-        desktop = body_lines(pdf_pages(desktop_pdf, self.work, "desktop-text.pdf"), band)
+        desktop = body_lines(pdf_pages_above(desktop_pdf, self.work, "desktop-text.pdf",
+                                             *PROTOCOL_BLOCK_MM), band)
         self.assertGreater(len(figures(desktop)), 50)
         self.assertEqual(figures(page), figures(desktop))
 
@@ -193,7 +220,8 @@ class PageDocsTest(PageCase):
         self.assertIn("10,141", pages[0])
         self.assertIn("Цилиндры по типоразмерам на весь объект", pages[-1])
         page_figures = collections.Counter(figures(body_lines(pages)))
-        desktop = pdf_pages(self.desktop_pdf("--project", EXAMPLE, "--report"), self.work, "d.pdf")
+        desktop = pdf_pages_above(self.desktop_pdf("--project", EXAMPLE, "--report"), self.work,
+                                  "d.pdf", *LIST_BLOCK_MM)
         self.assertEqual(page_figures, collections.Counter(figures(body_lines(desktop))))
 
     def test_a_long_object_and_the_site_stand_whole_on_every_sheet_of_the_list(self):

@@ -222,7 +222,6 @@ class PageListTest(PageCase):
         self.assertEqual(self.find("#list-site").text, "Москва (Московская)")
         self.assertEqual(self.find("#list-undo").get_attribute("title"),
                          "Отменить изменение пункта строительства")
-        self.assertTrue(self.find("#site-chosen").get_attribute("textContent").startswith("Москва (Московская)"))
         saved = self.driver.execute_script("return window.rezadiv.list.save()")
         self.assertIn('"site": 282,', saved)
         self.find("#list-undo").click()

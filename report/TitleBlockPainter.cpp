@@ -1,0 +1,94 @@
+#include "report/TitleBlockPainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPen>
+
+#include "platform/QtText.h"
+
+namespace rezadiv::title_block {
+
+namespace {
+
+// The form is painted in tenths of a millimetre, fine enough for a font's
+// whole pixel sizes.
+constexpr double Units = 10.0;
+constexpr double ThickLine = 0.5 * Units;
+constexpr double ThinLine = 0.2 * Units;
+constexpr double Inset = 0.6 * Units;
+constexpr double SmallestFace = 1.2 * Units;
+
+double FaceSize(CellFace face) {
+    switch (face) {
+        case CellFace::Caption:
+            return 2.6 * Units;
+        case CellFace::Small:
+            return 2.0 * Units;
+        case CellFace::Designation:
+            return 5.0 * Units;
+        default:
+            return 3.4 * Units;
+    }
+}
+
+QFont FontOfSize(double size) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(static_cast<int>(size));
+    return font;
+}
+
+// The largest face up to the cell's own in which the text fits the box.
+QFont FittingFont(const QString& text, const QRectF& box, double size, int flags) {
+    QFont font = FontOfSize(size);
+    while (size > SmallestFace) {
+        const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
+        if (needed.width() <= box.width() && needed.height() <= box.height()) {
+            break;
+        }
+        size *= 0.9;
+        font = FontOfSize(size);
+    }
+    return font;
+}
+
+void PaintCell(QPainter& painter, const Cell& cell) {
+    if (cell.text.empty()) {
+        return;
+    }
+    const QRectF box(cell.x * Units + Inset, cell.y * Units + Inset / 3,
+                     cell.width * Units - 2 * Inset, cell.height * Units - 2 * Inset / 3);
+    const int flags = Qt::AlignVCenter | Qt::TextWordWrap |
+                      (cell.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    const QString text = Q(cell.text);
+    painter.setFont(FittingFont(text, box, FaceSize(cell.face), flags));
+    painter.drawText(box, flags, text);
+}
+
+}  // namespace
+
+void PaintForm(QPainter& painter, const Form& form, QPointF corner, double unitsPerMm) {
+    painter.save();
+    painter.translate(corner);
+    painter.scale(unitsPerMm / Units, unitsPerMm / Units);
+    QPen pen(Qt::black);
+    pen.setWidthF(ThinLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const Cell& cell : form.cells) {
+        painter.drawRect(QRectF(cell.x * Units, cell.y * Units, cell.width * Units,
+                                cell.height * Units));
+        PaintCell(painter, cell);
+    }
+    pen.setWidthF(ThickLine);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    for (const Rule& rule : form.rules) {
+        painter.drawLine(QPointF(rule.x1 * Units, rule.y1 * Units),
+                         QPointF(rule.x2 * Units, rule.y2 * Units));
+    }
+    painter.restore();
+}
+
+}  // namespace rezadiv::title_block
