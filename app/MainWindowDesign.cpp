@@ -480,9 +480,7 @@ void CreateOptionPanels(TForm1& form) {
     for (const SupportsItem& item : SupportsItems) {
         form.SupportsList->addItem(Q(item.caption));
     }
-    form.SupportsList->setToolTip(
-        QStringLiteral("Коэффициент дополнительных потерь K через опоры (СП 61.13330.2012, "
-                       "таблица В.1); без учета опор K = 1"));
+    form.SupportsList->setToolTip(Q(SupportsHint));
 }
 
 void CreateMemos(TForm1& form) {

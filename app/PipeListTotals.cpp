@@ -74,16 +74,7 @@ void PipeListTotals::ShowTotals(const ObjectTotals& totals) {
 }
 
 QString PipeListTotals::StatusText(const ObjectTotals& totals) {
-    QString rows = QString::number(totals.rows);
-    if (totals.rowsWithoutResult > 0) {
-        rows += QStringLiteral(", без результата: %1").arg(totals.rowsWithoutResult);
-    }
-    const auto sumOf = [&](TotalKind kind) {
-        const TotalsColumn& column = TotalsColumnOf(kind);
-        return Q(TotalText(column, totals.sum) + " " + std::string(column.unit));
-    };
-    return QStringLiteral("Строк: %1   Цилиндров: %2   Объем изоляции: %3")
-        .arg(rows, sumOf(TotalKind::Count), sumOf(TotalKind::Volume));
+    return Q(TotalsStatusText(totals));
 }
 
 // The pane shows every line of the summary without scrolling, up to a dozen

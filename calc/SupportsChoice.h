@@ -26,6 +26,11 @@ inline constexpr Supports StartSupports = Supports::Movable;
 // screens always computed; this is how they name it.
 inline constexpr std::string_view NoSupportsCaption = "без учета опор";
 
+// The hint of the supports' choice on the window and the page.
+inline constexpr std::string_view SupportsHint =
+    "Коэффициент дополнительных потерь K через опоры (СП 61.13330.2012, "
+    "таблица В.1); без учета опор K = 1";
+
 const SupportsItem& ItemOf(Supports supports);
 
 // The supports of a word of the tool or the file, or none.

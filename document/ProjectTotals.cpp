@@ -96,4 +96,17 @@ std::string AnnualLossSumText(const AnnualLossSum& sum) {
            std::string(GcalUnit) + ") в год";
 }
 
+std::string TotalsStatusText(const ObjectTotals& totals) {
+    std::string rows = std::to_string(totals.rows);
+    if (totals.rowsWithoutResult > 0) {
+        rows += ", без результата: " + std::to_string(totals.rowsWithoutResult);
+    }
+    const auto sumOf = [&](K kind) {
+        const TotalsColumn& column = TotalsColumnOf(kind);
+        return TotalText(column, totals.sum) + " " + std::string(column.unit);
+    };
+    return "Строк: " + rows + "   Цилиндров: " + sumOf(K::Count) + "   Объем изоляции: " +
+           sumOf(K::Volume);
+}
+
 }  // namespace rezadiv

@@ -67,4 +67,9 @@ inline constexpr int AnnualLossDecimals = 2;
 // "Годовые теплопотери объекта: 123,45 МВт·ч (106,15 Гкал) в год"
 std::string AnnualLossSumText(const AnnualLossSum& sum);
 
+// The list's status line, under the list in the window and on the page:
+// "Строк: 8, без результата: 1   Цилиндров: 352 шт.   Объем изоляции: 16,103 м³";
+// the rows without a result are named only where there are some.
+std::string TotalsStatusText(const ObjectTotals& totals);
+
 }  // namespace rezadiv

@@ -61,6 +61,7 @@ Json SummaryJson(const Project& project, const ListHistory& history) {
               {"site_field", SiteFieldText(site)}}},
             {"totals", std::move(lines)},
             {"annual_loss", AnnualLossSumText(totals.annualLoss)},
+            {"status", TotalsStatusText(totals)},
             {"undo", history.UndoText()},
             {"redo", history.RedoText()},
             {"modified", history.Modified()}};

@@ -6,6 +6,7 @@
 
 #include "api/CalcRequest.h"
 #include "calc/Governing.h"
+#include "calc/SupportsChoice.h"
 #include "document/ListFileTexts.h"
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
@@ -17,6 +18,9 @@ namespace rezadiv::web {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The word of "без учета опор": the page's request then gives no supports.
+constexpr std::string_view NoSupportsWord = "";
 
 // The field whose box a picker fills on the window: the diameters, the supply temperatures.
 const char* PickerOf(const InputSpec& input) {
@@ -74,9 +78,15 @@ Json OptionStarts(Calculation calculation) {
     const OptionChoices start = OptionsOrStart(none, calculation);
     Json options = Json::object();
     for (const InputSpec& input : InputTable()) {
-        // The page offers no supports: its pipes take K by the start's rule.
-        if (input.kind == InputKind::Value || input.kind == InputKind::Supports ||
-            !CalculationReads(calculation, input)) {
+        if (input.kind == InputKind::Value || !CalculationReads(calculation, input)) {
+            continue;
+        }
+        // A type's screen offers the supports as the window's does, starting
+        // without them (K = 1); by all criteria a pipe takes K by the list's rule.
+        if (input.kind == InputKind::Supports) {
+            if (TypeOf(calculation)) {
+                options[std::string(input.name)] = NoSupportsWord;
+            }
             continue;
         }
         const bool tableOfTheHours =
@@ -113,6 +123,21 @@ Json CalculationJson(Calculation calculation) {
             {"options", OptionStarts(calculation)}};
 }
 
+// The supports as the window's combo box lists them: none first, then each
+// item of the supports; with the hint of the window's box.
+Json SupportsChoiceJson() {
+    Json words = Json::array({NoSupportsWord});
+    Json captions = Json::array({NoSupportsCaption});
+    for (const SupportsItem& item : SupportsItems) {
+        words.push_back(item.word);
+        captions.push_back(item.caption);
+    }
+    return {{"caption", RowOf(OptionId::Supports).listCaption},
+            {"words", std::move(words)},
+            {"captions", std::move(captions)},
+            {"hint", SupportsHint}};
+}
+
 Json ChoicesJson() {
     Json choices = Json::object();
     for (const ProjectColumn& column : ProjectColumns()) {
@@ -127,6 +152,7 @@ Json ChoicesJson() {
             {"captions", captions},
         };
     }
+    choices[std::string(RowOf(OptionId::Supports).name)] = SupportsChoiceJson();
     return choices;
 }
 

@@ -41,26 +41,35 @@ nlohmann::ordered_json RegionHints(const ClimateStation* site) {
     return hints;
 }
 
+nlohmann::ordered_json StationObject(const ClimateStation& s) {
+    return {{"id", s.id},
+            {"name", s.name},
+            {"subject", s.subject},
+            {"five_day_098_c", s.fiveDayTemp098},
+            {"five_day_092_c", s.fiveDayTemp092},
+            {"heating_days", s.days8},
+            {"heating_mean_c", s.meanTemp8},
+            {"july_mean_c", s.julyMean},
+            {"warmest_month_mean_max_c", s.warmestMonthMeanMax},
+            {"year_mean_c", s.yearMean},
+            {"summary", Summary(s)},
+            {"region", SiteRegion(&s).value_or(0)},
+            {"region_hints", RegionHints(&s)}};
+}
+
 }  // namespace
 
 std::string StationsJson(std::string_view query) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const ClimateStation* s : SearchStations(query, MostShown)) {
-        list.push_back({{"id", s->id},
-                        {"name", s->name},
-                        {"subject", s->subject},
-                        {"five_day_098_c", s->fiveDayTemp098},
-                        {"five_day_092_c", s->fiveDayTemp092},
-                        {"heating_days", s->days8},
-                        {"heating_mean_c", s->meanTemp8},
-                        {"july_mean_c", s->julyMean},
-                        {"warmest_month_mean_max_c", s->warmestMonthMeanMax},
-                        {"year_mean_c", s->yearMean},
-                        {"summary", Summary(*s)},
-                        {"region", SiteRegion(s).value_or(0)},
-                        {"region_hints", RegionHints(s)}});
+        list.push_back(StationObject(*s));
     }
     return JsonText(list);
+}
+
+std::string StationJson(long long id) {
+    const ClimateStation* station = FindStation(id);
+    return station ? JsonText(StationObject(*station)) : std::string("null");
 }
 
 }  // namespace rezadiv::web

@@ -11,4 +11,8 @@ namespace rezadiv::web {
 // region choice for each region chosen.
 std::string StationsJson(std::string_view query);
 
+// The station of an id, as one item of StationsJson, or null: the site a
+// pipe list names, for the calculation screen that shares it.
+std::string StationJson(long long id);
+
 }  // namespace rezadiv::web

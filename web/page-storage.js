@@ -152,16 +152,12 @@
     const form = byId("calc-form");
     form.addEventListener("input", keepScreen);
     form.addEventListener("change", keepScreen);
-    byId("site-search").addEventListener("input", () => {
-      screen.site = byId("site-search").value.trim() ? screen.site : null;
+    // The site as the screen took it, chosen there or taken from the list:
+    // the one site of both, so that the screen and the list come back with it.
+    document.addEventListener("rezadiv-site-chosen", (event) => {
+      const station = event.detail.station;
+      screen.site = station ? { search: station.name, chosen: station.name + " (" + station.subject + ")" } : null;
       keepScreen();
-    });
-    byId("site-results").addEventListener("click", (event) => {
-      const button = event.target.closest("button");
-      if (button) {
-        screen.site = { search: byId("site-search").value, chosen: button.textContent };
-        setTimeout(keepScreen);
-      }
     });
     for (const tab of ["show-calc", "show-list"]) {
       byId(tab).addEventListener("click", keepScreen);
@@ -178,6 +174,9 @@
     // A closed tab or a reload writes what is still waiting.
     window.addEventListener("pagehide", () => pending && keepListNow());
 
+    // The list first, then the screen, whose site was kept as the list's:
+    // the part that shares the site (page-site.js), started after, finds
+    // them one and leaves the screen's typed airs as they were kept.
     restoring = true;
     try {
       const kept = read(ListKey);

@@ -90,7 +90,9 @@
           values[name] = text.trim();
         }
       }
-      return { type: current.type, values: values, options: Object.assign({}, s.options), site: site && site.id };
+      // A choice whose word is "" gives nothing (the supports: "без учета опор").
+      const options = Object.fromEntries(Object.entries(s.options).filter(([, word]) => word !== ""));
+      return { type: current.type, values: values, options: options, site: site && site.id };
     }
 
     // The air box as the site has it: its figure and where it comes from.
@@ -184,6 +186,7 @@
       } else {
         const choice = facts.choices[name];
         group.append(element("legend", { textContent: choice.caption }));
+        group.title = choice.hint || "";
         words = choice.words;
         captions = choice.captions;
       }
@@ -285,6 +288,8 @@
         });
       }
       show(current);
+      // The site is the object's: the list takes it too (page-site.js).
+      document.dispatchEvent(new CustomEvent("rezadiv-site-chosen", { detail: { station: station } }));
     }
     byId("site-search").addEventListener("input", (event) => {
       const found = engine.stations(event.target.value.trim());
@@ -331,7 +336,11 @@
       window.print();
     });
     show(current);
-    return { request: request, compute: compute };
+    return {
+      request: request, compute: compute,
+      // The site shared with the list: its station, and another chosen.
+      site: () => site, chooseSite: chooseSite,
+    };
   }
 
   // ---- The pipe list ----
@@ -366,7 +375,8 @@
       byId("list").dataset.rows = String(summary.count);
       byId("list").dataset.modified = String(summary.modified);
       // For the parts of the page that keep the list: it changed (or was replaced).
-      document.dispatchEvent(new CustomEvent("rezadiv-list-changed", { detail: { modified: summary.modified } }));
+      document.dispatchEvent(new CustomEvent("rezadiv-list-changed",
+        { detail: { modified: summary.modified, summary: summary } }));
       siteId = summary.header.site_id;
     }
 
@@ -455,6 +465,9 @@
         return result;
       },
       grid: grid,
+      // The list's site: its station's id or null, and another set (one step of its history).
+      siteId: () => siteId,
+      setSite: (id) => answer({ op: "site", site: id }),
     };
   }
 

@@ -57,5 +57,27 @@ TEST(TotalsSummary, AnEmptyListStillHasItsLineOfSums) {
     EXPECT_EQ(TotalTexts(TotalsLayout::Summary, {}), (Lines{{"Итого", "0", "0,000"}}));
 }
 
+// The status line under the list: the rows without a result only where there are some.
+TEST(TotalsStatus, RowsCylindersAndVolume) {
+    struct Case {
+        std::size_t rows;
+        std::size_t withoutResult;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2, 0, "Строк: 2   Цилиндров: 230 шт.   Объем изоляции: 10,580 м³"},
+        {7, 1, "Строк: 7, без результата: 1   Цилиндров: 230 шт.   Объем изоляции: 10,580 м³"},
+    };
+    for (const Case& c : cases) {
+        ObjectTotals totals;
+        totals.sizes = TwoSizes;
+        totals.sum = SumOfTotals(TwoSizes);
+        totals.rows = c.rows;
+        totals.rowsWithoutResult = c.withoutResult;
+        EXPECT_EQ(TotalsStatusText(totals), c.expected);
+    }
+    EXPECT_EQ(TotalsStatusText(ObjectTotals{}), "Строк: 0   Цилиндров: 0 шт.   Объем изоляции: 0,000 м³");
+}
+
 }  // namespace
 }  // namespace rezadiv
