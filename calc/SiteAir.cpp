@@ -1,6 +1,7 @@
 #include "calc/SiteAir.h"
 
 #include "calc/CalcTypes.h"
+#include "calc/CriterionAir.h"
 #include "engine/Criterion.h"
 #include "engine/DesignAir.h"
 #include "text/SiteAirCaption.h"
@@ -37,6 +38,31 @@ std::string SiteReportLine(const ClimateStation* site, int calcType, const Optio
         line += "; " + SiteAirText(*figure, SiteFigureCaptionOf(calcType, options));
     }
     return line;
+}
+
+std::string AllCriteriaSiteAirHint(const PipeInputs& inputs) {
+    if (!inputs.site) {
+        return {};
+    }
+    const OptionChoices options = OptionsOrStart(inputs, Calculation::AllCriteria);
+    std::string figures;
+    for (const Criterion criterion : {Criterion::Norms, Criterion::Condensation, Criterion::SurfaceTemp,
+                                      Criterion::Freezing}) {
+        const DesignAir air = CriterionAir(criterion, inputs, options);
+        if (air.source != AirSource::Site) {
+            continue;
+        }
+        figures += std::string(figures.empty() ? "" : "; ") +
+                   std::string(CalculationCaption(static_cast<int>(criterion))) + ": " +
+                   TemperatureText(air.value) + ", " +
+                   std::string(SiteAirCaption(criterion, SeasonOf(options)));
+    }
+    if (figures.empty()) {
+        return {};
+    }
+    return "Не задана: каждый критерий берет свою температуру пункта строительства " +
+           std::string(inputs.site->name) + " — " + figures + " (" + std::string(ClimateCodeEdition) +
+           ")";
 }
 
 }  // namespace rezadiv

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/PipeInputs.h"
 #include "engine/ClimateStations.h"
 #include "engine/OptionChoices.h"
 
@@ -24,5 +25,10 @@ std::string_view SiteFigureCaptionOf(int calcType, const OptionChoices& options)
 // the air of the calculation, the figure and its name; empty without a site.
 std::string SiteReportLine(const ClimateStation* site, int calcType, const OptionChoices& options,
                            bool airFromSite);
+
+// By all criteria, where the pipe's air is not given: that each criterion
+// takes its own figure of the site, which, and its value, for the air box's
+// hint; empty without a site or where no criterion takes one (indoors).
+std::string AllCriteriaSiteAirHint(const PipeInputs& inputs);
 
 }  // namespace rezadiv

@@ -6,6 +6,7 @@
 #include "api/CalcAnswer.h"
 #include "api/PageRefusal.h"
 #include "calc/Governing.h"
+#include "calc/SiteAir.h"
 #include "document/ProtocolPipes.h"
 #include "screen/ReportSheet.h"
 #include "screen/SiteAirBoxes.h"
@@ -55,6 +56,21 @@ Json ReportOf(const api::Request& request) {
     return {{"fields", FieldsJson(ReportCalculationOf(*answered.run))}};
 }
 
+// By all criteria the air box over a site stays blank, each criterion
+// taking its own figure, which its hint names; any air typed is another.
+Json AllCriteriaAirJson(const PipeInputs& inputs, bool typedOver,
+                        std::optional<std::string_view> boxText) {
+    const std::string hint = AllCriteriaSiteAirHint(inputs);
+    if (hint.empty()) {
+        return Json::object();
+    }
+    Json answer{{"text", ""}, {"hint", typedOver ? std::string() : hint}};
+    if (boxText) {
+        answer["typed_over"] = boxText->find_first_not_of(" \t") != std::string_view::npos;
+    }
+    return answer;
+}
+
 }  // namespace
 
 std::string SiteAirJson(std::string_view requestJson, bool typedOver,
@@ -64,6 +80,9 @@ std::string SiteAirJson(std::string_view requestJson, bool typedOver,
         return JsonText(Json{{"error", *problem}});
     }
     const api::Request& request = std::get<api::Request>(read);
+    if (request.calculation == Calculation::AllCriteria) {
+        return JsonText(AllCriteriaAirJson(request.inputs, typedOver, boxText));
+    }
     const CalcInputs inputs = api::TypeInputs(request);
     const OptionChoices options = OptionsAsRead(inputs.type, inputs.options);
     const auto figure = SiteAirOfType(inputs.site, inputs.type, options);

@@ -27,9 +27,10 @@
           list.setSite(id);
         }
       });
-      document.addEventListener("rezadiv-list-changed", () => {
-        if (idOf(screen.site()) !== list.siteId()) {
-          showOnScreen(list.siteId());
+      document.addEventListener("rezadiv-list-changed", (event) => {
+        const id = event.detail.summary ? event.detail.summary.header.site_id : list.siteId();
+        if (idOf(screen.site()) !== id) {
+          showOnScreen(id);
         }
       });
       // The list the page opened with (kept from the last visit) gives its site.

@@ -71,10 +71,15 @@
       return kept.get(key);
     }
 
+    // A choice whose word is "" gives nothing (the supports: "без учета опор").
+    function givenOptions(options) {
+      return Object.fromEntries(Object.entries(options).filter(([, word]) => word !== ""));
+    }
+
     // The site's air in the air box of the calculation on the screen.
     function siteAir() {
       const s = state();
-      const asked = { type: current.type, options: s.options, site: site && site.id };
+      const asked = { type: current.type, options: givenOptions(s.options), site: site && site.id };
       return RezadivPage.calc.SiteAir(s, site && "air" in s.values ? engine.siteAir(asked, s.airTyped) : null,
         (text) => engine.typedOverSite(asked, text));
     }
@@ -90,9 +95,7 @@
           values[name] = text.trim();
         }
       }
-      // A choice whose word is "" gives nothing (the supports: "без учета опор").
-      const options = Object.fromEntries(Object.entries(s.options).filter(([, word]) => word !== ""));
-      return { type: current.type, values: values, options: options, site: site && site.id };
+      return { type: current.type, values: values, options: givenOptions(s.options), site: site && site.id };
     }
 
     // The air box as the site has it: its figure and where it comes from.
