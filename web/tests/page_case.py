@@ -91,6 +91,12 @@ class PageCase(unittest.TestCase):
             self.assertLess(time.time(), deadline)
             time.sleep(0.05)
 
+    def file_command(self, selector):
+        """Chooses a command of the list's menu "Файл", opening it first."""
+        if self.find("#list-file-menu").get_attribute("aria-expanded") != "true":
+            self.find("#list-file-menu").click()
+        self.find(selector).click()
+
     def downloaded(self, name):
         path = os.path.join(self.downloads, name)
         deadline = time.time() + 10

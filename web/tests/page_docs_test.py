@@ -154,7 +154,7 @@ class PageDocsTest(PageCase):
 
     def test_the_lists_protocol_holds_the_desktops_figures_with_the_object_on_every_sheet(self):
         self.open_example()
-        self.find("#list-protocol").click()
+        self.file_command("#list-protocol")
         printed = self.print_to_pdf()
         pages = pdf_pages(printed, self.work, "list-protocol.pdf")
         self.assertGreater(len(pages), 3)
@@ -172,7 +172,7 @@ class PageDocsTest(PageCase):
                                   "calculation": 1, "values": {"coolant": 150}}]},
                       f, ensure_ascii=False)
         self.open_list_file(path)
-        self.find("#list-protocol").click()
+        self.file_command("#list-protocol")
         sheet = self.find("#protocol-sheet")
         self.assertIn("1", [e.get_attribute("textContent") for e in sheet.find_elements(By.TAG_NAME, "sub")])
         self.assertIn("6", [e.get_attribute("textContent") for e in sheet.find_elements(By.TAG_NAME, "sup")])
@@ -198,7 +198,7 @@ class PageDocsTest(PageCase):
 
     def test_the_printed_list_is_landscape_with_every_column_and_the_object_on_each_sheet(self):
         self.open_example()
-        self.find("#list-print").click()
+        self.file_command("#list-print")
         self.assertEqual(self.driver.execute_script("return window.printAsked"), 1)
         headers = [th.get_attribute("textContent")
                    for th in self.driver.find_elements(By.CSS_SELECTOR, "#list-sheet .pl-table th")]
@@ -236,7 +236,7 @@ class PageDocsTest(PageCase):
         with open(path, "w", encoding="utf-8") as f:
             json.dump(project, f, ensure_ascii=False)
         self.open_list_file(path)
-        self.find("#list-print").click()
+        self.file_command("#list-print")
         pages = pdf_pages(self.print_to_pdf(), self.work, "long-list.pdf")
         self.assertGreater(len(pages), 1)
         self.assert_numbered_sheets(pages)

@@ -96,7 +96,6 @@ class PageFilesTest(PageCase):
     def test_an_edited_list_and_the_site_come_back_after_a_reload(self):
         self.find("#site-search").send_keys("Майкоп")
         self.find("#site-results button").click()
-        chosen = self.find("#site-chosen").text
         self.open_list_file(self.write_project("moscow.json", AT_MOSCOW))
         self.type_into(self.list_cell(0, "Длина, м").find_element(By.CSS_SELECTOR, "input"), "15,5")
         self.find("#list-add").click()
@@ -115,12 +114,13 @@ class PageFilesTest(PageCase):
                                  ensure_ascii=False))
         # Still not saved, under the file's name.
         self.assertTrue(self.modified())
-        self.find("#list-new").click()
+        self.file_command("#list-new")
         self.assertEqual(self.find("#unsaved-text").text,
                          "Ведомость «moscow.json» изменена.\nСохранить изменения?")
         self.find("#unsaved-cancel").click()
         self.find("#show-calc").click()
-        self.assertEqual(self.find("#site-chosen").text, chosen)
+        # The site is the object's: the list opened at Москва gave the screen its site.
+        self.assertTrue(self.find("#site-chosen").text.startswith("Москва (Московская): "))
 
     def test_each_screens_typed_inputs_and_options_come_back(self):
         self.type_into(self.find("#input-coolant"), "150")
@@ -171,7 +171,7 @@ class PageFilesTest(PageCase):
     def test_the_question_before_new_replaces_a_changed_list(self):
         self.open_list_file(EXAMPLE)
         # Unchanged, the list is replaced without a question.
-        self.find("#list-new").click()
+        self.file_command("#list-new")
         self.assertFalse(self.find("#unsaved-dialog").is_displayed())
         self.assertEqual(len(self.rows()), 0)
 
@@ -181,7 +181,7 @@ class PageFilesTest(PageCase):
         leaving = "const e = new Event('beforeunload', {cancelable: true});" \
                   "window.dispatchEvent(e); return e.defaultPrevented"
         self.assertTrue(self.driver.execute_script(leaving))
-        self.find("#list-new").click()
+        self.file_command("#list-new")
         self.assertTrue(self.find("#unsaved-dialog").is_displayed())
         self.assertEqual(self.find("#unsaved-text").text,
                          "Ведомость «kotelnaya.json» изменена.\nСохранить изменения?")
@@ -191,7 +191,7 @@ class PageFilesTest(PageCase):
         self.assertFalse(self.find("#unsaved-dialog").is_displayed())
         self.assertEqual(len(self.rows()), 7)
 
-        self.find("#list-new").click()
+        self.file_command("#list-new")
         self.find("#unsaved-discard").click()
         self.wait_for(lambda: len(self.rows()) == 0, "the list was not replaced")
         self.assertFalse(self.modified())
@@ -200,7 +200,7 @@ class PageFilesTest(PageCase):
     def test_open_asks_first_and_a_cancelled_question_keeps_the_list(self):
         self.open_list_file(EXAMPLE)
         self.delete_first_row()
-        self.find("#list-open-label").click()
+        self.file_command("#list-open-label")
         self.assertTrue(self.find("#unsaved-dialog").is_displayed())
         self.find("#unsaved-cancel").click()
         self.assertEqual(len(self.rows()), 7)
@@ -213,15 +213,15 @@ class PageFilesTest(PageCase):
         self.driver.execute_script(FAKE_PICKER, ["AbortError", "ok"])
         self.delete_first_row()
         # A refused choice saves nothing and keeps the changes.
-        self.find("#list-save-as").click()
+        self.file_command("#list-save-as")
         self.assertEqual(self.driver.execute_script("return window.savedTexts"), [])
         self.assertTrue(self.modified())
-        self.find("#list-save-as").click()
+        self.file_command("#list-save-as")
         self.wait_for(lambda: self.driver.execute_script("return window.savedTexts.length") == 1,
                       "nothing was written")
         self.assertFalse(self.modified())
         self.delete_first_row()
-        self.find("#list-save").click()  # into the same file, without asking
+        self.file_command("#list-save")  # into the same file, without asking
         self.wait_for(lambda: self.driver.execute_script("return window.savedTexts.length") == 2,
                       "the file was not written again")
         texts = self.driver.execute_script("return window.savedTexts")
@@ -257,7 +257,7 @@ class PageFilesTest(PageCase):
     def test_the_workbook_holds_the_desktops_cells_as_real_numbers(self):
         path = self.write_project("moscow.json", AT_MOSCOW)
         self.open_list_file(path)
-        self.find("#list-xlsx").click()
+        self.file_command("#list-xlsx")
         page = openpyxl.load_workbook(io.BytesIO(self.downloaded("moscow.xlsx")))
         desktop_path = os.path.join(self.work, "desktop.xlsx")
         tool("--project", path, "--xlsx", desktop_path)

@@ -31,6 +31,7 @@ try:
     # What the browser's print gives: the list's sheet, as a PDF. "Печать"
     # lays the sheets out; the browser's dialog gives way to DevTools.
     driver.execute_script("window.print = () => {}")
+    driver.find_element(By.ID, "list-file-menu").click()  # "Печать" is a command of "Файл"
     driver.find_element(By.ID, "list-print").click()
     pdf = driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
     with open(os.path.join(out, "web-list-printed.pdf"), "wb") as f:

@@ -208,7 +208,7 @@ class PageTest(PageCase):
         self.assertEqual(results, tool("--project", EXAMPLE, "--json").decode())
 
         # Saved unchanged: the bytes the desktop program writes for this project.
-        self.find("#list-save").click()
+        self.file_command("#list-save")
         with open(os.path.join(DATA, "kotelnaya-saved.json"), "rb") as f:
             self.assertEqual(self.downloaded("kotelnaya.json"), f.read())
 
@@ -220,7 +220,7 @@ class PageTest(PageCase):
         rows = self.driver.find_elements(By.CSS_SELECTOR, "#list-table tbody tr")
         self.assertEqual(len(rows), 9)
         self.find("#list-delete").click()
-        self.find("#list-save").click()
+        self.file_command("#list-save")
         saved = self.downloaded("kotelnaya.json")
         self.assertIn(b'"length_m": 15.5', saved)
 
@@ -257,7 +257,7 @@ class PageTest(PageCase):
 
     def test_csv_download_is_excels_dialect(self):
         self.open_list_file(EXAMPLE)
-        self.find("#list-csv").click()
+        self.file_command("#list-csv")
         csv = self.downloaded("kotelnaya.csv")
         self.assertTrue(csv.startswith(b"\xef\xbb\xbf"))
         self.assertIn(b"\r\n", csv)
@@ -305,7 +305,7 @@ class PageTest(PageCase):
     def test_no_request_leaves_the_page(self):
         self.choose_calculation("канальная прокладка")
         self.open_list_file(EXAMPLE)
-        self.find("#list-save").click()
+        self.file_command("#list-save")
         self.downloaded("kotelnaya.json")
         urls = []
         for entry in self.driver.get_log("performance"):
