@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/TitleBlockForm.h"
+#include "document/TitleBlockForm.h"
 
 namespace rezadiv::protocol_page {
 

@@ -10,6 +10,7 @@
 #include "document/ProjectCsv.h"
 #include "document/ProjectJson.h"
 #include "document/ProjectTotals.h"
+#include "document/TitleFields.h"
 #include "document/WorkbookPlan.h"
 #include "text/SiteText.h"
 #include "web/JsonText.h"
@@ -84,6 +85,33 @@ Answer SetHeader(Project& project, const Json& command) {
     return std::nullopt;
 }
 
+// One field of the title block, {"key": file key, "text"}: a date that is no
+// date, or a stage of none of the list, is refused as the desktop's header
+// refuses it, and the header stays as it was.
+Answer SetTitleField(Project& project, const Json& command) {
+    const TitleField* field = FindTitleFieldByKey(TextOf(command, "key"));
+    if (!field) {
+        return ErrorJson("Нет такого поля заголовка");
+    }
+    const std::string text = TextOf(command, "text");
+    if (auto refusal = TitleFieldRefusal(*field, text)) {
+        return ErrorJson(*refusal);
+    }
+    ProjectHeader header = project.Header();
+    header.*field->text = text;
+    project.SetHeader(std::move(header));
+    return std::nullopt;
+}
+
+// The title block's fields of the header by their file keys.
+Json TitleJson(const ProjectHeader& header) {
+    Json title = Json::object();
+    for (const TitleField& field : TitleFields) {
+        title[std::string(field.fileKey)] = header.*field.text;
+    }
+    return title;
+}
+
 Answer Edit(Project& project, const Json& command) {
     const auto row = RowOf(command, project.RowCount(), false);
     const auto column = command.find("column");
@@ -151,7 +179,7 @@ struct Command {
     Answer (*run)(Project&, const Json&);
 };
 
-constexpr std::array<Command, 12> Commands{{
+constexpr std::array<Command, 13> Commands{{
     {"new", New},
     {"open", Open},
     {"header", SetHeader},
@@ -164,6 +192,7 @@ constexpr std::array<Command, 12> Commands{{
     {"csv", Csv},
     {"results", Results},
     {"workbook", Workbook},
+    {"title", SetTitleField},
 }};
 
 }  // namespace
@@ -193,7 +222,8 @@ std::string ListSession::View() const {
          {{"object", header.object},
           {"designer", header.designer},
           {"checker", header.checker},
-          {"site", project_.Site() ? SiteLineText(*project_.Site()) : std::string()}}},
+          {"site", project_.Site() ? SiteLineText(*project_.Site()) : std::string()},
+          {"title", TitleJson(header)}}},
         {"rows", std::move(rows)},
         {"totals", std::move(totals)}});
 }

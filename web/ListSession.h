@@ -15,7 +15,9 @@ namespace rezadiv::web {
 // A command is a JSON object {"op": ..., ...}; the answer is the view of the
 // list {"header", "rows", "totals"}, a text {"text"} (save, csv, results), or
 // {"error": "..."} with the refusal the desktop program gives; "workbook"
-// answers the plan of the list's workbook (web/WorkbookJson.h).
+// answers the plan of the list's workbook (web/WorkbookJson.h); "title" sets
+// one field of the title block, {"key", "text"}, which the view's header
+// holds under "title" by the fields' file keys.
 class ListSession {
 public:
     std::string Handle(std::string_view command);

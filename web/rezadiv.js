@@ -425,6 +425,7 @@
       for (const field of ["object", "designer", "checker"]) {
         byId("list-" + field).value = view.header[field];
       }
+      RezadivPage.title.show(view.header);
       select(Math.min(selected, view.rows.length - 1));
       fillSheet();
     }
@@ -503,6 +504,7 @@
         answer({ op: "new" });
         say("");
       },
+      edit: answer,
       workbook: () => engine.list({ op: "workbook" }),
       addScreen: (request) => answer({ op: "add", request: request }),
       save: () => engine.list({ op: "save" }).text,
