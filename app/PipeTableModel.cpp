@@ -15,6 +15,7 @@
 #include "app/PipeCommands.h"
 #include "document/CellEdit.h"
 #include "document/ProjectColumns.h"
+#include "document/RowRuns.h"
 #include "platform/QtText.h"
 
 namespace rezadiv {
@@ -31,33 +32,6 @@ const QColor StoppedRow(255, 214, 214);
 const QColor PartlyStoppedRow(255, 243, 196);
 // Cells the designer cannot type into.
 const QColor ComputedCell(238, 238, 238);
-
-// The runs of following places in `at` (ascending), each as the range
-// [first, last) of positions in `at`.
-std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<std::size_t>& at) {
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t first = 0; first < at.size();) {
-        std::size_t last = first + 1;
-        while (last < at.size() && at[last] == at[last - 1] + 1) {
-            ++last;
-        }
-        runs.emplace_back(first, last);
-        first = last;
-    }
-    return runs;
-}
-
-// The row's messages, then the other criteria its insulation does not meet.
-QString MessagesText(const PipeResult& result) {
-    QStringList lines;
-    for (const CalcMessage& message : result.messages) {
-        lines << Q(message.text).replace('\n', ' ');
-    }
-    for (const UnmetCriterion& unmet : result.others.unmet) {
-        lines << Q(UnmetNote(unmet));
-    }
-    return lines.join('\n');
-}
 
 // A row that stopped, or whose insulation fails another criterion, wants a look.
 bool WantsALook(const PipeResult& result) {
@@ -114,7 +88,7 @@ QVariant PipeTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             // A row's messages on every cell; otherwise the whole of a long text.
             if (!result.messages.empty() || !result.others.unmet.empty()) {
-                return MessagesText(result);
+                return Q(RowMessagesText(result));
             }
             if (const std::string hint = RegionCellHint(column, ProjectCell{r, row, result});
                 !hint.empty()) {
@@ -229,7 +203,7 @@ void PipeTableModel::PushEdit(std::vector<std::pair<std::size_t, PipeRow>> rows,
 // runs above it already in.
 void PipeTableModel::InsertRows(const std::vector<std::size_t>& at, std::vector<PipeRow> rows) {
     rows.resize(at.size());
-    for (const auto& [first, last] : Runs(at)) {
+    for (const auto& [first, last] : RowRuns(at)) {
         beginInsertRows({}, static_cast<int>(at[first]), static_cast<int>(at[last - 1]));
         project_.InsertBlock(
             at[first], {std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(first)),
@@ -242,7 +216,7 @@ void PipeTableModel::InsertRows(const std::vector<std::size_t>& at, std::vector<
 // From the bottom up, so that the places of the runs still to go hold.
 std::vector<PipeRow> PipeTableModel::RemoveRows(const std::vector<std::size_t>& at) {
     std::vector<PipeRow> removed(at.size());
-    const auto runs = Runs(at);
+    const auto runs = RowRuns(at);
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         const auto [first, last] = *run;
         beginRemoveRows({}, static_cast<int>(at[first]), static_cast<int>(at[last - 1]));

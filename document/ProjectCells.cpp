@@ -173,6 +173,21 @@ std::string BlankChoiceMeaning(const ProjectColumn& column, const ProjectCell& c
     return OptionWord(column, cell);
 }
 
+std::string RowMessagesText(const PipeResult& result) {
+    std::string text;
+    const auto line = [&](std::string added) {
+        std::replace(added.begin(), added.end(), '\n', ' ');
+        text += (text.empty() ? "" : "\n") + added;
+    };
+    for (const CalcMessage& message : result.messages) {
+        line(message.text);
+    }
+    for (const UnmetCriterion& unmet : result.others.unmet) {
+        line(UnmetNote(unmet));
+    }
+    return text;
+}
+
 std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell) {
     const PipeInputs inputs = InputsAsRun(cell);
     if (column.kind != K::Region || !CellApplies(column, cell.row) ||

@@ -36,6 +36,11 @@ std::string GivenCellText(const ProjectColumn& column, const ProjectCell& cell);
 // for any other cell.
 std::string BlankChoiceMeaning(const ProjectColumn& column, const ProjectCell& cell);
 
+// What a row wants looked at, as the list's tooltip of the row: its
+// messages, then the other criteria its insulation does not meet, a line each
+// (a message's own line breaks as spaces); empty when there is nothing.
+std::string RowMessagesText(const PipeResult& result);
+
 // The hint of a region cell whose row takes the region of the site's
 // subject, having none of its own (RegionHint); empty for any other cell.
 std::string RegionCellHint(const ProjectColumn& column, const ProjectCell& cell);

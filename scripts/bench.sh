@@ -129,7 +129,7 @@ echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: und
 
 page=$build/web/web/rezadiv.html
 if [[ -f $page ]] && command -v chromedriver >/dev/null; then
-    echo "== browser page in headless Chromium (targets: file under 2 MB, first result under"
+    echo "== browser page in headless Chromium (targets: file under 3 MB, first result under"
     echo "   300 ms after opening, a calculation of types 1-4 under 10 us)"
     printf "  %-24s %8.2f MB\n" "rezadiv.html" "$(stat -c %s "$page" | awk '{ print $1 / 1048576 }')"
     /usr/bin/python3 "$root/web/tests/page_bench.py" "$page" | awk -v native="$native" '
@@ -138,4 +138,13 @@ if [[ -f $page ]] && command -v chromedriver >/dev/null; then
         $1 == "first-result" { printf "  %-24s %8.1f ms from opening the file\n", "first result", $2 }
         $1 == "calculation" { printf "  type %d %-17s %8.2f us in the browser, %6.2f us native\n", $2, "", $3, us[$2] }
         $1 == "round-trip" { printf "  type %d %-17s %8.2f us as a JSON request and answer\n", $2, "", $3 }'
+fi
+
+if [[ -f $page ]] && command -v chromedriver >/dev/null; then
+    echo "== the page's pipe list in headless Chromium (target: an edit of one cell of 10,000 rows"
+    echo "   under 50 ms from the key to the painted row)"
+    /usr/bin/python3 "$root/web/tests/page_list_bench.py" "$page" | awk '
+        $1 == "list-open" { printf "  %-24s %8.1f ms for %d rows, opened and painted\n", "open", $3, $2 }
+        $1 == "list-edit" { printf "  %-24s %8.1f ms from the key to the painted row (%d rows)\n", "edit of one cell", $3, $2 }
+        $1 == "list-edit-script" { printf "  %-24s %8.1f ms of it in the script\n", "", $3 }'
 fi

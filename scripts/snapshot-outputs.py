@@ -263,7 +263,11 @@ def page():
                 {op: "edit", row: 0, column: 3, text: "95"}, {op: "insert", row: 1},
                 {op: "add", request: requests[7]}, {op: "remove", row: 2},
                 {op: "header", object: "Объект", designer: "И", checker: "П"},
-                {op: "save"}, {op: "csv"}, {op: "results"}, {op: "bogus"}];
+                {op: "save"}, {op: "csv"}, {op: "results"}, {op: "bogus"},
+                {op: "insert", row: 1, length: "7,5"}, {op: "undo"}, {op: "redo"},
+                {op: "duplicate", rows: [0, 2]}, {op: "move", row: 0, step: 1},
+                {op: "paste", row: 0, columns: [1, 2], text: "А1\\tПервая\\r\\n"},
+                {op: "rows", from: 0, count: 2}, {op: "copy", rows: [0], columns: [1, 3]}];
               for (const c of list) { out.push(JSON.stringify(c), call("rezadiv_list", [JSON.stringify(c)])); }
               // The title block's fields in the list's header and the block of its documents.
               if (m._rezadiv_title_fields) {

@@ -203,15 +203,18 @@
 
   // ---- The buttons ----
 
-  // A line under the buttons: what went wrong, or how to print clean sheets.
+  // A line under the buttons: what went wrong, or how to print clean sheets,
+  // unless the screen says so already.
   function hintLine(after, id) {
     const status = element("p", { id: id + "-status", className: "docs-status", role: "status" });
-    const hint = element("p", {
-      className: "print-hint",
-      textContent: "Если браузер печатает на листах свой колонтитул (адрес файла), " +
-        "снимите флажок «Колонтитулы» в настройках печати.",
-    });
-    after.after(status, hint);
+    after.after(status);
+    if (!after.parentElement.querySelector(".print-note")) {
+      status.after(element("p", {
+        className: "print-hint",
+        textContent: "Если браузер печатает на листах свой колонтитул (адрес файла), " +
+          "снимите флажок «Колонтитулы» в настройках печати.",
+      }));
+    }
     return status;
   }
 

@@ -316,12 +316,14 @@
       compute();
     });
     byId("add-to-list").addEventListener("click", () => {
-      const answer = list.addScreen(request());
-      if (!answer.error) {
+      list.addScreen(request(), () => {
         byId("show-list").click();
-      } else {
-        showOutcome(answer);
-      }
+        list.grid.focus();
+      }).then((answer) => {
+        if (answer && answer.error) {
+          showOutcome(answer);
+        }
+      });
     });
     byId("print-calc").addEventListener("click", () => {
       compute();
@@ -335,128 +337,44 @@
   // ---- The pipe list ----
 
   function PipeList(engine, facts) {
-    const table = byId("list-table");
     const status = byId("list-status");
-    let view = engine.list({ op: "new" });
-    let selected = -1;
 
     function say(text) {
       status.textContent = text;
     }
 
-    function answer(command) {
-      const result = engine.list(command);
-      if (result.error) {
-        say(result.error);
-        return result;
-      }
-      if (result.rows) {
-        view = result;
-        render();
-      }
-      return result;
-    }
-
-    function cellEditor(row, column, index, text) {
-      const column_ = facts.columns[column];
-      const label = column_.header + ", строка " + (index + 1);
-      let editor;
-      if (column_.choices.length) {
-        editor = element("select", { title: label });
-        editor.setAttribute("aria-label", label);
-        column_.choices.forEach((choice) =>
-          editor.append(element("option", { value: choice, textContent: choice })));
-      } else {
-        editor = element("input", { type: "text", title: label });
-        editor.setAttribute("aria-label", label);
-      }
-      editor.value = text;
-      editor.addEventListener("focus", () => select(index));
-      editor.addEventListener("change", () => {
-        const result = answer({ op: "edit", row: index, column: column, text: editor.value });
-        if (result.error) {
-          editor.value = text;
-        } else {
-          say("");
-        }
-      });
-      return editor;
-    }
-
-    function select(index) {
-      selected = index;
-      table.querySelectorAll("tbody tr").forEach((tr, i) => tr.classList.toggle("selected", i === index));
-    }
-
-    // As in the list window: the pipe and its calculation, what it comes to,
-    // then the inputs it reads.
-    const firstInput = facts.columns.findIndex((c) => c.input);
-    const columnOrder = [
-      ...facts.columns.map((_, i) => i).filter((i) => i < firstInput),
-      ...facts.columns.map((_, i) => i).filter((i) => i >= firstInput && !facts.columns[i].input),
-      ...facts.columns.map((_, i) => i).filter((i) => facts.columns[i].input),
-    ];
-
-    function render() {
-      const head = element("tr", {}, columnOrder.map((column) =>
-        element("th", { scope: "col", textContent: facts.columns[column].header })));
-      const body = view.rows.map((row, index) => {
-        const tr = element("tr", { className: row.stopped ? "stopped" : "" });
-        columnOrder.forEach((column) => {
-          const text = row.cells[column];
-          const td = element("td");
-          if (facts.columns[column].editable && row.applies[column]) {
-            td.append(cellEditor(row, column, index, text));
-          } else {
-            td.textContent = text;
-            td.title = text;
-          }
-          tr.append(td);
-        });
-        return tr;
-      });
-      table.replaceChildren(element("thead", {}, [head]), element("tbody", {}, body));
+    // The header, the site, the totals and the history's buttons as the engine answers them.
+    let siteId = null;
+    function showSummary(summary) {
       const totals = byId("totals-table");
       totals.replaceChildren(
         element("thead", {}, [element("tr", {}, facts.totals.map((h) =>
           element("th", { scope: "col", textContent: h })))]),
-        element("tbody", {}, view.totals.map((line) =>
+        element("tbody", {}, summary.totals.map((line) =>
           element("tr", {}, line.map((cell) => element("td", { textContent: cell }))))));
+      byId("list-annual-loss").textContent = summary.annual_loss;
       for (const field of ["object", "designer", "checker"]) {
-        byId("list-" + field).value = view.header[field];
+        byId("list-" + field).value = summary.header[field];
       }
-      RezadivPage.title.show(view.header);
-      select(Math.min(selected, view.rows.length - 1));
-      fillSheet();
+      RezadivPage.title.show(summary.header);
+      byId("list-site").textContent = summary.header.site_field;
+      byId("list-site").title = summary.header.site;
+      for (const [which, text] of [["undo", "Отменить"], ["redo", "Повторить"]]) {
+        const button = byId("list-" + which);
+        button.disabled = !summary[which];
+        button.title = summary[which] ? text + " " + summary[which] : text;
+      }
+      byId("list").dataset.rows = String(summary.count);
+      byId("list").dataset.modified = String(summary.modified);
+      // For the parts of the page that keep the list: it changed (or was replaced).
+      document.dispatchEvent(new CustomEvent("rezadiv-list-changed", { detail: { modified: summary.modified } }));
+      siteId = summary.header.site_id;
     }
 
-    // The printed list: the object, the rows with the inputs each reads, the cylinders.
-    function fillSheet() {
-      const inputs = new Set(facts.columns.map((c, i) => (c.input ? i : -1)).filter((i) => i >= 0));
-      const shownColumns = facts.columns.map((_, i) => i).filter((i) => !inputs.has(i));
-      const head = element("tr", {}, [
-        ...shownColumns.slice(0, 5).map((i) => element("th", { textContent: facts.columns[i].header })),
-        element("th", { textContent: "Исходные данные" }),
-        ...shownColumns.slice(5).map((i) => element("th", { textContent: facts.columns[i].header })),
-      ]);
-      const rows = view.rows.map((row) => {
-        const given = [...inputs].filter((i) => row.applies[i] && row.cells[i] !== "")
-          .map((i) => facts.columns[i].header + ": " + row.cells[i]).join("; ");
-        return element("tr", {}, [
-          ...shownColumns.slice(0, 5).map((i) => element("td", { textContent: row.cells[i] })),
-          element("td", { textContent: given }),
-          ...shownColumns.slice(5).map((i) => element("td", { textContent: row.cells[i] })),
-        ]);
-      });
-      const header = view.header;
-      byId("list-sheet").replaceChildren(
-        element("h1", { textContent: "Ведомость тепловой изоляции трубопроводов" }),
-        element("p", { textContent: "Объект: " + header.object }),
-        ...(header.site ? [element("p", { textContent: header.site })] : []),
-        element("table", { className: "sheet-list" }, [element("thead", {}, [head]), element("tbody", {}, rows)]),
-        element("h2", { textContent: "Цилиндры для заказа" }),
-        byId("totals-table").cloneNode(true),
-        element("p", { className: "signatures", textContent: "Выполнил: " + header.designer + "    Проверил: " + header.checker }));
+    const grid = RezadivPage.PipeGrid(engine, facts, say, showSummary);
+
+    function answer(command) {
+      return grid.take(engine.list(command));
     }
 
     // The file's commands are the files' (page-files.js): they open, make anew
@@ -470,19 +388,34 @@
       if (result.error) {
         return refuse(name, result.error);
       }
-      view = result;
       say("");
-      render();
+      grid.show(result);
       return result;
     }
-    byId("list-add").addEventListener("click", () => {
-      answer({ op: "insert", row: selected + 1 });
-      select(selected + 1);
-    });
-    byId("list-delete").addEventListener("click", () => {
-      if (selected >= 0) {
-        answer({ op: "remove", row: selected });
-      }
+    const buttons = {
+      "list-add": grid.add,
+      "list-delete": grid.remove,
+      "list-duplicate": grid.duplicate,
+      "list-up": () => grid.move(-1),
+      "list-down": () => grid.move(1),
+      "list-undo": grid.undo,
+      "list-redo": grid.redo,
+    };
+    for (const [id, action] of Object.entries(buttons)) {
+      // The current cell keeps the focus, so that the keys go on working there.
+      byId(id).addEventListener("mousedown", (event) => event.preventDefault());
+      byId(id).addEventListener("click", () => {
+        action();
+        grid.focus();
+      });
+    }
+    byId("list-site-choose").addEventListener("click", () => {
+      RezadivPage.chooseSite(engine, siteId === null ? "" : byId("list-site").textContent.replace(/ \(.*$/, ""))
+        .then((choice) => {
+          if (choice) {
+            answer({ op: "site", site: choice.station ? choice.station.id : null });
+          }
+        });
     });
     byId("list-print").addEventListener("click", () => {
       document.body.dataset.printing = "list";
@@ -496,20 +429,34 @@
         });
       });
     }
-    render();
+
+    grid.show(engine.list({ op: "new" }));
     return {
       open: open,
       refuse: refuse,
       renew: () => {
-        answer({ op: "new" });
+        grid.show(engine.list({ op: "new" }));
         say("");
       },
+      // The list as it stands is the one saved (its history marks the place).
+      saved: () => answer({ op: "saved" }),
       edit: answer,
       workbook: () => engine.list({ op: "workbook" }),
-      addScreen: (request) => answer({ op: "add", request: request }),
+      // The screen's pipe with its length asked; resolves to null when cancelled.
+      addScreen: grid.addScreen,
       save: () => engine.list({ op: "save" }).text,
       csv: () => engine.list({ op: "csv" }).text,
       results: () => engine.list({ op: "results" }).text,
+      // The list with its history, and the same given back, for the browser's storage.
+      state: () => engine.list({ op: "state" }).text,
+      restore: (state) => {
+        const result = engine.list({ op: "restore", state: state });
+        if (!result.error) {
+          grid.show(result);
+        }
+        return result;
+      },
+      grid: grid,
     };
   }
 

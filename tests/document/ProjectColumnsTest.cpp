@@ -590,5 +590,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, RegionCellTest,
                                                       "Европейские районы", 0, "", false}),
                          [](const auto& info) { return info.param.name; });
 
+// The list's tooltip of a row: its messages, then what its insulation does
+// not meet, a line each, the line breaks of a message read as spaces.
+TEST(RowMessages, MessagesThenTheUnmetCriteriaALineEach) {
+    PipeResult result;
+    result.messages = {{"первое\nсообщение", MessageSeverity::Warning}, {"второе", MessageSeverity::Stop}};
+    result.others.unmet = {{1, 0.0616, ""}, {2, std::nullopt, "нет влажности"}};
+    EXPECT_EQ(RowMessagesText(result),
+              "первое сообщение\nвторое\n"
+              "не выполняется по нормам теплового потока: требуется 61,6 мм\n"
+              "не проверено против конденсации: нет влажности");
+    EXPECT_EQ(RowMessagesText(PipeResult{}), "");
+}
+
 }  // namespace
 }  // namespace rezadiv

@@ -112,3 +112,13 @@ class PageCase(unittest.TestCase):
         column = headers.index(header)
         return self.driver.find_elements(By.CSS_SELECTOR, "#list-table tbody tr")[row] \
             .find_elements(By.CSS_SELECTOR, "td")[column]
+
+    def answer_length(self, text):
+        """Answers the question of a new pipe's length, as the designer types it."""
+        box = self.find("#length-dialog input")
+        deadline = time.time() + 10
+        while not box.is_displayed():
+            self.assertLess(time.time(), deadline, "the length was not asked")
+            time.sleep(0.05)
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(text, Keys.ENTER)

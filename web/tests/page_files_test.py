@@ -100,6 +100,7 @@ class PageFilesTest(PageCase):
         self.open_list_file(self.write_project("moscow.json", AT_MOSCOW))
         self.type_into(self.list_cell(0, "Длина, м").find_element(By.CSS_SELECTOR, "input"), "15,5")
         self.find("#list-add").click()
+        self.answer_length("3")
         self.assertEqual(len(self.rows()), 3)
 
         self.reload()
@@ -108,8 +109,10 @@ class PageFilesTest(PageCase):
         self.assertEqual(self.list_cell(0, "Длина, м").find_element(By.CSS_SELECTOR, "input")
                          .get_attribute("value"), "15,5")
         self.assertEqual(self.find("#list-object").get_attribute("value"), "Тепловая сеть № 3")
+        # The printed list is laid out as it is printed, its site in the band of every sheet.
         self.assertIn("Пункт строительства: Москва (Московская), СП 131.13330.2025",
-                      self.find("#list-sheet").get_attribute("textContent"))
+                      json.dumps(self.driver.execute_script("return window.rezadiv.docs.printedList()"),
+                                 ensure_ascii=False))
         # Still not saved, under the file's name.
         self.assertTrue(self.modified())
         self.find("#list-new").click()

@@ -216,6 +216,7 @@ class PageTest(PageCase):
         self.type_into(length, "15,5")
         self.assertEqual(self.find("#list-status").text, "")
         self.find("#list-add").click()
+        self.answer_length("3")
         rows = self.driver.find_elements(By.CSS_SELECTOR, "#list-table tbody tr")
         self.assertEqual(len(rows), 9)
         self.find("#list-delete").click()
@@ -247,8 +248,10 @@ class PageTest(PageCase):
         saved = self.driver.execute_script("return window.rezadiv.list.save()")
         self.assertIn('"object": "Тепловая сеть"', saved)
         self.assertIn('"site": 282,', saved)
+        # The printed list is laid out as it is printed, its site in the band of every sheet.
         self.assertIn("Пункт строительства: Москва (Московская), СП 131.13330.2025",
-                      self.find("#list-sheet").get_attribute("textContent"))
+                      json.dumps(self.driver.execute_script("return window.rezadiv.docs.printedList()"),
+                                 ensure_ascii=False))
         self.assertEqual(self.driver.execute_script("return window.rezadiv.list.results()"),
                          tool("--project", path, "--json").decode())
 
@@ -291,6 +294,7 @@ class PageTest(PageCase):
     def test_screen_calculation_joins_the_list(self):
         self.choose_calculation("канальная прокладка")
         self.find("#add-to-list").click()
+        self.answer_length("12")
         self.assertTrue(self.find("#list").is_displayed())
         self.assertEqual(self.list_cell(0, "Расчет").find_element(By.CSS_SELECTOR, "select")
                          .get_attribute("value"), "канальная прокладка")
