@@ -20,6 +20,14 @@ constexpr double Width = 185.0;
 constexpr double FullHeight = 40.0;
 constexpr double ShortHeight = 15.0;
 
+// Where the block stands on the documents' sheets, in millimetres: at the
+// foot of the protocol's frame, which runs this far from the sheet's edges
+// but the left; in the bottom right corner inside the printed list's
+// margins; this far under the last line of a sheet's body.
+constexpr double ProtocolFrameMargin = 5.0;
+constexpr double ListMargin = 10.0;
+constexpr double BodyGap = 3.0;
+
 enum class CellFace { Caption, Small, Value, Designation };
 
 // How every writer draws the form, in millimetres: a face's size (its em),

@@ -71,7 +71,8 @@ Json FormJson(const form::Form& shape) {
             {"rules", std::move(rules)}};
 }
 
-// How the desktop draws the forms' texts and lines, for the page to draw them alike.
+// How the desktop draws the forms' texts and lines and where it places the
+// forms on its sheets, for the page to do the same.
 Json DrawingJson() {
     Json faces = Json::object();
     for (const form::CellFace face : {form::CellFace::Caption, form::CellFace::Small,
@@ -83,7 +84,10 @@ Json DrawingJson() {
             {"thick", form::ThickLine},
             {"inset", form::TextInset},
             {"smallest", form::SmallestFace},
-            {"shrink", form::FaceShrink}};
+            {"shrink", form::FaceShrink},
+            {"frame", form::ProtocolFrameMargin},
+            {"list_margin", form::ListMargin},
+            {"gap", form::BodyGap}};
 }
 
 }  // namespace

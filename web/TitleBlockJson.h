@@ -10,7 +10,8 @@ namespace rezadiv::web {
 // desktop's block, cell by cell in millimetres from the block's top left
 // corner, the first sheet's and the others':
 //   {"full": FORM, "short": FORM, "drawing": {"faces": {face: size}, "thin",
-//    "thick", "inset", "smallest", "shrink"}}, FORM = {"width", "height",
+//    "thick", "inset", "smallest", "shrink", "frame", "list_margin", "gap"}},
+//   FORM = {"width", "height",
 //    "cells": [{"x", "y", "width", "height", "runs", "face", "centred",
 //               "count"}], "rules": [[x1, y1, x2, y2]]}
 // "face" is "caption", "small", "value" or "designation", its size and the

@@ -4,11 +4,14 @@
 // and the fields come from the shared library (web/TitleBlockJson.h); the
 // page draws them.
 //
-// The sheets are the browser's print: a form is the background of the
-// bottom margin box of the sheet, an SVG drawn from the cells, and the sheet's
-// number or the sheets' count, which only the print knows, is the box's
-// content, set into its cell by the box's padding. `@page NAME:first` holds
-// the full form, `@page NAME` the short one.
+// The sheets are the browser's print (Chromium's paged media): a form is the
+// background of a bottom margin box of the sheet, an SVG drawn from the
+// cells, and the sheet's number or the sheets' count, which only the print
+// knows, is the box's content, counter(page) or counter(pages), set into its
+// cell by the box's padding. `@page NAME:first` holds the full form and its
+// own bottom margin, `@page NAME` the short one. A margin box prints on
+// every sheet, unlike an element of the flow, and its counters count the
+// real sheets, unlike a fixed element, which repeats one content.
 "use strict";
 
 (function () {
@@ -101,7 +104,6 @@
 
   const counters = { sheet: "counter(page)", sheets: "counter(pages)" };
 
-
   // The rules of a bottom margin box holding `form` at `bottom` mm from the
   // sheet's edge, its counted cell's number set in by the padding.
   function boxRules(form, drawing, bottom) {
@@ -131,41 +133,47 @@
     ]).join("; ") + ";";
   }
 
-  // Where a document's sheets carry the block: the margin box, how far the
-  // block stands from the sheet's lower edge, and the bottom margin that
-  // keeps the body clear of it, on the first sheet and on the others; what
-  // else the sheet's rules need for the block.
-  const gap = 3; // mm between the body and the block, as on the desktop's sheets
-  const frame = 5; // mm, the protocol's frame from the sheet's edges
+  // Where a document's sheets carry the block, as the desktop's do (the
+  // block's `drawing`): the margin box, how far the block stands from the
+  // sheet's lower edge, and the bottom margins that keep the body clear of
+  // it on the first sheet and on the others; what else the sheet's rules
+  // need for the block.
   const protocolSheet = {
     box: "bottom-center",
-    bottom: [frame, frame],
+    bottom: (drawing) => drawing.frame,
     // The desktop lays the protocol out on sheets of one height, clear of
-    // the full block on every sheet; the block reaches the frame, 5 mm from
-    // the sheet's right edge, while the body keeps its 10 mm.
-    clear: (block) => [frame + block.full.height + gap, frame + block.full.height + gap],
-    rules: "margin-right: " + frame + "mm; @top-right { margin-right: " + frame + "mm; }",
-    after: "@media print { #protocol-sheet { padding-right: " + frame + "mm; } }",
+    // the full block on every sheet; the block reaches the frame, nearer to
+    // the sheet's right edge than the body, which keeps its margin.
+    clear: (block) => {
+      const clear = block.drawing.frame + block.full.height + block.drawing.gap;
+      return [clear, clear];
+    },
+    rules: (drawing) => "margin-right: " + drawing.frame + "mm; @top-right { margin-right: " +
+      drawing.frame + "mm; }",
+    after: (drawing) => "@media print { #protocol-sheet { padding-right: " + drawing.frame + "mm; } }",
   };
   // The list's block stands in the sheet's bottom right corner inside its
-  // 10 mm margins; the body keeps clear of the form each sheet has.
-  const listMargin = 10;
+  // margins; the body keeps clear of the form each sheet has.
   const listSheet = {
     box: "bottom-right",
-    bottom: [listMargin, listMargin],
-    clear: (block) => [listMargin + block.full.height + gap, listMargin + block.short.height + gap],
-    rules: "",
-    after: "",
+    bottom: (drawing) => drawing.list_margin,
+    clear: (block) => [block.full.height, block.short.height].map((height) =>
+      block.drawing.list_margin + height + block.drawing.gap),
+    rules: () => "",
+    after: () => "",
   };
 
   // The CSS of the named page `name`: the full form on its first sheet, the
   // short one on the others, placed as `sheet` says.
   function bands(block, name, sheet) {
+    const drawing = block.drawing;
     const [first, others] = sheet.clear(block);
-    return " @page " + name + " { margin-bottom: " + others + "mm; " + sheet.rules +
-      " @" + sheet.box + " { " + boxRules(block.short, block.drawing, sheet.bottom[1]) + " } }" +
+    const bottom = sheet.bottom(drawing);
+    return " @page " + name + " { margin-bottom: " + others + "mm; " + sheet.rules(drawing) +
+      " @" + sheet.box + " { " + boxRules(block.short, drawing, bottom) + " } }" +
       " @page " + name + ":first { margin-bottom: " + first + "mm;" +
-      " @" + sheet.box + " { " + boxRules(block.full, block.drawing, sheet.bottom[0]) + " } } " + sheet.after + " " + printForms;
+      " @" + sheet.box + " { " + boxRules(block.full, drawing, bottom) + " } } " +
+      sheet.after(drawing) + " " + printForms;
   }
 
   // ---- The list's header ----
@@ -213,17 +221,18 @@
         [field.caption + " ", box]));
     }
     show(shownHeader);
+    return facts.fields;
   }
 
+  // What the page's other parts use: the sheets' rules of a document's
+  // block (page-docs.js), the header's fields shown (rezadiv.js's list).
   page.title = {
     bands: bands,
     protocolSheet: protocolSheet,
     listSheet: listSheet,
-    formSvg: formSvg,
     show: show,
     start(engine, rezadiv) {
-      makeBoxes(engine, rezadiv.list);
-      return { fields: () => JSON.parse(engine.call("rezadiv_title_fields", [])) };
+      return { fields: makeBoxes(engine, rezadiv.list) };
     },
   };
 })();
