@@ -92,10 +92,23 @@ std::optional<std::string> TitleFieldRule(const TitleField& field, std::string_v
     return std::nullopt;
 }
 
+std::optional<std::string> TitleFieldRefusal(const TitleField& field, std::string_view text) {
+    if (auto rule = TitleFieldRule(field, text)) {
+        return std::string(field.caption) + ": " + *rule;
+    }
+    return std::nullopt;
+}
+
+const TitleField* FindTitleFieldByKey(std::string_view fileKey) {
+    const auto it = std::find_if(TitleFields.begin(), TitleFields.end(),
+                                 [fileKey](const TitleField& f) { return f.fileKey == fileKey; });
+    return it != TitleFields.end() ? &*it : nullptr;
+}
+
 std::optional<std::string> TitleFieldsRefusal(const ProjectHeader& header) {
     for (const TitleField& field : TitleFields) {
-        if (auto rule = TitleFieldRule(field, header.*field.text)) {
-            return std::string(field.caption) + ": " + *rule;
+        if (auto refusal = TitleFieldRefusal(field, header.*field.text)) {
+            return refusal;
         }
     }
     return std::nullopt;

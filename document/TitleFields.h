@@ -62,6 +62,13 @@ inline constexpr std::string_view StageRule = "нужна стадия «П», �
 // always allowed.
 std::optional<std::string> TitleFieldRule(const TitleField& field, std::string_view text);
 
+// The refusal of a text for the field, as "Дата (Проверил): нужна дата в
+// виде ДД.ММ.ГГГГ", or none.
+std::optional<std::string> TitleFieldRefusal(const TitleField& field, std::string_view text);
+
+// The row of the field a file key names, or nullptr.
+const TitleField* FindTitleFieldByKey(std::string_view fileKey);
+
 // The first field of the header that its rule refuses, as "Дата (Проверил):
 // нужна дата в виде ДД.ММ.ГГГГ", or none.
 std::optional<std::string> TitleFieldsRefusal(const ProjectHeader& header);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "document/TitleBlockForm.h"
+
 // The sheet of the printed pipe list: its geometry in millimetres, its
 // faces, and the measurer that breaks and paints texts on a device of any
 // resolution in the same millimetres.
@@ -14,7 +16,7 @@
 namespace rezadiv::listreport {
 
 // Millimetres on the sheet; the painter's origin is the corner of the margins.
-constexpr double Margin = 10.0;
+constexpr double Margin = title_block::ListMargin;
 constexpr double BodyWidth = 297.0 - 2 * Margin;
 constexpr double BodyBottom = 210.0 - 2 * Margin;
 // The band at the top of every sheet: title and sheet number, object and
@@ -26,7 +28,7 @@ constexpr double SummaryGap = 6.0;
 constexpr double SignatureGap = 10.0;
 constexpr double SignatureLine = 8.0;
 // Between the body's last row and the title block at the sheet's foot.
-constexpr double TitleBlockGap = 3.0;
+constexpr double TitleBlockGap = title_block::BodyGap;
 constexpr double MillimetresPerInch = 25.4;
 
 // The faces of the list: the table's cells, the text around it, the title.

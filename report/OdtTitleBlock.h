@@ -2,7 +2,7 @@
 
 #include <QXmlStreamWriter>
 
-#include "report/TitleBlockForm.h"
+#include "document/TitleBlockForm.h"
 
 namespace rezadiv {
 

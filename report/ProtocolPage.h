@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/TitleBlockForm.h"
+#include "document/TitleBlockForm.h"
 
 namespace rezadiv::protocol_page {
 
@@ -26,9 +26,9 @@ constexpr double HeaderHeight = 10.0;  // the header's line, its rule and the ga
 
 // The frame's distance from the sheet's edges but the left, where it runs
 // along the margin.
-constexpr double FrameMargin = 5.0;
+constexpr double FrameMargin = title_block::ProtocolFrameMargin;
 // Between the body's last line and the title block.
-constexpr double BlockGap = 3.0;
+constexpr double BlockGap = title_block::BodyGap;
 // The title block's top on a sheet, from the corner of the margins.
 constexpr double BlockTop(double blockHeight) {
     return Height - FrameMargin - blockHeight - Margin.top;

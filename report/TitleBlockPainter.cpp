@@ -13,22 +13,13 @@ namespace {
 // The form is painted in tenths of a millimetre, fine enough for a font's
 // whole pixel sizes.
 constexpr double Units = 10.0;
-constexpr double ThickLine = 0.5 * Units;
-constexpr double ThinLine = 0.2 * Units;
-constexpr double Inset = 0.6 * Units;
-constexpr double SmallestFace = 1.2 * Units;
+constexpr double ThickPen = ThickLine * Units;
+constexpr double ThinPen = ThinLine * Units;
+constexpr double Inset = TextInset * Units;
+constexpr double SmallestSize = SmallestFace * Units;
 
-double FaceSize(CellFace face) {
-    switch (face) {
-        case CellFace::Caption:
-            return 2.6 * Units;
-        case CellFace::Small:
-            return 2.0 * Units;
-        case CellFace::Designation:
-            return 5.0 * Units;
-        default:
-            return 3.4 * Units;
-    }
+double FaceUnits(CellFace face) {
+    return FaceSize(face) * Units;
 }
 
 QFont FontOfSize(double size) {
@@ -42,12 +33,12 @@ QFont FontOfSize(double size) {
 // The largest face up to the cell's own in which the text fits the box.
 QFont FittingFont(const QString& text, const QRectF& box, double size, int flags) {
     QFont font = FontOfSize(size);
-    while (size > SmallestFace) {
+    while (size > SmallestSize) {
         const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
         if (needed.width() <= box.width() && needed.height() <= box.height()) {
             break;
         }
-        size *= 0.9;
+        size *= FaceShrink;
         font = FontOfSize(size);
     }
     return font;
@@ -62,7 +53,7 @@ void PaintCell(QPainter& painter, const Cell& cell) {
     const int flags = Qt::AlignVCenter | Qt::TextWordWrap |
                       (cell.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     const QString text = Q(cell.text);
-    painter.setFont(FittingFont(text, box, FaceSize(cell.face), flags));
+    painter.setFont(FittingFont(text, box, FaceUnits(cell.face), flags));
     painter.drawText(box, flags, text);
 }
 
@@ -73,7 +64,7 @@ void PaintForm(QPainter& painter, const Form& form, QPointF corner, double units
     painter.translate(corner);
     painter.scale(unitsPerMm / Units, unitsPerMm / Units);
     QPen pen(Qt::black);
-    pen.setWidthF(ThinLine);
+    pen.setWidthF(ThinPen);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     for (const Cell& cell : form.cells) {
@@ -81,7 +72,7 @@ void PaintForm(QPainter& painter, const Form& form, QPointF corner, double units
                                 cell.height * Units));
         PaintCell(painter, cell);
     }
-    pen.setWidthF(ThickLine);
+    pen.setWidthF(ThickPen);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     for (const Rule& rule : form.rules) {

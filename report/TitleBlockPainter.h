@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPointF>
 
-#include "report/TitleBlockForm.h"
+#include "document/TitleBlockForm.h"
 
 namespace rezadiv::title_block {
 

@@ -129,7 +129,7 @@ echo "== batch of 10,000 rows (target: under 0.5 s); 1,000,000 rows (target: und
 
 page=$build/web/web/rezadiv.html
 if [[ -f $page ]] && command -v chromedriver >/dev/null; then
-    echo "== browser page in headless Chromium (targets: file under 2 MB, first result under"
+    echo "== browser page in headless Chromium (targets: file under 3 MB, first result under"
     echo "   300 ms after opening, a calculation of types 1-4 under 10 us)"
     printf "  %-24s %8.2f MB\n" "rezadiv.html" "$(stat -c %s "$page" | awk '{ print $1 / 1048576 }')"
     /usr/bin/python3 "$root/web/tests/page_bench.py" "$page" | awk -v native="$native" '

@@ -269,6 +269,19 @@ def page():
                 {op: "paste", row: 0, columns: [1, 2], text: "А1\\tПервая\\r\\n"},
                 {op: "rows", from: 0, count: 2}, {op: "copy", rows: [0], columns: [1, 3]}];
               for (const c of list) { out.push(JSON.stringify(c), call("rezadiv_list", [JSON.stringify(c)])); }
+              // The title block's fields in the list's header and the block of its documents.
+              if (m._rezadiv_title_fields) {
+                out.push(call("rezadiv_title_fields", []));
+                const titles = [{op: "open", text: example},
+                  {op: "title", key: "norm_control_date", text: "15.01.2027"},
+                  {op: "title", key: "designer_date", text: "31.02.2027"},
+                  {op: "title", key: "stage", text: "Э"}, {op: "title", key: "site", text: "x"}];
+                for (const c of titles) { out.push(JSON.stringify(c), call("rezadiv_list", [JSON.stringify(c)])); }
+                const project = JSON.parse(call("rezadiv_list", [JSON.stringify({op: "save"})])).text;
+                const documentOf = JSON.stringify({date: [2027, 1, 4], project: project});
+                out.push(JSON.stringify(JSON.parse(call("rezadiv_protocol", [documentOf])).titleBlock),
+                         JSON.stringify(JSON.parse(call("rezadiv_printed_list", [documentOf])).titleBlock));
+              }
               // The screen's air box at a site and its printed calculation.
               const sheets = [
                 {type: 4, values: {diameter: "108", wall: "5,0", water: "20", "no-flow-hours": "20"}, site: 282},

@@ -13,6 +13,7 @@
 #include "document/ProjectJson.h"
 #include "document/ProjectTotals.h"
 #include "document/SheetText.h"
+#include "document/TitleFields.h"
 #include "document/WorkbookPlan.h"
 #include "web/JsonText.h"
 #include "web/ListView.h"
@@ -209,6 +210,26 @@ Reply SetHeader(Session& s, const Json& command) {
     header.object = TextOf(command, "object");
     header.designer = TextOf(command, "designer");
     header.checker = TextOf(command, "checker");
+    if (header == s.project.Header()) {
+        return Unchanged();
+    }
+    return Step("изменение заголовка", {{Kind::Header, {}, {}, std::move(header)}});
+}
+
+// One field of the title block, {"key": file key, "text"}: a date that is no
+// date, or a stage of none of the list, is refused as the desktop's header
+// refuses it, and the header stays as it was.
+Reply SetTitleField(Session& s, const Json& command) {
+    const TitleField* field = FindTitleFieldByKey(TextOf(command, "key"));
+    if (!field) {
+        return Refused("Нет такого поля заголовка");
+    }
+    const std::string text = TextOf(command, "text");
+    if (auto refusal = TitleFieldRefusal(*field, text)) {
+        return Refused(*refusal);
+    }
+    ProjectHeader header = s.project.Header();
+    header.*field->text = text;
     if (header == s.project.Header()) {
         return Unchanged();
     }
@@ -492,7 +513,7 @@ struct Command {
     Reply (*run)(Session&, const Json&);
 };
 
-constexpr std::array<Command, 25> Commands{{
+constexpr std::array<Command, 26> Commands{{
     {"new", New},
     {"open", Open},
     {"header", SetHeader},
@@ -518,6 +539,7 @@ constexpr std::array<Command, 25> Commands{{
     {"state", State},
     {"restore", Restore},
     {"workbook", Workbook},
+    {"title", SetTitleField},
 }};
 
 }  // namespace

@@ -23,6 +23,8 @@ namespace rezadiv::web {
 // a text {"text"} (save, csv, results, copy, state), the plan of the list's
 // workbook ("workbook", web/WorkbookJson.h), or {"error": "..."} with the
 // refusal the desktop program gives; a refused command changes nothing.
+// "title" sets one field of the title block, {"key": its file key, "text"},
+// which the summary's header holds under "title" by the fields' file keys.
 class ListSession {
 public:
     std::string Handle(std::string_view command);

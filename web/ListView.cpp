@@ -5,6 +5,7 @@
 
 #include "document/ProjectColumns.h"
 #include "document/ProjectTotals.h"
+#include "document/TitleFields.h"
 #include "text/SiteText.h"
 #include "web/ListHistory.h"
 
@@ -43,6 +44,19 @@ Json RowsJson(const Project& project, std::size_t from, std::size_t count) {
     return {{"from", from}, {"rows", std::move(rows)}};
 }
 
+namespace {
+
+// The title block's fields of the header by their file keys.
+Json TitleHeaderJson(const ProjectHeader& header) {
+    Json title = Json::object();
+    for (const TitleField& field : TitleFields) {
+        title[std::string(field.fileKey)] = header.*field.text;
+    }
+    return title;
+}
+
+}  // namespace
+
 Json SummaryJson(const Project& project, const ListHistory& history) {
     const ObjectTotals totals = TotalsOf(project);
     Json lines = Json::array();
@@ -58,7 +72,8 @@ Json SummaryJson(const Project& project, const ListHistory& history) {
               {"checker", header.checker},
               {"site", site ? SiteLineText(*site) : std::string()},
               {"site_id", site ? Json(site->id) : Json(nullptr)},
-              {"site_field", SiteFieldText(site)}}},
+              {"site_field", SiteFieldText(site)},
+              {"title", TitleHeaderJson(header)}}},
             {"totals", std::move(lines)},
             {"annual_loss", AnnualLossSumText(totals.annualLoss)},
             {"status", TotalsStatusText(totals)},

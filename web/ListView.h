@@ -23,7 +23,8 @@ nlohmann::json RowsJson(const Project& project, std::size_t from, std::size_t co
 
 // The list without its rows: {"count", "header", "totals", "annual_loss",
 // "undo", "redo", "modified"}, the header with the site's line, its station's
-// id and its field's text.
+// id and its field's text, and the title block's fields under "title"
+// by their file keys.
 nlohmann::json SummaryJson(const Project& project, const ListHistory& history);
 
 }  // namespace rezadiv::web

@@ -10,9 +10,11 @@
 #include "document/ProjectJson.h"
 #include "document/ProjectTotals.h"
 #include "document/ProtocolBuilder.h"
+#include "document/TitleFields.h"
 #include "text/SiteText.h"
 #include "web/JsonText.h"
 #include "web/ProtocolJson.h"
+#include "web/TitleBlockJson.h"
 #include "web/WebRequest.h"
 
 namespace rezadiv::web {
@@ -122,7 +124,8 @@ Json PrintedListJson(const Project& project, const std::string& date) {
             {"columns", std::move(columns)},
             {"rows", TableRowsJson(project)},
             {"summary", SummaryJson(project)},
-            {"signatures", std::move(signatures)}};
+            {"signatures", std::move(signatures)},
+            {"titleBlock", TitleBlockJson(TitleBlockOf(project.Header(), ProjectListTitleText))}};
 }
 
 // A command read: its date and the rest, or the refusal.

@@ -19,7 +19,7 @@ std::string ProtocolAnswer(std::string_view command);
 // The printed list of a project, {"project": "<the project file's text>"}:
 //   {"title", "object", "date", "site", "columns": [{"caption", "width",
 //    "numeric"}], "rows": [[text, ...]], "summary": {"caption", "columns",
-//    "rows"}, "signatures": [[role, name]]}
+//    "rows"}, "signatures": [[role, name]], "titleBlock"}
 // widths in millimetres, texts as the desktop's printed list has them.
 std::string PrintedListAnswer(std::string_view command);
 

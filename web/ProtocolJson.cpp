@@ -1,6 +1,7 @@
 #include "web/ProtocolJson.h"
 
 #include "document/ProtocolRuns.h"
+#include "web/TitleBlockJson.h"
 
 namespace rezadiv::web {
 
@@ -36,18 +37,6 @@ const char* ScriptName(RunScript script) {
     return script == RunScript::Sub ? "sub" : "super";
 }
 
-Json RunsJson(std::string_view text) {
-    Json runs = Json::array();
-    for (const TextRun& run : SplitRuns(text)) {
-        Json part{{"text", run.text}};
-        if (run.script != RunScript::Normal) {
-            part["script"] = ScriptName(run.script);
-        }
-        runs.push_back(std::move(part));
-    }
-    return runs;
-}
-
 Json CellsJson(const std::vector<std::string>& cells) {
     Json row = Json::array();
     for (const std::string& cell : cells) {
@@ -69,6 +58,18 @@ Json TableJson(const ProtocolTable& table) {
 
 }  // namespace
 
+nlohmann::ordered_json RunsJson(std::string_view text) {
+    Json runs = Json::array();
+    for (const TextRun& run : SplitRuns(text)) {
+        Json part{{"text", run.text}};
+        if (run.script != RunScript::Normal) {
+            part["script"] = ScriptName(run.script);
+        }
+        runs.push_back(std::move(part));
+    }
+    return runs;
+}
+
 nlohmann::ordered_json ProtocolJson(const ProtocolContent& content) {
     Json blocks = Json::array();
     for (const ProtocolBlock& block : content.blocks) {
@@ -78,7 +79,10 @@ nlohmann::ordered_json ProtocolJson(const ProtocolContent& content) {
         }
         blocks.push_back(std::move(shown));
     }
-    return {{"object", content.object}, {"date", content.date}, {"blocks", std::move(blocks)}};
+    return {{"object", content.object},
+            {"date", content.date},
+            {"blocks", std::move(blocks)},
+            {"titleBlock", TitleBlockJson(content.titleBlock)}};
 }
 
 }  // namespace rezadiv::web

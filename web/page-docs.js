@@ -39,11 +39,11 @@
 
   const sheetNumber = '"Лист " counter(page) " из " counter(pages)';
 
+  // The sheet's number and the sheets' count are the title block's.
   function protocolBands(object, date) {
     return "@page protocol {" +
       " @top-left { content: " + cssString(object) + "; }" +
-      " @top-right { content: " + cssString(date) + "; }" +
-      " @bottom-center { content: " + sheetNumber + "; } }";
+      " @top-right { content: " + cssString(date) + "; } }";
   }
 
   // The printed list's band: its lines take the sheet's top margin, which
@@ -122,7 +122,8 @@
   }
 
   function fillProtocol(content) {
-    setPageBands(protocolBands(content.object, content.date));
+    setPageBands(protocolBands(content.object, content.date) +
+      page.title.bands(content.titleBlock, "protocol", page.title.protocolSheet));
     protocolSheet().replaceChildren(...content.blocks.map(protocolBlock));
   }
 
@@ -142,7 +143,7 @@
   }
 
   function fillPrintedList(sheet) {
-    setPageBands(listBands(sheet));
+    setPageBands(listBands(sheet) + page.title.bands(sheet.titleBlock, "list", page.title.listSheet));
     const summary = sheet.summary;
     byId("list-sheet").replaceChildren(element("div", { className: "printed-list" }, [
       listTable(sheet.columns, sheet.rows, "pl-table", false),
@@ -202,15 +203,18 @@
 
   // ---- The buttons ----
 
-  // A line under the buttons: what went wrong, or how to print clean sheets.
+  // A line under the buttons: what went wrong, or how to print clean sheets,
+  // unless the screen says so already.
   function hintLine(after, id) {
     const status = element("p", { id: id + "-status", className: "docs-status", role: "status" });
-    const hint = element("p", {
-      className: "print-hint",
-      textContent: "Если браузер печатает на листах свой колонтитул (адрес файла), " +
-        "снимите флажок «Колонтитулы» в настройках печати.",
-    });
-    after.after(status, hint);
+    after.after(status);
+    if (!after.parentElement.querySelector(".print-note")) {
+      status.after(element("p", {
+        className: "print-hint",
+        textContent: "Если браузер печатает на листах свой колонтитул (адрес файла), " +
+          "снимите флажок «Колонтитулы» в настройках печати.",
+      }));
+    }
     return status;
   }
 

@@ -368,6 +368,7 @@
       for (const field of ["object", "designer", "checker"]) {
         byId("list-" + field).value = summary.header[field];
       }
+      RezadivPage.title.show(summary.header);
       byId("list-site").textContent = summary.header.site_field;
       byId("list-site").title = summary.header.site;
       for (const [which, text] of [["undo", "Отменить"], ["redo", "Повторить"]]) {
@@ -452,6 +453,7 @@
       },
       // The list as it stands is the one saved (its history marks the place).
       saved: () => answer({ op: "saved" }),
+      edit: answer,
       workbook: () => engine.list({ op: "workbook" }),
       // The screen's pipe with its length asked; resolves to null when cancelled.
       addScreen: grid.addScreen,

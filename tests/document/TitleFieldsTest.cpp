@@ -153,6 +153,33 @@ TEST(TitleFieldsRule, RefusesTheFirstBadFieldOfAHeaderByItsCaption) {
     EXPECT_EQ(TitleFieldsRefusal(h), "Дата (Н. контр.): нужна дата в виде ДД.ММ.ГГГГ");
 }
 
+// A field found by its file key, as the page's header names it, refuses a
+// text by its caption and its rule; a text field takes any text.
+struct KeyedCase {
+    const char* key;
+    const char* text;
+    std::optional<std::string> refusal;
+};
+
+TEST(TitleFieldsRule, AFieldFoundByItsFileKeyRefusesByItsCaption) {
+    const KeyedCase cases[] = {
+        {"designer_date", "31.02.2027", "Дата (Разработал): нужна дата в виде ДД.ММ.ГГГГ"},
+        {"designer_date", "29.02.2028", std::nullopt},
+        {"approver_date", "1.1.2027", "Дата (Утвердил): нужна дата в виде ДД.ММ.ГГГГ"},
+        {"stage", "Э", "Стадия: нужна стадия «П», «Р» или пусто"},
+        {"stage", "", std::nullopt},
+        {"organisation", "31.02.2027", std::nullopt},
+    };
+    for (const KeyedCase& c : cases) {
+        const TitleField* field = FindTitleFieldByKey(c.key);
+        ASSERT_NE(field, nullptr) << c.key;
+        EXPECT_EQ(field->fileKey, c.key);
+        EXPECT_EQ(TitleFieldRefusal(*field, c.text), c.refusal) << c.key << " " << c.text;
+    }
+    EXPECT_EQ(FindTitleFieldByKey("object"), nullptr);
+    EXPECT_EQ(FindTitleFieldByKey(""), nullptr);
+}
+
 // The protocol of a list carries the header's block: the signers in the
 // block's order with their dates, the object in full, the document's name.
 TEST(TitleFieldsProtocol, TheBuilderPutsTheHeadersFieldsIntoTheContent) {

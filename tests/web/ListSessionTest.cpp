@@ -136,8 +136,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"op", "header"}, {"object", "Сети"}, {"designer", "Иванов"}, {"checker", "Петров"}},
                  "изменение заголовка", 3},
         StepCase{"SiteOfAListWithRows", {{"op", "site"}, {"site", 1}},
-                 "изменение пункта строительства", 3}),
+                 "изменение пункта строительства", 3},
+        StepCase{"DateOfTheTitleBlock",
+                 {{"op", "title"}, {"key", "approver_date"}, {"text", "16.01.2027"}},
+                 "изменение заголовка", 3}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// A field of the title block is refused as the desktop's header refuses it
+// and changes nothing; one taken stands in the summary's header by its key.
+TEST(ListSession, TheTitleBlocksFieldsAreRefusedByTheirRulesOrShownByTheirKeys) {
+    ListSession session = Opened();
+    const std::string before = Saved(session);
+    const struct {
+        const char* key;
+        const char* text;
+        const char* error;
+    } refused[] = {
+        {"designer_date", "31.02.2027", "Дата (Разработал): нужна дата в виде ДД.ММ.ГГГГ"},
+        {"stage", "РП", "Стадия: нужна стадия «П», «Р» или пусто"},
+        {"object", "Сети", "Нет такого поля заголовка"},
+    };
+    for (const auto& c : refused) {
+        const Json answer = Ask(session, {{"op", "title"}, {"key", c.key}, {"text", c.text}});
+        EXPECT_EQ(answer["error"], c.error) << c.key;
+    }
+    EXPECT_EQ(Saved(session), before);
+    const Json taken = Ask(session, {{"op", "title"}, {"key", "stage"}, {"text", "П"}});
+    EXPECT_EQ(taken["header"]["title"]["stage"], "П");
+    EXPECT_EQ(taken["header"]["title"]["designer"], "Иванов");
+    EXPECT_EQ(taken["header"]["title"]["organisation"], "");
+}
 
 TEST(ListSession, ANewRowIsRefusedWithTheLengthRuleAndNothingChanges) {
     ListSession session = Opened();

@@ -38,10 +38,11 @@ def pdf_pages(data, folder, name):
 
 
 def pdf_pages_above(data, folder, name, first_mm, other_mm):
-    """The text of each sheet of a desktop PDF above its title block, which
-    stands at the foot of every sheet from `first_mm` down on the first and
-    `other_mm` down on the others (millimetres from the sheet's top); the
-    page's documents have no title block of their own to compare it with."""
+    """The text of each sheet of a PDF above its title block, which stands
+    at the foot of every sheet from `first_mm` down on the first and
+    `other_mm` down on the others (millimetres from the sheet's top): the
+    bodies of the desktop's and the page's sheets, whose blocks fall on
+    sheets of their own numbers."""
     path = os.path.join(folder, name)
     with open(path, "wb") as f:
         f.write(data)
@@ -56,9 +57,9 @@ def pdf_pages_above(data, folder, name, first_mm, other_mm):
     return pages
 
 
-# Where the desktop's title block starts: the protocol's body ends above the
-# full block on every sheet; the list's first sheet holds the full block,
-# the others the short one.
+# Where the title block starts: the protocol's body ends above the full
+# block on every sheet; the list's first sheet holds the full block, the
+# others the short one. The page's blocks start a millimetre or so below.
 PROTOCOL_BLOCK_MM = (251, 251)
 LIST_BLOCK_MM = (159, 184)
 
@@ -117,15 +118,24 @@ class PageDocsTest(PageCase):
             return f.read()
 
     def assert_same_figures(self, page_pdf, desktop_pdf, band=None):
-        page = body_lines(pdf_pages(page_pdf, self.work, "page.pdf"), band)
+        page = body_lines(pdf_pages_above(page_pdf, self.work, "page.pdf", *PROTOCOL_BLOCK_MM), band)
         desktop = body_lines(pdf_pages_above(desktop_pdf, self.work, "desktop-text.pdf",
                                              *PROTOCOL_BLOCK_MM), band)
         self.assertGreater(len(figures(desktop)), 50)
         self.assertEqual(figures(page), figures(desktop))
 
     def assert_numbered_sheets(self, pages):
-        for i, page in enumerate(pages):
-            self.assertIn("Лист %d из %d" % (i + 1, len(pages)), page)
+        """The title block counts the sheets on the first ("Лист" 1,
+        "Листов" N, after the stage) and numbers each of the others."""
+        def after(page, caption):
+            lines = page.splitlines()
+            starts = [n for n, line in enumerate(lines) if re.search(caption, line)]
+            self.assertTrue(starts, caption)
+            return " ".join(lines[starts[-1]:]).split()
+        self.assertIn("1", after(pages[0], r"Стадия +Лист +Листов"))
+        self.assertIn(str(len(pages)), after(pages[0], r"Стадия +Лист +Листов"))
+        for i, page in enumerate(pages[1:], 2):
+            self.assertIn(str(i), after(page, r"^ *Лист *$"))
 
     def open_example(self):
         self.open_list_file(EXAMPLE)
@@ -217,9 +227,11 @@ class PageDocsTest(PageCase):
             self.assertRegex(page, r"Дата: \d\d\.\d\d\.\d{4}")
         # No column is cut off at the sheet's edge: the last column's figures
         # and the cylinders to order are all there, as the desktop prints them.
-        self.assertIn("10,141", pages[0])
+        self.assertIn("0,072", pages[0])
+        self.assertIn("10,141", pages[1])
         self.assertIn("Цилиндры по типоразмерам на весь объект", pages[-1])
-        page_figures = collections.Counter(figures(body_lines(pages)))
+        page_figures = collections.Counter(figures(body_lines(
+            pdf_pages_above(printed, self.work, "list-body.pdf", *LIST_BLOCK_MM))))
         desktop = pdf_pages_above(self.desktop_pdf("--project", EXAMPLE, "--report"), self.work,
                                   "d.pdf", *LIST_BLOCK_MM)
         self.assertEqual(page_figures, collections.Counter(figures(body_lines(desktop))))

@@ -20,7 +20,38 @@ constexpr double Width = 185.0;
 constexpr double FullHeight = 40.0;
 constexpr double ShortHeight = 15.0;
 
+// Where the block stands on the documents' sheets, in millimetres: at the
+// foot of the protocol's frame, which runs this far from the sheet's edges
+// but the left; in the bottom right corner inside the printed list's
+// margins; this far under the last line of a sheet's body.
+constexpr double ProtocolFrameMargin = 5.0;
+constexpr double ListMargin = 10.0;
+constexpr double BodyGap = 3.0;
+
 enum class CellFace { Caption, Small, Value, Designation };
+
+// How every writer draws the form, in millimetres: a face's size (its em),
+// the lines, the text's inset from a cell's sides (a third of it from the
+// top and the bottom), and the smallest face a text too long for its cell
+// shrinks to, by a tenth at a time.
+constexpr double FaceSize(CellFace face) {
+    switch (face) {
+        case CellFace::Caption:
+            return 2.6;
+        case CellFace::Small:
+            return 2.0;
+        case CellFace::Designation:
+            return 5.0;
+        case CellFace::Value:
+            break;
+    }
+    return 3.4;
+}
+constexpr double ThickLine = 0.5;
+constexpr double ThinLine = 0.2;
+constexpr double TextInset = 0.6;
+constexpr double SmallestFace = 1.2;
+constexpr double FaceShrink = 0.9;
 
 // What a cell's text counts, for a writer whose reader fills it in.
 enum class CellCount { None, Sheet, Sheets };

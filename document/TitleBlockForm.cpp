@@ -1,4 +1,4 @@
-#include "report/TitleBlockForm.h"
+#include "document/TitleBlockForm.h"
 
 #include <array>
 
