@@ -131,7 +131,7 @@ const LabelDesign LabelDesigns[] = {
      colors::MediumGrey,
      false,
      true,
-     info_caption::Specifications},
+     info_caption::Characteristics},
     {&TForm1::Label2,
      "Label2",
      {16, 161, 350, 25},

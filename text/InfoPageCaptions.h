@@ -7,7 +7,7 @@ namespace rezadiv {
 // to fit its label); the browser page shows the same items, trimmed.
 namespace info_caption {
 constexpr const char* Material = "Общие сведения о материале";
-constexpr const char* Specifications = "Технические характеристики";
+constexpr const char* Characteristics = "Технические характеристики";
 constexpr const char* Recommendations = "Рекомедации по применению";
 constexpr const char* Guidance = "Методические указания         ";
 }  // namespace info_caption

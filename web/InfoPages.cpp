@@ -24,7 +24,7 @@ struct InfoPage {
 // The window's menu, top to bottom, and the page each item opens.
 constexpr InfoPage Pages[] = {
     {info_caption::Material, 0},
-    {info_caption::Specifications, 2},
+    {info_caption::Characteristics, 2},
     {info_caption::Recommendations, 1},
     {info_caption::Guidance, 3},
 };

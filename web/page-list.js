@@ -158,17 +158,17 @@
     }
 
     function editor(column, row, index) {
-      const spec = columns[column];
-      const label = spec.header + ", строка " + (index + 1);
+      const columnFacts = columns[column];
+      const label = columnFacts.header + ", строка " + (index + 1);
       let box;
-      if (spec.choices.length) {
+      if (columnFacts.choices.length) {
         box = element("select", { title: label });
         const blank = row.blank[column];
         if (blank !== undefined) {
           box.append(element("option", { value: "", textContent: blank, className: "blank" }));
           box.classList.add("blank");
         }
-        spec.choices.forEach((choice) => box.append(element("option", { value: choice, textContent: choice })));
+        columnFacts.choices.forEach((choice) => box.append(element("option", { value: choice, textContent: choice })));
       } else {
         box = element("input", { type: "text", title: label, autocomplete: "off", spellcheck: false });
         box.defaultValue = row.cells[column];
