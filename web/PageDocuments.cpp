@@ -62,18 +62,30 @@ std::variant<Project, std::string> ProjectOf(const Json& command) {
 
 // The protocol of the screen's calculation, at the site the page holds, which
 // the protocol names even where the calculation takes no air from it; what
-// the screen refuses to calculate has no protocol but the refusal.
-std::variant<ProtocolContent, std::string> ScreenProtocol(const Json& request, std::string date) {
+// the screen refuses to calculate has no protocol but the refusal. The
+// page's particulars, where the command carries them, head it and fill its
+// title block as the desktop window's do.
+std::variant<ProtocolContent, std::string> ScreenProtocol(const Json& command, std::string date) {
+    const Json& request = command.at("request");
     const std::string text = JsonText(request);
     auto calculated = CalculateScreen(text);
     if (const auto* problem = std::get_if<std::string>(&calculated)) {
         return *problem;
     }
     const api::CalcAnswer& answered = std::get<PageCalculation>(calculated).answer;
-    ProtocolHeading heading;
-    heading.date = std::move(date);
     const auto asked = api::ReadPageRequest(text);
-    heading.site = std::get<api::Request>(asked).inputs.site;
+    const ClimateStation* site = std::get<api::Request>(asked).inputs.site;
+    ProtocolHeading heading;
+    if (const auto title = command.find("title"); title != command.end()) {
+        auto header = TitleHeaderOf(*title);
+        if (const auto* problem = std::get_if<std::string>(&header)) {
+            return *problem;
+        }
+        heading = HeadingOfHeader(std::get<ProjectHeader>(header), std::move(date), site);
+    } else {
+        heading.date = std::move(date);
+        heading.site = site;
+    }
     return BuildProtocol(heading, {ProtocolPipeOfRun(*answered.pipeRun, answered.options)});
 }
 
@@ -150,8 +162,8 @@ std::string ProtocolAnswer(std::string_view text) {
     }
     const auto& [command, date] = std::get<std::pair<Json, std::string>>(read);
     std::variant<ProtocolContent, std::string> content;
-    if (const auto request = command.find("request"); request != command.end()) {
-        content = ScreenProtocol(*request, date);
+    if (command.contains("request")) {
+        content = ScreenProtocol(command, date);
     } else {
         auto project = ProjectOf(command);
         if (auto* problem = std::get_if<std::string>(&project)) {

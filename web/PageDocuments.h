@@ -12,7 +12,9 @@ namespace rezadiv::web {
 // what it is of; a refusal answers {"error": "..."}.
 
 // The protocol of the calculation on the page's screen, {"request": {...}}
-// as the page calculates it (api/PageRequest.h), or of a whole list,
+// as the page calculates it (api/PageRequest.h), with the page's particulars
+// of its calculations where it keeps any, "title": {...} (TitleHeaderOf in
+// web/TitleBlockJson.h), or of a whole list,
 // {"project": "<the project file's text>"}: ProtocolJson's form.
 std::string ProtocolAnswer(std::string_view command);
 

@@ -1,5 +1,7 @@
 #include "web/TitleBlockJson.h"
 
+#include "document/ListPrintColumns.h"
+#include "document/ProjectFileKeys.h"
 #include "document/TitleBlockForm.h"
 #include "document/TitleFields.h"
 #include "web/ProtocolJson.h"
@@ -107,7 +109,31 @@ nlohmann::ordered_json TitleFieldsJson() {
                           {"caption", field.caption},
                           {"kind", KindName(field.kind)}});
     }
-    return {{"fields", std::move(fields)}, {"stages", TitleStages}};
+    // The object's caption is the printed list's label without its colon.
+    std::string object = listprint::ObjectLabel;
+    object = object.substr(0, object.find(':'));
+    return {{"fields", std::move(fields)},
+            {"stages", TitleStages},
+            {"object", {{"key", projectkeys::Object}, {"caption", object}}}};
+}
+
+std::variant<ProjectHeader, std::string> TitleHeaderOf(const nlohmann::ordered_json& title) {
+    if (!title.is_object()) {
+        return std::string("Неверные реквизиты");
+    }
+    const auto text = [&title](std::string_view key) {
+        const auto it = title.find(std::string(key));
+        return it != title.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    ProjectHeader header;
+    header.object = text(projectkeys::Object);
+    for (const TitleField& field : TitleFields) {
+        header.*field.text = text(field.fileKey);
+    }
+    if (auto refusal = TitleFieldsRefusal(header)) {
+        return std::move(*refusal);
+    }
+    return header;
 }
 
 }  // namespace rezadiv::web

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
 
+#include "document/Project.h"
 #include "document/ProtocolContent.h"
 
 namespace rezadiv::web {
@@ -22,7 +25,15 @@ nlohmann::ordered_json TitleBlockJson(const ProtocolTitleBlock& block);
 
 // The fields of the title block the list's header edits, for the page's
 // boxes: {"fields": [{"key", "caption", "kind"}], "stages": ["", "П", "Р"]},
-// "kind" "text", "stage" or "date", in the file's order.
+// "kind" "text", "stage" or "date", in the file's order; and the object's
+// key and caption, "object": {"key", "caption"}, which the page's
+// particulars of its calculations hold beside them.
 nlohmann::ordered_json TitleFieldsJson();
+
+// The header of the particulars the page keeps for its calculations'
+// protocols, {"object": text, KEY: text, ...} by the fields' keys (a key it
+// does not know is left out), or the refusal of the first field whose rule
+// refuses its text, as the desktop's dialog refuses it.
+std::variant<ProjectHeader, std::string> TitleHeaderOf(const nlohmann::ordered_json& title);
 
 }  // namespace rezadiv::web

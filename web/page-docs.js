@@ -253,7 +253,8 @@
       byId("print-calc").after(calcButton);
       const calcStatus = hintLine(byId("print-calc").parentElement, "protocol-calc");
       calcButton.addEventListener("click", () =>
-        printProtocol({ request: rezadiv.screen.request() }, calcStatus));
+        printProtocol(Object.assign({ request: rezadiv.screen.request() },
+          page.particulars ? page.particulars.command() : {}), calcStatus));
 
       const listButton = element("button", { type: "button", id: "list-protocol", textContent: "Протокол расчета" });
       byId("list-print").after(listButton);

@@ -14,6 +14,7 @@
   const byId = (id) => document.getElementById(id);
   const ScreenKey = "rezadiv.screen";
   const ListKey = "rezadiv.list";
+  const ParticularsKey = "rezadiv.particulars";
   const Pause = 300; // ms of quiet before a change of a long list is written
 
   function read(key) {
@@ -97,6 +98,13 @@
       byId("show-list").click();
     }
   }
+
+  // The particulars of the screen's protocols (page-particulars.js), kept
+  // as they are taken, as the desktop keeps them in its settings.
+  page.storageKept = {
+    particulars: () => read(ParticularsKey),
+    keepParticulars: (fields) => write(ParticularsKey, JSON.stringify(fields)),
+  };
 
   // The list's commands that change nothing.
   const Reading = new Set(["view", "rows", "summary", "copy", "state", "save", "csv", "results", "workbook"]);

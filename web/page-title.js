@@ -104,9 +104,60 @@
 
   const counters = { sheet: "counter(page)", sheets: "counter(pages)" };
 
+  // ---- The protocol's frame ----
+  //
+  // The desktop frames the protocol's sheets: a thick line along the body's
+  // left margin and `frame` mm from the other edges, the title block at its
+  // foot. A margin box paints only its own part of the sheet, so each box
+  // around the body paints its part of the frame: the corners and the sides
+  // their stretch of the upright lines and the top boxes the top line, each
+  // as the box's one background (Chromium paints a margin box's first
+  // background layer alone as asked), the block's box the bottom line as its
+  // border. The lines stand just outside the body, which no margin box
+  // reaches into.
+
+  // The line's outer side from the sheet's edge.
+  const frameEdge = (drawing) => drawing.frame - drawing.thick / 2;
+
+  function lineRules(position, size) {
+    return ["background-image: linear-gradient(#000, #000)", "background-repeat: no-repeat",
+      "background-origin: border-box", "background-size: " + size, "background-position: " + position];
+  }
+
+  function frameBoxes(drawing) {
+    const width = drawing.thick + "mm";
+    const edge = frameEdge(drawing) + "mm";
+    const upright = width + " calc(100% - " + edge + ")";
+    const across = lineRules("left 0 top " + edge, "100% " + width);
+    const boxes = {
+      "top-left-corner": lineRules("right 0 top " + edge, upright).concat('content: ""'),
+      "left-middle": lineRules("right 0 top 0", width + " 100%").concat('content: ""'),
+      "bottom-left-corner": lineRules("right 0 top 0", upright).concat('content: ""'),
+      "top-right-corner": lineRules("left 0 top " + edge, upright).concat('content: ""'),
+      "right-middle": lineRules("left 0 top 0", width + " 100%").concat('content: ""'),
+      "bottom-right-corner": lineRules("left 0 top 0", upright).concat('content: ""'),
+      "top-left": across,
+      "top-center": across,
+      // It reaches the right line with its padding, where the body keeps
+      // its margin; the frame's line is its top border, and the rule under
+      // the date, a thin line as the desktop's, stops at the body's edge.
+      "top-right": ["margin-right: 0", "padding-right: " + drawing.frame + "mm",
+        "margin-top: " + edge, "border-top: " + width + " solid #000",
+        "border-bottom-color: transparent"].concat(lineRules("left 0 bottom 0",
+        "calc(100% - " + drawing.frame + "mm) " + drawing.thin + "mm")),
+    };
+    return Object.entries(boxes).map(([box, rules]) => " @" + box + " { " + rules.join("; ") + "; }").join("");
+  }
+
+  // The frame's bottom line as the block's box's border, under the block:
+  // how far the box stands from the sheet's edge and its border.
+  const frameFoot = (drawing) => ({ margin: frameEdge(drawing), border: drawing.thick });
+  const noFoot = () => ({ margin: 0, border: 0 });
+
   // The rules of a bottom margin box holding `form` at `bottom` mm from the
-  // sheet's edge, its counted cell's number set in by the padding.
-  function boxRules(form, drawing, bottom) {
+  // sheet's edge, its counted cell's number set in by the padding, standing
+  // `foot.margin` mm from the edge with a bottom border of `foot.border` mm.
+  function boxRules(form, drawing, bottom, foot) {
     // The full form counts the sheets (its sheet is the first), the short
     // one its sheet.
     const counted = form.cells.find((c) => c.count === "sheets") || form.cells.find((c) => c.count === "sheet");
@@ -115,15 +166,19 @@
       "width: " + form.width + "mm",
       "background-image: " + svgUrl(formSvg(form, drawing, counted)),
       "background-repeat: no-repeat",
+      "background-origin: border-box",
       "background-size: " + form.width + "mm " + form.height + "mm",
-      "background-position: left 0 bottom " + bottom + "mm",
+      "background-position: left 0 bottom " + (bottom - foot.margin) + "mm",
       "font: " + drawing.faces.value + "mm " + fontFamily,
       "color: #000",
     ];
+    if (foot.border) {
+      rules.push("margin-bottom: " + foot.margin + "mm", "border-bottom: " + foot.border + "mm solid #000");
+    }
     if (!counted) {
       return rules.concat('content: ""').join("; ") + ";";
     }
-    const below = bottom + form.height - counted.y - counted.height;
+    const below = bottom + form.height - counted.y - counted.height - foot.margin - foot.border;
     return rules.concat([
       "content: " + counters[counted.count],
       "vertical-align: bottom",
@@ -148,8 +203,8 @@
       const clear = block.drawing.frame + block.full.height + block.drawing.gap;
       return [clear, clear];
     },
-    rules: (drawing) => "margin-right: " + drawing.frame + "mm; @top-right { margin-right: " +
-      drawing.frame + "mm; }",
+    rules: (drawing) => "margin-right: " + drawing.frame + "mm;" + frameBoxes(drawing),
+    foot: frameFoot,
     after: (drawing) => "@media print { #protocol-sheet { padding-right: " + drawing.frame + "mm; } }",
   };
   // The list's block stands in the sheet's bottom right corner inside its
@@ -160,6 +215,7 @@
     clear: (block) => [block.full.height, block.short.height].map((height) =>
       block.drawing.list_margin + height + block.drawing.gap),
     rules: () => "",
+    foot: noFoot,
     after: () => "",
   };
 
@@ -170,9 +226,9 @@
     const [first, others] = sheet.clear(block);
     const bottom = sheet.bottom(drawing);
     return " @page " + name + " { margin-bottom: " + others + "mm; " + sheet.rules(drawing) +
-      " @" + sheet.box + " { " + boxRules(block.short, drawing, bottom) + " } }" +
+      " @" + sheet.box + " { " + boxRules(block.short, drawing, bottom, sheet.foot(drawing)) + " } }" +
       " @page " + name + ":first { margin-bottom: " + first + "mm;" +
-      " @" + sheet.box + " { " + boxRules(block.full, drawing, bottom) + " } } " +
+      " @" + sheet.box + " { " + boxRules(block.full, drawing, bottom, sheet.foot(drawing)) + " } } " +
       sheet.after(drawing) + " " + printForms;
   }
 
