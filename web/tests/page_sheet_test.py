@@ -137,7 +137,8 @@ class PageSheetTest(PageCase):
                     self.assertIn(text, block)
                 # The band over the body and the heading name the object and
                 # the signers, as the desktop's.
-                lines = [line.strip() for line in pdf_text(printed, self.work, "text.pdf", 1).splitlines() if line.strip()]
+                text = pdf_text(printed, self.work, "text.pdf", 1)
+                lines = [line.strip() for line in text.splitlines() if line.strip()]
                 self.assertTrue(lines[0].startswith("Котельная № 5"), lines[0])
                 for line in ["Объект: Котельная № 5", "Выполнил: Смирнов С. С.", "Проверил: Орлова Е. А."]:
                     self.assertIn(line, lines)
