@@ -149,6 +149,7 @@ Refusal ReadRequest(const Json& request, Request& out) {
     // takes the screen's start option, and its hours option stays the
     // designer's whatever its season.
     if (const auto type = TypeOf(out.calculation)) {
+        out.sources = SourcesOf(out.inputs, GivenIn::Request);
         GiveScreenStartHours(out.inputs, *type);
         return std::nullopt;
     }

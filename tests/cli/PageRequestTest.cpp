@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -148,6 +149,17 @@ TEST(PageRequestTest, TheFirstBadInputInTheTableIsTheOneRefused) {
               "Температура воздуха: нужно число");
     EXPECT_EQ(Refusal(R"({"type": 2, "values": {"wall": 3, "air": "y"}})"),
               "Температура воздуха: нужно число");
+}
+
+// What the page's request gives is what its protocol calls given; what it
+// leaves out is the start value, whether the request is a type or all.
+TEST(PageRequestTest, KeepsWhichInputsWereGivenForTheProtocol) {
+    for (const char* json : {R"({"type": 1, "values": {"diameter": "108", "air": "20"}})",
+                             R"({"type": "all", "values": {"diameter": "108", "air": "20"}})"}) {
+        const Request request = Read(json);
+        EXPECT_EQ(request.sources.in, GivenIn::Request) << json;
+        EXPECT_EQ(request.sources.values, (std::set<InputId>{InputId::Air, InputId::Diameter})) << json;
+    }
 }
 
 }  // namespace
