@@ -109,36 +109,24 @@ void OdtTitleBlock::WriteStyles(const Form& first, const Form& other) {
             rows[QStringLiteral("TitleRow") + Tenths(ys[i + 1] - ys[i])] = ys[i + 1] - ys[i];
         }
     }
-    xml_.writeStartElement(Style, "style");
-    xml_.writeAttribute(Style, "name", "TitleTable");
-    xml_.writeAttribute(Style, "family", "table");
-    xml_.writeEmptyElement(Style, "table-properties");
+    StartStyle("TitleTable", "table", "table-properties");
     xml_.writeAttribute(Style, "width", Mm(protocol_page::BodyWidth));
     xml_.writeAttribute(Table, "align", "left");
     // Neighbouring cells share one line, as the PDF draws it.
     xml_.writeAttribute(Table, "border-model", "collapsing");
     xml_.writeEndElement();
     for (const auto& [name, width] : columns) {
-        xml_.writeStartElement(Style, "style");
-        xml_.writeAttribute(Style, "name", name);
-        xml_.writeAttribute(Style, "family", "table-column");
-        xml_.writeEmptyElement(Style, "table-column-properties");
+        StartStyle(name, "table-column", "table-column-properties");
         xml_.writeAttribute(Style, "column-width", Mm(width * WidthScale));
         xml_.writeEndElement();
     }
     for (const auto& [name, height] : rows) {
-        xml_.writeStartElement(Style, "style");
-        xml_.writeAttribute(Style, "name", name);
-        xml_.writeAttribute(Style, "family", "table-row");
-        xml_.writeEmptyElement(Style, "table-row-properties");
+        StartStyle(name, "table-row", "table-row-properties");
         xml_.writeAttribute(Style, "min-row-height", Mm(height));
         xml_.writeEndElement();
     }
     for (const auto& [name, sides] : cells) {
-        xml_.writeStartElement(Style, "style");
-        xml_.writeAttribute(Style, "name", name);
-        xml_.writeAttribute(Style, "family", "table-cell");
-        xml_.writeEmptyElement(Style, "table-cell-properties");
+        StartStyle(name, "table-cell", "table-cell-properties");
         const char* borders[] = {"border-top", "border-bottom", "border-left", "border-right"};
         for (std::size_t i = 0; i < sides.size(); ++i) {
             xml_.writeAttribute(Fo, borders[i],
@@ -152,10 +140,7 @@ void OdtTitleBlock::WriteStyles(const Form& first, const Form& other) {
         xml_.writeEndElement();
     }
     for (const auto& [name, cell] : paragraphs) {
-        xml_.writeStartElement(Style, "style");
-        xml_.writeAttribute(Style, "name", name);
-        xml_.writeAttribute(Style, "family", "paragraph");
-        xml_.writeEmptyElement(Style, "paragraph-properties");
+        StartStyle(name, "paragraph", "paragraph-properties");
         xml_.writeAttribute(Fo, "text-align", cell->centred ? "center" : "start");
         xml_.writeAttribute(Fo, "margin-top", "0mm");
         xml_.writeAttribute(Fo, "margin-bottom", "0mm");
@@ -202,6 +187,13 @@ void OdtTitleBlock::WriteTable(const Form& form, const char* name) {
         xml_.writeEndElement();
     }
     xml_.writeEndElement();
+}
+
+void OdtTitleBlock::StartStyle(const QString& name, const char* family, const char* properties) {
+    xml_.writeStartElement(Style, "style");
+    xml_.writeAttribute(Style, "name", name);
+    xml_.writeAttribute(Style, "family", family);
+    xml_.writeEmptyElement(Style, properties);
 }
 
 void OdtTitleBlock::Paragraph(const Cell& cell) {

@@ -25,6 +25,9 @@ public:
     void WriteTable(const title_block::Form& form, const char* name);
 
 private:
+    // A style's element opened, with its properties' element to write into;
+    // the caller closes the style.
+    void StartStyle(const QString& name, const char* family, const char* properties);
     void Paragraph(const title_block::Cell& cell);
 
     QXmlStreamWriter& xml_;

@@ -204,16 +204,14 @@
   // ---- The buttons ----
 
   // A line under the buttons: what went wrong, or how to print clean sheets,
-  // unless the screen says so already.
+  // in the words of the page's one note on the browser's header, unless the
+  // buttons stand beside that note already.
   function hintLine(after, id) {
     const status = element("p", { id: id + "-status", className: "docs-status", role: "status" });
     after.after(status);
-    if (!after.parentElement.querySelector(".print-note")) {
-      status.after(element("p", {
-        className: "print-hint",
-        textContent: "Если браузер печатает на листах свой колонтитул (адрес файла), " +
-          "снимите флажок «Колонтитулы» в настройках печати.",
-      }));
+    const note = document.querySelector(".print-note");
+    if (note && !after.parentElement.contains(note)) {
+      status.after(element("p", { className: "print-hint", textContent: note.textContent.replace(/\s+/g, " ").trim() }));
     }
     return status;
   }
